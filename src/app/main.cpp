@@ -1,0 +1,159 @@
+// Prismora: Marblix — command line, settings, backend choice, then the frame loop.
+#include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "app/app_settings.hpp"
+#include "content/content.hpp"
+#include "platform/backend/backend.hpp"
+#include "platform/backend/frame_loop.hpp"
+#include "platform/core/scene_manager.hpp"
+#include "platform/core/world.hpp"
+#include "platform/render/render_system.hpp"
+#include "platform/store/preference_store.hpp"
+#include "platform/sys/device.hpp"
+#include "platform/sys/log.hpp"
+#include "platform/sys/random.hpp"
+#include "platform/sys/settings.hpp"
+
+namespace {
+
+// Milliseconds since the kernel started this process (10 ms granularity), or -1.
+double MillisSinceProcessStart() {
+    std::ifstream in("/proc/self/stat");
+    std::string stat;
+    std::getline(in, stat);
+    auto close = stat.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream rest(stat.substr(close + 2));
+    std::string field;
+    unsigned long long start = 0;
+    for (int i = 3; i <= 22 && rest >> field; ++i)
+        if (i == 22) start = std::stoull(field);
+    timespec ts{};
+    clock_gettime(CLOCK_BOOTTIME, &ts);
+    double nowMs = ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+    return nowMs - start * 1000.0 / sysconf(_SC_CLK_TCK);
+}
+
+bool ParseSize(const std::string& s, int& w, int& h) {
+    auto x = s.find('x');
+    if (x == std::string::npos) return false;
+    try {
+        std::size_t a = 0, b = 0;
+        w = std::stoi(s.substr(0, x), &a);
+        h = std::stoi(s.substr(x + 1), &b);
+        return a == x && b == s.size() - x - 1 && w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto mainStart = std::chrono::steady_clock::now();
+    CLI::App cli{"Prismora: Marblix — a colour-lines puzzle game"};
+    bool headless = false, offline = false, stats = false, resume = false;
+    long long frames = -1;
+    std::string screenshot, dataDir, settingsFile, size, scene;
+    std::uint64_t seed = 0;
+    std::vector<std::string> overrides;
+    cli.add_flag("--headless", headless, "Run without a window (fixed 1/60 s clock)");
+    cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::PositiveNumber);
+    cli.add_option("--screenshot", screenshot, "Write the last frame as a PNG file");
+    auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random generator");
+    cli.add_option("--data-dir", dataDir, "Folder of the preference store and device identifier");
+    cli.add_option("--settings", settingsFile, "Settings file (key = value lines)")->check(CLI::ExistingFile);
+    cli.add_option("--set", overrides, "Override a setting: key=value (repeatable)");
+    cli.add_flag("--offline", offline, "Act as if the network were unreachable");
+    cli.add_option("--size", size, "Screen size in pixels, WxH (e.g. 1080x2160)");
+    cli.add_option("--scene", scene, "Scene to start in");
+    cli.add_flag("--resume", resume, "Resume the saved game of the chosen mode");
+    cli.add_flag("--stats", stats, "At exit, print start-up time and peak memory");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        int code = cli.exit(e);
+        return code == 0 ? 0 : 2;
+    }
+
+    int w = 0, h = 0;
+    if (!size.empty() && !ParseSize(size, w, h)) {
+        std::cerr << "marblix: --size wants WxH in pixels (64..8192), got '" << size << "'\n";
+        return 2;
+    }
+
+    engine::Settings& settings = engine::Settings::Shared();
+    std::string err;
+    if (!settings.Load(marblix::DefaultSettings(), settingsFile, overrides, &err)) {
+        std::cerr << "marblix: " << err << "\n";
+        return 2;
+    }
+    if (offline) settings.Set("network.offline", "true");
+    engine::Device::SetForcedOffline(settings.GetBool("network.offline"));
+
+    engine::Device::SetDataFolder(dataDir.empty() ? engine::Device::DefaultDataFolder() : dataDir);
+    engine::PreferenceStore::OpenShared(engine::Device::dataFolder());
+    if (seedOpt->count() > 0) engine::Random::Shared().Seed(seed);
+    else engine::Random::Shared().Seed(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+
+    marblix::RegisterContent();
+    if (scene.empty()) scene = marblix::DefaultSceneName();
+    if (!engine::SceneManager::Exists(scene)) {
+        std::cerr << "marblix: unknown scene '" << scene << "'\n";
+        return 2;
+    }
+
+    auto backend = headless ? engine::MakeHeadlessBackend() : engine::MakeSdlBackend();
+    engine::BackendOptions bo;
+    bo.width = w;
+    bo.height = h;
+    bo.offscreenPixels = !screenshot.empty();
+    bo.title = "Prismora: Marblix";
+    if (!backend->Init(bo, &err)) {
+        std::cerr << "marblix: " << err << "\n";
+        return 1;
+    }
+    engine::Application::SetOpenUrlEnabled(!headless);
+    engine::Renderer::SetCurrent(&backend->renderer());
+
+    engine::World world;
+    world.screenWidth = backend->pixelWidth();
+    world.screenHeight = backend->pixelHeight();
+    world.screenDpi = backend->dpi();
+    engine::Device::SetDpi(backend->dpi());
+    marblix::ApplyLaunchOptions(resume);
+    engine::SceneManager::LoadScene(scene);
+
+    double firstFrameMs = -1, firstFrameFromMain = -1;
+    engine::RenderSystem render;
+    engine::FrameLoopOptions lo;
+    lo.maxFrames = frames;
+    lo.screenshot = screenshot;
+    auto result = engine::RunFrameLoop(world, *backend, render, lo, [&] {
+        firstFrameMs = MillisSinceProcessStart();
+        firstFrameFromMain =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mainStart).count();
+    });
+    engine::Renderer::SetCurrent(nullptr);
+
+    if (stats) {
+        rusage ru{};
+        getrusage(RUSAGE_SELF, &ru);
+        std::printf("first frame: %.1f ms after process start (%.1f ms after main)\n", firstFrameMs, firstFrameFromMain);
+        std::printf("peak resident memory: %.1f MB\n", ru.ru_maxrss / 1024.0);
+        std::printf("frames: %lld, presented: %lld, renderer: %s\n", result.frames, result.presented,
+                    backend->renderer().Name());
+    }
+    if (!screenshot.empty() && !result.screenshotSaved) return 1;
+    return 0;
+}

@@ -1,0 +1,30 @@
+#include "content/content.hpp"
+
+#include <cstddef>
+#include <string_view>
+#include <utility>
+
+#include "platform/core/world.hpp"
+#include "platform/render/svg_library.hpp"
+
+namespace marblix {
+
+namespace art {
+extern const std::pair<std::string_view, std::string_view> kEmbedded[];
+extern const std::size_t kEmbeddedCount;
+}  // namespace art
+
+void RegisterScenes();
+
+void RegisterContent() {
+    for (std::size_t i = 0; i < art::kEmbeddedCount; ++i)
+        engine::SvgLibrary::Register(std::string(art::kEmbedded[i].first), art::kEmbedded[i].second);
+    RegisterScenes();
+}
+
+float WorldPixelsPerUnit() {
+    auto* w = engine::World::Current();
+    return w ? w->screenWidth / 7.2f : 100.0f;
+}
+
+}  // namespace marblix

@@ -1,0 +1,36 @@
+#pragma once
+// A place the game runs: a window with real input and time, or headless with a fixed clock.
+#include <memory>
+#include <string>
+
+#include "platform/core/input.hpp"
+#include "platform/render/renderer.hpp"
+
+namespace engine {
+
+struct BackendOptions {
+    int width = 0;   // 0: choose (window) / 720 (headless)
+    int height = 0;
+    bool offscreenPixels = false;  // headless: rasterise for real (screenshots)
+    std::string title = "Game";
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual bool Init(const BackendOptions& options, std::string* error) = 0;
+    virtual Renderer& renderer() = 0;
+    // Fills the frame's input; returns the real seconds since the previous frame.
+    virtual float BeginFrame(InputState& input) = 0;
+    // Sleeps (or waits for events) until the next frame is due.
+    virtual void WaitForNextFrame(int targetFps) = 0;
+    virtual int pixelWidth() const = 0;
+    virtual int pixelHeight() const = 0;
+    virtual float dpi() const = 0;
+    virtual bool headless() const = 0;
+};
+
+std::unique_ptr<Backend> MakeSdlBackend();
+std::unique_ptr<Backend> MakeHeadlessBackend();
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+// Runs frames: input, logic, drawing (only when something changed), pacing.
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class World;
+class Backend;
+class RenderSystem;
+
+struct FrameLoopOptions {
+    long long maxFrames = -1;  // -1: until quit
+    std::string screenshot;    // the last frame as PNG
+};
+
+struct FrameLoopResult {
+    long long frames = 0;
+    long long presented = 0;
+    bool screenshotSaved = false;
+};
+
+FrameLoopResult RunFrameLoop(World& world, Backend& backend, RenderSystem& render, const FrameLoopOptions& options,
+                             const std::function<void()>& onFirstPresent = {});
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+// No window: a fixed 1/60 s clock; pixels only when a screenshot is wanted.
+#include <memory>
+
+#include "platform/backend/backend.hpp"
+#include "platform/backend/headless/null_renderer.hpp"
+#include "platform/backend/sdl/sdl_renderer.hpp"
+
+namespace engine {
+
+namespace {
+class HeadlessBackend : public Backend {
+public:
+    bool Init(const BackendOptions& o, std::string* error) override {
+        w_ = o.width > 0 ? o.width : 720;
+        h_ = o.height > 0 ? o.height : 1280;
+        if (o.offscreenPixels) {
+            renderer_ = MakeOffscreenRenderer(w_, h_);
+            if (!renderer_) {
+                *error = "cannot create the offscreen renderer";
+                return false;
+            }
+        } else {
+            renderer_ = std::make_unique<NullRenderer>(w_, h_);
+        }
+        return true;
+    }
+    Renderer& renderer() override { return *renderer_; }
+    float BeginFrame(InputState& in) override {
+        in.BeginFrame();
+        return 1.0f / 60.0f;
+    }
+    void WaitForNextFrame(int) override {}
+    int pixelWidth() const override { return w_; }
+    int pixelHeight() const override { return h_; }
+    float dpi() const override { return 160; }
+    bool headless() const override { return true; }
+
+private:
+    int w_ = 720, h_ = 1280;
+    std::unique_ptr<Renderer> renderer_;
+};
+}  // namespace
+
+std::unique_ptr<Backend> MakeHeadlessBackend() { return std::make_unique<HeadlessBackend>(); }
+
+}  // namespace engine

@@ -1,0 +1,180 @@
+// The real backend: a resizable portrait window, mouse and touch as one pointer, paced frames.
+#include <SDL.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "platform/backend/backend.hpp"
+#include "platform/backend/sdl/sdl_renderer.hpp"
+#include "platform/sys/log.hpp"
+
+namespace engine {
+
+namespace {
+
+Key MapKey(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_ESCAPE: case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_RETURN: return Key::Return;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_u: return Key::U;
+        case SDLK_z: return Key::Z;
+        case SDLK_m: return Key::M;
+        case SDLK_s: return Key::S;
+        case SDLK_LCTRL: return Key::LeftCtrl;
+        case SDLK_RCTRL: return Key::RightCtrl;
+        default: return Key::Count;
+    }
+}
+
+class SdlBackend : public Backend {
+public:
+    ~SdlBackend() override {
+        renderer_.reset();
+        if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+
+    bool Init(const BackendOptions& o, std::string* error) override {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // touch arrives as the primary pointer
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            *error = std::string("cannot start video: ") + SDL_GetError();
+            return false;
+        }
+        int w = o.width, h = o.height;
+        if (w <= 0 || h <= 0) {
+            w = 450;
+            h = 800;
+            SDL_Rect usable;
+            if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
+                int maxH = usable.h - 60;  // title bar and a margin
+                if (h > maxH && maxH > 200) {
+                    w = w * maxH / h;
+                    h = maxH;
+                }
+            }
+        }
+        window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_) {
+            *error = std::string("cannot open a window: ") + SDL_GetError();
+            return false;
+        }
+        SDL_SetWindowMinimumSize(window_, 240, 320);
+        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        const char* kind = "accelerated";
+        if (!sdlRenderer_) {
+            Log::Info(std::string("Renderer ---> no accelerated renderer (") + SDL_GetError() + "), using software");
+            sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+            kind = "software";
+        }
+        if (!sdlRenderer_) {
+            *error = std::string("cannot create a renderer: ") + SDL_GetError();
+            return false;
+        }
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
+            rendererName_ = std::string(kind) + " (" + info.name + ")";
+            vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        }
+        Log::Info("Renderer ---> " + rendererName_);
+        renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, nullptr, false, rendererName_.c_str());
+        float ddpi = 0;
+        if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) dpi_ = ddpi;
+        lastTicks_ = SDL_GetPerformanceCounter();
+        return true;
+    }
+
+    Renderer& renderer() override { return *renderer_; }
+
+    Vec2 ToScreen(int x, int y) const {
+        // Window points to output pixels (high-DPI), origin flipped to the bottom-left.
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        float sx = static_cast<float>(pixelWidth()) / std::max(1, ww);
+        float sy = static_cast<float>(pixelHeight()) / std::max(1, wh);
+        return {x * sx, pixelHeight() - y * sy};
+    }
+
+    float BeginFrame(InputState& in) override {
+        in.BeginFrame();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT: in.quitRequested = true; break;
+                case SDL_MOUSEMOTION: in.PointerMoved(ToScreen(e.motion.x, e.motion.y)); break;
+                case SDL_MOUSEBUTTONDOWN:
+                    if (e.button.button == SDL_BUTTON_LEFT) in.PointerPressed(ToScreen(e.button.x, e.button.y));
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.button == SDL_BUTTON_LEFT) in.PointerReleased(ToScreen(e.button.x, e.button.y));
+                    break;
+                case SDL_KEYDOWN:
+                    if (Key k = MapKey(e.key.keysym.sym); k != Key::Count) in.KeyPressed(k);
+                    break;
+                case SDL_KEYUP:
+                    if (Key k = MapKey(e.key.keysym.sym); k != Key::Count) in.KeyReleased(k);
+                    break;
+                default: break;
+            }
+        }
+        Uint64 now = SDL_GetPerformanceCounter();
+        float dt = static_cast<float>(now - lastTicks_) / static_cast<float>(SDL_GetPerformanceFrequency());
+        lastTicks_ = now;
+        return dt;
+    }
+
+    void WaitForNextFrame(int targetFps) override {
+        // Sleep until the next frame is due, waking early for input; never spin.
+        int fps = targetFps > 0 ? targetFps : 60;
+        double frame = 1.0 / fps;
+        double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastTicks_) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+        int ms = static_cast<int>((frame - elapsed) * 1000.0);
+        if (ms > 0) {
+            if (SDL_WaitEventTimeout(nullptr, ms) == 1) {
+                // An event is waiting: still keep a small pace so a mouse storm doesn't spin.
+                double e2 = static_cast<double>(SDL_GetPerformanceCounter() - lastTicks_) /
+                            static_cast<double>(SDL_GetPerformanceFrequency());
+                if (e2 < frame * 0.5) SDL_Delay(static_cast<Uint32>((frame * 0.5 - e2) * 1000.0));
+            }
+        }
+    }
+
+    int pixelWidth() const override {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+        return w;
+    }
+    int pixelHeight() const override {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+        return h;
+    }
+    float dpi() const override { return dpi_; }
+    bool headless() const override { return false; }
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::string rendererName_ = "unknown";
+    bool vsync_ = false;
+    float dpi_ = 96;
+    Uint64 lastTicks_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeSdlBackend() { return std::make_unique<SdlBackend>(); }
+
+}  // namespace engine

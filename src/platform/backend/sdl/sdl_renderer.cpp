@@ -1,0 +1,191 @@
+#include "platform/backend/sdl/sdl_renderer.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "platform/render/font_locator.hpp"
+#include "platform/sys/log.hpp"
+
+namespace engine {
+
+namespace {
+class SdlTexture : public Texture {
+public:
+    SdlTexture(SDL_Texture* t, int w, int h) : Texture(w, h), tex(t) {}
+    ~SdlTexture() override { SDL_DestroyTexture(tex); }
+    SDL_Texture* tex;
+};
+
+bool ttfReady() {
+    static bool ok = [] {
+        if (TTF_WasInit() || TTF_Init() == 0) return true;
+        Log::Error(std::string("Text ---> SDL_ttf failed: ") + TTF_GetError());
+        return false;
+    }();
+    return ok;
+}
+
+const std::string& DefaultFont() {
+    static std::string f = LocateFont("Quicksand:bold");
+    return f;
+}
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* r, SDL_Surface* target, bool ownsTarget, const char* name)
+    : r_(r), target_(target), ownsTarget_(ownsTarget), name_(name) {
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+    if (ownsTarget_) {
+        SDL_DestroyRenderer(r_);
+        SDL_FreeSurface(target_);
+    }
+}
+
+int SdlRenderer::width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r_, &w, &h);
+    return w;
+}
+int SdlRenderer::height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r_, &w, &h);
+    return h;
+}
+
+TexturePtr SdlRenderer::FromSurface(SDL_Surface* s) {
+    if (!s) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r_, s);
+    int w = s->w, h = s->h;
+    SDL_FreeSurface(s);
+    if (!t) {
+        Log::Error(std::string("Texture ---> ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return std::make_shared<SdlTexture>(t, w, h);
+}
+
+TexturePtr SdlRenderer::CreateTexture(int w, int h, const std::uint8_t* rgba) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    for (int y = 0; y < h; ++y)
+        std::memcpy(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch, rgba + y * w * 4, w * 4);
+    return FromSurface(s);
+}
+
+TexturePtr SdlRenderer::RasterizeSvg(std::string_view svg, int w, int h) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, std::max(1, w), std::max(1, h));
+    SDL_RWclose(rw);
+    if (!s) Log::Error(std::string("SVG ---> ") + IMG_GetError());
+    return FromSurface(s);
+}
+
+TexturePtr SdlRenderer::DecodeImage(const std::vector<std::uint8_t>& bytes) {
+    if (bytes.empty()) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* s = IMG_Load_RW(rw, 1);
+    if (!s) {
+        Log::Error(std::string("Image ---> ") + IMG_GetError());
+        return nullptr;
+    }
+    return FromSurface(s);
+}
+
+TTF_Font* SdlRenderer::Font(const std::string& file, int size) {
+    if (!ttfReady()) return nullptr;
+    const std::string& path = file.empty() ? DefaultFont() : file;
+    auto key = std::make_pair(path, size);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(path.c_str(), size);
+    if (!f) Log::Error("Font ---> cannot open " + path + ": " + TTF_GetError());
+    fonts_[key] = f;
+    return f;
+}
+
+TexturePtr SdlRenderer::RenderText(const TextStyle& style, std::string_view utf8) {
+    TTF_Font* f = Font(style.fontFile, std::max(1, style.pixelSize));
+    if (!f || utf8.empty()) return nullptr;
+    std::string text(utf8);
+    TTF_SetFontOutline(f, style.outline);
+    TTF_SetFontWrappedAlign(f, style.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                               : style.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                 : TTF_WRAPPED_ALIGN_CENTER);
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                    static_cast<Uint32>(std::max(0, style.wrapWidth)));
+    TTF_SetFontOutline(f, 0);
+    return FromSurface(s);
+}
+
+void SdlRenderer::BeginFrame(Color c) {
+    SDL_RenderSetClipRect(r_, nullptr);
+    clipOn_ = false;
+    SDL_SetRenderDrawColor(r_, static_cast<Uint8>(c.r * 255), static_cast<Uint8>(c.g * 255),
+                           static_cast<Uint8>(c.b * 255), 255);
+    SDL_RenderClear(r_);
+}
+
+void SdlRenderer::Draw(const DrawItem& it) {
+    if (it.clipped) {
+        SDL_Rect r{static_cast<int>(std::floor(it.clip.x)), static_cast<int>(std::floor(it.clip.y)),
+                   static_cast<int>(std::ceil(it.clip.w)), static_cast<int>(std::ceil(it.clip.h))};
+        SDL_RenderSetClipRect(r_, &r);
+        clipOn_ = true;
+    } else if (clipOn_) {
+        SDL_RenderSetClipRect(r_, nullptr);
+        clipOn_ = false;
+    }
+    auto toByte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    SDL_Color col{toByte(it.color.r), toByte(it.color.g), toByte(it.color.b), toByte(it.color.a)};
+    SDL_Texture* tex = it.texture ? static_cast<const SdlTexture*>(it.texture)->tex : nullptr;
+    float tw = it.texture ? static_cast<float>(it.texture->width) : 1, th = it.texture ? static_cast<float>(it.texture->height) : 1;
+    float u0 = it.src.x / tw, v0 = it.src.y / th, u1 = (it.src.x + it.src.w) / tw, v1 = (it.src.y + it.src.h) / th;
+    SDL_Vertex v[4];
+    const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    for (int i = 0; i < 4; ++i) {
+        v[i].position = {it.corners[i].x, it.corners[i].y};
+        v[i].color = col;
+        v[i].tex_coord = uv[i];
+    }
+    static const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(r_, tex, v, 4, idx, 6);
+}
+
+void SdlRenderer::EndFrame() { SDL_RenderPresent(r_); }
+
+bool SdlRenderer::SavePng(const std::string& path) {
+    int w = width(), h = height();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    bool ok = SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
+    if (ok) {
+        // The picture is opaque: the frame was cleared with a solid colour.
+        ok = IMG_SavePNG(s, path.c_str()) == 0;
+        if (!ok) Log::Error("Screenshot ---> " + std::string(IMG_GetError()));
+    }
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+std::unique_ptr<Renderer> MakeOffscreenRenderer(int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    if (!r) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return std::make_unique<SdlRenderer>(r, s, true, "software (offscreen)");
+}
+
+}  // namespace engine

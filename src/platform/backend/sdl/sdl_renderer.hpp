@@ -1,0 +1,46 @@
+#pragma once
+// The renderer over an SDL_Renderer: a window's, or a software one drawing into memory.
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "platform/render/renderer.hpp"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class SdlRenderer : public Renderer {
+public:
+    SdlRenderer(SDL_Renderer* r, SDL_Surface* target, bool ownsTarget, const char* name);
+    ~SdlRenderer() override;
+    int width() const override;
+    int height() const override;
+    TexturePtr CreateTexture(int w, int h, const std::uint8_t* rgba) override;
+    TexturePtr RasterizeSvg(std::string_view svg, int w, int h) override;
+    TexturePtr DecodeImage(const std::vector<std::uint8_t>& bytes) override;
+    TexturePtr RenderText(const TextStyle& style, std::string_view utf8) override;
+    void BeginFrame(Color clear) override;
+    void Draw(const DrawItem& item) override;
+    void EndFrame() override;
+    bool SavePng(const std::string& path) override;
+    const char* Name() const override { return name_; }
+    SDL_Renderer* raw() const { return r_; }
+
+private:
+    TexturePtr FromSurface(SDL_Surface* s);
+    TTF_Font* Font(const std::string& file, int size);
+    SDL_Renderer* r_;
+    SDL_Surface* target_;
+    bool ownsTarget_;
+    const char* name_;
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    bool clipOn_ = false;
+};
+
+// A software renderer into an RGBA surface of the given size (headless screenshots).
+std::unique_ptr<Renderer> MakeOffscreenRenderer(int w, int h);
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#pragma once
+// The running world: scene objects, frame order, routines, time and input.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/game_object.hpp"
+#include "platform/core/input.hpp"
+#include "platform/core/routine_scheduler.hpp"
+#include "platform/core/time.hpp"
+
+namespace engine {
+
+// Points in the frame where engine systems (tweens, UI events, HTTP) plug in.
+enum class FrameStage { FixedStep, Input, AfterUpdate, AfterLateUpdate, EndOfFrame };
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World* Current() { return current_; }
+
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+    void Destroy(GameObject* obj, float delaySeconds = 0);
+    void Destroy(Component* c);
+    void DontDestroyOnLoad(GameObject* obj);
+
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& r : roots_)
+            if (!r->IsDestroyed())
+                if (auto* t = r->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    GameObject* FindByName(std::string_view name) const;
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+
+    // One frame of logic: scene load, time, start, fixed, input, update, routines, late, destruction.
+    void Step(float realDeltaSeconds);
+    // The application is closing: every live component hears it once.
+    void Quit();
+    // After drawing: end-of-frame routines and hooks.
+    void EndFrame();
+
+    int AddSystem(FrameStage stage, std::function<void()> fn);
+    void RemoveSystem(int id);
+
+    TimeState& time() { return time_; }
+    InputState& input() { return input_; }
+    RoutineScheduler& routines() { return routines_; }
+
+    // Screen facts the backend reports (pixels).
+    int screenWidth = 720;
+    int screenHeight = 1280;
+    float screenDpi = 160;
+
+    // Bumped whenever something may need redrawing without moving (text, active flags).
+    unsigned long long changeCounter = 0;
+
+private:
+    friend class GameObject;
+    void AdoptRoot(std::unique_ptr<GameObject> obj);
+    std::unique_ptr<GameObject> ReleaseFromParent(GameObject* obj);
+    void LoadPendingScene();
+    void StartPass(bool latePass);
+    void CallPass(void (Component::*fn)(), bool skipJustStarted);
+    void Sweep();
+    void RunSystems(FrameStage stage);
+    void Collect(GameObject* obj, std::vector<Component*>& out, bool onlyActive);
+    void StopRoutinesOfInactive(GameObject* obj);
+
+    static World* current_;
+    World* previous_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<GameObject*> pendingDestroy_;
+    struct Delayed {
+        LifeRef life;
+        GameObject* obj;
+        double at;
+    };
+    std::vector<Delayed> delayed_;
+    struct System {
+        int id;
+        FrameStage stage;
+        std::function<void()> fn;
+    };
+    std::vector<System> systems_;
+    int nextSystemId_ = 1;
+    TimeState time_;
+    InputState input_;
+    RoutineScheduler routines_;
+    std::vector<Component*> scratch_;
+    bool inTeardown_ = false;
+    bool componentsDestroyed_ = false;
+};
+
+// Game-code shorthands over the current world.
+GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+void Destroy(GameObject* obj, float delaySeconds = 0);
+void DontDestroyOnLoad(GameObject* obj);
+
+}  // namespace engine

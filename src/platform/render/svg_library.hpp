@@ -1,0 +1,24 @@
+#pragma once
+// Vector art by name, rasterised on first use at the size it is shown, then cached.
+#include <string>
+#include <string_view>
+
+#include "platform/render/sprite.hpp"
+
+namespace engine {
+
+class SvgLibrary {
+public:
+    static void Register(const std::string& name, std::string_view svgText);
+    static bool Has(const std::string& name);
+    // The picture at (w, h) pixels; nullptr for an unknown name or without a renderer.
+    static TexturePtr Texture(const std::string& name, int w, int h);
+    // A sprite of the given world size, sharp at `pixelsPerUnit` screen pixels per world unit.
+    static SpritePtr WorldSprite(const std::string& name, float worldW, float worldH, float pixelsPerUnit);
+    // Drops cached pictures nobody else holds.
+    static std::size_t ReleaseUnused();
+    static std::size_t CachedCount();
+    static void ClearCache();
+};
+
+}  // namespace engine

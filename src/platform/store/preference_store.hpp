@@ -1,0 +1,53 @@
+#pragma once
+// Persistent key -> integer or text store, kept in one file in the data folder.
+//
+// File: <folder>/prefs.json, one JSON object whose members are the keys; a JSON integer is an int
+// entry, a JSON string a text entry. Every change rewrites the whole file atomically (temp file in the
+// same folder, fsync, rename over, fsync the folder), so a crash leaves either the old or the new store.
+// A store file that cannot be read back is moved aside to prefs.json.damaged-<UTC time> (kept so
+// nothing is lost) and the store starts empty. A failed write is logged; the value stays in memory and the
+// next change retries the whole file. Main thread only.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class PreferenceStore {
+public:
+    static constexpr std::string_view kFileName = "prefs.json";
+
+    // Loads <folder>/prefs.json. An empty folder path gives a store kept in memory only.
+    explicit PreferenceStore(std::filesystem::path folder);
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    // Reading an absent key, or a key holding the other type, answers the default.
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+    bool HasKey(std::string_view key) const;
+
+    // Each change is written to disk before returning.
+    void SetInt(std::string_view key, int value);
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Where the store lives (empty for a memory-only store).
+    std::filesystem::path FilePath() const;
+
+    // The process-wide store the game uses. The app opens it once with the data folder before anything
+    // reads it; tests reopen it on a temporary folder. Reopening invalidates earlier references.
+    // Used before it was opened, it is a memory-only store (and says so once in the log).
+    static PreferenceStore& Shared();
+    static PreferenceStore& OpenShared(std::filesystem::path folder);
+    static void CloseShared();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#include "platform/sys/settings.hpp"
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+
+namespace engine {
+
+namespace {
+std::string Trim(const std::string& s) {
+    std::size_t a = 0, b = s.size();
+    while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
+    while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
+    return s.substr(a, b - a);
+}
+}  // namespace
+
+Settings& Settings::Shared() {
+    static Settings s;
+    return s;
+}
+
+std::string Settings::EnvName(const std::string& key) {
+    std::string out = "MARBLIX_";
+    for (char c : key) out += std::isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(std::toupper(c)) : '_';
+    return out;
+}
+
+bool Settings::IsSecret(const std::string& key) {
+    for (const char* word : {"pass", "secret", "token", "key"})
+        if (key.find(word) != std::string::npos) return true;
+    return false;
+}
+
+bool Settings::Load(const std::map<std::string, std::string>& defaults, const std::string& file,
+                    const std::vector<std::string>& overrides, std::string* error) {
+    values_ = defaults;
+    if (!file.empty()) {
+        std::ifstream in(file);
+        if (!in) {
+            if (error) *error = "cannot read settings file " + file;
+            return false;
+        }
+        std::string line;
+        int n = 0;
+        while (std::getline(in, line)) {
+            ++n;
+            std::string t = Trim(line);
+            if (t.empty() || t[0] == '#') continue;
+            auto eq = t.find('=');
+            if (eq == std::string::npos || Trim(t.substr(0, eq)).empty()) {
+                if (error) *error = file + ":" + std::to_string(n) + ": expected key = value";
+                return false;
+            }
+            values_[Trim(t.substr(0, eq))] = Trim(t.substr(eq + 1));
+        }
+    }
+    // Environment for every known key.
+    for (auto& [k, v] : values_)
+        if (const char* e = std::getenv(EnvName(k).c_str())) v = e;
+    for (const auto& o : overrides) {
+        auto eq = o.find('=');
+        if (eq == std::string::npos || eq == 0) {
+            if (error) *error = "expected key=value, got '" + o + "'";
+            return false;
+        }
+        values_[Trim(o.substr(0, eq))] = Trim(o.substr(eq + 1));
+    }
+    return true;
+}
+
+std::string Settings::Get(const std::string& key, const std::string& fallback) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? fallback : it->second;
+}
+
+bool Settings::GetBool(const std::string& key, bool fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    const auto& v = it->second;
+    return v == "1" || v == "true" || v == "yes" || v == "on";
+}
+
+int Settings::GetInt(const std::string& key, int fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    try {
+        return std::stoi(it->second);
+    } catch (...) {
+        return fallback;
+    }
+}
+
+std::string Settings::Describe() const {
+    std::string out;
+    for (const auto& [k, v] : values_) out += k + " = " + (IsSecret(k) && !v.empty() ? "***" : v) + "\n";
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,187 @@
+#include "platform/store/preference_store.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "support/temp_folder.hpp"
+#include "platform/sys/log.hpp"
+
+namespace {
+namespace fs = std::filesystem;
+using engine::PreferenceStore;
+
+int ErrorLines() {
+    int n = 0;
+    for (const auto& line : engine::Log::Captured())
+        if (line.level == engine::LogLevel::Error && line.text.find("[PreferenceStore]") != std::string::npos) ++n;
+    return n;
+}
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& p, const std::string& text) {
+    std::ofstream out(p, std::ios::binary);
+    out << text;
+}
+
+std::vector<fs::path> DamagedCopies(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().starts_with("prefs.json.damaged-")) found.push_back(e.path());
+    return found;
+}
+
+class PreferenceStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        engine::Log::ClearCaptured();
+    }
+    void TearDown() override { engine::Log::SetEcho(true); }
+    testsupport::TempFolder folder;
+};
+
+TEST_F(PreferenceStoreTest, ValuesSurviveIntoANewStoreOnTheSameFolder) {
+    const std::vector<std::pair<std::string, int>> ints = {
+        {"zero", 0}, {"negative", -7}, {"max", INT_MAX}, {"min", INT_MIN}};
+    const std::vector<std::pair<std::string, std::string>> texts = {
+        {"empty", ""},
+        {"lines", "first\nsecond\r\nthird\n"},
+        {"quotes", "say \"hi\" \\ back\\slash\t{\"json\":[1,2]}"},
+        {"unicode", "Zoë · 東京 · 🎲"},
+        {"key with spaces \"and\" ünïcode", "value"},
+    };
+    {
+        PreferenceStore store(folder.path());
+        for (const auto& [k, v] : ints) store.SetInt(k, v);
+        for (const auto& [k, v] : texts) store.SetString(k, v);
+    }
+    PreferenceStore reopened(folder.path());
+    for (const auto& [k, v] : ints) EXPECT_EQ(reopened.GetInt(k, 42), v) << k;
+    for (const auto& [k, v] : texts) EXPECT_EQ(reopened.GetString(k, "default"), v) << k;
+    EXPECT_EQ(ErrorLines(), 0);
+}
+
+TEST_F(PreferenceStoreTest, EveryChangeIsOnDiskBeforeItReturns) {
+    PreferenceStore store(folder.path());
+    auto onDisk = [&] { return std::make_unique<PreferenceStore>(folder.path()); };
+
+    store.SetInt("coins", 5);
+    EXPECT_EQ(onDisk()->GetInt("coins"), 5);
+    store.SetInt("coins", 6);
+    EXPECT_EQ(onDisk()->GetInt("coins"), 6);
+    store.SetString("coins", "now a text");  // a key may change type
+    EXPECT_EQ(onDisk()->GetString("coins"), "now a text");
+    store.SetString("name", "Ann");
+    store.DeleteKey("coins");
+    EXPECT_FALSE(onDisk()->HasKey("coins"));
+    EXPECT_TRUE(onDisk()->HasKey("name"));
+    store.DeleteAll();
+    EXPECT_FALSE(onDisk()->HasKey("name"));
+    EXPECT_FALSE(fs::exists(folder.path() / "prefs.json.tmp"));
+}
+
+TEST_F(PreferenceStoreTest, AbsentKeysAndWrongTypesAnswerTheDefault) {
+    PreferenceStore store(folder.path());
+    store.SetInt("number", 12);
+    store.SetString("text", "12");
+
+    EXPECT_EQ(store.GetInt("missing"), 0);
+    EXPECT_EQ(store.GetInt("missing", -3), -3);
+    EXPECT_EQ(store.GetString("missing"), "");
+    EXPECT_EQ(store.GetString("missing", "dflt"), "dflt");
+    EXPECT_FALSE(store.HasKey("missing"));
+
+    EXPECT_EQ(store.GetInt("text", -1), -1);  // "12" is a text, not a number
+    EXPECT_EQ(store.GetString("number", "dflt"), "dflt");
+    EXPECT_TRUE(store.HasKey("text"));
+}
+
+TEST_F(PreferenceStoreTest, MissingFileIsAnEmptyStoreWithoutComplaint) {
+    PreferenceStore store(folder.path() / "not-yet-created");
+    EXPECT_FALSE(store.HasKey("anything"));
+    EXPECT_EQ(ErrorLines(), 0);
+    store.SetInt("first", 1);  // the data folder is made on the first write
+    EXPECT_EQ(PreferenceStore(folder.path() / "not-yet-created").GetInt("first"), 1);
+}
+
+TEST_F(PreferenceStoreTest, DamagedFileStartsEmptyAndIsKeptAside) {
+    const std::vector<std::string> damaged = {
+        "{\"usedGold\": 12, \"playerData\": \"{\\\"uu",  // torn mid-write
+        std::string("\x00\x01\xff\xfe garbage", 12),
+        "",
+        "[1, 2, 3]",
+        "{\"usedGold\": 1.5}",
+        "{\"usedGold\": 99999999999}",
+    };
+    for (const auto& content : damaged) {
+        SCOPED_TRACE(::testing::PrintToString(content));
+        testsupport::TempFolder dir;
+        engine::Log::ClearCaptured();
+        WriteFile(dir.path() / "prefs.json", content);
+
+        PreferenceStore store(dir.path());
+        EXPECT_FALSE(store.HasKey("usedGold"));
+        EXPECT_EQ(ErrorLines(), 1);
+
+        store.SetInt("usedGold", 3);
+        auto copies = DamagedCopies(dir.path());
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(ReadFile(copies[0]), content);
+        EXPECT_EQ(PreferenceStore(dir.path()).GetInt("usedGold"), 3);
+    }
+}
+
+TEST_F(PreferenceStoreTest, ReadOnlyFolderKeepsTheValueInMemory) {
+    {
+        PreferenceStore store(folder.path());
+        store.SetInt("usedGold", 1);
+    }
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0500), 0);
+    if (::access(folder.path().c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights that ignore read-only folders";
+
+    PreferenceStore store(folder.path());
+    store.SetInt("usedGold", 2);
+    EXPECT_EQ(store.GetInt("usedGold"), 2);
+    EXPECT_EQ(ErrorLines(), 1);
+    EXPECT_EQ(PreferenceStore(folder.path()).GetInt("usedGold"), 1);  // the old file is intact
+}
+
+TEST_F(PreferenceStoreTest, FailedWriteIsRetriedByTheNextChange) {
+    // The data folder vanishing under us fails writes even for a superuser.
+    const fs::path data = folder.path() / "data";
+    PreferenceStore store(data);
+    store.SetInt("a", 1);
+    fs::rename(data, folder.path() / "moved");
+    WriteFile(data, "a file where the folder was");
+
+    store.SetInt("b", 2);
+    EXPECT_EQ(store.GetInt("b"), 2);
+    EXPECT_EQ(ErrorLines(), 1);
+
+    fs::remove(data);
+    fs::rename(folder.path() / "moved", data);
+    store.SetInt("b", 2);  // same value again: must still reach the disk this time
+    PreferenceStore reopened(data);
+    EXPECT_EQ(reopened.GetInt("a"), 1);
+    EXPECT_EQ(reopened.GetInt("b"), 2);
+}
+
+TEST_F(PreferenceStoreTest, SharedStoreFollowsTheOpenedFolder) {
+    PreferenceStore::OpenShared(folder.path()).SetString("TUTORIAL", "done");
+    EXPECT_EQ(PreferenceStore::Shared().FilePath(), folder.path() / "prefs.json");
+    PreferenceStore::OpenShared(folder.path());
+    EXPECT_EQ(PreferenceStore::Shared().GetString("TUTORIAL"), "done");
+    PreferenceStore::CloseShared();
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include "support/test_world.hpp"
+
+#include "platform/core/scene_manager.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/renderer.hpp"
+#include "platform/render/svg_library.hpp"
+#include "platform/store/preference_store.hpp"
+#include "platform/sys/device.hpp"
+#include "platform/sys/log.hpp"
+#include "platform/sys/random.hpp"
+
+namespace testsupport {
+
+TestWorld::TestWorld(int width, int height, std::uint64_t seed)
+    : renderer_(width, height), width_(width), height_(height) {
+    engine::Log::SetEcho(false);
+    engine::Log::ClearCaptured();
+    engine::Random::Shared().Seed(seed);
+    engine::Device::SetDataFolder(folder_.path().string());
+    engine::Device::SetForcedOffline(false);
+    engine::PreferenceStore::OpenShared(folder_.path());
+    engine::Renderer::SetCurrent(&renderer_);
+    engine::SvgLibrary::ClearCache();
+    Make();
+}
+
+void TestWorld::Make() {
+    world_ = std::make_unique<engine::World>();
+    world_->screenWidth = width_;
+    world_->screenHeight = height_;
+}
+
+TestWorld::~TestWorld() {
+    world_.reset();
+    engine::SvgLibrary::ClearCache();
+    engine::Renderer::SetCurrent(nullptr);
+    engine::PreferenceStore::CloseShared();
+    engine::Log::SetEcho(true);
+}
+
+void TestWorld::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        world_->input().BeginFrame();
+        world_->Step(kFrame);
+        render_.Prepare(*world_, renderer_);
+        world_->EndFrame();
+    }
+}
+
+void TestWorld::RunSeconds(double seconds) { Step(static_cast<int>(seconds * 60.0 + 0.5)); }
+
+void TestWorld::LoadScene(const std::string& name) {
+    engine::SceneManager::LoadScene(name);
+    Step(1);
+}
+
+bool TestWorld::Render() { return render_.Prepare(*world_, renderer_); }
+
+namespace {
+void OneFrame(engine::World& w, engine::RenderSystem& r, engine::NullRenderer& nr) {
+    w.Step(TestWorld::kFrame);
+    r.Prepare(w, nr);
+    w.EndFrame();
+}
+}  // namespace
+
+void TestWorld::PressAt(engine::Vec2 screen) {
+    world_->input().BeginFrame();
+    world_->input().PointerPressed(screen);
+    OneFrame(*world_, render_, renderer_);
+}
+
+void TestWorld::ReleaseAt(engine::Vec2 screen) {
+    world_->input().BeginFrame();
+    world_->input().PointerReleased(screen);
+    OneFrame(*world_, render_, renderer_);
+}
+
+void TestWorld::TapScreen(engine::Vec2 screen) {
+    PressAt(screen);
+    ReleaseAt(screen);
+}
+
+void TestWorld::TapWorld(engine::Vec3 world) {
+    auto* cam = engine::Camera::main();
+    engine::Vec3 s = cam ? cam->WorldToScreenPoint(world) : world;
+    TapScreen(s.xy());
+}
+
+void TestWorld::Drag(engine::Vec2 from, engine::Vec2 to, int steps) {
+    PressAt(from);
+    for (int i = 1; i <= steps; ++i) {
+        world_->input().BeginFrame();
+        world_->input().PointerMoved(from + (to - from) * (static_cast<float>(i) / steps));
+        OneFrame(*world_, render_, renderer_);
+    }
+    ReleaseAt(to);
+}
+
+void TestWorld::PressKey(engine::Key key) {
+    world_->input().BeginFrame();
+    world_->input().KeyPressed(key);
+    OneFrame(*world_, render_, renderer_);
+    world_->input().BeginFrame();
+    world_->input().KeyReleased(key);
+    OneFrame(*world_, render_, renderer_);
+}
+
+void TestWorld::Restart() {
+    world_.reset();
+    engine::PreferenceStore::OpenShared(folder_.path());
+    Make();
+}
+
+void TestWorld::SetOffline(bool offline) { engine::Device::SetForcedOffline(offline); }
+
+}  // namespace testsupport

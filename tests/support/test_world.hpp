@@ -1,0 +1,54 @@
+#pragma once
+// The engine on the headless backend for tests: fixed 1/60 s clock, seeded generator, a temporary
+// preference store, captured log lines, an offline switch, and helpers to tap, click and drag.
+#include <memory>
+#include <string>
+
+#include "platform/backend/headless/null_renderer.hpp"
+#include "platform/core/world.hpp"
+#include "platform/render/render_system.hpp"
+#include "support/temp_folder.hpp"
+
+namespace testsupport {
+
+class TestWorld {
+public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    explicit TestWorld(int width = 720, int height = 1280, std::uint64_t seed = 12345);
+    ~TestWorld();
+
+    engine::World& world() { return *world_; }
+    engine::NullRenderer& renderer() { return renderer_; }
+    const std::filesystem::path& dataFolder() const { return folder_.path(); }
+
+    // Frames of 1/60 s each (the time scale still applies to game time).
+    void Step(int frames = 1);
+    void RunSeconds(double seconds);
+    // Load a registered scene and let it come into place (one frame).
+    void LoadScene(const std::string& name);
+    // Renders a frame into the null renderer; returns whether anything changed since the last one.
+    bool Render();
+
+    // Pointer in screen pixels (origin bottom-left). Each call spends at least one frame.
+    void PressAt(engine::Vec2 screen);
+    void ReleaseAt(engine::Vec2 screen);
+    void TapScreen(engine::Vec2 screen);
+    void TapWorld(engine::Vec3 world);  // through the main camera
+    void Drag(engine::Vec2 from, engine::Vec2 to, int steps = 6);
+    void PressKey(engine::Key key);
+
+    // Throws away the world and makes a new one on the same data folder (a restart of the game).
+    void Restart();
+    void SetOffline(bool offline);
+
+private:
+    void Make();
+    TempFolder folder_;
+    engine::NullRenderer renderer_;
+    engine::RenderSystem render_;
+    std::unique_ptr<engine::World> world_;
+    int width_, height_;
+};
+
+}  // namespace testsupport

@@ -1,0 +1,74 @@
+#include "ui/singleton_mono.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/scene_manager.hpp"
+#include "support/test_world.hpp"
+
+using testsupport::TestWorld;
+
+namespace marblix {
+namespace {
+
+struct ProbeManager : SingletonMono<ProbeManager> {
+    int awakeCalls = 0;
+    void Awake() override { ++awakeCalls; }
+};
+
+struct Survivor : engine::Component {
+    static inline int awakes = 0;
+    void Awake() override {
+        ++awakes;
+        engine::DontDestroyOnLoad(&gameObject());
+    }
+};
+
+void BuildWithProbe(engine::World& w) { w.CreateObject("Placed")->AddComponent<ProbeManager>(); }
+void BuildEmpty(engine::World& w) { w.CreateObject("Nothing"); }
+
+}  // namespace
+
+TEST(SingletonMono, CreatesANamedObjectWhenNoneExists) {
+    TestWorld tw;
+    ProbeManager* p = ProbeManager::instance();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->gameObject().name, "[@ProbeManager]");
+    EXPECT_EQ(p->awakeCalls, 1);  // its creation callback ran at once
+    EXPECT_EQ(ProbeManager::instance(), p);
+    EXPECT_TRUE(ProbeManager::IsInstanceValid());
+}
+
+TEST(SingletonMono, FindsTheOnePlacedInTheSceneAndTheNewSceneOneAfterALoad) {
+    TestWorld tw;
+    engine::SceneManager::Register("ProbeA", BuildWithProbe);
+    engine::SceneManager::Register("ProbeB", BuildWithProbe);
+    tw.LoadScene("ProbeA");
+    ProbeManager* first = ProbeManager::instance();
+    EXPECT_EQ(first->gameObject().name, "Placed");
+    tw.LoadScene("ProbeB");
+    EXPECT_FALSE(ProbeManager::IsInstanceValid());  // the stored one died with its scene
+    ProbeManager* second = ProbeManager::instance();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->gameObject().name, "Placed");
+    EXPECT_TRUE(ProbeManager::IsInstanceValid());
+}
+
+TEST(SceneLoad, PersistentObjectSurvivesLoadsOnceAndTheRestIsReplaced) {
+    TestWorld tw;
+    engine::SceneManager::Register("Empty", BuildEmpty);
+    Survivor::awakes = 0;
+    tw.world().CreateObject("Keeper")->AddComponent<Survivor>();
+    tw.LoadScene("Empty");
+    tw.LoadScene("Empty");
+    int keepers = 0, nothings = 0;
+    for (const auto& r : tw.world().roots()) {
+        keepers += r->name == "Keeper";
+        nothings += r->name == "Nothing";
+    }
+    EXPECT_EQ(keepers, 1);
+    EXPECT_EQ(nothings, 1);
+    EXPECT_EQ(Survivor::awakes, 1);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Empty");
+}
+
+}  // namespace marblix
