@@ -1,0 +1,47 @@
+#include "platform/sys/settings.hpp"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <fstream>
+
+#include "support/temp_folder.hpp"
+
+using engine::Settings;
+
+TEST(Settings, FileThenEnvironmentThenCommandLine) {
+    testsupport::TempFolder dir;
+    auto file = dir.path() / "marblix.conf";
+    std::ofstream(file) << "# comment\nservice.base_url = http://file.example/\nads.banner_id=file-banner\n";
+    ::setenv("MARBLIX_ADS_BANNER_ID", "env-banner", 1);
+    Settings s;
+    std::string err;
+    ASSERT_TRUE(s.Load({{"service.base_url", "http://default/"}, {"ads.banner_id", "d"}, {"other", "x"}},
+                       file.string(), {"other=cli"}, &err))
+        << err;
+    ::unsetenv("MARBLIX_ADS_BANNER_ID");
+    EXPECT_EQ(s.Get("service.base_url"), "http://file.example/");
+    EXPECT_EQ(s.Get("ads.banner_id"), "env-banner");
+    EXPECT_EQ(s.Get("other"), "cli");
+}
+
+TEST(Settings, MalformedInputIsRefusedWithItsPlace) {
+    testsupport::TempFolder dir;
+    auto file = dir.path() / "bad.conf";
+    std::ofstream(file) << "ok = 1\nno equals sign here\n";
+    Settings s;
+    std::string err;
+    EXPECT_FALSE(s.Load({}, file.string(), {}, &err));
+    EXPECT_NE(err.find(":2:"), std::string::npos);
+    EXPECT_FALSE(s.Load({}, "", {"=value"}, &err));
+    EXPECT_FALSE(s.Load({}, (dir.path() / "missing.conf").string(), {}, &err));
+}
+
+TEST(Settings, SecretsAreMaskedWhenDescribed) {
+    Settings s;
+    ASSERT_TRUE(s.Load({{"service.pass_phrase", "hunter2"}, {"service.base_url", "http://x/"}}, "", {}, nullptr));
+    std::string d = s.Describe();
+    EXPECT_EQ(d.find("hunter2"), std::string::npos);
+    EXPECT_NE(d.find("service.pass_phrase = ***"), std::string::npos);
+    EXPECT_NE(d.find("http://x/"), std::string::npos);
+}
