@@ -4,12 +4,14 @@
 
 #include "platform/core/scene_manager.hpp"
 #include "platform/sys/log.hpp"
+#include "platform/tween/tween_manager.hpp"
 
 namespace engine {
 
 World* World::current_ = nullptr;
 
-World::World() {
+World::World() : tweens_(std::make_unique<TweenManager>()) {
+    tweens_->Reserve(TweenManager::kDefaultCapacity);
     previous_ = current_;
     current_ = this;
     Time::state = &time_;
@@ -20,6 +22,7 @@ World::World() {
 World::~World() {
     inTeardown_ = true;
     routines_.Clear();
+    tweens_->KillAll();
     for (auto& r : roots_) r->MarkDestroyed();
     roots_.clear();
     current_ = previous_;
@@ -178,6 +181,7 @@ void World::Step(float realDeltaSeconds) {
         while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + 1e-9 && guard++ < 32) {
             time_.fixedTime += time_.fixedDeltaTime;
             CallPass(&Component::FixedUpdate, false);
+            tweens_->Update(time_.fixedDeltaTime, time_.fixedDeltaTime, UpdateType::Fixed);
             RunSystems(FrameStage::FixedStep);
         }
     }
@@ -187,6 +191,7 @@ void World::Step(float realDeltaSeconds) {
 
     // 5. Update, then normal tweens.
     CallPass(&Component::Update, false);
+    tweens_->Update(time_.deltaTime, time_.unscaledDeltaTime, UpdateType::Normal);
     RunSystems(FrameStage::AfterUpdate);
 
     // 6. Routines.
@@ -197,6 +202,7 @@ void World::Step(float realDeltaSeconds) {
 
     // 7. LateUpdate.
     CallPass(&Component::LateUpdate, true);
+    tweens_->Update(time_.deltaTime, time_.unscaledDeltaTime, UpdateType::Late);
     RunSystems(FrameStage::AfterLateUpdate);
 
     // 8. Deferred destruction, including delayed destroys that are due.

@@ -15,6 +15,8 @@ namespace engine {
 // Points in the frame where engine systems (tweens, UI events, HTTP) plug in.
 enum class FrameStage { FixedStep, Input, AfterUpdate, AfterLateUpdate, EndOfFrame };
 
+class TweenManager;
+
 class World {
 public:
     World();
@@ -52,6 +54,7 @@ public:
     TimeState& time() { return time_; }
     InputState& input() { return input_; }
     RoutineScheduler& routines() { return routines_; }
+    TweenManager& tweens() { return *tweens_; }
 
     // Screen facts the backend reports (pixels).
     int screenWidth = 720;
@@ -93,6 +96,7 @@ private:
     TimeState time_;
     InputState input_;
     RoutineScheduler routines_;
+    std::unique_ptr<TweenManager> tweens_;
     std::vector<Component*> scratch_;
     bool inTeardown_ = false;
     bool componentsDestroyed_ = false;
