@@ -16,6 +16,7 @@
 #include "platform/backend/backend.hpp"
 #include "platform/backend/frame_loop.hpp"
 #include "platform/core/scene_manager.hpp"
+#include "platform/audio/audio_device.hpp"
 #include "platform/core/world.hpp"
 #include "platform/render/render_system.hpp"
 #include "platform/store/preference_store.hpp"
@@ -124,6 +125,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Application::SetOpenUrlEnabled(!headless);
+    if (headless)
+        engine::AudioDevice::OpenSilent();
+    else
+        engine::AudioDevice::OpenSdl();
     engine::Renderer::SetCurrent(&backend->renderer());
 
     engine::World world;
@@ -145,6 +150,7 @@ int main(int argc, char** argv) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mainStart).count();
     });
     engine::Renderer::SetCurrent(nullptr);
+    engine::AudioDevice::Current().Close();
 
     if (stats) {
         rusage ru{};

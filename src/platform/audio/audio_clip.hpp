@@ -1,0 +1,42 @@
+#pragma once
+// A sound held in memory: 16-bit signed PCM, 44100 Hz, stereo interleaved (the mixer's own format,
+// so a backend can play the samples in place).
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AudioClip {
+public:
+    static constexpr int kSampleRate = 44100;
+    static constexpr int kChannels = 2;
+
+    // Mono is doubled to stereo, other rates are resampled; more than two channels keep the first two.
+    AudioClip(std::string name, std::vector<std::int16_t> samples, int channels = kChannels,
+              int sampleRate = kSampleRate);
+    ~AudioClip();
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+
+    const std::string& name() const { return name_; }
+    float length() const;  // seconds
+    std::size_t frameCount() const { return samples_.size() / kChannels; }
+    const std::vector<std::int16_t>& samples() const { return samples_; }
+
+    // Whatever the playing backend keeps per clip (a mixer chunk); made on first play, freed with the clip.
+    struct BackendData {
+        virtual ~BackendData() = default;
+    };
+    BackendData* backendData() const { return backend_.get(); }
+    void SetBackendData(std::unique_ptr<BackendData> data) const { backend_ = std::move(data); }
+
+private:
+    std::string name_;
+    std::vector<std::int16_t> samples_;
+    mutable std::unique_ptr<BackendData> backend_;
+};
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+// The SDL mixer device, on SDL's dummy driver (no sound card needed) and on a driver that cannot open.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "platform/audio/audio_device.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/core/world.hpp"
+#include "platform/sys/log.hpp"
+#include "support/test_world.hpp"
+
+namespace {
+
+using engine::AudioClip;
+using engine::AudioDevice;
+using engine::AudioSource;
+using testsupport::TestWorld;
+
+const std::string kSilentLine = "Audio ---> no sound device, playing silently: ";
+
+std::shared_ptr<AudioClip> Beep(double seconds) {
+    std::vector<std::int16_t> mono(static_cast<std::size_t>(seconds * 44100));
+    for (std::size_t i = 0; i < mono.size(); ++i)
+        mono[i] = static_cast<std::int16_t>(8000 * std::sin(i * 2 * 3.14159265 * 440 / 44100));
+    return std::make_shared<AudioClip>("beep", std::move(mono), 1);
+}
+
+int LinesStartingWith(const std::string& prefix) {
+    int n = 0;
+    for (const auto& line : engine::Log::Captured())
+        if (line.text.rfind(prefix, 0) == 0) ++n;
+    return n;
+}
+
+bool AnyErrorLine() {
+    for (const auto& line : engine::Log::Captured())
+        if (line.level == engine::LogLevel::Error) return true;
+    return false;
+}
+
+class SdlAudio : public testing::Test {
+protected:
+    void SetUp() override {
+        if (const char* v = std::getenv("SDL_AUDIODRIVER")) saved_ = v;
+    }
+    void TearDown() override {
+        AudioDevice::OpenSilent();
+        if (saved_)
+            setenv("SDL_AUDIODRIVER", saved_->c_str(), 1);
+        else
+            unsetenv("SDL_AUDIODRIVER");
+    }
+    AudioSource* MakeSource(std::shared_ptr<AudioClip> clip) {
+        auto* s = tw.world().CreateObject("speaker")->AddComponent<AudioSource>();
+        s->clip = std::move(clip);
+        return s;
+    }
+    TestWorld tw;
+
+private:
+    std::optional<std::string> saved_;
+};
+
+TEST_F(SdlAudio, DummyDriverPlaysEffectsAndMusicTogether) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AudioDevice& device = AudioDevice::OpenSdl();
+    auto* effect = MakeSource(Beep(2));
+    auto* music = MakeSource(Beep(1));
+    music->group = engine::AudioGroup::Music;
+    music->loop = true;
+
+    effect->Play();  // opens the device on first use
+    music->Play();
+    EXPECT_FALSE(device.IsSilent());
+    EXPECT_TRUE(effect->isPlaying());
+    EXPECT_TRUE(music->isPlaying());
+    effect->Stop();
+    EXPECT_FALSE(effect->isPlaying());
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_FALSE(AnyErrorLine());
+    EXPECT_EQ(LinesStartingWith(kSilentLine), 0);
+}
+
+TEST_F(SdlAudio, NoSoundDeviceMeansOneLogLineAndSilentTiming) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    AudioDevice& device = AudioDevice::OpenSdl();
+    auto* s = MakeSource(Beep(0.5));
+    s->Play();
+    s->Play();
+    EXPECT_TRUE(device.IsSilent());
+    EXPECT_EQ(LinesStartingWith(kSilentLine), 1);
+    tw.RunSeconds(0.4);
+    EXPECT_TRUE(s->isPlaying());
+    tw.RunSeconds(0.2);
+    EXPECT_FALSE(s->isPlaying());
+}
+
+}  // namespace
