@@ -1,0 +1,90 @@
+#include "board/rules/match_checker.hpp"
+
+#include <cstdint>
+
+#include "board/rules/board_geometry.hpp"
+
+namespace marblix {
+namespace {
+
+constexpr int kWidth = GameConfig::COLUMN_AMOUNT;
+constexpr int kHeight = GameConfig::ROW_AMOUNT;
+
+// The four axes, each as its first direction then its second: horizontal (left, right),
+// vertical (down, up), rising diagonal (down-left, up-right), falling diagonal (up-left, down-right).
+constexpr int kDx[8] = {-1, 1, 0, 0, -1, 1, -1, 1};
+constexpr int kDy[8] = {0, 0, -1, 1, -1, 1, 1, -1};
+
+// How many steps fit on the board from each cell in each direction.
+struct Reach {
+    std::int8_t steps[kHeight][kWidth][8];
+    constexpr Reach() : steps{} {
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                for (int d = 0; d < 8; ++d) {
+                    int n = 0;
+                    for (int cx = x + kDx[d], cy = y + kDy[d]; cx >= 0 && cx < kWidth && cy >= 0 && cy < kHeight;
+                         cx += kDx[d], cy += kDy[d])
+                        ++n;
+                    steps[y][x][d] = static_cast<std::int8_t>(n);
+                }
+    }
+};
+constexpr Reach kReach;
+
+// Cells after (x, y) in direction d holding a Full ball of `color`, without a break.
+int Run(const MirrorGrid& grid, int x, int y, int d, ItemColor color) {
+    const int most = kReach.steps[y][x][d];
+    const MirrorCell want{ItemState::Full, color};
+    int n = 0;
+    while (n < most) {
+        x += kDx[d];
+        y += kDy[d];
+        if (!(grid.cells[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == want)) break;
+        ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+MatchGroup CheckMatch(const MirrorGrid& grid_, TileLocation destination_, engine::Vec3& sPos_) {
+    MatchGroup result;
+    if (!IsOnBoard(destination_)) return result;
+    const ItemColor color = grid_.At(destination_).color;
+    if (color == ItemColor::None) return result;
+    const int x0 = destination_.xCord, y0 = destination_.yCord;
+
+    // Lines on different axes share only the destination, so each line adds all its other cells.
+    int lines = 0;
+    for (int axis = 0; axis < 4; ++axis) {
+        const int d1 = 2 * axis, d2 = 2 * axis + 1;
+        const int first = Run(grid_, x0, y0, d1, color);
+        const int second = Run(grid_, x0, y0, d2, color);
+        const int length = 1 + first + second;
+        if (length < GameConfig::MATCHED_COUNT) continue;
+        if (++lines == 1) result.push_back(destination_);
+        engine::Vec3 p = BoardGeometry::CellPosition(destination_);
+        float sumX = p.x, sumY = p.y;
+        for (int k = 1; k <= first; ++k) {
+            const TileLocation cell{x0 + k * kDx[d1], y0 + k * kDy[d1]};
+            result.push_back(cell);
+            p = BoardGeometry::CellPosition(cell);
+            sumX += p.x;
+            sumY += p.y;
+        }
+        for (int k = 1; k <= second; ++k) {
+            const TileLocation cell{x0 + k * kDx[d2], y0 + k * kDy[d2]};
+            result.push_back(cell);
+            p = BoardGeometry::CellPosition(cell);
+            sumX += p.x;
+            sumY += p.y;
+        }
+        const float n = static_cast<float>(length);
+        sPos_ = {sumX / n, sumY / n, 0.0f};
+    }
+    if (lines > 1) sPos_ = BoardGeometry::CellPosition(destination_);
+    return result;
+}
+
+}  // namespace marblix

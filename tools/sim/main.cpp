@@ -1,0 +1,170 @@
+// marblix-sim: plays seeded games of the board's rules with a simple bot, or answers route and
+// line queries on a board given as saved-game text.
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "board/rules/rules_game.hpp"
+#include "bot.hpp"
+
+using namespace marblix;
+
+namespace {
+
+constexpr int kBadInput = 2;
+
+std::uint64_t Mix(std::uint64_t z) {
+    z += 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+struct BadInput {
+    std::string message;
+};
+
+TileLocation ParseCell(const std::string& text, const char* what) {
+    int x = 0, y = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%d,%d%c", &x, &y, &tail) != 2)
+        throw BadInput{std::string(what) + " must be X,Y (column,row), got '" + text + "'"};
+    const TileLocation cell{x, y};
+    if (!IsOnBoard(cell)) throw BadInput{std::string(what) + " " + text + " lies off the board (0-8)"};
+    return cell;
+}
+
+// Takes either form of the text: Normal first, then Arcade.
+MirrorGrid ParseBoard(const std::string& text) {
+    SavedGameRead read = ReadSavedGame(text, GameMode::Normal);
+    if (!read) {
+        SavedGameRead arcade = ReadSavedGame(text, GameMode::Arcade);
+        if (!arcade) throw BadInput{"--board: " + read.error};
+        read = std::move(arcade);
+    }
+    return read.game->ToMirrorGrid();
+}
+
+std::string CellText(TileLocation cell) { return std::to_string(cell.xCord) + "," + std::to_string(cell.yCord); }
+
+int RunGames(int games, std::uint64_t seed, int maxTurns, bool verbose) {
+    long long turns = 0;
+    long long total = 0;
+    int best = 0;
+    int stuck = 0;  // games left with no possible move although the board is not full
+    TurnResult result;
+    const auto begin = std::chrono::steady_clock::now();
+    for (int g = 0; g < games; ++g) {
+        const std::uint64_t gameSeed = Mix(seed + static_cast<std::uint64_t>(g) * 0x100000001B3ull);
+        engine::Random rules(gameSeed);
+        engine::Random bot(Mix(gameSeed));
+        RulesGame game;
+        game.StartGame(rules);
+        int played = 0;
+        while (!game.isGameOver && played < maxTurns) {
+            const std::optional<sim::BotMove> move = sim::ChooseMove(game.board, bot);
+            if (!move) {
+                ++stuck;
+                break;
+            }
+            game.PlayMove(move->from, move->to, rules, result);
+            if (result.outcome == TurnOutcome::Rejected || result.outcome == TurnOutcome::NoRoute) {
+                std::cerr << "error: the bot chose an impossible move " << CellText(move->from) << " -> "
+                          << CellText(move->to) << "\n";
+                return 1;
+            }
+            ++played;
+        }
+        turns += played;
+        total += game.point;
+        if (game.point > best) best = game.point;
+        if (verbose) std::cout << "game " << g << ": turns " << played << ", score " << game.point << "\n";
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    std::printf("games: %d\nturns: %lld\nmean score: %.2f\nbest score: %d\nturns/s: %.0f\n", games, turns,
+                games > 0 ? static_cast<double>(total) / games : 0.0, best,
+                seconds > 0 ? static_cast<double>(turns) / seconds : 0.0);
+    if (verbose) std::printf("stuck games: %d\n", stuck);
+    return 0;
+}
+
+int RunPath(const std::string& boardText, const std::string& fromText, const std::string& toText) {
+    const MirrorGrid board = ParseBoard(boardText);
+    const TileLocation from = ParseCell(fromText, "--from");
+    const TileLocation to = ParseCell(toText, "--to");
+    if (!board.At(from).IsFull()) throw BadInput{"--from " + fromText + " holds no Full ball"};
+    if (board.At(to).IsFull()) throw BadInput{"--to " + toText + " holds a Full ball"};
+    if (from == to) throw BadInput{"--from and --to are the same cell"};
+    const std::optional<Route> route = GetPath(board, from, to);
+    if (!route) {
+        std::cout << "none\n";
+        return 0;
+    }
+    std::string line;
+    for (const TileLocation& cell : *route) line += (line.empty() ? "" : " ") + CellText(cell);
+    std::cout << line << "\n";
+    return 0;
+}
+
+int RunMatch(const std::string& boardText, const std::string& cellText) {
+    const MirrorGrid board = ParseBoard(boardText);
+    const TileLocation cell = ParseCell(cellText, "--cell");
+    if (board.At(cell).IsEmpty()) throw BadInput{"--cell " + cellText + " holds no ball"};
+    engine::Vec3 sPos{};
+    const MatchGroup group = CheckMatch(board, cell, sPos);
+    if (group.empty()) {
+        std::cout << "none\n";
+        return 0;
+    }
+    std::string line;
+    for (const TileLocation& c : group) line += (line.empty() ? "" : " ") + CellText(c);
+    std::cout << "group: " << line << "\n";
+    std::cout << "score: " << CalculateScore(static_cast<int>(group.size())) << "\n";
+    std::printf("position: %g,%g\n", static_cast<double>(sPos.x), static_cast<double>(sPos.y));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Plays seeded games of Marblix's board rules, or answers route and line queries."};
+    app.require_subcommand(0, 1);
+    int games = 100;
+    std::uint64_t seed = 1;
+    int maxTurns = 100000;
+    bool verbose = false;
+    app.add_option("--games", games, "Number of games to play");
+    app.add_option("--seed", seed, "Seed; the same seed plays the same games");
+    app.add_option("--max-turns", maxTurns, "Stop a game after this many turns");
+    app.add_flag("--verbose", verbose, "One line per game");
+
+    std::string boardText, fromText, toText, cellText;
+    CLI::App* path = app.add_subcommand("path", "Print the route GetPath yields, or none");
+    path->add_option("--board", boardText, "Board as saved-game text")->required();
+    path->add_option("--from", fromText, "Start cell X,Y (a Full ball)")->required();
+    path->add_option("--to", toText, "Destination cell X,Y (empty or a Half ball)")->required();
+    CLI::App* match = app.add_subcommand("match", "Print the group CheckMatch returns and its score");
+    match->add_option("--board", boardText, "Board as saved-game text")->required();
+    match->add_option("--cell", cellText, "Cell X,Y holding a ball")->required();
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e) == 0 ? 0 : kBadInput;
+    }
+    try {
+        if (path->parsed()) return RunPath(boardText, fromText, toText);
+        if (match->parsed()) return RunMatch(boardText, cellText);
+        if (games < 0) throw BadInput{"--games must be 0 or more"};
+        if (maxTurns < 1) throw BadInput{"--max-turns must be 1 or more"};
+        return RunGames(games, seed, maxTurns, verbose);
+    } catch (const BadInput& e) {
+        std::cerr << "error: " << e.message << "\n";
+        return kBadInput;
+    }
+}
