@@ -5,9 +5,15 @@
 namespace marblix {
 
 void BuildCellsScene(engine::World& world);
+void BuildNormalScene(engine::World& world);
+void RegisterHomeScene();
 
-void RegisterScenes() { engine::SceneManager::Register("Cells", BuildCellsScene); }
+void RegisterScenes() {
+    engine::SceneManager::Register("Cells", BuildCellsScene);
+    engine::SceneManager::Register("Normal", BuildNormalScene);
+    RegisterHomeScene();
+}
 
-std::string DefaultSceneName() { return "Cells"; }
+std::string DefaultSceneName() { return "Normal"; }
 
 }  // namespace marblix

@@ -1,0 +1,9 @@
+#include "board/game_manager.hpp"
+
+#include "ui/global_data.hpp"
+
+namespace marblix {
+
+void GameManager::Awake() { KeepAcrossScenes(*this); }
+
+}  // namespace marblix

@@ -1,0 +1,18 @@
+#pragma once
+// The one game-wide holder: the mode being played, the state of play and whether the next board
+// resumes the saved game. It lives on an object that survives scene loads.
+#include "board/rules/board_types.hpp"
+#include "ui/singleton_mono.hpp"
+
+namespace marblix {
+
+class GameManager : public SingletonMono<GameManager> {
+public:
+    GameState state = GameState::None;  // the board takes input only in Playing
+    GameMode mode = GameMode::None;  // set by the home screen (a play scene opened directly sets its own)
+    bool loadSavedGame = false;
+
+    void Awake() override;
+};
+
+}  // namespace marblix

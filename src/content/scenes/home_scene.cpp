@@ -1,0 +1,62 @@
+// The Home scene: the screen with the mode carousel, its dialog and popup layers, and the
+// game-wide managers it needs. Also registers the templates of the screens' dialogs, which the
+// play scenes use as well.
+#include "board/game_manager.hpp"
+#include "content/templates/game_over_dialog_template.hpp"
+#include "content/templates/home_screen_template.hpp"
+#include "content/templates/load_game_dialog_template.hpp"
+#include "content/templates/quit_confirm_dialog_template.hpp"
+#include "content/templates/setting_dialog_template.hpp"
+#include "data/data_manager.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/scene_manager.hpp"
+#include "platform/core/world.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/widgets/event_system.hpp"
+#include "presentation/audio_manager.hpp"
+#include "screens/back_key_handler.hpp"
+#include "screens/scene_flow.hpp"
+#include "social/ads_manager.hpp"
+#include "ui/dialog_manager.hpp"
+#include "ui/popup_manager.hpp"
+#include "ui/transition_view.hpp"
+
+namespace marblix {
+
+namespace {
+
+void BuildHomeScene(engine::World& world) {
+    // Loaded as "Main" too; the screens ask for "Home" by name.
+    engine::SceneManager::SetActive(kHomeSceneName);
+    engine::EventSystem::Install(world);
+
+    engine::GameObject* camObj = world.CreateObject("Main Camera");
+    camObj->tag = "MainCamera";
+    camObj->transform().localPosition = {0, 0, -10};
+    camObj->AddComponent<engine::Camera>()->backgroundColor = engine::Color::Hex(0x0c0930);
+
+    // Game-wide managers (they move themselves under the persistent root).
+    GameManager::instance();
+    DataManager::instance();
+    AudioManager::instance();
+    AdsManager::instance();
+    TransitionView::instance();
+    BackKeyHandler::Install(world);
+
+    BuildHomeScreen(world);
+    world.CreateObject("DialogManager")->AddComponent<DialogManager>();
+    world.CreateObject("PopupManager")->AddComponent<PopupManager>();
+}
+
+}  // namespace
+
+void RegisterHomeScene() {
+    RegisterSettingDialogTemplate();
+    RegisterGameOverDialogTemplate();
+    RegisterLoadGameDialogTemplate();
+    RegisterQuitConfirmDialogTemplate();
+    engine::SceneManager::Register(kHomeSceneName, BuildHomeScene);
+    engine::SceneManager::Alias("Main", kHomeSceneName);
+}
+
+}  // namespace marblix

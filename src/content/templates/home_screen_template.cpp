@@ -1,0 +1,274 @@
+#include "content/templates/home_screen_template.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "content/templates/dialog_frame.hpp"
+#include "content/templates/home_carousel_template.hpp"
+#include "platform/anim/animator.hpp"
+#include "platform/anim/clip_builder.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/world.hpp"
+#include "platform/widgets/backdrop.hpp"
+#include "platform/widgets/button.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/canvas_group.hpp"
+#include "platform/widgets/image.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/text.hpp"
+#include "screens/gui_manager_home.hpp"
+#include "screens/play_group.hpp"
+#include "ui/loading.hpp"
+
+namespace marblix {
+
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+
+constexpr float kDesignWidth = 720;
+
+engine::RectTransform* RectOf(engine::GameObject* o) {
+    auto* rt = o->GetComponent<engine::RectTransform>();
+    return rt ? rt : o->AddComponent<engine::RectTransform>();
+}
+
+engine::GameObject* Child(engine::GameObject* parent, const std::string& name) {
+    engine::GameObject* o = parent->world().CreateObject(name, parent);
+    RectOf(o);
+    return o;
+}
+
+// Centre measured from the parent's top-left corner, y down, in design pixels.
+void PlaceAt(engine::GameObject* o, Vec2 centre, Vec2 size) { RectOf(o)->Place({0, 1}, {centre.x, -centre.y}, size); }
+
+engine::Image* AddPicture(engine::GameObject* parent, const std::string& name, const std::string& art, Vec2 centre,
+                          Vec2 size) {
+    engine::GameObject* o = Child(parent, name);
+    PlaceAt(o, centre, size);
+    auto* image = o->AddComponent<engine::Image>();
+    image->sprite = UiSprite(art, size);
+    image->raycastTarget = false;
+    return image;
+}
+
+engine::Text* Label(engine::GameObject* parent, const std::string& name, const std::string& text, Vec2 centre,
+                    Vec2 size, float fontSize, Color color = Color::White()) {
+    engine::Text* t = AddLabel(parent, name, text, centre, size, fontSize);
+    t->color = color;
+    return t;
+}
+
+// A band of the screen, 720 design pixels wide and centred, fixed to the top, the middle or the
+// bottom of the canvas, so tall and wide screens spread the bands apart instead of stretching them.
+engine::GameObject* Band(engine::GameObject* canvas, const std::string& name, float anchorY, float offsetY,
+                         float height) {
+    engine::GameObject* o = Child(canvas, name);
+    RectOf(o)->Place({0.5f, anchorY}, {0, offsetY}, {kDesignWidth, height}, {0.5f, anchorY});
+    return o;
+}
+
+void AddLoop(engine::GameObject* o, engine::ClipPtr clip) {
+    auto* anim = o->AddComponent<engine::Animator>();
+    anim->AddState(clip->name, std::move(clip));
+}
+
+engine::ClipPtr FloatClip() {
+    static const engine::ClipPtr clip = engine::ClipBuilder("Float")
+                                            .Loop()
+                                            .Position()
+                                            .Key(0, engine::Vec3(0, 0, 0))
+                                            .Key(1.8f, engine::Vec3(0, 9, 0), engine::Interp::Smooth)
+                                            .Key(3.6f, engine::Vec3(0, 0, 0), engine::Interp::Smooth)
+                                            .Build();
+    return clip;
+}
+
+engine::ClipPtr SpinClip() {
+    static const engine::ClipPtr clip = [] {
+        // The dot ring turns in steps of one dot.
+        engine::ClipBuilder b("Spin");
+        b.Loop().Length(1.0f).Rotation();
+        for (int i = 0; i <= 10; ++i) b.Key(i * 0.1f, -36.0f * i, engine::Interp::Step);
+        return b.Build();
+    }();
+    return clip;
+}
+
+template <class Fn>
+void OnClick(engine::Button* button, GUIManager_Home* home, Fn fn) {
+    engine::Handle<GUIManager_Home> h(home);
+    button->onClick.AddListener([h, fn] {
+        if (GUIManager_Home* m = h.Get()) (m->*fn)();
+    });
+}
+
+void BuildBackground(engine::GameObject* canvas) {
+    // Cover the canvas whatever its shape, keeping the picture's proportions.
+    const Vec2 size = engine::Canvas::SizeFor(canvas->world().screenWidth, canvas->world().screenHeight);
+    const float k = std::max(size.x / 720.0f, size.y / 1280.0f);
+    engine::GameObject* bg = Child(canvas, "Background");
+    RectOf(bg)->Place({0.5f, 0.5f}, {0, 0}, {720 * k, 1280 * k});
+    auto* image = bg->AddComponent<engine::Image>();
+    image->sprite = UiSprite("home_bg", {720 * k, 1280 * k});
+    image->raycastTarget = false;
+}
+
+void BuildTopBar(engine::GameObject* canvas, GUIManager_Home& home) {
+    engine::GameObject* bar = Band(canvas, "TopBar", 1, 0, 150);
+    home.mustScaleList.emplace_back(bar);
+
+    // The player: a plain silhouette, covered by the social picture once there is one.
+    engine::GameObject* badge = Child(bar, "PlayerBadge");
+    PlaceAt(badge, {200, 80}, {360, 120});
+    AddPicture(badge, "DefaultAvatar", "avatar_default", {62, 60}, {92, 92});
+    engine::GameObject* avatar = Child(badge, "Avatar");
+    PlaceAt(avatar, {62, 60}, {92, 92});
+    engine::GameObject* mask = Child(avatar, "AvatarMask");
+    RectOf(mask)->Stretch();
+    engine::GameObject* picture = Child(mask, "Avatar");
+    RectOf(picture)->Stretch(6, 6, 6, 6);
+    picture->AddComponent<engine::Image>()->raycastTarget = false;
+    avatar->SetActive(false);
+    home.avatar.Reset(avatar);
+    AddPicture(badge, "Frame", "avatar_frame", {62, 60}, {104, 104});
+
+    engine::Text* name = Label(badge, "Name", "Player", {232, 48}, {220, 44}, 30);
+    name->alignment = engine::TextAlign::Left;
+    home.nameLabel.Reset(name);
+    engine::Text* hello = Label(badge, "Greeting", "Welcome back!", {232, 84}, {220, 30}, 20,
+                                Color::Hex(0xc9b8ff));
+    hello->alignment = engine::TextAlign::Left;
+    hello->outlineWidth = 0;
+
+    // The coin balance, with a quick way into the shop.
+    engine::GameObject* coins = Child(bar, "Coins");
+    PlaceAt(coins, {566, 80}, {220, 64});
+    coins->AddComponent<engine::Image>()->sprite = UiSprite("counter_pill", {220, 64});
+    AddPicture(coins, "Icon", "coin_icon", {32, 30}, {40, 40});
+    engine::Text* balance = Label(coins, "Value", "0", {112, 31}, {128, 44}, 32, Color::Hex(0xffe27a));
+    balance->outlineColor = Color::Hex(0x3a1c00, 0.8f);
+    home.coinLabel.Reset(balance);
+    engine::Button* plus = AddRoundIconButton(coins, "AddCoins", "icon_plus", PillColor::Green, {206, 30}, 50);
+    OnClick(plus, &home, &GUIManager_Home::OnShopBtn);
+}
+
+void BuildTitle(engine::GameObject* canvas, GUIManager_Home& home) {
+    engine::GameObject* band = Band(canvas, "Title", 1, -140, 390);
+    home.mustScaleList.emplace_back(band);
+    engine::GameObject* floating = Child(band, "Floating");
+    RectOf(floating)->Stretch();
+    AddPicture(floating, "Emblem", "home_emblem", {360, 150}, {500, 300});
+    AddLoop(floating, FloatClip());
+
+    engine::Text* title = Label(band, "Name", "Prismora: Marblix", {360, 300}, {690, 96}, 68, Color::Hex(0xfff4d6));
+    title->outlineWidth = 5;
+    title->outlineColor = Color::Hex(0x2a0d6e, 0.95f);
+    title->shadowOffset = {0, -6};
+    title->shadowColor = Color(0.02f, 0.0f, 0.12f, 0.6f);
+    engine::Text* tagline =
+        Label(band, "Tagline", "Line up five of a colour and watch them vanish", {360, 362}, {640, 36}, 24,
+              Color::Hex(0xd8ccff));
+    tagline->outlineWidth = 0;
+}
+
+void BuildCarouselBand(engine::GameObject* canvas, GUIManager_Home& home) {
+    engine::GameObject* band = Band(canvas, "Carousel", 0.5f, -140, 560);
+    home.mustScaleList.emplace_back(band);
+    // A soft pool of light under the front card.
+    engine::Image* glow = AddPicture(band, "Glow", "fx_flash", {360, 226}, {520, 520});
+    glow->color = Color(0.75f, 0.6f, 1.0f, 0.35f);
+
+    PlayGroup* group = BuildModeCarousel(band, {360, 226});
+    home.playGroup.Reset(group);
+
+    engine::Handle<PlayGroup> g(group);
+    engine::Button* left = AddRoundIconButton(band, "LeftBtn", "arrow_left", PillColor::Blue, {96, 486}, 84);
+    left->onClick.AddListener([g] {
+        if (PlayGroup* p = g.Get()) p->MoveRight();  // brings the left card forward
+    });
+    engine::Button* right = AddRoundIconButton(band, "RightBtn", "arrow_right", PillColor::Blue, {624, 486}, 84);
+    right->onClick.AddListener([g] {
+        if (PlayGroup* p = g.Get()) p->MoveLeft();
+    });
+
+    engine::Text* info = Label(band, "ModeInfo", "", {360, 470}, {420, 34}, 23, Color::Hex(0xe6ddff));
+    info->outlineWidth = 0;
+    home.modeInfoLabel.Reset(info);
+    engine::Text* best = Label(band, "Best", "BEST  0", {376, 510}, {300, 40}, 30, Color::Hex(0xffd75e));
+    best->outlineColor = Color::Hex(0x3a1c00, 0.85f);
+    home.bestLabel.Reset(best);
+    AddPicture(band, "Trophy", "trophy", {262, 508}, {40, 40});
+}
+
+void BuildBottomBar(engine::GameObject* canvas, GUIManager_Home& home) {
+    engine::GameObject* bar = Band(canvas, "BottomBar", 0, 0, 170);
+    home.mustScaleList.emplace_back(bar);
+    struct Entry {
+        const char* name;
+        const char* art;
+        const char* caption;
+        void (GUIManager_Home::*handler)();
+    };
+    const Entry entries[] = {
+        {"ShopBtn", "icon_shop", "SHOP", &GUIManager_Home::OnShopBtn},
+        {"RankingBtn", "icon_ranking", "RANKING", &GUIManager_Home::OnRankingBtnClick},
+        {"FbBtn", "badge_facebook", "CONNECT", &GUIManager_Home::OnFbBtnClick},
+        {"InfoBtn", "icon_info", "INFO", &GUIManager_Home::OnInfoBtnClick},
+    };
+    for (int i = 0; i < 4; ++i) {
+        const float x = 135 + 150 * i;
+        const Entry& e = entries[i];
+        engine::Button* b = AddRoundIconButton(bar, e.name, e.art, PillColor::Blue, {x, 64}, 104);
+        if (std::string(e.art) == "badge_facebook") {
+            // The badge is a round button of its own.
+            auto* image = b->gameObject().GetComponent<engine::Image>();
+            image->sprite = UiSprite("badge_facebook", {104, 104});
+            if (engine::GameObject* icon = b->gameObject().Find("Icon")) icon->SetActive(false);
+        }
+        OnClick(b, &home, e.handler);
+        engine::Text* caption = Label(bar, std::string(e.name) + "Caption", e.caption, {x, 136}, {140, 30}, 21,
+                                      Color::Hex(0xe6ddff));
+        caption->outlineWidth = 1.5f;
+    }
+}
+
+void BuildLoading(engine::GameObject* canvas, GUIManager_Home& home) {
+    engine::GameObject* loading = Child(canvas, "Loading");
+    RectOf(loading)->Stretch();
+    loading->AddComponent<engine::Backdrop>();
+    engine::GameObject* spinner = Child(loading, "Spinner");
+    RectOf(spinner)->Place({0.5f, 0.5f}, {0, 20}, {96, 96});
+    auto* image = spinner->AddComponent<engine::Image>();
+    image->sprite = UiSprite("loading_spinner", {96, 96});
+    image->raycastTarget = false;
+    AddLoop(spinner, SpinClip());
+    engine::GameObject* label = Child(loading, "Label");
+    RectOf(label)->Place({0.5f, 0.5f}, {0, -60}, {300, 40});
+    auto* text = label->AddComponent<engine::Text>();
+    text->fontSize = 28;
+    text->alignment = engine::TextAlign::Center;
+    label->AddComponent<Loading>();
+    loading->SetActive(false);
+    home.loading.Reset(loading);
+}
+
+}  // namespace
+
+engine::GameObject* BuildHomeScreen(engine::World& world_) {
+    engine::GameObject* canvas = world_.CreateObject("HomeCanvas");
+    canvas->AddComponent<engine::Canvas>();
+    RectOf(canvas);
+    auto* home = canvas->AddComponent<GUIManager_Home>();
+
+    BuildBackground(canvas);
+    BuildTitle(canvas, *home);
+    BuildCarouselBand(canvas, *home);
+    BuildTopBar(canvas, *home);
+    BuildBottomBar(canvas, *home);
+    BuildLoading(canvas, *home);
+    return canvas;
+}
+
+}  // namespace marblix

@@ -1,0 +1,51 @@
+#include "content/templates/load_game_dialog_template.hpp"
+
+#include <string>
+
+#include "board/rules/board_types.hpp"
+#include "content/templates/dialog_frame.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/handle.hpp"
+#include "platform/core/resources.hpp"
+#include "platform/core/world.hpp"
+#include "platform/widgets/button.hpp"
+#include "platform/widgets/text.hpp"
+#include "screens/load_game_dialog.hpp"
+
+namespace marblix {
+
+namespace {
+
+engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
+    DialogFrame f = BuildDialogFrame(
+        world, parent, {.name = "LoadGameDialog", .title = "WELCOME BACK", .popup = true, .closeButton = false});
+    engine::Text* message = AddLabel(f.content, "Message", "You have an unfinished game.\nPick up where you left off?",
+                                     {250, 96}, {470, 130}, 30);
+    message->wrap = true;
+    message->outlineWidth = 0;
+
+    // The two answers sit on the panel's button row, below the content well.
+    engine::Button* cancel = AddPillButton(f.panel, "CancelBtn", "NEW GAME", PillColor::Blue, {160, 362}, 236);
+    engine::Button* ok = AddPillButton(f.panel, "OkBtn", "CONTINUE", PillColor::Green, {420, 362}, 236);
+
+    auto* dialog = AddView<LoadGameDialog>(f);
+    engine::Handle<LoadGameDialog> d(dialog);
+    ok->onClick.AddListener([d] {
+        if (LoadGameDialog* l = d.Get()) l->OnOkBtnClick();
+    });
+    cancel->onClick.AddListener([d] {
+        if (LoadGameDialog* l = d.Get()) l->OnCancelBtnClick();
+    });
+    return f.root;
+}
+
+}  // namespace
+
+void RegisterLoadGameDialogTemplate() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    engine::Resources::Register(std::string(GameConfig::GUI_PREFABS_BASE_PATH) + "Dialogs/LoadGameDialog", Build);
+}
+
+}  // namespace marblix

@@ -1,0 +1,50 @@
+#include "content/templates/quit_confirm_dialog_template.hpp"
+
+#include <string>
+
+#include "board/rules/board_types.hpp"
+#include "content/templates/dialog_frame.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/handle.hpp"
+#include "platform/core/resources.hpp"
+#include "platform/core/world.hpp"
+#include "platform/sys/device.hpp"
+#include "platform/widgets/button.hpp"
+#include "platform/widgets/text.hpp"
+#include "screens/quit_confirm_dialog.hpp"
+
+namespace marblix {
+
+namespace {
+
+engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
+    DialogFrame f = BuildDialogFrame(world, parent,
+                                     {.name = "QuitConfirmDialog", .title = "LEAVING?", .popup = true,
+                                      .closeButton = true, .closeOnBackdropTap = true});
+    engine::Text* message = AddLabel(f.content, "Message", "Quit Prismora: Marblix?\nYour saved games stay on this device.",
+                                     {250, 96}, {470, 130}, 28);
+    message->wrap = true;
+    message->outlineWidth = 0;
+
+    engine::Button* stay = AddPillButton(f.panel, "StayBtn", "STAY", PillColor::Green, {160, 362}, 236);
+    engine::Button* quit = AddPillButton(f.panel, "QuitBtn", "QUIT", PillColor::Orange, {420, 362}, 236);
+
+    auto* dialog = AddView<QuitConfirmDialog>(f);
+    engine::Handle<QuitConfirmDialog> d(dialog);
+    stay->onClick.AddListener([d] {
+        if (QuitConfirmDialog* q = d.Get()) q->PlayClose();
+    });
+    quit->onClick.AddListener([] { engine::Application::Quit(); });
+    return f.root;
+}
+
+}  // namespace
+
+void RegisterQuitConfirmDialogTemplate() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    engine::Resources::Register(std::string(GameConfig::GUI_PREFABS_BASE_PATH) + kQuitConfirmTemplatePath, Build);
+}
+
+}  // namespace marblix

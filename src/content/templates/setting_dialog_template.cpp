@@ -1,0 +1,81 @@
+#include "content/templates/setting_dialog_template.hpp"
+
+#include <string>
+
+#include "board/rules/board_types.hpp"
+#include "content/templates/dialog_frame.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/handle.hpp"
+#include "platform/core/resources.hpp"
+#include "platform/core/world.hpp"
+#include "platform/widgets/button.hpp"
+#include "platform/widgets/image.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/text.hpp"
+#include "screens/setting_dialog.hpp"
+
+namespace marblix {
+
+namespace {
+
+using engine::Vec2;
+
+// A round switch with its glyph, the "OffIcon" slash over the glyph while muted, and a caption.
+engine::Button* AddSwitch(engine::GameObject* parent, const std::string& name, const std::string& glyph,
+                          const std::string& caption, Vec2 centre) {
+    engine::Button* b = AddRoundIconButton(parent, name, glyph, PillColor::Blue, centre, 120);
+    engine::GameObject* off = parent->world().CreateObject("OffIcon", &b->gameObject());
+    auto* rt = off->AddComponent<engine::RectTransform>();
+    rt->Place({0, 1}, {60, -56}, {64, 64});
+    auto* slash = off->AddComponent<engine::Image>();
+    slash->sprite = UiSprite("icon_slash", {64, 64});
+    slash->raycastTarget = false;
+    off->SetActive(false);
+    AddLabel(parent, name + "Caption", caption, {centre.x, centre.y + 82}, {160, 34}, 26);
+    return b;
+}
+
+template <class Fn>
+void Bind(engine::Button* button, SettingDialog* dialog, Fn fn) {
+    engine::Handle<SettingDialog> d(dialog);
+    button->onClick.AddListener([d, fn] {
+        if (SettingDialog* s = d.Get()) (s->*fn)();
+    });
+}
+
+engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
+    DialogFrame f = BuildDialogFrame(world, parent, {.name = "SettingDialog", .title = "PAUSED"});
+
+    engine::GameObject* buttons = world.CreateObject("Buttons", f.content);
+    buttons->AddComponent<engine::RectTransform>()->Stretch();
+    engine::Button* music = AddSwitch(buttons, "MusicBtn", "icon_music", "MUSIC", {175, 80});
+    engine::Button* sound = AddSwitch(buttons, "SoundBtn", "icon_sound_on", "SOUND", {365, 80});
+
+    engine::Button* resume = AddPillButton(f.content, "ResumeBtn", "RESUME", PillColor::Green, {270, 268}, 320);
+    engine::Button* replay = AddPillButton(f.content, "ReplayBtn", "REPLAY", PillColor::Blue, {270, 384}, 320);
+    engine::Button* home = AddPillButton(f.content, "HomeBtn", "HOME", PillColor::Orange, {270, 500}, 320);
+
+    auto* dialog = AddView<SettingDialog>(f);
+    Bind(music, dialog, &SettingDialog::OnMusicBtnClick);
+    Bind(sound, dialog, &SettingDialog::OnSoundBtnClick);
+    Bind(resume, dialog, &SettingDialog::OnResumeBtnClick);
+    Bind(replay, dialog, &SettingDialog::OnReplayBtnClick);
+    Bind(home, dialog, &SettingDialog::OnHomeBtnClick);
+    // The corner button resumes, as Resume does: a bare close would leave game time stopped.
+    if (f.closeButton) {
+        f.closeButton->onClick.RemoveAllListeners();
+        Bind(f.closeButton, dialog, &SettingDialog::OnResumeBtnClick);
+    }
+    return f.root;
+}
+
+}  // namespace
+
+void RegisterSettingDialogTemplate() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    engine::Resources::Register(std::string(GameConfig::GUI_PREFABS_BASE_PATH) + "Dialogs/SettingDialog", Build);
+}
+
+}  // namespace marblix

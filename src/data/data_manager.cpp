@@ -1,0 +1,76 @@
+#include "data/data_manager.hpp"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/store/preference_store.hpp"
+#include "platform/sys/device.hpp"
+#include "platform/sys/log.hpp"
+#include "ui/global_data.hpp"
+
+namespace marblix {
+
+namespace {
+constexpr const char* kPlayerDataKey = "playerData";
+
+const PlayerData& RecordOrEmpty(const std::optional<PlayerData>& record) {
+    static const PlayerData empty;
+    return record ? *record : empty;
+}
+
+// Record minus counter, kept inside the integer range even for absurd stored counters.
+std::int32_t Effective(std::int32_t member, std::int32_t counter) {
+    std::int64_t v = std::int64_t{member} - counter;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+// Who a locally made record belongs to. The games-service user would come first once sign-in
+// exists on this platform; until then it is the device.
+std::string LocalPlayerId() { return engine::Device::uniqueIdentifier(); }
+}  // namespace
+
+void DataManager::Awake() {
+    if (!KeepAcrossScenes(*this)) return;
+    CheckPlayerDataFromLocal();
+}
+
+bool DataManager::LoadPlayerData() {
+    std::string text = engine::PreferenceStore::Shared().GetString(kPlayerDataKey);
+    if (text.empty()) return false;
+    std::string why;
+    std::optional<PlayerData> record = PlayerData::FromJson(text, &why);
+    if (!record) {
+        // Unreadable is treated as nothing stored; the caller then makes a fresh record.
+        engine::Log::Error("[DataManager] Load player data ---> " + why);
+        return false;
+    }
+    playerData = std::move(record);
+    return true;
+}
+
+void DataManager::SavePlayerData() {
+    if (!playerData) return;
+    engine::PreferenceStore::Shared().SetString(kPlayerDataKey, playerData->ToJson());
+}
+
+void DataManager::CheckPlayerDataFromLocal() {
+    if (LoadPlayerData()) return;
+    playerData = PlayerData("ANDROID", LocalPlayerId());
+    SavePlayerData();
+}
+
+std::int32_t DataManager::GetCoin() const { return Effective(RecordOrEmpty(playerData).gold, localData.usedGold()); }
+std::int32_t DataManager::GetUndoCount() const {
+    return Effective(RecordOrEmpty(playerData).backCount, localData.usedBack());
+}
+std::int32_t DataManager::GetHammerCount() const {
+    return Effective(RecordOrEmpty(playerData).hammerCount, localData.usedHammer());
+}
+std::int32_t DataManager::GetBombCount() const {
+    return Effective(RecordOrEmpty(playerData).bombCount, localData.usedBomb());
+}
+std::int32_t DataManager::GetTNTCount() const {
+    return Effective(RecordOrEmpty(playerData).colorBombCount, localData.usedColoredBomb());
+}
+
+}  // namespace marblix

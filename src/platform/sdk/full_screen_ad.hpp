@@ -1,0 +1,39 @@
+#pragma once
+// An advert that covers the screen until the player closes it: interstitial or rewarded video.
+#include "platform/sdk/mobile_ad.hpp"
+
+namespace engine {
+
+class FullScreenAd : public MobileAd {
+public:
+    ~FullScreenAd() override;
+
+    // Puts a loaded advert on screen. Not loaded, or another full-screen advert showing:
+    // OnAdFailedToShow on a later frame.
+    void Show();
+    bool isShowing() const { return state() == State::Showing; }
+    // Real seconds since Show (unaffected by the game's time scale).
+    double secondsShown() const;
+    virtual bool closeAvailable() const = 0;
+    // The player dismisses the advert (close button, or a tap once it is over). False, and
+    // nothing happens, while closing is not available yet. OnAdClosed follows on a later frame.
+    bool PlayerClose();
+
+    AdEvent<AdEventArgs> OnAdOpening;
+    AdEvent<AdEventArgs> OnAdClosed;
+    AdEvent<AdErrorEventArgs> OnAdFailedToShow;
+
+protected:
+    using MobileAd::MobileAd;
+    virtual void OnShown() {}
+    void ClearEvents() override;
+    bool WantsPlaceholder() const override { return isShowing(); }
+    int showGeneration() const { return showGeneration_; }
+
+private:
+    void FailToShow(AdError error);
+    double shownAt_ = 0;
+    int showGeneration_ = 0;
+};
+
+}  // namespace engine

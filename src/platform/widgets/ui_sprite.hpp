@@ -1,0 +1,15 @@
+#pragma once
+// Sprites for the canvas from vector art, rasterised at the screen's scale so they stay sharp.
+#include <string>
+
+#include "platform/render/sprite.hpp"
+
+namespace engine {
+
+// The picture `svgName` for a w x h (canvas units) image: rasterised at w x h times the canvas
+// scale, with a density that makes Image::SetNativeSize give w x h. None for unknown art.
+SpritePtr UiSprite(const std::string& svgName, float w, float h);
+// The same at an explicit canvas scale (screen pixels per canvas unit).
+SpritePtr UiSprite(const std::string& svgName, float w, float h, float canvasScale);
+
+}  // namespace engine

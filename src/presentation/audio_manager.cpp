@@ -1,0 +1,128 @@
+#include "presentation/audio_manager.hpp"
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "content/sound/sound_library.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/world.hpp"
+#include "platform/store/preference_store.hpp"
+#include "ui/global_data.hpp"
+
+namespace marblix {
+
+namespace {
+constexpr const char* kSoundMuted = "SOUND_MUTED";
+constexpr const char* kMusicMuted = "MUSIC_MUTED";
+
+// Clips outlive the scene's manager: a sound rendered once is never rendered again.
+std::map<std::string, std::shared_ptr<engine::AudioClip>>& ClipCache() {
+    static std::map<std::string, std::shared_ptr<engine::AudioClip>> cache;
+    return cache;
+}
+
+std::shared_ptr<engine::AudioClip> Render(const std::string& name_, SoundRenderer render_) {
+    auto& cache = ClipCache();
+    if (auto it = cache.find(name_); it != cache.end()) return it->second;
+    if (!render_) return nullptr;
+    PcmClip pcm = render_();
+    auto clip = std::make_shared<engine::AudioClip>(name_, std::move(pcm.samples), pcm.channels, pcm.sampleRate);
+    cache[name_] = clip;
+    return clip;
+}
+}  // namespace
+
+engine::AudioSource* AudioManager::MakeSource(const char* name_, bool music_) {
+    engine::GameObject* obj = world().CreateObject(name_, &gameObject());
+    auto* src = obj->AddComponent<engine::AudioSource>();
+    src->group = music_ ? engine::AudioGroup::Music : engine::AudioGroup::Effects;
+    src->loop = music_;
+    src->volume = music_ ? MUSIC_VOLUME : 1.0f;
+    return src;
+}
+
+void AudioManager::Awake() {
+    // One manager for the whole run, so the music plays on across scene changes.
+    if (!KeepAcrossScenes(*this)) return;
+    buttonClick = MakeSource("buttonClick", false);
+    matchingSound = MakeSource("matchingSound", false);
+    playClick = MakeSource("playClick", false);
+    playSlide = MakeSource("playSlide", false);
+    closeClick = MakeSource("closeClick", false);
+    ballAppear = MakeSource("ballAppear", false);
+    ballMove = MakeSource("ballMove", false);
+    purchased = MakeSource("purchased", false);
+    score = MakeSource("score", false);
+    popup = MakeSource("popup", false);
+    pwBomb = MakeSource("pwBomb", false);
+    pwUndo = MakeSource("pwUndo", false);
+    pwHammer = MakeSource("pwHammer", false);
+    pwTNT = MakeSource("pwTNT", false);
+    coin = MakeSource("coin", false);
+    bonus = MakeSource("bonus", false);
+    wrongMove = MakeSource("wrongMove", false);
+    BGMs = {MakeSource("bgmHome", true), MakeSource("bgmPlay", true)};
+}
+
+void AudioManager::EnsureClip(engine::AudioSource* source_, bool music_, int musicIndex_) {
+    if (!source_ || source_->clip) return;
+    const std::string& name = source_->gameObject().name;
+    source_->clip = Render(name, music_ ? FindMusicTrack(musicIndex_) : FindSoundEffect(name));
+}
+
+bool AudioManager::isSoundMuted() const { return engine::PreferenceStore::Shared().GetInt(kSoundMuted, 0) != 0; }
+void AudioManager::isSoundMuted(bool value) { engine::PreferenceStore::Shared().SetInt(kSoundMuted, value ? 1 : 0); }
+bool AudioManager::isMusicMuted() const { return engine::PreferenceStore::Shared().GetInt(kMusicMuted, 0) != 0; }
+
+void AudioManager::isMusicMuted(bool value) {
+    if (currentBGM >= 0 && currentBGM < static_cast<int>(BGMs.size()) && BGMs[static_cast<std::size_t>(currentBGM)])
+        BGMs[static_cast<std::size_t>(currentBGM)]->volume = value ? 0.0f : MUSIC_VOLUME;
+    engine::PreferenceStore::Shared().SetInt(kMusicMuted, value ? 1 : 0);
+}
+
+void AudioManager::PlayEffect(engine::AudioSource* source_) {
+    if (!source_ || isSoundMuted()) return;
+    EnsureClip(source_, false, 0);
+    source_->Play();
+}
+
+void AudioManager::PlayBtnClick() { PlayEffect(buttonClick); }
+void AudioManager::CloseBtnClick() { PlayEffect(closeClick); }
+void AudioManager::PlayPopup() { PlayEffect(popup); }
+void AudioManager::PlayPBtnClick() { PlayEffect(playClick); }
+void AudioManager::PlayPBtnSlide() { PlayEffect(playSlide); }
+void AudioManager::PlayBallAppear() { PlayEffect(ballAppear); }
+void AudioManager::PlayBallMove() { PlayEffect(ballMove); }
+void AudioManager::PlayWrongMove() { PlayEffect(wrongMove); }
+void AudioManager::PlayScore() { PlayEffect(score); }
+void AudioManager::PlayCoin() { PlayEffect(coin); }
+void AudioManager::PlayUndo() { PlayEffect(pwUndo); }
+void AudioManager::PlayHammer() { PlayEffect(pwHammer); }
+void AudioManager::PlayBomb() { PlayEffect(pwBomb); }
+void AudioManager::PlayTNT() { PlayEffect(pwTNT); }
+void AudioManager::PlayBonus() { PlayEffect(bonus); }
+void AudioManager::PlayPurchased() { PlayEffect(purchased); }
+
+void AudioManager::PlayMatching() {
+    if (matchingSound && !matchingSound->isPlaying()) PlayEffect(matchingSound);
+}
+
+void AudioManager::StopMatching() {
+    if (matchingSound && matchingSound->isPlaying()) matchingSound->Stop();
+}
+
+void AudioManager::PlayBGM(int index_) {
+    if (index_ < 0 || index_ >= static_cast<int>(BGMs.size())) return;
+    if (currentBGM >= 0 && currentBGM < static_cast<int>(BGMs.size()))
+        BGMs[static_cast<std::size_t>(currentBGM)]->Stop();
+    engine::AudioSource* track = BGMs[static_cast<std::size_t>(index_)];
+    EnsureClip(track, true, index_);
+    // The volume is applied below, before the first frame is heard.
+    track->Play();
+    currentBGM = index_;
+    isMusicMuted(isMusicMuted());
+}
+
+}  // namespace marblix

@@ -1,0 +1,75 @@
+#pragma once
+// Background music and sound effects, and the two mute switches kept in the preference store.
+// Every clip is synthesised the first time it is played, so start-up does not pay for sounds
+// nobody hears.
+#include <string>
+#include <vector>
+
+#include "ui/singleton_mono.hpp"
+
+namespace engine {
+class AudioSource;
+}
+
+namespace marblix {
+
+class AudioManager : public SingletonMono<AudioManager> {
+public:
+    engine::AudioSource* buttonClick = nullptr;
+    engine::AudioSource* matchingSound = nullptr;
+    engine::AudioSource* playClick = nullptr;
+    engine::AudioSource* playSlide = nullptr;
+    engine::AudioSource* closeClick = nullptr;
+    engine::AudioSource* ballAppear = nullptr;
+    engine::AudioSource* ballMove = nullptr;
+    engine::AudioSource* purchased = nullptr;
+    engine::AudioSource* score = nullptr;
+    engine::AudioSource* popup = nullptr;
+    engine::AudioSource* pwBomb = nullptr;
+    engine::AudioSource* pwUndo = nullptr;
+    engine::AudioSource* pwHammer = nullptr;
+    engine::AudioSource* pwTNT = nullptr;
+    engine::AudioSource* coin = nullptr;
+    engine::AudioSource* bonus = nullptr;
+    engine::AudioSource* wrongMove = nullptr;
+    std::vector<engine::AudioSource*> BGMs;  // 0 Home, 1 the play scenes
+    int currentBGM = 0;
+
+    static constexpr float MUSIC_VOLUME = 0.8f;
+
+    // Read from and written to the store on every access.
+    bool isSoundMuted() const;
+    void isSoundMuted(bool value);
+    bool isMusicMuted() const;
+    void isMusicMuted(bool value);
+
+    void PlayBtnClick();
+    void CloseBtnClick();
+    void PlayPopup();
+    void PlayPBtnClick();
+    void PlayPBtnSlide();
+    void PlayBallAppear();
+    void PlayBallMove();
+    void PlayWrongMove();
+    void PlayMatching();  // only if not already playing: many vanishing balls, one sound
+    void StopMatching();  // also while sound is muted
+    void PlayScore();
+    void PlayCoin();
+    void PlayUndo();
+    void PlayHammer();
+    void PlayBomb();
+    void PlayTNT();
+    void PlayBonus();
+    void PlayPurchased();
+
+    void PlayBGM(int index_);
+
+    void Awake() override;
+
+private:
+    engine::AudioSource* MakeSource(const char* name_, bool music_);
+    void PlayEffect(engine::AudioSource* source_);
+    static void EnsureClip(engine::AudioSource* source_, bool music_, int musicIndex_);
+};
+
+}  // namespace marblix

@@ -1,0 +1,29 @@
+#pragma once
+// How a ball looks: its colour sprite, the colour-blind symbol, the halo of an announced ball,
+// and the animator states "Start" (selected), "Idle" and "Hole" (vanishing) on its "Ball" child.
+#include "board/rules/board_types.hpp"
+#include "platform/core/component.hpp"
+
+namespace engine {
+class SpriteRenderer;
+class GameObject;
+}  // namespace engine
+
+namespace marblix {
+
+class BallLook : public engine::Component {
+public:
+    engine::GameObject* ballObject = nullptr;   // "Ball"
+    engine::SpriteRenderer* texture = nullptr;  // "Ball/Texture"
+    engine::SpriteRenderer* symbol = nullptr;   // "Ball/Texture/Symbol"
+    engine::SpriteRenderer* glow = nullptr;     // "Ball/Glow"
+
+    static constexpr float HALF_ALPHA = 0.88f;
+
+    void ShowColor(ItemColor color_);
+    void ShowSize(ItemState state_);
+    void Play(const char* state_);
+    void SetSortingOrder(int order_);
+};
+
+}  // namespace marblix

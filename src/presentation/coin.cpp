@@ -1,0 +1,58 @@
+#include "presentation/coin.hpp"
+
+#include <vector>
+
+#include "board/base_grid.hpp"
+#include "board/play_hud.hpp"
+#include "data/data_manager.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/world.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/sys/random.hpp"
+#include "platform/tween/transform_tweens.hpp"
+#include "presentation/audio_manager.hpp"
+
+namespace marblix {
+
+void Coin::Awake() {
+    std::vector<engine::SpriteRenderer*> renderers;
+    gameObject().GetComponentsInChildren(renderers, true);
+    for (auto* r : renderers) r->SetSortingLayer("UIsEffect");
+}
+
+void Coin::Start() { StartRoutine(Fly()); }
+
+engine::Routine Coin::Fly() {
+    co_await engine::WaitSeconds(waitTime);
+
+    const engine::Vec3 p = transform().position();
+    const engine::Vec3 t = PlayHud::instance()->CoinHoleWorld();
+    const engine::Vec3 end(t.x, t.y, -10);
+    const float d = engine::Distance(p, end);
+    const engine::Vec3 m = (p + t) / 2.0f;
+    auto& random = engine::Random::Shared();
+    const float a = random.Range(-d / 5, d / 5);
+    const float b = random.Range(-d / 4, d / 4);
+    const std::vector<engine::Vec3> waypoints{p, {m.x + a, m.y + b, -10}, end};
+    engine::Handle<Coin> me(this);
+    engine::DOPath(transform(), waypoints, FLIGHT_SPEED, engine::PathType::CatmullRom, 10)
+        .SetSpeedBased(true)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([me] {
+            if (Coin* c = me.Get()) c->OnArrived();
+        });
+
+    // Credited at take-off: the balance rises at once, the counter rolls when the coin lands.
+    BaseGrid::collectedGold += GameConfig::COIN_VALUE;
+    LocalPlayerData& local = DataManager::instance()->localData;
+    local.usedGold(local.usedGold() - GameConfig::COIN_VALUE);
+}
+
+void Coin::OnArrived() {
+    AudioManager::instance()->PlayCoin();
+    PlayHud* hud = PlayHud::instance();
+    hud->coin(hud->coin() + GameConfig::COIN_VALUE);
+    engine::Destroy(&gameObject());
+}
+
+}  // namespace marblix

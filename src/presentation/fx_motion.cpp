@@ -1,0 +1,60 @@
+#include "presentation/fx_motion.hpp"
+
+#include <cmath>
+
+#include "platform/core/game_object.hpp"
+#include "platform/core/time.hpp"
+#include "platform/render/sprite_renderer.hpp"
+
+namespace marblix {
+
+float FxMotion::Sample(const Keys& keys_, float t_) {
+    if (keys_.empty()) return 1;
+    if (t_ <= keys_.front().first) return keys_.front().second;
+    for (std::size_t i = 1; i < keys_.size(); ++i) {
+        const auto& [t1, v1] = keys_[i];
+        if (t_ <= t1) {
+            const auto& [t0, v0] = keys_[i - 1];
+            const float u = t1 > t0 ? (t_ - t0) / (t1 - t0) : 1;
+            const float s = u * u * (3 - 2 * u);
+            return v0 + (v1 - v0) * s;
+        }
+    }
+    return keys_.back().second;
+}
+
+void FxMotion::Start() {
+    basePosition_ = transform().localPosition;
+    baseScale_ = transform().localScale;
+    std::vector<engine::SpriteRenderer*> found;
+    gameObject().GetComponentsInChildren(found, true);
+    for (auto* r : found) renderers_.emplace_back(r, r->color.a);
+    Apply();
+}
+
+void FxMotion::Update() {
+    t_ += engine::Time::deltaTime();
+    Apply();
+}
+
+void FxMotion::Apply() {
+    engine::Transform& tr = transform();
+    if (spin != 0) tr.localRotation = std::fmod(spin * t_, 360.0f);
+    const float k = loopSeconds > 0 ? std::fmod(t_, loopSeconds) : t_;
+    engine::Vec3 scale = baseScale_;
+    if (!scaleKeys.empty()) scale = baseScale_ * Sample(scaleKeys, k);
+    if (turnsPerSecond != 0) {
+        // A flat coin seen turning: its width follows the cosine, never quite vanishing.
+        const float c = std::cos(t_ * turnsPerSecond * 2 * 3.14159265f);
+        scale.x *= 0.3f + 0.7f * std::fabs(c);
+    }
+    tr.localScale = scale;
+    if (bobHeight != 0)
+        tr.localPosition = basePosition_ + engine::Vec3(0, bobHeight * std::sin(t_ * bobSpeed * 2 * 3.14159265f), 0);
+    if (!alphaKeys.empty()) {
+        const float a = Sample(alphaKeys, k);
+        for (auto& [r, own] : renderers_) r->color.a = own * a;
+    }
+}
+
+}  // namespace marblix

@@ -1,0 +1,92 @@
+#include "screens/back_key_handler.hpp"
+
+#include "board/base_grid.hpp"
+#include "board/game_manager.hpp"
+#include "board/grid_manager.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/input.hpp"
+#include "platform/core/world.hpp"
+#include "platform/sdk/ads_sdk.hpp"
+#include "platform/widgets/button.hpp"
+#include "presentation/audio_manager.hpp"
+#include "screens/back_key_target.hpp"
+#include "screens/quit_confirm_dialog.hpp"
+#include "screens/scene_flow.hpp"
+#include "ui/dialog_manager.hpp"
+#include "ui/global_data.hpp"
+#include "ui/popup_manager.hpp"
+#include "ui/transition_view.hpp"
+
+namespace marblix {
+
+namespace {
+
+// The window's own close button, when its template has the standard one.
+bool PressCloseButton(engine::Component* view_) {
+    if (!view_) return false;
+    engine::GameObject* close = view_->gameObject().Find("Panel/CloseBtn");
+    auto* button = close ? close->GetComponent<engine::Button>() : nullptr;
+    if (!button || !close->activeInHierarchy()) return false;
+    button->Press();
+    return true;
+}
+
+void CloseTopView(engine::Component* view_) {
+    if (auto* target = dynamic_cast<BackKeyTarget*>(view_)) {
+        target->OnBackKey();
+        return;
+    }
+    PressCloseButton(view_);
+}
+
+void AskToQuit() {
+    DialogManager* dialogs = DialogManager::instance();
+    dialogs->dialogDictionary.emplace(DialogIndex::QuitConfirm, kQuitConfirmTemplatePath);
+    DialogManager::Show(DialogIndex::QuitConfirm);
+}
+
+// The pause menu, under the same rule as the HUD's settings button: never during the guided game.
+void OpenPauseMenu(engine::World& world_) {
+    if (GameManager::instance()->state != GameState::Playing) return;
+    GridManager* grids = world_.FindObjectOfType<GridManager>();
+    BaseGrid* grid = grids ? grids->GetGrid() : nullptr;
+    if (!grid || grid->isTutorial) return;
+    DialogManager::Show(DialogIndex::SettingDialog);
+    AudioManager::instance()->PlayBtnClick();
+}
+
+}  // namespace
+
+void BackKeyHandler::Install(engine::World& world_) {
+    if (world_.FindObjectOfType<BackKeyHandler>(true)) return;
+    world_.CreateObject("BackKeyHandler")->AddComponent<BackKeyHandler>();
+}
+
+void BackKeyHandler::Awake() { KeepAcrossScenes(*this); }
+
+void BackKeyHandler::Update() {
+    if (engine::Input::GetKeyDown(engine::Key::Escape)) OnBackKey();
+}
+
+void BackKeyHandler::OnBackKey() {
+    engine::World* world = engine::World::Current();
+    if (!world) return;
+    // A fade or a full-screen advert owns the screen; the advert has its own close button.
+    if (TransitionView::IsInstanceValid() && TransitionView::instance()->IsTransitioning()) return;
+    if (engine::AdsSdk::showingFullScreen()) return;
+
+    if (PopupManager::isHavePopup()) {
+        CloseTopView(PopupManager::CurrentPopup());
+        return;
+    }
+    if (DialogManager::isHaveDialog()) {
+        CloseTopView(DialogManager::CurrentDialog());
+        return;
+    }
+    if (IsHomeScene())
+        AskToQuit();
+    else
+        OpenPauseMenu(*world);
+}
+
+}  // namespace marblix

@@ -1,0 +1,25 @@
+#pragma once
+// The back key of the desktop (Escape). In play it opens the pause menu; over a dialog or popup it
+// does what that window's own way out does; on the Home screen with nothing open it asks whether to
+// quit. Lives across scenes.
+#include "platform/core/component.hpp"
+
+namespace engine {
+class World;
+}
+
+namespace marblix {
+
+class BackKeyHandler : public engine::Component {
+public:
+    // Places the handler once; later calls (and later scenes) keep the first one.
+    static void Install(engine::World& world_);
+
+    void Awake() override;
+    void Update() override;
+
+    // What one press of the back key does now.
+    static void OnBackKey();
+};
+
+}  // namespace marblix

@@ -1,0 +1,125 @@
+#include "screens/game_over_dialog.hpp"
+
+#include <string>
+
+#include "board/base_grid.hpp"
+#include "board/game_manager.hpp"
+#include "board/play_hud.hpp"
+#include "board/rules/saved_game.hpp"
+#include "data/data_manager.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/store/preference_store.hpp"
+#include "platform/sys/log.hpp"
+#include "platform/widgets/text.hpp"
+#include "presentation/audio_manager.hpp"
+#include "screens/scene_flow.hpp"
+#include "social/ads_manager.hpp"
+
+namespace marblix {
+
+namespace {
+void Write(const engine::Handle<engine::Text>& label_, std::int32_t value_) {
+    if (engine::Text* t = label_.Get()) t->text = std::to_string(value_);
+}
+}  // namespace
+
+void GameOverDialog::Initialize(DialogParamsPtr dialogParams_) {
+    BaseDialog::Initialize(dialogParams_);
+    AudioManager::instance()->PlayPopup();
+    ApplyPlaySceneScale(transform());
+
+    GameManager* game = GameManager::instance();
+    // From this moment the mode's saved game is gone, whichever button follows.
+    engine::PreferenceStore::Shared().SetString(SavedGameKey(game->mode), "");
+    game->loadSavedGame = false;
+
+    if (engine::GameObject* x2 = x2Label.Get())
+        x2->SetActive(AdsManager::instance()->IsRewardLoaded() && BaseGrid::collectedGold >= 1);
+
+    const std::int32_t point = PlayHud::instance()->point;
+    Write(coinLabel, BaseGrid::collectedGold);
+    Write(scoreLabel, point);
+
+    DataManager* data = DataManager::instance();
+    std::int32_t stored = 0;
+    if (data->playerData) {
+        if (game->mode == GameMode::Normal) stored = data->playerData->normalBestScore;
+        if (game->mode == GameMode::Arcade) stored = data->playerData->arcadeBestScore;
+    }
+    best = stored < point ? point : stored;
+    Write(bestLabel, best);
+    if (engine::GameObject* badge = newBestBadge.Get()) badge->SetActive(point > stored && point > 0);
+
+    BaseDialog::Initialize(dialogParams_);
+
+    // The best score reaches the record only once the service has accepted it.
+    data->SavePlayerData();
+    UpdatePlayerDataOnServer(game->mode, best);
+}
+
+void GameOverDialog::OnReplayBtn() {
+    if (_leaving) return;
+    _leaving = true;
+    AudioManager::instance()->PlayBtnClick();
+    // The dialog stays up; the reload removes it.
+    auto replay = [] { ReloadActiveScene(); };
+    AdsManager::instance()->ShowInterstitial(replay, replay);
+}
+
+void GameOverDialog::OnBackBtn() {
+    if (_leaving) return;
+    _leaving = true;
+    AudioManager::instance()->PlayBtnClick();
+    engine::Handle<GameOverDialog> self(this);
+    auto back = [self] {
+        if (GameOverDialog* d = self.Get()) d->PlayClose([] { TransitionToScene(kHomeSceneName); });
+    };
+    AdsManager::instance()->ShowInterstitial(back, back);
+}
+
+void GameOverDialog::OnFbBtn() {
+    AudioManager::instance()->PlayBtnClick();
+    engine::Log::Info("[GameOverDialog] Share ---> not available yet");
+}
+
+void GameOverDialog::OnX2CoinBtn() {
+    if (_watching || _leaving) return;
+    _watching = true;
+    AudioManager* audio = AudioManager::instance();
+    audio->PlayBtnClick();
+    const bool wasMuted = audio->isMusicMuted();
+    audio->isMusicMuted(true);
+
+    engine::Handle<GameOverDialog> self(this);
+    auto done = [self, wasMuted] {
+        DataManager* data = DataManager::instance();
+        const std::int32_t collected = BaseGrid::collectedGold;
+        // The balance grows by the collected amount once; the label shows the doubled total.
+        data->localData.usedGold(data->localData.usedGold() - collected);
+        PlayHud::instance()->coin(data->GetCoin() + collected);
+        BaseGrid::collectedGold = collected * 2;
+        if (GameOverDialog* d = self.Get()) {
+            Write(d->coinLabel, BaseGrid::collectedGold);
+            if (engine::GameObject* x2 = d->x2Label.Get()) x2->SetActive(false);
+            d->_watching = false;
+        }
+        data->SavePlayerData();
+        AudioManager::instance()->isMusicMuted(wasMuted);
+    };
+    auto failed = [self, wasMuted] {
+        engine::Log::Error("X2 coin failed!");
+        AudioManager::instance()->isMusicMuted(wasMuted);
+        if (GameOverDialog* d = self.Get()) d->_watching = false;
+    };
+    AdsManager::instance()->ShowRewardVideo(done, failed);
+}
+
+void GameOverDialog::Hide() {
+    if (OnCloseFinish) {
+        Action<> next = std::move(OnCloseFinish);
+        OnCloseFinish = nullptr;
+        next();
+    }
+}
+
+}  // namespace marblix

@@ -1,0 +1,117 @@
+#include "screens/gui_manager_home.hpp"
+
+#include "board/game_manager.hpp"
+#include "board/rules/board_types.hpp"
+#include "data/data_manager.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/time.hpp"
+#include "platform/core/world.hpp"
+#include "platform/sys/device.hpp"
+#include "platform/sys/log.hpp"
+#include "platform/widgets/image.hpp"
+#include "platform/widgets/text.hpp"
+#include "presentation/audio_manager.hpp"
+#include "screens/play_group.hpp"
+#include "social/ads_manager.hpp"
+#include "ui/dialog_manager.hpp"
+#include "ui/popup_manager.hpp"
+#include "ui/screen_fit.hpp"
+
+namespace marblix {
+
+void GUIManager_Home::Start() {
+    // Whatever led here (a pause menu, a replaced dialog), Home runs on normal game time: its
+    // carousel settles and its fades run on it.
+    engine::Time::SetTimeScale(1);
+    AudioManager::instance()->PlayBGM(0);
+
+    const float w = static_cast<float>(world().screenWidth);
+    const float h = static_cast<float>(world().screenHeight);
+    GameConfig::REAL_SCREEN_HEIGHT = h;
+    GameConfig::REAL_SCREEN_WIDTH = w;
+    if (w > 0) GameConfig::SCREEN_SCALE = h * 720.0f / (w * 1280.0f);
+
+    for (auto& obj : mustScaleList)
+        if (engine::GameObject* o = obj.Get()) ApplyScreenFit(o->transform());
+
+    AdsManager::instance()->HideBanner();
+    GameManager::instance()->state = GameState::Preparing;
+
+    RefreshPlayerInfo();
+    RefreshModeInfo();
+    ActiveFbAvatar();
+}
+
+void GUIManager_Home::Update() {
+    RefreshPlayerInfo();
+    RefreshModeInfo();
+}
+
+void GUIManager_Home::RefreshModeInfo() {
+    PlayGroup* group = playGroup.Get();
+    DataManager* data = DataManager::instance();
+    if (!group || !data) return;
+    const int mode = group->FrontMode();
+    int best = 0;
+    if (data->playerData) best = mode == 1 ? data->playerData->arcadeBestScore : data->playerData->normalBestScore;
+    if (mode == _shownMode && best == _shownBest) return;
+    _shownMode = mode;
+    _shownBest = best;
+    if (engine::Text* t = modeInfoLabel.Get())
+        t->text = mode == 1 ? "Beat the clock: 120 s, +5 s for every line" : "Relax: no clock, just you and the board";
+    if (engine::Text* t = bestLabel.Get()) t->text = "BEST  " + std::to_string(best);
+}
+
+void GUIManager_Home::RefreshPlayerInfo() {
+    DataManager* data = DataManager::instance();
+    if (!data) return;
+    // Only rewritten on change: a text is rasterised again whenever it changes.
+    const int coin = data->GetCoin();
+    if (engine::Text* t = coinLabel.Get(); t && coin != _shownCoin) {
+        t->text = std::to_string(coin);
+        _shownCoin = coin;
+    }
+    std::string name = data->playerData && data->playerData->userName ? *data->playerData->userName : "";
+    if (name.empty() || name == "None") name = "Player";
+    if (engine::Text* t = nameLabel.Get(); t && name != _shownName) {
+        t->text = name;
+        _shownName = name;
+    }
+}
+
+void GUIManager_Home::OnShopBtn() { DialogManager::Show(DialogIndex::ShopDialog); }
+
+void GUIManager_Home::OnRankingBtnClick() { DialogManager::Show(DialogIndex::RankingDialog); }
+
+void GUIManager_Home::OnInfoBtnClick() { PopupManager::Show(PopupIndex::InfoPopup); }
+
+void GUIManager_Home::OnFbBtnClick() {
+    AudioManager::instance()->PlayBtnClick();
+    // The busy indicator waits for the social client, which switches it off again itself.
+    engine::Log::Info("[GUIManager_Home] Social login ---> not available yet");
+}
+
+void GUIManager_Home::ActiveFbAvatar() {
+    if (engine::SpritePtr picture = socialAvatar ? socialAvatar() : nullptr) {
+        if (engine::GameObject* frame = avatar.Get()) {
+            frame->SetActive(true);
+            if (engine::GameObject* img = frame->Find("AvatarMask/Avatar"))
+                if (auto* image = img->GetComponent<engine::Image>()) image->sprite = picture;
+        }
+        return;
+    }
+    DataManager* data = DataManager::instance();
+    const bool hasId = data && data->playerData && data->playerData->fbID && !data->playerData->fbID->empty();
+    if (!hasId || !engine::Device::internetReachable() || !loadSocialAvatar) return;
+    if (_avatarTries >= MAX_AVATAR_TRIES) {
+        if (!_avatarGaveUp)
+            engine::Log::Info("[GUIManager_Home] Avatar ---> giving up after " + std::to_string(MAX_AVATAR_TRIES) +
+                              " tries");
+        _avatarGaveUp = true;
+        return;
+    }
+    ++_avatarTries;
+    loadSocialAvatar();
+}
+
+}  // namespace marblix

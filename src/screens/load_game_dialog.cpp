@@ -1,0 +1,40 @@
+#include "screens/load_game_dialog.hpp"
+
+#include <memory>
+
+#include "board/game_manager.hpp"
+#include "presentation/audio_manager.hpp"
+#include "screens/load_game_dialog_params.hpp"
+
+namespace marblix {
+
+void LoadGameDialog::Initialize(DialogParamsPtr dialogParams_) {
+    AudioManager::instance()->PlayPopup();
+    BaseDialog::Initialize(dialogParams_);
+    if (auto params = std::dynamic_pointer_cast<LoadGameDialogParams>(dialogParams_)) _onLoad = params->onLoad;
+}
+
+void LoadGameDialog::OnOkBtnClick() {
+    // One answer only: a second tap during the close must not flip the choice.
+    if (_answered) return;
+    _answered = true;
+    GameManager::instance()->loadSavedGame = true;
+    PlayClose();
+    AudioManager::instance()->PlayBtnClick();
+}
+
+void LoadGameDialog::OnCancelBtnClick() {
+    if (_answered) return;
+    _answered = true;
+    GameManager::instance()->loadSavedGame = false;
+    PlayClose();
+    AudioManager::instance()->CloseBtnClick();
+}
+
+void LoadGameDialog::Hide() {
+    Action<> next = std::move(_onLoad);
+    _onLoad = nullptr;
+    Invoke(next);
+}
+
+}  // namespace marblix

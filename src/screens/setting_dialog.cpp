@@ -1,0 +1,106 @@
+#include "screens/setting_dialog.hpp"
+
+#include "board/base_grid.hpp"
+#include "board/game_manager.hpp"
+#include "board/grid_manager.hpp"
+#include "data/data_manager.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/time.hpp"
+#include "platform/core/world.hpp"
+#include "presentation/audio_manager.hpp"
+#include "screens/scene_flow.hpp"
+#include "social/ads_manager.hpp"
+#include "ui/dialog_manager.hpp"
+
+namespace marblix {
+
+engine::GameObject* SettingDialog::musicBtn() const { return gameObject().Find(MUSIC_BTN_PATH); }
+engine::GameObject* SettingDialog::soundBtn() const { return gameObject().Find(SOUND_BTN_PATH); }
+
+void SettingDialog::ShowOffIcon(engine::GameObject* button_, bool muted_) {
+    if (!button_) return;
+    if (engine::GameObject* off = button_->Find("OffIcon")) off->SetActive(muted_);
+}
+
+void SettingDialog::Initialize(DialogParamsPtr dialogParams_) {
+    // Board animations, the arcade countdown and every game-time wait stand still meanwhile.
+    engine::Time::SetTimeScale(0);
+    AudioManager* audio = AudioManager::instance();
+    audio->PlayPopup();
+    ApplyPlaySceneScale(transform());
+    BaseDialog::Initialize(dialogParams_);
+    ShowOffIcon(musicBtn(), audio->isMusicMuted());
+    ShowOffIcon(soundBtn(), audio->isSoundMuted());
+    AdsManager::instance()->HideBanner();
+}
+
+void SettingDialog::OnMusicBtnClick() {
+    AudioManager* audio = AudioManager::instance();
+    audio->isMusicMuted(!audio->isMusicMuted());
+    audio->PlayBtnClick();
+    ShowOffIcon(musicBtn(), audio->isMusicMuted());
+}
+
+void SettingDialog::OnSoundBtnClick() {
+    AudioManager* audio = AudioManager::instance();
+    audio->isSoundMuted(!audio->isSoundMuted());
+    // After the switch: turning effects off is silent, turning them on clicks.
+    audio->PlayBtnClick();
+    ShowOffIcon(soundBtn(), audio->isSoundMuted());
+}
+
+void SettingDialog::Leave(Action<> continuation_) {
+    if (_leaving) return;
+    _leaving = true;
+    engine::Handle<SettingDialog> self(this);
+    auto run = [self, continuation_] {
+        if (self.Get()) Invoke(continuation_);
+    };
+    AdsManager::instance()->ShowInterstitial(run, run);
+}
+
+void SettingDialog::OnHomeBtnClick() {
+    Leave([this] {
+        engine::Time::SetTimeScale(1);
+        AudioManager::instance()->PlayBtnClick();
+        PlayClose([] {
+            // Found, not made: a scene without a board has nothing to save.
+            engine::World* world = engine::World::Current();
+            if (GridManager* grids = world ? world->FindObjectOfType<GridManager>() : nullptr)
+                if (BaseGrid* grid = grids->GetGrid()) grid->SaveCurrentGame();
+            DataManager::instance()->SavePlayerData();
+            UpdatePlayerDataOnServer(GameManager::instance()->mode, 0);
+            TransitionToScene(kHomeSceneName);
+        });
+    });
+}
+
+void SettingDialog::OnResumeBtnClick() {
+    if (_leaving) return;
+    AudioManager::instance()->PlayBtnClick();
+    Leave([this] {
+        engine::Time::SetTimeScale(1);
+        AudioManager::instance()->CloseBtnClick();
+        PlayClose([] { DialogManager::Hide(); });
+    });
+}
+
+void SettingDialog::OnReplayBtnClick() {
+    Leave([this] {
+        engine::Time::SetTimeScale(1);
+        AudioManager::instance()->PlayBtnClick();
+        // Neither saves nor clears the saved game; loadSavedGame stays as it was.
+        PlayClose([] { ReloadActiveScene(); });
+    });
+}
+
+void SettingDialog::Hide() {
+    AdsManager::instance()->ShowBanner();
+    if (OnCloseFinish) {
+        Action<> next = std::move(OnCloseFinish);
+        OnCloseFinish = nullptr;
+        next();
+    }
+}
+
+}  // namespace marblix

@@ -1,0 +1,40 @@
+#pragma once
+// The pause menu of a game: stops game time while open, switches music and sound effects, and
+// leaves for Home (saving the game), back to the game, or into a fresh game of the mode.
+#include "screens/back_key_target.hpp"
+#include "ui/base_dialog.hpp"
+
+namespace engine {
+class GameObject;
+}
+
+namespace marblix {
+
+class SettingDialog : public BaseDialog, public BackKeyTarget {
+public:
+    // Where the two switches sit in the template, from the dialog's root.
+    static constexpr const char* MUSIC_BTN_PATH = "Panel/Content/Buttons/MusicBtn";
+    static constexpr const char* SOUND_BTN_PATH = "Panel/Content/Buttons/SoundBtn";
+
+    engine::GameObject* musicBtn() const;
+    engine::GameObject* soundBtn() const;
+
+    void Initialize(DialogParamsPtr dialogParams_) override;
+    void OnMusicBtnClick();
+    void OnSoundBtnClick();
+    void OnHomeBtnClick();
+    void OnResumeBtnClick();
+    void OnReplayBtnClick();
+    // End of the close animation: the banner comes back, then the follow-up runs.
+    void Hide() override;
+    void OnBackKey() override { OnResumeBtnClick(); }
+
+private:
+    static void ShowOffIcon(engine::GameObject* button_, bool muted_);
+    // The three leaving buttons share this: an interstitial first, then the same continuation
+    // whether it was shown or not. Only the first leaving tap counts.
+    void Leave(Action<> continuation_);
+    bool _leaving = false;
+};
+
+}  // namespace marblix

@@ -1,0 +1,116 @@
+#pragma once
+// A Normal scene in the test world, with helpers to lay out balls and to tap cells.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
+
+#include "board/base_grid.hpp"
+#include "board/base_item.hpp"
+#include "board/base_tile.hpp"
+#include "board/game_manager.hpp"
+#include "board/grid_manager.hpp"
+#include "board/play_hud.hpp"
+#include "board/virtual_tile.hpp"
+#include "content/content.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/sys/log.hpp"
+#include "support/test_world.hpp"
+
+namespace marblix::testing {
+
+struct Ball {
+    int x, y;
+    ItemColor color;
+    ItemState size = ItemState::Full;
+};
+
+class BoardTest : public ::testing::Test {
+protected:
+    static constexpr double kOpening = 7 * BaseGrid::SPAWN_WAIT + 0.05;  // six balls, one wait each, and a last one
+
+    void SetUp() override {
+        static bool registered = false;
+        if (!registered) {
+            RegisterContent();
+            registered = true;
+        }
+        tw.LoadScene("Normal");
+    }
+
+    BaseGrid& grid() { return *GridManager::instance()->GetGrid(); }
+    static BaseTile& tile(int x, int y) { return *BaseGrid::GetTile({x, y}); }
+    static BaseItem* ball(int x, int y) { return tile(x, y).item(); }
+    static MirrorCell mirror(int x, int y) { return VirtualTile::virtualBoard.At({x, y}); }
+
+    // Plays the opening, then replaces its balls with exactly these (Half ones announced).
+    void Layout(std::initializer_list<Ball> balls) { Layout(std::vector<Ball>(balls)); }
+    void Layout(const std::vector<Ball>& balls) {
+        tw.RunSeconds(kOpening);
+        Clear();
+        for (const Ball& b : balls) {
+            tile(b.x, b.y).SpawnItem(b.size == ItemState::Half, b.color);
+            if (b.size == ItemState::Half) grid().smallList.push_back(&tile(b.x, b.y));
+        }
+        tw.RunSeconds(0.8);  // let the appear punches settle
+    }
+    void Clear() {
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 9; ++x)
+                if (BaseItem* b = ball(x, y)) {
+                    b->DestroySelf();
+                    tile(x, y).currentItem.Reset();
+                }
+        grid().smallList.clear();
+        grid().ClearUndoTracker();
+        tw.Step();
+    }
+    // Every cell but the given ones holds a Full ball, with no two neighbours of one colour.
+    static std::vector<Ball> PatternExcept(std::initializer_list<std::pair<int, int>> empty) {
+        std::vector<Ball> out;
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 9; ++x) {
+                bool skip = false;
+                for (auto [ex, ey] : empty) skip |= ex == x && ey == y;
+                if (!skip) out.push_back({x, y, static_cast<ItemColor>((x + 2 * y) % 6)});
+            }
+        return out;
+    }
+
+    void Tap(int x, int y) { tw.TapWorld(tile(x, y).transform().position()); }
+    // Select the ball at `from`, send it to `to` and wait until the turn is over.
+    void Move(int fx, int fy, int tx, int ty, double settle = 2.5) {
+        Tap(fx, fy);
+        Tap(tx, ty);
+        tw.RunSeconds(settle);
+    }
+    // The colour draw gives `color` next.
+    static void ForceNextDraw(ItemColor color) {
+        BaseGrid::itemsCount = {1, 1, 1, 1, 1, 1};
+        BaseGrid::itemsCount[static_cast<std::size_t>(color)] = 0;
+    }
+    static int CountBalls(ItemState state) {
+        int n = 0;
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 9; ++x) n += ball(x, y) && ball(x, y)->state() == state;
+        return n;
+    }
+    // Live objects in the scene named `name`.
+    int CountObjects(const std::string& name) {
+        int n = 0;
+        std::vector<const engine::GameObject*> stack;
+        for (const auto& r : tw.world().roots()) stack.push_back(r.get());
+        while (!stack.empty()) {
+            const engine::GameObject* o = stack.back();
+            stack.pop_back();
+            if (o->IsDestroyed()) continue;
+            n += o->name == name;
+            for (const auto& c : o->children()) stack.push_back(c.get());
+        }
+        return n;
+    }
+
+    testsupport::TestWorld tw;
+};
+
+}  // namespace marblix::testing

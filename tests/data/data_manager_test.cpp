@@ -1,0 +1,124 @@
+#include "data/data_manager.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/core/scene_manager.hpp"
+#include "platform/store/preference_store.hpp"
+#include "platform/sys/device.hpp"
+#include "platform/sys/log.hpp"
+#include "support/test_world.hpp"
+
+using testsupport::TestWorld;
+
+namespace marblix {
+namespace {
+
+engine::PreferenceStore& Prefs() { return engine::PreferenceStore::Shared(); }
+
+struct Balance {
+    const char* name;
+    std::int32_t PlayerData::*member;
+    const char* counterKey;
+    std::function<std::int32_t(const DataManager&)> query;
+};
+
+const Balance kBalances[] = {
+    {"coins", &PlayerData::gold, "usedGold", [](const DataManager& d) { return d.GetCoin(); }},
+    {"undo", &PlayerData::backCount, "usedBack", [](const DataManager& d) { return d.GetUndoCount(); }},
+    {"hammer", &PlayerData::hammerCount, "usedHammer", [](const DataManager& d) { return d.GetHammerCount(); }},
+    {"bomb", &PlayerData::bombCount, "usedBomb", [](const DataManager& d) { return d.GetBombCount(); }},
+    {"tnt", &PlayerData::colorBombCount, "usedColoredBomb", [](const DataManager& d) { return d.GetTNTCount(); }},
+};
+
+}  // namespace
+
+TEST(DataManager, FirstStartMakesAndStoresAFreshRecordForThisDevice) {
+    TestWorld tw;
+    DataManager* dm = DataManager::instance();
+    ASSERT_TRUE(dm->playerData.has_value());
+    EXPECT_EQ(dm->playerData->androidID, engine::Device::uniqueIdentifier());
+    EXPECT_EQ(dm->playerData->userName, "None");
+    EXPECT_EQ(dm->GetUndoCount(), 1);
+    EXPECT_EQ(dm->GetHammerCount(), 1);
+    EXPECT_EQ(dm->GetCoin(), 0);
+    auto stored = PlayerData::FromJson(Prefs().GetString("playerData"));
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(*stored, *dm->playerData);
+}
+
+TEST(DataManager, EffectiveBalanceIsRecordMinusCounter) {
+    TestWorld tw;
+    DataManager* dm = DataManager::instance();
+    for (const Balance& b : kBalances) {
+        SCOPED_TRACE(b.name);
+        (*dm->playerData).*b.member = 50;
+        Prefs().SetInt(b.counterKey, -10);  // ten gained on the device, not yet confirmed
+        EXPECT_EQ(b.query(*dm), 60);
+        Prefs().SetInt(b.counterKey, 50);  // all of it used up
+        EXPECT_EQ(b.query(*dm), 0);
+        EXPECT_EQ((*dm->playerData).*b.member, 50);  // the record itself is untouched
+    }
+}
+
+TEST(DataManager, RecordAndCountersSurviveARestart) {
+    TestWorld tw;
+    DataManager* dm = DataManager::instance();
+    dm->playerData->uuid = (std::int64_t{1} << 40) + 7;
+    dm->playerData->gold = 500;
+    dm->playerData->bombCount = 3;
+    dm->SavePlayerData();
+    dm->localData.usedGold(120);
+    dm->localData.usedBomb(-2);
+
+    tw.Restart();
+    DataManager* again = DataManager::instance();
+    ASSERT_NE(again, nullptr);
+    ASSERT_TRUE(again->playerData.has_value());
+    EXPECT_EQ(again->playerData->uuid, (std::int64_t{1} << 40) + 7);
+    EXPECT_EQ(again->GetCoin(), 380);
+    EXPECT_EQ(again->GetBombCount(), 5);
+    EXPECT_EQ(again->GetUndoCount(), 1);
+}
+
+TEST(DataManager, DamagedStoredRecordCountsAsNoneAndIsReplaced) {
+    TestWorld tw;
+    for (const char* damaged : {"{\"uuid\": 12, \"gold\": ", "[1, 2, 3]"}) {
+        SCOPED_TRACE(damaged);
+        engine::Log::ClearCaptured();
+        Prefs().SetString("playerData", damaged);
+        tw.Restart();
+        DataManager* dm = DataManager::instance();
+        EXPECT_TRUE(engine::Log::Contains("[DataManager] Load player data ---> "));
+        ASSERT_TRUE(dm->playerData.has_value());
+        EXPECT_EQ(dm->playerData->uuid, 0);
+        EXPECT_EQ(dm->GetUndoCount(), 1);
+        // A readable record was written back, so the next start finds it.
+        EXPECT_TRUE(PlayerData::FromJson(Prefs().GetString("playerData")).has_value());
+        EXPECT_TRUE(dm->LoadPlayerData());
+    }
+}
+
+TEST(DataManager, LoadWithNothingStoredLeavesTheLiveRecordAlone) {
+    TestWorld tw;
+    DataManager* dm = DataManager::instance();
+    dm->playerData->gold = 77;
+    Prefs().DeleteKey("playerData");
+    EXPECT_FALSE(dm->LoadPlayerData());
+    EXPECT_EQ(dm->playerData->gold, 77);
+}
+
+TEST(DataManager, StaysOneInstanceAcrossSceneLoads) {
+    TestWorld tw;
+    engine::SceneManager::Register("DataManagerEmpty", [](engine::World& w) { w.CreateObject("Nothing"); });
+    DataManager* dm = DataManager::instance();
+    dm->playerData->gold = 9;
+    tw.LoadScene("DataManagerEmpty");
+    tw.LoadScene("DataManagerEmpty");
+    EXPECT_TRUE(DataManager::IsInstanceValid());
+    EXPECT_EQ(DataManager::instance(), dm);
+    EXPECT_EQ(DataManager::instance()->playerData->gold, 9);
+}
+
+}  // namespace marblix

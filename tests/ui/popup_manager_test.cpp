@@ -1,0 +1,147 @@
+#include "ui/popup_manager.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "platform/core/input.hpp"
+#include "platform/core/time.hpp"
+#include "platform/backend/headless/null_renderer.hpp"
+#include "platform/render/draw_item.hpp"
+#include "platform/render/render_system.hpp"
+#include "platform/sys/log.hpp"
+#include "platform/widgets/event_system.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "support/test_world.hpp"
+#include "ui/dialog_manager.hpp"
+#include "ui_probes.hpp"
+
+using marblix::BasePopup;
+using marblix::DialogIndex;
+using marblix::DialogManager;
+using marblix::PopupIndex;
+using marblix::PopupManager;
+using testsupport::TestWorld;
+using uitest::Journal;
+
+namespace {
+
+engine::Vec2 CentreOf(engine::GameObject* o) {
+    engine::Rect r = o->GetComponent<engine::RectTransform>()->ScreenRect();
+    return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
+// The canvas orders of a frame's quads, in drawing order.
+struct OrderRecorder : engine::NullRenderer {
+    OrderRecorder() : NullRenderer(720, 1280) {}
+    std::vector<int> layers;
+    void Draw(const engine::DrawItem& item) override {
+        if (item.ui) layers.push_back(item.layer);
+    }
+};
+
+// Remembers whether game code ever saw a press this frame.
+struct WorldPressProbe : engine::Component {
+    int presses = 0;
+    void Update() override { presses += engine::Input::GetMouseButtonDown() ? 1 : 0; }
+};
+
+class FramedTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Journal().clear();
+        engine::EventSystem::Install(tw.world());
+        uitest::UseDialogTemplate(DialogIndex::ShopDialog, uitest::FramedDialog("Shop"));
+        uitest::UsePopupTemplate(PopupIndex::ShopConfirmPopup, uitest::FramedPopup("Confirm"));
+        probe = tw.world().CreateObject("Board")->AddComponent<WorldPressProbe>();
+        engine::Log::ClearCaptured();
+    }
+    TestWorld tw;
+    WorldPressProbe* probe = nullptr;
+};
+
+}  // namespace
+
+TEST(PopupManagerTemplates, KnowsBothPopupPathsAndLogsUnderItsOwnName) {
+    TestWorld tw;
+    const std::map<PopupIndex, std::string> expected = {{PopupIndex::ShopConfirmPopup, "Popups/ShopConfirmPopup"},
+                                                        {PopupIndex::InfoPopup, "Popups/InfoPopup"}};
+    EXPECT_EQ(PopupManager::instance()->popupDictionary, expected);
+    engine::Log::ClearCaptured();
+    PopupManager::Show(PopupIndex::InfoPopup);
+    EXPECT_EQ(engine::Log::Count("[PopupManager] Load prefab Prefabs/GUI/Popups/InfoPopup"), 1);
+    EXPECT_EQ(engine::Log::Count("View prefab not found InfoPopup"), 1);
+    EXPECT_FALSE(PopupManager::isHavePopup());
+}
+
+TEST_F(FramedTest, APopupLiesOverTheDialogAndTakesTheTap) {
+    DialogManager::Show(DialogIndex::ShopDialog);
+    PopupManager::Show(PopupIndex::ShopConfirmPopup);
+    tw.RunSeconds(0.5);  // both have opened
+    EXPECT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::ShopDialog);
+    ASSERT_NE(PopupManager::CurrentPopup(), nullptr);
+
+    // Drawn above: every quad of the popup comes after every quad of the dialog.
+    OrderRecorder frame;
+    engine::RenderSystem().RenderNow(tw.world(), frame);
+    auto firstPopup = std::find(frame.layers.begin(), frame.layers.end(), PopupManager::kSortingOrder);
+    ASSERT_NE(firstPopup, frame.layers.end());
+    EXPECT_NE(std::find(frame.layers.begin(), firstPopup, DialogManager::kSortingOrder), firstPopup);
+    EXPECT_EQ(std::find(firstPopup, frame.layers.end(), DialogManager::kSortingOrder), frame.layers.end());
+    engine::GameObject* popupOk = PopupManager::CurrentPopup()->gameObject().Find("Panel/Content/Ok");
+    engine::GameObject* dialogOk = DialogManager::CurrentDialog()->gameObject().Find("Panel/Content/Ok");
+    ASSERT_TRUE(popupOk && dialogOk);
+    engine::Vec2 at = CentreOf(popupOk);
+    ASSERT_TRUE(dialogOk->GetComponent<engine::RectTransform>()->ContainsScreenPoint(at));  // they overlap
+
+    tw.TapScreen(at);
+    EXPECT_EQ(Journal().back(), "Confirm:ok");
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "Shop:ok"), 0);
+    EXPECT_EQ(probe->presses, 0);
+
+    // Hiding the popup leaves the dialog stack alone.
+    PopupManager::Hide();
+    tw.Step(2);
+    EXPECT_FALSE(PopupManager::isHavePopup());
+    EXPECT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::ShopDialog);
+    EXPECT_EQ(DialogManager::instance()->dialogStack.size(), 1u);
+    tw.TapScreen(at);
+    EXPECT_EQ(Journal().back(), "Shop:ok");
+}
+
+TEST_F(FramedTest, TheBackdropKeepsTapsFromTheBoard) {
+    tw.TapScreen({100, 100});
+    EXPECT_EQ(probe->presses, 1);  // nothing shown: the board hears it
+
+    DialogManager::Show(DialogIndex::ShopDialog);
+    tw.RunSeconds(0.5);
+    for (engine::Vec2 at : {engine::Vec2{100, 100}, engine::Vec2{360, 640}, engine::Vec2{700, 1260}}) tw.TapScreen(at);
+    EXPECT_EQ(probe->presses, 1);
+}
+
+TEST_F(FramedTest, CloseButtonPlaysCloseWhichHidesTheDialogEvenWhilePaused) {
+    engine::Time::SetTimeScale(0);  // a dialog over a paused game
+    DialogManager::Show(DialogIndex::ShopDialog);
+    tw.RunSeconds(0.5);
+    auto* panel = DialogManager::CurrentDialog()->gameObject().Find("Panel");
+    EXPECT_NEAR(panel->transform().localScale.x, 1.0f, 1e-3);  // the open animation ran on real time
+
+    tw.TapScreen(CentreOf(panel->Find("CloseBtn")));
+    EXPECT_TRUE(DialogManager::CurrentDialog()->IsClosing());
+    EXPECT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::ShopDialog);  // still animating
+    tw.RunSeconds(0.4);
+    EXPECT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::None);
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "Shop:out"), 1);
+}
+
+TEST_F(FramedTest, CloseFollowUpRunsInsteadOfHidingThroughTheManager) {
+    DialogManager::Show(DialogIndex::ShopDialog);
+    tw.RunSeconds(0.5);
+    int followUps = 0;
+    DialogManager::CurrentDialog()->PlayClose([&] { ++followUps; });
+    DialogManager::CurrentDialog()->PlayClose([&] { ++followUps; });  // a double tap
+    tw.RunSeconds(0.5);
+    EXPECT_EQ(followUps, 1);
+    EXPECT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::ShopDialog);  // the follow-up decides
+}
