@@ -33,7 +33,9 @@ void FxMotion::Start() {
 }
 
 void FxMotion::Update() {
+    if (runFor > 0 && t_ >= runFor) return;
     t_ += engine::Time::deltaTime();
+    if (runFor > 0 && t_ > runFor) t_ = runFor;
     Apply();
 }
 

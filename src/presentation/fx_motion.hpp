@@ -24,6 +24,7 @@ public:
     float bobHeight = 0;       // up-down offset in world units
     float bobSpeed = 0;        // bobs per second
     float loopSeconds = 0;     // > 0: the key frames repeat with this period
+    float runFor = 0;          // > 0: settle after this many seconds, so a still screen is not redrawn
 
     void Start() override;
     void Update() override;

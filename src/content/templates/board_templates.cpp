@@ -151,6 +151,7 @@ engine::GameObject* BuildBall(engine::World& w, engine::GameObject* parent) {
     breathe->alphaKeys = {{0.0f, 0.65f}, {0.7f, 1.0f}, {1.4f, 0.65f}};
     breathe->scaleKeys = {{0.0f, 0.92f}, {0.7f, 1.05f}, {1.4f, 0.92f}};
     breathe->loopSeconds = 1.4f;
+    breathe->runFor = 2.8f;  // two breaths when it appears, then still
     glow->SetActive(false);
     look->texture = AddSprite(texture, nullptr, 2);
     look->symbol = AddSprite(symbol, nullptr, 2);
