@@ -12,6 +12,7 @@
 #include "platform/sys/device.hpp"
 #include "platform/sys/log.hpp"
 #include "platform/sys/settings.hpp"
+#include "ui/global_data.hpp"
 
 namespace marblix {
 
@@ -27,6 +28,7 @@ std::string UnitId(const char* key, const char* fallback) {
     return id.empty() ? std::string(fallback) : id;
 }
 
+// Whether the device can reach the network now.
 bool IsInternetConnected() { return engine::Device::internetReachable(); }
 
 // The stored pair is forgotten before either runs, so a show started from inside the action
@@ -62,16 +64,9 @@ auto AdsManager::Bind(void (AdsManager::*handler)(engine::MobileAd&, const Args&
 
 AdsManager::~AdsManager() { DestroyAll(); }
 
-void AdsManager::Awake() {
-    // Adverts and their callbacks outlive scene changes, so there is one manager per run.
-    if (instance() != this) {
-        duplicate_ = true;
-        engine::Log::Info("[AdsManager] Another instance exists. Destroy new one");
-        world().Destroy(this);
-        return;
-    }
-    world().DontDestroyOnLoad(&gameObject());
-}
+// Adverts and their callbacks outlive scene changes: one manager per run, under the persistent root
+// (a second one, e.g. placed by a scene, is destroyed there).
+void AdsManager::Awake() { KeepAcrossScenes(*this); }
 
 void AdsManager::Start() {
     WatchScene();
@@ -89,7 +84,6 @@ void AdsManager::Update() {
 void AdsManager::OnDestroy() { DestroyAll(); }
 
 void AdsManager::DestroyAll() {
-    if (duplicate_) return;
     if (_bannerView) _bannerView->Destroy();
     if (_interstitial) _interstitial->Destroy();
     if (_rewardAd) _rewardAd->Destroy();

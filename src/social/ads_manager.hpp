@@ -86,7 +86,6 @@ private:
 
     engine::RoutineId retries_[SlotCount] = {0, 0, 0};
     engine::Handle<engine::GameObject> sceneMark_;
-    bool duplicate_ = false;
 };
 
 }  // namespace marblix

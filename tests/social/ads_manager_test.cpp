@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/core/scene_manager.hpp"
 #include "platform/core/time.hpp"
@@ -43,10 +44,10 @@ void BuildEmpty(engine::World& w) { w.CreateObject("Backdrop"); }
 void BuildWithAdsManager(engine::World& w) { w.CreateObject("Ads")->AddComponent<AdsManager>(); }
 
 int LiveManagers(engine::World& w) {
-    int n = 0;
+    std::vector<AdsManager*> found;
     for (const auto& r : w.roots())
-        if (!r->IsDestroyed() && r->GetComponent<AdsManager>()) ++n;
-    return n;
+        if (!r->IsDestroyed()) r->GetComponentsInChildren(found);
+    return static_cast<int>(found.size());
 }
 
 class AdsManagerTest : public ::testing::Test {
@@ -248,7 +249,7 @@ TEST_F(AdsManagerTest, InitLineOnlyOncePerRunAcrossSceneLoads) {
     tw.RunSeconds(1);
     EXPECT_EQ(Log::Count("ADS INIT ---> DONE!"), 1);
     EXPECT_EQ(LiveManagers(tw.world()), 1);
-    EXPECT_EQ(Log::Count("[AdsManager] Another instance exists. Destroy new one"), 2);
+    EXPECT_EQ(Log::Count("Object [Ads] exists. Destroy new one"), 2);
     EXPECT_EQ(Log::Count(kRewardedLoads), 1);
 }
 

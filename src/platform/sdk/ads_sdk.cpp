@@ -15,7 +15,6 @@ namespace engine {
 
 namespace {
 
-bool drawn = true;
 std::weak_ptr<FullScreenAd> showing;
 
 Random& LoadTimes() {
@@ -76,9 +75,6 @@ bool PlausibleUnitId(const std::string& id) {
 }
 
 }  // namespace
-
-void AdsSdk::SetPlaceholdersDrawn(bool d) { drawn = d; }
-bool AdsSdk::placeholdersDrawn() { return drawn; }
 
 std::shared_ptr<FullScreenAd> AdsSdk::showingFullScreen() {
     auto ad = showing.lock();

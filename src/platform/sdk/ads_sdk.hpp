@@ -19,10 +19,6 @@ public:
     static constexpr double kMinLoadSeconds = 0.5;
     static constexpr double kMaxLoadSeconds = 1.5;
 
-    // Placeholders are drawn with UI widgets unless turned off (widget-less tools).
-    static void SetPlaceholdersDrawn(bool drawn);
-    static bool placeholdersDrawn();
-
     // The interstitial or rewarded video on screen, if any; only one at a time.
     static std::shared_ptr<FullScreenAd> showingFullScreen();
 

@@ -58,7 +58,7 @@ void MobileAd::Post(double delaySeconds, std::function<void(MobileAd&)> fn) {
 }
 
 void MobileAd::RefreshPlaceholder() {
-    const bool want = AdsSdk::placeholdersDrawn() && !IsDestroyed() && WantsPlaceholder();
+    const bool want = !IsDestroyed() && WantsPlaceholder();
     if (want && !placeholder_ && World::Current()) placeholder_.Reset(BuildPlaceholder());
     if (!want) RemovePlaceholder();
 }

@@ -5,12 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/game_object.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/sdk/ad_event.hpp"
 #include "platform/sdk/ad_types.hpp"
 
 namespace engine {
+
+class GameObject;
 
 class MobileAd : public std::enable_shared_from_this<MobileAd> {
 public:
