@@ -18,6 +18,8 @@
 #include "platform/core/scene_manager.hpp"
 #include "platform/audio/audio_device.hpp"
 #include "platform/core/world.hpp"
+#include "platform/net/http.hpp"
+#include "platform/widgets/event_system.hpp"
 #include "platform/render/render_system.hpp"
 #include "platform/store/preference_store.hpp"
 #include "platform/sys/device.hpp"
@@ -136,6 +138,9 @@ int main(int argc, char** argv) {
     world.screenHeight = backend->pixelHeight();
     world.screenDpi = backend->dpi();
     engine::Device::SetDpi(backend->dpi());
+    engine::EventSystem::Install(world);
+    engine::Http::Install(world);
+    marblix::OnWorldCreated(world);
     marblix::ApplyLaunchOptions(resume);
     engine::SceneManager::LoadScene(scene);
 

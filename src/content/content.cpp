@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "data/data_manager.hpp"
 #include "platform/core/world.hpp"
 #include "platform/render/svg_library.hpp"
 
@@ -20,6 +21,11 @@ void RegisterContent() {
     for (std::size_t i = 0; i < art::kEmbeddedCount; ++i)
         engine::SvgLibrary::Register(std::string(art::kEmbedded[i].first), art::kEmbedded[i].second);
     RegisterScenes();
+}
+
+void OnWorldCreated(engine::World&) {
+    // Makes sure a player record exists before any screen reads a balance.
+    DataManager::instance();
 }
 
 float WorldPixelsPerUnit() {

@@ -1,11 +1,18 @@
 #pragma once
 #include <string>
 
+namespace engine {
+class World;
+}
+
 namespace marblix {
 
 // Registers the game's art, templates and scenes with the engine. Cheap: nothing is rasterised
 // or synthesised here; that happens on first use.
 void RegisterContent();
+
+// What a run needs before its first scene: the player record exists from the first frame.
+void OnWorldCreated(engine::World& world);
 
 // The scene the game opens with.
 std::string DefaultSceneName();

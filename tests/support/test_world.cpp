@@ -1,6 +1,7 @@
 #include "support/test_world.hpp"
 
 #include "platform/core/scene_manager.hpp"
+#include "platform/widgets/event_system.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/render/svg_library.hpp"
@@ -28,6 +29,7 @@ void TestWorld::Make() {
     world_ = std::make_unique<engine::World>();
     world_->screenWidth = width_;
     world_->screenHeight = height_;
+    engine::EventSystem::Install(*world_);
 }
 
 TestWorld::~TestWorld() {

@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/anim/animator.hpp"
+#include "platform/anim/clip_builder.hpp"
+#include "platform/anim/particle_system.hpp"
 #include "platform/core/game_object.hpp"
+#include "presentation/audio_manager.hpp"
 #include "platform/core/world.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/svg_library.hpp"
 #include "platform/widgets/backdrop.hpp"
 #include "platform/widgets/button.hpp"
+#include "platform/widgets/canvas_group.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/event_system.hpp"
 #include "platform/widgets/image.hpp"
@@ -171,9 +176,72 @@ void BuildList(Builder& b, GameObject* well) {
     }
 }
 
+// The dialog pops in, and its close button plays "Close"; in the gallery it comes back shortly after.
+void AddOpenClose(GameObject* dialog, engine::Button* closeBtn) {
+    using engine::ClipBuilder;
+    using engine::Interp;
+    auto open = ClipBuilder("Open")
+                    .Alpha().Key(0, 0.0f).Key(0.2f, 1.0f, Interp::Smooth)
+                    .Scale("Panel").Key(0, 0.8f).Key(0.22f, 1.04f, Interp::Smooth).Key(0.32f, 1.0f, Interp::Smooth)
+                    .Build();
+    auto close = ClipBuilder("Close")
+                     .Scale("Panel").Key(0, 1.0f).Key(0.22f, 0.85f, Interp::Smooth)
+                     .Alpha().Key(0, 1.0f).Key(0.22f, 0.0f, Interp::Smooth)
+                     .Event(0.22f, "Hide")
+                     .Build();
+    auto* anim = dialog->AddComponent<engine::Animator>();
+    anim->unscaledTime = true;
+    anim->AddState("Open", open).AddState("Close", close);
+    engine::Handle<engine::Animator> h(anim);
+    anim->SetEventHandler("Hide", [h] {
+        // A showcase has nothing behind the dialog: bring it back after a breath.
+        if (auto* a = h.Get()) a->StartRoutine([](engine::Handle<engine::Animator> ah) -> engine::Routine {
+            co_await engine::WaitRealSeconds(0.6);
+            if (auto* a2 = ah.Get()) a2->Play("Open");
+        }(h));
+    });
+    closeBtn->onClick.AddListener([h] {
+        AudioManager::instance()->CloseBtnClick();
+        if (auto* a = h.Get()) a->Play("Close");
+    });
+}
+
+// Sparkles burst from the Play button when it is pressed.
+void AddBurst(engine::Button* button, GameObject* layer) {
+    auto* fx = layer->world().CreateObject("PlayBurst", layer);
+    auto* ps = fx->AddComponent<engine::ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->looping = false;
+    ps->rateOverTime = 0;
+    ps->unscaledTime = true;
+    ps->startLifetime = {0.35f, 0.7f};
+    ps->startSpeed = {2.5f, 5.0f};
+    ps->startSize = {0.12f, 0.28f};
+    ps->shape = engine::EmitShape::Radial;
+    ps->gravity = {0, -4, 0};
+    ps->colorOverLifetime = engine::Gradient{{0.0f, Color::Hex(0xfff3b0)}, {0.5f, kGold}, {1.0f, kGold.WithAlpha(0)}};
+    ps->sprite = engine::SvgLibrary::WorldSprite("fx_star", 0.3f, 0.3f, 100);
+    ps->simulationSpace = engine::SimulationSpace::World;
+    ps->uiOrder = 20;
+    engine::Handle<engine::ParticleSystem> hp(ps);
+    engine::Handle<engine::Button> hb(button);
+    button->onClick.AddListener([hp, hb] {
+        auto* p = hp.Get();
+        auto* btn = hb.Get();
+        auto* cam = engine::Camera::main();
+        if (!p || !btn || !cam) return;
+        AudioManager::instance()->PlayBtnClick();
+        engine::Rect r = btn->gameObject().GetComponent<RectTransform>()->ScreenRect();
+        engine::Vec3 at = cam->ScreenToWorldPoint({r.x + r.w / 2, r.y + r.h / 2, 0});
+        p->transform().SetPosition(at);
+        p->Emit(28);
+    });
+}
+
 void BuildDialog(Builder& b, GameObject* layer) {
     auto* dialog = b.Node(layer, "RankingDialog");
     dialog->GetComponent<RectTransform>()->Stretch();
+    dialog->AddComponent<engine::CanvasGroup>();
     auto* veil = b.Node(dialog, "Backdrop");
     veil->AddComponent<engine::Backdrop>();
 
@@ -190,7 +258,7 @@ void BuildDialog(Builder& b, GameObject* layer) {
     Image* close = b.Picture(p, "CloseBtn", "btn_round_orange", 84, 84, Color::Hex(0xf06a14));
     close->raycastTarget = true;
     Builder::TopLeft(&close->gameObject(), 533, 2, 84, 84);
-    close->gameObject().AddComponent<engine::Button>();
+    auto* closeBtn = close->gameObject().AddComponent<engine::Button>();
     Image* x = b.Picture(&close->gameObject(), "Icon", "icon_close", 44, 44, Color::White());
     x->gameObject().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 3}, {44, 44});
 
@@ -217,7 +285,9 @@ void BuildDialog(Builder& b, GameObject* layer) {
 
     BuildList(b, well);
 
-    b.PillButton(well, "PlayBtn", "btn_pill_green", Color::Hex(0x20a03a), "Play", 0, 476, 170, 62);
+    auto* play = b.PillButton(well, "PlayBtn", "btn_pill_green", Color::Hex(0x20a03a), "Play", 0, 476, 170, 62);
+    AddBurst(play, layer);
+    AddOpenClose(dialog, closeBtn);
     b.PillButton(well, "ShareBtn", "btn_pill_blue", Color::Hex(0x2a6ae0), "Share", 185, 476, 170, 62);
     auto* locked = b.PillButton(well, "InviteBtn", "btn_pill_grey", Color::Hex(0x6a6a80), "Invite", 370, 476, 170, 62);
     locked->interactable = false;

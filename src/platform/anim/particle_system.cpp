@@ -227,7 +227,8 @@ void ParticleSystem::CollectDraw(DrawContext& ctx) {
         item.src = sprite->rect;
         if (sprite->rect.h != 0) aspect = std::fabs(sprite->rect.w / sprite->rect.h);
     }
-    item.layer = layer_;
+    item.ui = uiOrder >= 0;
+    item.layer = item.ui ? uiOrder : layer_;
     item.order = sortingOrder;
     for (const Particle& p : particles_) {
         const float size = CurrentSize(p);

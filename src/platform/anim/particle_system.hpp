@@ -75,6 +75,8 @@ public:
     // Drawing: the sprite's quad, or a solid square without one.
     SpritePtr sprite;
     int sortingOrder = 0;
+    // >= 0: drawn in the UI pass at this canvas order, so a burst can sit on top of a button.
+    int uiOrder = -1;
     float alpha = 1;  // multiplies every particle's alpha (animated by clips' Alpha tracks)
     void SetSortingLayer(const std::string& name);
     const std::string& sortingLayerName() const;

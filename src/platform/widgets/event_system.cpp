@@ -1,4 +1,5 @@
 #include "platform/widgets/event_system.hpp"
+#include "platform/widgets/widget_animation.hpp"
 
 #include "platform/core/game_object.hpp"
 #include "platform/core/world.hpp"
@@ -36,6 +37,7 @@ void Visit(GameObject* obj, Vec2 screen, Hit& best) {
 EventSystem* EventSystem::Of(World& world) { return world.FindObjectOfType<EventSystem>(true); }
 
 EventSystem* EventSystem::Install(World& world) {
+    RegisterWidgetAnimation();
     if (EventSystem* es = Of(world)) return es;
     GameObject* go = world.CreateObject("EventSystem");
     world.DontDestroyOnLoad(go);

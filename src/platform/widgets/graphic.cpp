@@ -47,14 +47,15 @@ void Graphic::AddRightTriangle(DrawContext& ctx, const UiPlacement& p, Vec2 corn
                                const Texture* texture, const TexelMap& uv, Color c) {
     // The renderer maps the quad's corners to the source rectangle's top-left, top-right, bottom-right
     // and bottom-left. Corners 0-1 share a texel row and 1-2 a texel column, so a triangle with its
-    // legs on the axes maps exactly when its right angle is corner 1; corner 3 repeats corner 0 and
-    // the second triangle of the quad has no area.
+    // legs on the axes maps exactly when its right angle is corner 1. Corner 3 repeats corner 2, so
+    // the quad's second triangle has no area (repeating corner 0 instead makes SDL's software
+    // renderer drop some of these triangles).
     DrawItem item;
     item.texture = texture;
     float u0 = uv.ox + uv.sx * alongX.x, u1 = uv.ox + uv.sx * corner.x;
     float v0 = uv.oy + uv.sy * corner.y, v1 = uv.oy + uv.sy * alongY.y;
     item.src = {u0, v0, u1 - u0, v1 - v0};
-    const Vec2 pts[4] = {alongX, corner, alongY, alongX};
+    const Vec2 pts[4] = {alongX, corner, alongY, alongY};
     for (int i = 0; i < 4; ++i) {
         Vec3 s = p.toScreen.Apply(Vec3(pts[i].x, pts[i].y, 0));
         item.corners[i] = {s.x, s.y};
