@@ -1,10 +1,13 @@
 #include "presentation/audio_manager.hpp"
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "content/sound/music_tracks.hpp"
 #include "content/sound/sound_library.hpp"
+#include "platform/audio/audio_device.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/world.hpp"
@@ -113,15 +116,61 @@ void AudioManager::StopMatching() {
     if (matchingSound && matchingSound->isPlaying()) matchingSound->Stop();
 }
 
+bool AudioManager::PrepareMusic(int index_) {
+    engine::AudioSource* track = BGMs[static_cast<std::size_t>(index_)];
+    if (track->clip) return true;
+    const std::string name = track->gameObject().name;
+    if (auto it = ClipCache().find(name); it != ClipCache().end()) {
+        track->clip = it->second;
+        return true;
+    }
+    engine::AudioDevice& device = engine::AudioDevice::Current();
+    if (!device.Open() || device.IsSilent()) {
+        const double seconds = index_ == 0 ? HOME_MUSIC_SECONDS : PLAY_MUSIC_SECONDS;
+        std::vector<std::int16_t> silence(static_cast<std::size_t>(seconds * engine::AudioClip::kSampleRate) * 2);
+        track->clip = std::make_shared<engine::AudioClip>(name, std::move(silence));
+        return true;
+    }
+    for (const auto& p : pending_)
+        if (p.index == index_) return false;
+    SoundRenderer render = FindMusicTrack(index_);
+    if (!render) return false;
+    pending_.push_back({index_, std::async(std::launch::async, [name, render] {
+                            PcmClip pcm = render();
+                            return std::make_shared<engine::AudioClip>(name, std::move(pcm.samples), pcm.channels,
+                                                                       pcm.sampleRate);
+                        })});
+    return false;
+}
+
+void AudioManager::Update() {
+    for (std::size_t i = 0; i < pending_.size();) {
+        auto& p = pending_[i];
+        if (p.clip.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++i;
+            continue;
+        }
+        auto clip = p.clip.get();
+        const int index = p.index;
+        pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
+        ClipCache()[clip->name()] = clip;
+        engine::AudioSource* track = BGMs[static_cast<std::size_t>(index)];
+        track->clip = clip;
+        if (currentBGM == index) {
+            track->Play();
+            isMusicMuted(isMusicMuted());
+        }
+    }
+}
+
 void AudioManager::PlayBGM(int index_) {
     if (index_ < 0 || index_ >= static_cast<int>(BGMs.size())) return;
     if (currentBGM >= 0 && currentBGM < static_cast<int>(BGMs.size()))
         BGMs[static_cast<std::size_t>(currentBGM)]->Stop();
-    engine::AudioSource* track = BGMs[static_cast<std::size_t>(index_)];
-    EnsureClip(track, true, index_);
-    // The volume is applied below, before the first frame is heard.
-    track->Play();
     currentBGM = index_;
+    engine::AudioSource* track = BGMs[static_cast<std::size_t>(index_)];
+    // The volume is applied below, before the first frame is heard.
+    if (PrepareMusic(index_)) track->Play();
     isMusicMuted(isMusicMuted());
 }
 

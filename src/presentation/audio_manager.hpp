@@ -2,6 +2,8 @@
 // Background music and sound effects, and the two mute switches kept in the preference store.
 // Every clip is synthesised the first time it is played, so start-up does not pay for sounds
 // nobody hears.
+#include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 
 namespace engine {
 class AudioSource;
+class AudioClip;
 }
 
 namespace marblix {
@@ -65,11 +68,20 @@ public:
     void PlayBGM(int index_);
 
     void Awake() override;
+    void Update() override;
 
 private:
     engine::AudioSource* MakeSource(const char* name_, bool music_);
     void PlayEffect(engine::AudioSource* source_);
     static void EnsureClip(engine::AudioSource* source_, bool music_, int musicIndex_);
+    // Music takes ~100 ms to synthesise: with a real sound device it is rendered off the main
+    // thread and starts when ready; with none, a silent clip of the track's length stands in.
+    bool PrepareMusic(int index_);
+    struct PendingTrack {
+        int index = -1;
+        std::future<std::shared_ptr<engine::AudioClip>> clip;
+    };
+    std::vector<PendingTrack> pending_;
 };
 
 }  // namespace marblix

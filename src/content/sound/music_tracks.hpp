@@ -5,6 +5,10 @@
 
 namespace marblix {
 
+// Lengths of the two loops, known without rendering them.
+inline constexpr double HOME_MUSIC_SECONDS = 12.8;
+inline constexpr double PLAY_MUSIC_SECONDS = 16.0;
+
 // Calm: F major, 75 beats a minute, four bars (12.8 s): soft pad, slow arpeggio, a sparse bell line.
 PcmClip RenderHomeMusic();
 
