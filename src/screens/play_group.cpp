@@ -11,6 +11,7 @@
 #include "platform/store/preference_store.hpp"
 #include "platform/tween/transform_tweens.hpp"
 #include "platform/widgets/button.hpp"
+#include "platform/widgets/canvas_group.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "presentation/audio_manager.hpp"
 #include "screens/load_game_dialog_params.hpp"
@@ -42,6 +43,9 @@ void PlayGroup::PlaceItem(int index_, float x_) {
         const float s = std::max(0.0f, 1.0f - CalculateScaleFromX(x_));
         body->transform().localScale = {s, s, 1};
     }
+    // Cards beyond the side slots fade into the distance, so a wide screen shows no sliver of them.
+    if (auto* group = item->gameObject().GetComponent<engine::CanvasGroup>())
+        group->alpha = std::clamp((FADE_OUT_X - std::fabs(x_)) / (FADE_OUT_X - FADE_IN_X), 0.0f, 1.0f);
 }
 
 float PlayGroup::ItemX(int index_) const {

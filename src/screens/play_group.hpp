@@ -27,6 +27,9 @@ public:
     static constexpr float PARKED_X = 795;
     // A drag that ends further than this from the middle turns the carousel one slot.
     static constexpr float TURN_THRESHOLD = 170;
+    // Cards are fully drawn up to FADE_IN_X from the middle and gone from FADE_OUT_X on.
+    static constexpr float FADE_IN_X = 300;
+    static constexpr float FADE_OUT_X = 470;
 
     // The cards; each has a child "Body" carrying its button.
     std::array<engine::Handle<engine::RectTransform>, ITEM_COUNT> buttons;

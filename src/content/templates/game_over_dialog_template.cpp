@@ -80,7 +80,7 @@ engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
     engine::Text* coins = AddRow(c, "CoinRow", "coin_icon", "COINS", 304, Color::Hex(0xffe27a));
 
     // Shown only while a video can double the coins.
-    engine::Button* x2 = AddPillButton(c, "X2Coin", "x2 COINS", PillColor::Orange, {300, 410}, 300);
+    engine::Button* x2 = AddPillButton(c, "X2Coin", "x2 COINS", PillColor::Orange, {270, 410}, 300);
     Picture(&x2->gameObject(), "Video", "icon_video_ad", {58, 46}, {70, 70});
     if (engine::GameObject* label = x2->gameObject().Find("Label"))
         label->GetComponent<engine::RectTransform>()->anchoredPosition.x += 34;

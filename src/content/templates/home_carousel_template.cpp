@@ -7,6 +7,7 @@
 #include "platform/core/game_object.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/core/world.hpp"
+#include "platform/widgets/canvas_group.hpp"
 #include "platform/widgets/image.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/text.hpp"
@@ -32,6 +33,7 @@ void BuildCard(PlayGroup& group_, int index_, int mode_) {
     engine::GameObject* item = group_.world().CreateObject("Item" + std::to_string(index_), &group_.gameObject());
     engine::RectTransform* itemRect = RectOf(item);
     itemRect->Place({0.5f, 0.5f}, {0, 0}, kModeCardSize);
+    item->AddComponent<engine::CanvasGroup>();
 
     engine::GameObject* body = group_.world().CreateObject("Body", item);
     RectOf(body)->Place({0.5f, 0.5f}, {0, 0}, kModeCardSize);

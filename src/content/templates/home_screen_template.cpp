@@ -71,7 +71,8 @@ engine::GameObject* Band(engine::GameObject* canvas, const std::string& name, fl
 
 void AddLoop(engine::GameObject* o, engine::ClipPtr clip) {
     auto* anim = o->AddComponent<engine::Animator>();
-    anim->AddState(clip->name, std::move(clip));
+    std::string name = clip->name;
+    anim->AddState(std::move(name), std::move(clip));
 }
 
 engine::ClipPtr FloatClip() {
@@ -137,7 +138,7 @@ void BuildTopBar(engine::GameObject* canvas, GUIManager_Home& home) {
     engine::Text* name = Label(badge, "Name", "Player", {232, 48}, {220, 44}, 30);
     name->alignment = engine::TextAlign::Left;
     home.nameLabel.Reset(name);
-    engine::Text* hello = Label(badge, "Greeting", "Welcome back!", {232, 84}, {220, 30}, 20,
+    engine::Text* hello = Label(badge, "Greeting", "Ready to play?", {232, 84}, {220, 30}, 20,
                                 Color::Hex(0xc9b8ff));
     hello->alignment = engine::TextAlign::Left;
     hello->outlineWidth = 0;
@@ -174,16 +175,19 @@ void BuildTitle(engine::GameObject* canvas, GUIManager_Home& home) {
 }
 
 void BuildCarouselBand(engine::GameObject* canvas, GUIManager_Home& home) {
-    engine::GameObject* band = Band(canvas, "Carousel", 0.5f, -140, 560);
+    engine::GameObject* band = Band(canvas, "Carousel", 0.5f, -180, 560);
     home.mustScaleList.emplace_back(band);
-    // A soft pool of light under the front card.
-    engine::Image* glow = AddPicture(band, "Glow", "fx_flash", {360, 226}, {520, 520});
-    glow->color = Color(0.75f, 0.6f, 1.0f, 0.35f);
-
     PlayGroup* group = BuildModeCarousel(band, {360, 226});
     home.playGroup.Reset(group);
 
     engine::Handle<PlayGroup> g(group);
+    // The chevrons keep their own proportions (72 x 96) on the round buttons.
+    auto chevron = [](engine::Button* b, const char* art) {
+        if (engine::GameObject* icon = b->gameObject().Find("Icon")) {
+            RectOf(icon)->sizeDelta = {36, 48};
+            icon->GetComponent<engine::Image>()->sprite = UiSprite(art, {36, 48});
+        }
+    };
     engine::Button* left = AddRoundIconButton(band, "LeftBtn", "arrow_left", PillColor::Blue, {96, 486}, 84);
     left->onClick.AddListener([g] {
         if (PlayGroup* p = g.Get()) p->MoveRight();  // brings the left card forward
@@ -192,6 +196,8 @@ void BuildCarouselBand(engine::GameObject* canvas, GUIManager_Home& home) {
     right->onClick.AddListener([g] {
         if (PlayGroup* p = g.Get()) p->MoveLeft();
     });
+    chevron(left, "arrow_left");
+    chevron(right, "arrow_right");
 
     engine::Text* info = Label(band, "ModeInfo", "", {360, 470}, {420, 34}, 23, Color::Hex(0xe6ddff));
     info->outlineWidth = 0;

@@ -21,7 +21,7 @@ engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
     DialogFrame f = BuildDialogFrame(world, parent,
                                      {.name = "QuitConfirmDialog", .title = "LEAVING?", .popup = true,
                                       .closeButton = true, .closeOnBackdropTap = true});
-    engine::Text* message = AddLabel(f.content, "Message", "Quit Prismora: Marblix?\nYour saved games stay on this device.",
+    engine::Text* message = AddLabel(f.content, "Message", "Quit Prismora: Marblix?\nYour saved games stay here.",
                                      {250, 96}, {470, 130}, 28);
     message->wrap = true;
     message->outlineWidth = 0;

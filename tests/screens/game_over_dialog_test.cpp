@@ -1,0 +1,155 @@
+// The game-over dialog's bookkeeping: the mode's saved game, the best score, the coin doubling.
+#include <string>
+
+#include "board/base_grid.hpp"
+#include "board/play_hud.hpp"
+#include "data/data_manager.hpp"
+#include "platform/widgets/text.hpp"
+#include "presentation/audio_manager.hpp"
+#include "screens/game_over_dialog.hpp"
+#include "screens_fixture.hpp"
+#include "social/ads_manager.hpp"
+
+namespace marblix::screentest {
+namespace {
+
+class GameOverTest : public ScreensTest {
+protected:
+    void SetUp() override {
+        ScreensTest::SetUp();
+        AdsManager::isInitialized = false;
+        OpenPlay("Normal");
+        tw.RunSeconds(2.0);  // the opening has played and the adverts have loaded
+        ASSERT_TRUE(AdsManager::instance()->IsRewardLoaded());
+    }
+    DataManager& data() { return *DataManager::instance(); }
+    GameOverDialog* Open(GameMode mode, int point, int collected) {
+        GameManager::instance()->mode = mode;
+        PlayHud::instance()->point = point;
+        BaseGrid::collectedGold = collected;
+        DialogManager::Show(DialogIndex::GameOver);
+        tw.RunSeconds(0.4);
+        return dynamic_cast<GameOverDialog*>(DialogManager::CurrentDialog());
+    }
+    static std::string Shown(const engine::Handle<engine::Text>& t) { return t ? t->text : "<none>"; }
+};
+
+class GameOverSavedGame : public GameOverTest, public ::testing::WithParamInterface<GameMode> {};
+
+TEST_P(GameOverSavedGame, ClearsOnlyTheSavedGameOfItsMode) {
+    const GameMode mode = GetParam();
+    prefs().SetString("SAVE_NORMAL", "|normal");
+    prefs().SetString("SAVE_ARCADE", "|arcade");
+    GameManager::instance()->loadSavedGame = true;
+    ASSERT_NE(Open(mode, 10, 0), nullptr);
+    EXPECT_EQ(prefs().GetString("SAVE_NORMAL"), mode == GameMode::Normal ? "" : "|normal");
+    EXPECT_EQ(prefs().GetString("SAVE_ARCADE"), mode == GameMode::Arcade ? "" : "|arcade");
+    EXPECT_FALSE(GameManager::instance()->loadSavedGame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, GameOverSavedGame, ::testing::Values(GameMode::Normal, GameMode::Arcade),
+                         [](const auto& info) { return std::string(ToString(info.param)); });
+
+struct BestCase {
+    GameMode mode;
+    int storedNormal, storedArcade, point;
+    const char* best;
+};
+
+class GameOverBest : public GameOverTest, public ::testing::WithParamInterface<BestCase> {};
+
+TEST_P(GameOverBest, ShowsTheLargerOfTheStoredBestAndTheScore) {
+    const BestCase c = GetParam();
+    data().playerData->normalBestScore = c.storedNormal;
+    data().playerData->arcadeBestScore = c.storedArcade;
+    GameOverDialog* d = Open(c.mode, c.point, 0);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(Shown(d->scoreLabel), std::to_string(c.point));
+    EXPECT_EQ(Shown(d->bestLabel), c.best);
+    EXPECT_EQ(std::to_string(d->best), c.best);
+    // The record takes a best score only once the service accepts it.
+    EXPECT_EQ(data().playerData->normalBestScore, c.storedNormal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GameOverBest,
+                         ::testing::Values(BestCase{GameMode::Normal, 800, 9000, 500, "800"},
+                                           BestCase{GameMode::Normal, 800, 0, 900, "900"},
+                                           BestCase{GameMode::Arcade, 9000, 300, 450, "450"},
+                                           BestCase{GameMode::Arcade, 0, 700, 450, "700"}));
+
+TEST_F(GameOverTest, NoCoinsCollectedMeansNoDoublingOffer) {
+    GameOverDialog* d = Open(GameMode::Normal, 40, 0);
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->x2Label->activeSelf());
+    EXPECT_EQ(Shown(d->coinLabel), "0");
+}
+
+class GameOverDouble : public GameOverTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GameOverDouble, WatchingToTheEndAddsTheCollectedCoinsOnceAndKeepsMusicMuted) {
+    const bool watchedToEnd = GetParam();
+    AudioManager::instance()->isMusicMuted(true);
+    data().localData.usedGold(0);
+    data().playerData->gold = 100;
+    GameOverDialog* d = Open(GameMode::Arcade, 40, 7);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->x2Label->activeSelf());
+    EXPECT_EQ(Shown(d->coinLabel), "7");
+
+    Tap(d->x2Label.Get());
+    tw.RunSeconds(watchedToEnd ? 5.2 : 2.0);
+    ASSERT_TRUE(testsupport::TapAdvertClose(tw));
+    tw.Step(2);
+
+    if (watchedToEnd) {
+        EXPECT_EQ(Shown(d->coinLabel), "14");
+        EXPECT_EQ(data().GetCoin(), 107);  // not 114
+        EXPECT_EQ(BaseGrid::collectedGold, 14);
+        EXPECT_FALSE(d->x2Label->activeSelf());
+    } else {
+        EXPECT_TRUE(engine::Log::Contains("X2 coin failed!"));
+        EXPECT_EQ(Shown(d->coinLabel), "7");
+        EXPECT_EQ(data().GetCoin(), 100);
+        EXPECT_TRUE(d->x2Label->activeSelf());
+    }
+    EXPECT_TRUE(AudioManager::instance()->isMusicMuted());
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, GameOverDouble, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Watched" : "ClosedEarly"); });
+
+struct FitCase {
+    int width, height;
+    float scale;
+};
+
+class GameOverFit : public ::testing::TestWithParam<FitCase> {};
+
+// In a play scene the dialog follows the camera's aspect on wide screens and the fit rule on narrow ones.
+TEST_P(GameOverFit, ScaleFollowsTheScreen) {
+    const FitCase c = GetParam();
+    testsupport::TestWorld tw(c.width, c.height);
+    EnsureContent();
+    tw.LoadScene("Normal");
+    tw.Step();
+    DialogManager::Show(DialogIndex::GameOver);
+    BaseDialog* d = DialogManager::CurrentDialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_NEAR(d->transform().localScale.x, c.scale, 1e-3f);
+    EXPECT_NEAR(d->transform().localScale.y, c.scale, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GameOverFit,
+                         ::testing::Values(FitCase{720, 1280, 1.0f}, FitCase{1536, 2048, 0.75f},
+                                           FitCase{1080, 2160, 0.8889f}));
+
+TEST_F(GameOverTest, BackReturnsHome) {
+    ASSERT_NE(Open(GameMode::Normal, 40, 0), nullptr);
+    Tap(DialogPart("BackBtn"));
+    CloseAdvertIfShown();
+    tw.RunSeconds(1.5);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Home");
+}
+
+}  // namespace
+}  // namespace marblix::screentest

@@ -1,0 +1,107 @@
+#pragma once
+// The Home and play scenes in the test world, with the player's gestures on their widgets.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "board/game_manager.hpp"
+#include "content/content.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/scene_manager.hpp"
+#include "platform/core/time.hpp"
+#include "platform/core/world.hpp"
+#include "platform/sdk/ads_test_support.hpp"
+#include "platform/store/preference_store.hpp"
+#include "platform/sys/log.hpp"
+#include "platform/widgets/event_system.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "screens/play_group.hpp"
+#include "social/ads_manager.hpp"
+#include "support/test_world.hpp"
+#include "ui/dialog_manager.hpp"
+
+namespace marblix::screentest {
+
+// The game's art, templates and scenes, registered once per run.
+inline void EnsureContent() {
+    static bool registered = false;
+    if (registered) return;
+    RegisterContent();
+    // Arcade games start from the carousel too; a bare scene stands in where none exists.
+    if (!engine::SceneManager::Exists("Arcade")) engine::SceneManager::Register("Arcade", [](engine::World&) {});
+    registered = true;
+}
+
+class ScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EnsureContent();
+        engine::Time::SetTimeScale(1);
+    }
+    void TearDown() override { engine::Time::SetTimeScale(1); }
+
+    engine::PreferenceStore& prefs() { return engine::PreferenceStore::Shared(); }
+    void TutorialDone() { prefs().SetInt("TUTORIAL", 0); }
+
+    // A play scene opened directly, with what the Home scene would have left running.
+    void OpenPlay(const std::string& scene) {
+        tw.LoadScene(scene);
+        engine::EventSystem::Install(tw.world());
+        AdsManager::instance();
+    }
+    void OpenHome() {
+        tw.LoadScene("Home");
+        tw.Step(2);
+    }
+    PlayGroup& group() { return *tw.world().FindObjectOfType<PlayGroup>(); }
+
+    // Whole screen pixels, so the steps of a drag add up exactly.
+    static engine::Vec2 Centre(engine::GameObject* obj) {
+        engine::Rect r = obj->GetComponent<engine::RectTransform>()->ScreenRect();
+        return {std::round(r.x + r.w / 2), std::round(r.y + r.h / 2)};
+    }
+    engine::Vec2 CardCentre(int index) { return Centre(&group().buttons[index]->gameObject()); }
+    void Tap(engine::GameObject* obj) {
+        ASSERT_NE(obj, nullptr);
+        tw.TapScreen(Centre(obj));
+    }
+    // A named widget of the current dialog.
+    engine::GameObject* DialogPart(const std::string& name) {
+        BaseDialog* d = DialogManager::CurrentDialog();
+        return d ? FindDeep(&d->gameObject(), name) : nullptr;
+    }
+    static engine::GameObject* FindDeep(engine::GameObject* root, const std::string& name) {
+        for (const auto& c : root->children()) {
+            if (c->IsDestroyed()) continue;
+            if (c->name == name) return c.get();
+            if (engine::GameObject* found = FindDeep(c.get(), name)) return found;
+        }
+        return nullptr;
+    }
+
+    // The finger goes down at `from` and moves by dx in whole-pixel steps, staying down.
+    void PressAndMove(engine::Vec2 from, int dx, int step = 10) {
+        tw.PressAt(from);
+        const int dir = dx < 0 ? -1 : 1;
+        for (int moved = 0; moved != dx;) {
+            moved += dir * std::min(step, std::abs(dx - moved));
+            tw.world().input().PointerMoved({from.x + moved, from.y});
+            tw.Step();
+        }
+    }
+    void Release(engine::Vec2 at) { tw.ReleaseAt(at); }
+
+    // The player closes the interstitial that a leaving button asked for, when one came up.
+    void CloseAdvertIfShown() {
+        tw.Step(2);
+        if (!testsupport::AdvertCard(tw.world())) return;
+        tw.RunSeconds(2.1);  // an interstitial can be closed after two seconds
+        EXPECT_TRUE(testsupport::TapAdvertClose(tw));
+    }
+
+    testsupport::TestWorld tw;
+    testsupport::AdsSettingsReset ads;
+};
+
+}  // namespace marblix::screentest

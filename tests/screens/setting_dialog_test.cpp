@@ -1,0 +1,103 @@
+// The pause menu: game time stands still while it is open; its ways out save what they should.
+#include <string>
+
+#include "board/base_grid.hpp"
+#include "board/grid_manager.hpp"
+#include "data/data_manager.hpp"
+#include "presentation/audio_manager.hpp"
+#include "screens/back_key_handler.hpp"
+#include "screens/setting_dialog.hpp"
+#include "screens_fixture.hpp"
+
+namespace marblix::screentest {
+namespace {
+
+class SettingTest : public ScreensTest {
+protected:
+    void SetUp() override {
+        ScreensTest::SetUp();
+        OpenPlay("Normal");
+        tw.RunSeconds(2.0);
+        ASSERT_EQ(GameManager::instance()->state, GameState::Playing);
+    }
+    SettingDialog* Open() {
+        DialogManager::Show(DialogIndex::SettingDialog);
+        tw.RunSeconds(0.4);
+        return dynamic_cast<SettingDialog*>(DialogManager::CurrentDialog());
+    }
+    static bool OffIconShown(engine::GameObject* button) { return button->Find("OffIcon")->activeSelf(); }
+};
+
+TEST_F(SettingTest, GameTimeStandsStillWhileOpenAndRunsAgainAfterResume) {
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    const double frozen = engine::Time::timeAsDouble();
+    tw.RunSeconds(2.0);
+    EXPECT_EQ(engine::Time::timeAsDouble(), frozen);
+
+    Tap(DialogPart("ResumeBtn"));
+    CloseAdvertIfShown();
+    tw.RunSeconds(0.5);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FALSE(DialogManager::isHaveDialog());
+    EXPECT_GT(engine::Time::timeAsDouble(), frozen);
+}
+
+TEST_F(SettingTest, EscapeInPlayOpensItAndEscapeAgainResumes) {
+    BackKeyHandler::Install(tw.world());
+    tw.PressKey(engine::Key::Escape);
+    tw.RunSeconds(0.4);
+    EXPECT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::SettingDialog);
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    tw.PressKey(engine::Key::Escape);
+    CloseAdvertIfShown();
+    tw.RunSeconds(0.5);
+    EXPECT_FALSE(DialogManager::isHaveDialog());
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+TEST_F(SettingTest, MusicSwitchedTwiceIsBackWhereItWasWithTheIconFollowing) {
+    SettingDialog* d = Open();
+    ASSERT_NE(d, nullptr);
+    AudioManager* audio = AudioManager::instance();
+    const bool before = audio->isMusicMuted();
+    EXPECT_EQ(OffIconShown(d->musicBtn()), before);
+    Tap(d->musicBtn());
+    EXPECT_EQ(audio->isMusicMuted(), !before);
+    EXPECT_EQ(OffIconShown(d->musicBtn()), !before);
+    Tap(d->musicBtn());
+    EXPECT_EQ(audio->isMusicMuted(), before);
+    EXPECT_EQ(OffIconShown(d->musicBtn()), before);
+}
+
+TEST_F(SettingTest, HomeSavesTheBoardAndTheRecordBeforeLeaving) {
+    prefs().SetString("SAVE_NORMAL", "");
+    DataManager::instance()->playerData->gold = 4321;
+    ASSERT_NE(Open(), nullptr);
+    Tap(DialogPart("HomeBtn"));
+    CloseAdvertIfShown();
+    tw.RunSeconds(1.5);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Home");
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FALSE(prefs().GetString("SAVE_NORMAL").empty());
+    EXPECT_NE(prefs().GetString("playerData").find("4321"), std::string::npos);
+}
+
+TEST_F(SettingTest, ReplaySavesNeitherAndStartsTheModeAgain) {
+    prefs().SetString("SAVE_NORMAL", "");
+    DataManager::instance()->playerData->gold = 4321;
+    engine::Handle<GridManager> before(GridManager::instance());
+    ASSERT_NE(Open(), nullptr);
+    Tap(DialogPart("ReplayBtn"));
+    CloseAdvertIfShown();
+    tw.RunSeconds(1.5);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Normal");
+    EXPECT_EQ(before.Get(), nullptr);  // the scene was loaded again
+    EXPECT_NE(GridManager::instance(), nullptr);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_TRUE(prefs().GetString("SAVE_NORMAL").empty());
+    EXPECT_EQ(prefs().GetString("playerData").find("4321"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace marblix::screentest
