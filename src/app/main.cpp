@@ -20,6 +20,7 @@
 #include "platform/core/world.hpp"
 #include "platform/net/http.hpp"
 #include "platform/widgets/event_system.hpp"
+#include "screens/back_key_handler.hpp"
 #include "platform/render/render_system.hpp"
 #include "platform/store/preference_store.hpp"
 #include "platform/sys/device.hpp"
@@ -141,6 +142,7 @@ int main(int argc, char** argv) {
     engine::EventSystem::Install(world);
     engine::Http::Install(world);
     marblix::OnWorldCreated(world);
+    marblix::BackKeyHandler::Install(world);
     marblix::ApplyLaunchOptions(resume);
     engine::SceneManager::LoadScene(scene);
 

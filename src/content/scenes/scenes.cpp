@@ -16,6 +16,6 @@ void RegisterScenes() {
     RegisterHomeScene();
 }
 
-std::string DefaultSceneName() { return "Normal"; }
+std::string DefaultSceneName() { return "Home"; }
 
 }  // namespace marblix
