@@ -1,5 +1,7 @@
 #include "presentation/ball_look.hpp"
 
+#include <vector>
+
 #include "platform/anim/animator.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/world.hpp"
@@ -19,6 +21,18 @@ void BallLook::ShowColor(ItemColor color_) {
         symbol->gameObject().SetActive(ColorSymbolsEnabled() && symbol->sprite != nullptr);
     }
     if (glow) glow->color = FloatingScore::TextColor(color_, engine::Color::White()).WithAlpha(0.55f);
+}
+
+void BallLook::RefreshSymbol() {
+    if (symbol) symbol->gameObject().SetActive(ColorSymbolsEnabled() && symbol->sprite != nullptr);
+    ++world().changeCounter;
+}
+
+void BallLook::RefreshAllSymbols(engine::World& world_) {
+    std::vector<BallLook*> looks;
+    for (const auto& root : world_.roots())
+        if (!root->IsDestroyed()) root->GetComponentsInChildren(looks);
+    for (BallLook* l : looks) l->RefreshSymbol();
 }
 
 void BallLook::ShowSize(ItemState state_) {

@@ -7,6 +7,7 @@
 namespace engine {
 class SpriteRenderer;
 class GameObject;
+class World;
 }  // namespace engine
 
 namespace marblix {
@@ -24,6 +25,9 @@ public:
     void ShowSize(ItemState state_);
     void Play(const char* state_);
     void SetSortingOrder(int order_);
+    // Shows or hides the colour-blind symbol as the preference now says.
+    void RefreshSymbol();
+    static void RefreshAllSymbols(engine::World& world_);
 };
 
 }  // namespace marblix

@@ -8,6 +8,8 @@
 #include "platform/core/time.hpp"
 #include "platform/core/world.hpp"
 #include "presentation/audio_manager.hpp"
+#include "presentation/ball_look.hpp"
+#include "presentation/color_symbols.hpp"
 #include "screens/scene_flow.hpp"
 #include "social/ads_manager.hpp"
 #include "ui/dialog_manager.hpp"
@@ -31,6 +33,7 @@ void SettingDialog::Initialize(DialogParamsPtr dialogParams_) {
     BaseDialog::Initialize(dialogParams_);
     ShowOffIcon(musicBtn(), audio->isMusicMuted());
     ShowOffIcon(soundBtn(), audio->isSoundMuted());
+    ShowOffIcon(gameObject().Find(SYMBOLS_BTN_PATH), !ColorSymbolsEnabled());
     AdsManager::instance()->HideBanner();
 }
 
@@ -47,6 +50,13 @@ void SettingDialog::OnSoundBtnClick() {
     // After the switch: turning effects off is silent, turning them on clicks.
     audio->PlayBtnClick();
     ShowOffIcon(soundBtn(), audio->isSoundMuted());
+}
+
+void SettingDialog::OnSymbolsBtnClick() {
+    SetColorSymbolsEnabled(!ColorSymbolsEnabled());
+    AudioManager::instance()->PlayBtnClick();
+    ShowOffIcon(gameObject().Find(SYMBOLS_BTN_PATH), !ColorSymbolsEnabled());
+    BallLook::RefreshAllSymbols(world());
 }
 
 void SettingDialog::Leave(Action<> continuation_) {

@@ -15,6 +15,7 @@ public:
     // Where the two switches sit in the template, from the dialog's root.
     static constexpr const char* MUSIC_BTN_PATH = "Panel/Content/Buttons/MusicBtn";
     static constexpr const char* SOUND_BTN_PATH = "Panel/Content/Buttons/SoundBtn";
+    static constexpr const char* SYMBOLS_BTN_PATH = "Panel/Content/Buttons/SymbolsBtn";
 
     engine::GameObject* musicBtn() const;
     engine::GameObject* soundBtn() const;
@@ -22,6 +23,8 @@ public:
     void Initialize(DialogParamsPtr dialogParams_) override;
     void OnMusicBtnClick();
     void OnSoundBtnClick();
+    // Colour-blind aid: a symbol on every ball.
+    void OnSymbolsBtnClick();
     void OnHomeBtnClick();
     void OnResumeBtnClick();
     void OnReplayBtnClick();

@@ -2,9 +2,12 @@
 #include <string>
 
 #include "board/base_grid.hpp"
+#include "board/base_item.hpp"
+#include "board/base_tile.hpp"
 #include "board/grid_manager.hpp"
 #include "data/data_manager.hpp"
 #include "presentation/audio_manager.hpp"
+#include "presentation/color_symbols.hpp"
 #include "screens/back_key_handler.hpp"
 #include "screens/setting_dialog.hpp"
 #include "screens_fixture.hpp"
@@ -54,6 +57,23 @@ TEST_F(SettingTest, EscapeInPlayOpensItAndEscapeAgainResumes) {
     tw.RunSeconds(0.5);
     EXPECT_FALSE(DialogManager::isHaveDialog());
     EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+TEST_F(SettingTest, SymbolsSwitchShowsASymbolOnEveryBallAndIsRemembered) {
+    ASSERT_FALSE(ColorSymbolsEnabled());
+    std::vector<engine::GameObject*> symbols;
+    for (const auto& row : BaseGrid::itemsBoard)
+        for (int x = 0; x < 9; ++x)
+            if (BaseItem* item = row.GetTile(x)->currentItem.Get())
+                symbols.push_back(item->gameObject().Find("Ball/Texture/Symbol"));
+    ASSERT_FALSE(symbols.empty());
+    for (auto* s : symbols) EXPECT_FALSE(s->activeSelf());
+    Open();
+    Tap(DialogPart("SymbolsBtn"));
+    EXPECT_TRUE(ColorSymbolsEnabled());
+    for (auto* s : symbols) EXPECT_TRUE(s->activeSelf());
+    tw.Restart();
+    EXPECT_TRUE(ColorSymbolsEnabled());
 }
 
 TEST_F(SettingTest, MusicSwitchedTwiceIsBackWhereItWasWithTheIconFollowing) {

@@ -48,8 +48,9 @@ engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
 
     engine::GameObject* buttons = world.CreateObject("Buttons", f.content);
     buttons->AddComponent<engine::RectTransform>()->Stretch();
-    engine::Button* music = AddSwitch(buttons, "MusicBtn", "icon_music", "MUSIC", {175, 80});
-    engine::Button* sound = AddSwitch(buttons, "SoundBtn", "icon_sound_on", "SOUND", {365, 80});
+    engine::Button* music = AddSwitch(buttons, "MusicBtn", "icon_music", "MUSIC", {110, 80});
+    engine::Button* sound = AddSwitch(buttons, "SoundBtn", "icon_sound_on", "SOUND", {270, 80});
+    engine::Button* symbols = AddSwitch(buttons, "SymbolsBtn", "symbol_yellow", "SYMBOLS", {430, 80});
 
     engine::Button* resume = AddPillButton(f.content, "ResumeBtn", "RESUME", PillColor::Green, {270, 268}, 320);
     engine::Button* replay = AddPillButton(f.content, "ReplayBtn", "REPLAY", PillColor::Blue, {270, 384}, 320);
@@ -58,6 +59,7 @@ engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
     auto* dialog = AddView<SettingDialog>(f);
     Bind(music, dialog, &SettingDialog::OnMusicBtnClick);
     Bind(sound, dialog, &SettingDialog::OnSoundBtnClick);
+    Bind(symbols, dialog, &SettingDialog::OnSymbolsBtnClick);
     Bind(resume, dialog, &SettingDialog::OnResumeBtnClick);
     Bind(replay, dialog, &SettingDialog::OnReplayBtnClick);
     Bind(home, dialog, &SettingDialog::OnHomeBtnClick);
