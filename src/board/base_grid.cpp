@@ -53,8 +53,9 @@ void BaseGrid::Start() {
         StartRoutine(Spawn());
         return;
     }
+    // The hand rides on the board, so it stays on its cell when the HUD moves the board.
     if (const engine::Template* t = ResourcesManager::instance()->Effect(EffectName::Hand))
-        hand.Reset(engine::Resources::Instantiate(t, engine::Vec3{0, 0, 0}));
+        hand.Reset(engine::Resources::Instantiate(t, &gameObject()));
     LoadTutorialConfig(kTutorialPreset);
     DoTutorialStep(currentStep);
 }
@@ -357,51 +358,5 @@ engine::Routine BaseGrid::GameOverProcess() {
     engine::Log::Info("Game Over ---> BombConfirm");
     DialogManager::Show(DialogIndex::BombConfirm);
 }
-
-// ---------------------------------------------------------------------------------------------
-// Saved games and the tutorial board
-
-void BaseGrid::SaveCurrentGame() {
-    const GameMode mode = GameManager::instance()->mode;
-    engine::PreferenceStore::Shared().SetString(
-        SavedGameKey(mode), WriteSavedGame(VirtualTile::virtualBoard, PlayHud::instance()->point, mode));
-}
-
-namespace {
-// Lays a read game onto a freshly initialised board; false when the text is not a game.
-bool LayOut(BaseGrid& grid_, std::string_view text_, GameMode mode_) {
-    SavedGameRead read = ReadSavedGame(text_, mode_);
-    if (!read) {
-        engine::Log::Error("Load saved game ---> " + read.error);
-        return false;
-    }
-    for (const SavedBall& ball : read.game->balls) {
-        BaseTile* tile = BaseGrid::GetTile(ball.location);
-        if (!tile) continue;
-        const bool half = ball.size == ItemState::Half;
-        tile->SpawnItem(half, ball.color);
-        if (half) grid_.smallList.push_back(tile);
-    }
-    PlayHud* hud = PlayHud::instance();
-    hud->point += read.game->score;
-    BaseGrid::state = GridState::Idle;
-    GameManager::instance()->state = GameState::Playing;
-    grid_.UpdateNextColors();
-    return true;
-}
-}  // namespace
-
-void BaseGrid::LoadSavedGame() {
-    const GameMode mode = GameManager::instance()->mode;
-    const std::string text = engine::PreferenceStore::Shared().GetString(SavedGameKey(mode));
-    // A text that is not a game must not leave the player without a board.
-    if (!LayOut(*this, text, mode)) StartRoutine(Spawn());
-}
-
-void BaseGrid::LoadTutorialConfig(std::string_view config_) {
-    if (!LayOut(*this, config_, GameMode::Normal)) StartRoutine(Spawn());
-}
-
-void BaseGrid::DoTutorialStep(int) {}
 
 }  // namespace marblix

@@ -11,6 +11,7 @@
 #include "board/move_tracker.hpp"
 #include "board/rules/board_geometry.hpp"
 #include "board/rules/board_types.hpp"
+#include "board/rules/saved_game.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/core/math.hpp"
@@ -97,11 +98,26 @@ public:
     virtual void BonusAfterMatch() {}
     virtual void DoTutorialStep(int stepIndex_);
 
-    // The board tutorial is built separately; until it is, a first game opens normally.
-    static inline bool tutorialAvailable = false;
+    // A player who has not finished the board tutorial plays it as the first game; switched off
+    // only where plain games are wanted from the start.
+    static inline bool tutorialAvailable = true;
+
+    // Quitting the app while a game is under way keeps it as the mode's saved game.
+    void OnApplicationQuit() override;
+
+    // Cells of the tutorial steps 0 to 5, as (column, row); step 6 ends the tutorial.
+    static constexpr int TUTORIAL_LAST_STEP = 6;
+    static constexpr std::array<TileLocation, TUTORIAL_LAST_STEP> TUTORIAL_CELLS{
+        {{5, 0}, {4, 4}, {8, 5}, {0, 4}, {0, 0}, {6, 8}}};
 
 protected:
     engine::Routine GameOverProcess();
+    // Reads a saved-game text and lays it onto the freshly initialised board: balls, announced
+    // balls, score, then play may start. A text that is not a whole game changes nothing, logs
+    // why, and answers none.
+    std::optional<SavedGame> LayOutSavedGame(std::string_view text_, GameMode mode_);
+    // The mode whose key and format this board saves under: the chosen mode, else Normal.
+    GameMode SaveMode() const;
 
 private:
     void BuildBoard();

@@ -1,10 +1,9 @@
 #pragma once
-// The HUD the board talks to (score, announced colours, counters). A small stand-in until the
-// play screen's HUD exists; pointing this alias at it is all the board needs.
-#include "presentation/play_hud_placeholder.hpp"
+// The HUD the board talks to (score, announced colours, counters): the play screen's HUD.
+#include "presentation/gui_manager_main.hpp"
 
 namespace marblix {
 
-using PlayHud = PlayHudPlaceholder;
+using PlayHud = GUIManager_Main;
 
 }  // namespace marblix

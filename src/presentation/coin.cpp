@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "board/base_grid.hpp"
-#include "board/play_hud.hpp"
 #include "data/data_manager.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/world.hpp"
@@ -11,6 +10,8 @@
 #include "platform/sys/random.hpp"
 #include "platform/tween/transform_tweens.hpp"
 #include "presentation/audio_manager.hpp"
+#include "presentation/draw_above_hud.hpp"
+#include "presentation/gui_manager_main.hpp"
 
 namespace marblix {
 
@@ -18,6 +19,8 @@ void Coin::Awake() {
     std::vector<engine::SpriteRenderer*> renderers;
     gameObject().GetComponentsInChildren(renderers, true);
     for (auto* r : renderers) r->SetSortingLayer("UIsEffect");
+    // It ends its flight on the coin counter, which is drawn over the board.
+    if (!gameObject().GetComponent<DrawAboveHud>()) gameObject().AddComponent<DrawAboveHud>();
 }
 
 void Coin::Start() { StartRoutine(Fly()); }
@@ -26,7 +29,7 @@ engine::Routine Coin::Fly() {
     co_await engine::WaitSeconds(waitTime);
 
     const engine::Vec3 p = transform().position();
-    const engine::Vec3 t = PlayHud::instance()->CoinHoleWorld();
+    const engine::Vec3 t = GUIManager_Main::instance()->CoinHoleWorld();
     const engine::Vec3 end(t.x, t.y, -10);
     const float d = engine::Distance(p, end);
     const engine::Vec3 m = (p + t) / 2.0f;
@@ -50,7 +53,7 @@ engine::Routine Coin::Fly() {
 
 void Coin::OnArrived() {
     AudioManager::instance()->PlayCoin();
-    PlayHud* hud = PlayHud::instance();
+    GUIManager_Main* hud = GUIManager_Main::instance();
     hud->coin(hud->coin() + GameConfig::COIN_VALUE);
     engine::Destroy(&gameObject());
 }

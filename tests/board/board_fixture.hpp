@@ -14,6 +14,7 @@
 #include "board/virtual_tile.hpp"
 #include "content/content.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/store/preference_store.hpp"
 #include "platform/sys/log.hpp"
 #include "support/test_world.hpp"
 
@@ -35,8 +36,12 @@ protected:
             RegisterContent();
             registered = true;
         }
-        tw.LoadScene("Normal");
+        // Unless a test is about it, the first-game tutorial is behind this player.
+        if (TutorialDone()) engine::PreferenceStore::Shared().SetInt("TUTORIAL", 0);
+        tw.LoadScene(SceneName());
     }
+    virtual const char* SceneName() const { return "Normal"; }
+    virtual bool TutorialDone() const { return true; }
 
     BaseGrid& grid() { return *GridManager::instance()->GetGrid(); }
     static BaseTile& tile(int x, int y) { return *BaseGrid::GetTile({x, y}); }

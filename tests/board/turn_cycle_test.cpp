@@ -33,7 +33,8 @@ TEST_F(TurnCycleTest, PressOnOneCellAndReleaseOnAnotherDoesNothing) {
 TEST_F(TurnCycleTest, PressOutsideTheBoardDeselects) {
     Layout({{1, 1, ItemColor::Red}});
     Tap(1, 1);
-    tw.TapWorld({0, -5.5f, 0});
+    // Below the board and above the item bar (a press on the HUD never reaches the board).
+    tw.TapWorld({0, tile(4, 0).transform().position().y - 0.75f, 0});
     EXPECT_EQ(BaseGrid::currentItem.Get(), nullptr);
     EXPECT_FALSE(tile(1, 1).IsLightShown());
     ASSERT_NE(ball(1, 1), nullptr) << "the ball stays in its cell";

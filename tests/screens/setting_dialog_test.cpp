@@ -19,6 +19,7 @@ class SettingTest : public ScreensTest {
 protected:
     void SetUp() override {
         ScreensTest::SetUp();
+        TutorialDone();  // the pause menu belongs to a normal game
         OpenPlay("Normal");
         tw.RunSeconds(2.0);
         ASSERT_EQ(GameManager::instance()->state, GameState::Playing);

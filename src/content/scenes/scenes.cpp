@@ -6,14 +6,18 @@ namespace marblix {
 
 void BuildCellsScene(engine::World& world);
 void BuildNormalScene(engine::World& world);
+void BuildArcadeScene(engine::World& world);
 void BuildGalleryScene(engine::World& world);
 void RegisterHomeScene();
+void RegisterTutorialItemsScene();
 
 void RegisterScenes() {
     engine::SceneManager::Register("Cells", BuildCellsScene);
     engine::SceneManager::Register("Normal", BuildNormalScene);
+    engine::SceneManager::Register("Arcade", BuildArcadeScene);
     engine::SceneManager::Register("Gallery", BuildGalleryScene);
     RegisterHomeScene();
+    RegisterTutorialItemsScene();
 }
 
 std::string DefaultSceneName() { return "Home"; }

@@ -149,7 +149,10 @@ void SdlRenderer::Draw(const DrawItem& it) {
     SDL_Color col{toByte(it.color.r), toByte(it.color.g), toByte(it.color.b), toByte(it.color.a)};
     SDL_Texture* tex = it.texture ? static_cast<const SdlTexture*>(it.texture)->tex : nullptr;
     float tw = it.texture ? static_cast<float>(it.texture->width) : 1, th = it.texture ? static_cast<float>(it.texture->height) : 1;
-    float u0 = it.src.x / tw, v0 = it.src.y / th, u1 = (it.src.x + it.src.w) / tw, v1 = (it.src.y + it.src.h) / th;
+    // SDL's software renderer drops a quad whose coordinates stray outside [0,1], even by rounding.
+    auto unit = [](float v) { return std::clamp(v, 0.0f, 1.0f); };
+    float u0 = unit(it.src.x / tw), v0 = unit(it.src.y / th), u1 = unit((it.src.x + it.src.w) / tw),
+          v1 = unit((it.src.y + it.src.h) / th);
     SDL_Vertex v[4];
     const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
     for (int i = 0; i < 4; ++i) {

@@ -1,0 +1,16 @@
+#pragma once
+// The Arcade mode's board: a 120-second countdown that vanished groups wind back; a full board or
+// the end of the time ends the game at once, without a bomb offer. Its saved game keeps the time.
+#include "board/base_grid.hpp"
+
+namespace marblix {
+
+class ArcadeGrid : public BaseGrid {
+public:
+    void GameOver() override;
+    void BonusAfterMatch() override;
+    void SaveCurrentGame() override;
+    void LoadSavedGame() override;
+};
+
+}  // namespace marblix

@@ -1,0 +1,73 @@
+#include "content/scenes/play_scene.hpp"
+
+#include "board/arcade_grid.hpp"
+#include "board/arcade_timer.hpp"
+#include "board/game_manager.hpp"
+#include "board/grid_manager.hpp"
+#include "board/normal_grid.hpp"
+#include "board/undo_shortcut.hpp"
+#include "content/content.hpp"
+#include "content/templates/board_templates.hpp"
+#include "content/templates/play_hud_template.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/world.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/sorting_layers.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/render/svg_library.hpp"
+#include "platform/widgets/image.hpp"
+#include "presentation/audio_manager.hpp"
+#include "presentation/background_fit.hpp"
+#include "presentation/camera_pixel_perfect_2d.hpp"
+#include "presentation/gui_manager_main.hpp"
+#include "presentation/resources_manager.hpp"
+
+namespace marblix {
+
+void BuildPlayScene(engine::World& world, GameMode mode_) {
+    const bool arcade = mode_ == GameMode::Arcade;
+    RegisterBoardTemplates();
+    engine::SortingLayers::Define({"Default", "ItemsEffect", "UIsEffect"});
+    // The scene is the mode: the home screen picked it already, and a scene opened straight from
+    // the command line or replayed must save under its own key.
+    GameManager::instance()->mode = mode_;
+
+    engine::GameObject* camObj = world.CreateObject("Main Camera");
+    camObj->tag = "MainCamera";
+    camObj->transform().localPosition = {0, 0, -10};
+    camObj->AddComponent<engine::Camera>()->backgroundColor = engine::Color::Hex(arcade ? 0x1E0C36 : 0x140F3A);
+    camObj->AddComponent<CameraPixelPerfect2D>();
+
+    const float ppu = WorldPixelsPerUnit();
+    engine::GameObject* background = world.CreateObject("Background");
+    auto* bg = background->AddComponent<engine::SpriteRenderer>();
+    bg->sprite = engine::SvgLibrary::WorldSprite(arcade ? "play_bg_arcade" : "play_bg", 7.2f, 12.8f, ppu);
+    bg->sortingOrder = -100;
+    background->AddComponent<BackgroundFit>();
+
+    FillResources(*world.CreateObject("ResourcesManager")->AddComponent<ResourcesManager>());
+    AudioManager::instance();
+
+    engine::GameObject* manager = world.CreateObject("GridManager");
+    manager->AddComponent<GridManager>();
+    manager->AddComponent<UndoShortcut>();
+    engine::GameObject* grid = world.CreateObject("GameGrid", manager);
+    engine::GameObject* frame = world.CreateObject("Frame", grid);
+    auto* fr = frame->AddComponent<engine::SpriteRenderer>();
+    fr->sprite = engine::SvgLibrary::WorldSprite("board_frame", 7.2f, 7.26f, ppu);
+    if (fr->sprite) fr->sprite->pivot = {0.5f, 1.0f - 360.0f / 726.0f};  // the well's centre
+    fr->sortingOrder = -10;
+    if (arcade)
+        grid->AddComponent<ArcadeGrid>();
+    else
+        grid->AddComponent<NormalGrid>();
+
+    GUIManager_Main* hud = BuildPlayHud(world, {.grid = grid, .arcade = arcade});
+    if (arcade) {
+        auto* timer = world.CreateObject("ArcadeTimer")->AddComponent<ArcadeTimer>();
+        if (engine::GameObject* fill = hud ? hud->gameObject().Find(kTimerFillPath) : nullptr)
+            timer->timerFG.Reset(fill->GetComponent<engine::Image>());
+    }
+}
+
+}  // namespace marblix

@@ -1,0 +1,85 @@
+#pragma once
+// The play screen's heads-up display: the coin balance rolling to its new value, the stock (or the
+// price) of each power item, the three colours announced next, the running game's score, room for
+// the banner advert under the board, the settings button and the free bomb after a rewarded video.
+// The balance and the stock live in the player record; the HUD only reads and animates them.
+#include <vector>
+
+#include "board/rules/board_types.hpp"
+#include "platform/core/handle.hpp"
+#include "platform/core/math.hpp"
+#include "platform/core/routine.hpp"
+#include "platform/render/sprite.hpp"
+#include "ui/singleton_mono.hpp"
+
+namespace engine {
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace marblix {
+
+class ScoreBoard;
+
+class GUIManager_Main : public SingletonMono<GUIManager_Main> {
+public:
+    // Item stock labels; each label's parent is the item's button, which also has a child "Price".
+    engine::Handle<engine::Text> undoCount, hammerCount, bombCount, coloredBombCount;
+    engine::Handle<ScoreBoard> SB;
+    engine::Handle<engine::Text> coinBoard;
+    engine::Handle<engine::RectTransform> coinHole;       // where flying coins land
+    engine::Handle<engine::GameObject> gridTransform;     // the board's root object
+    engine::Handle<engine::RectTransform> bottomTransform;  // the bar of item buttons
+
+    int rewardCount = GameConfig::REWARD_COUNT;  // free bombs the bomb offer may still grant
+    int point = 0;                               // the running game's score
+    int curCoin = 0;                             // the coin value shown, trailing the balance
+    int speed = 0;                               // coins per roll step
+    int isChanged = 0;                           // 1 counting up, -1 down, 0 at rest
+
+    std::vector<engine::Handle<engine::GameObject>> mustScaleList;
+    float wfs = 0.1f;                                     // seconds between roll steps
+    std::vector<engine::SpritePtr> colors;                // ball sprite of each ItemColor
+    std::vector<engine::SpritePtr> symbolSprites;         // colour-blind mark of each ItemColor
+    std::vector<engine::Handle<engine::Image>> nextColors;  // the announced colours, in order
+
+    // Design pixels kept free for the banner under the board.
+    static float BannerRoom(float dpi_, float screenWidthPixels_);
+
+    // The player's balance. Setting it rolls the counter towards the balance; it never changes the
+    // balance itself: credit first, then set the new balance plus the amount just credited.
+    int coin() const;
+    void coin(int value);
+
+    // Re-reads the item counts and the balance after any change of stock or coins.
+    void RefreshCountingUI();
+    // Shows the announced colours.
+    void RefreshNextColors(const std::vector<ItemColor>& colors_);
+    // One free bomb with its flight onto the bomb button; play resumes when it lands.
+    void GiveBombAsReward();
+    // The HUD's settings button: the pause dialog, except during the board tutorial.
+    void OnSettingBtnClick();
+
+    // The world point under the coin counter's hole, where flying coins head.
+    engine::Vec3 CoinHoleWorld() const;
+    // Adds a vanished group's points to the score wheels.
+    void AppendScore(int score_);
+    // Shows a resumed or preset game's score on the wheels at once.
+    void InitializeScore(int score_);
+    // The colours the tray shows now, in order (None for an empty slot).
+    std::vector<ItemColor> shownColors() const;
+
+    void Start() override;
+
+private:
+    engine::Routine Roll();
+    void RollStep();
+    engine::Routine FreeBomb();
+    void ShowCount(engine::Text* label_, int count_);
+    // Screen point of a UI rectangle's centre through the main camera onto the board plane.
+    static engine::Vec3 WorldPointOf(const engine::RectTransform* rect_);
+};
+
+}  // namespace marblix

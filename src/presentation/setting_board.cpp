@@ -1,0 +1,46 @@
+#include "presentation/setting_board.hpp"
+
+#include "platform/anim/animator.hpp"
+#include "platform/core/game_object.hpp"
+#include "presentation/audio_manager.hpp"
+
+namespace marblix {
+
+engine::GameObject* SettingBoard::board() const { return gameObject().Find(BOARD_PATH); }
+engine::GameObject* SettingBoard::musicBtn() const { return gameObject().Find(MUSIC_BTN_PATH); }
+engine::GameObject* SettingBoard::soundBtn() const { return gameObject().Find(SOUND_BTN_PATH); }
+
+void SettingBoard::ShowOffIcon(engine::GameObject* button_, bool muted_) {
+    if (!button_) return;
+    if (engine::GameObject* off = button_->Find("OffIcon")) off->SetActive(muted_);
+}
+
+void SettingBoard::Start() {
+    AudioManager* audio = AudioManager::instance();
+    ShowOffIcon(musicBtn(), audio->isMusicMuted());
+    ShowOffIcon(soundBtn(), audio->isSoundMuted());
+}
+
+void SettingBoard::OnSettingBtnClick() {
+    AudioManager::instance()->PlayBtnClick();
+    isShowed = !isShowed;
+    if (engine::GameObject* bg = board())
+        if (auto* animator = bg->GetComponent<engine::Animator>()) animator->SetBool(SHOWED_PARAMETER, isShowed);
+}
+
+void SettingBoard::OnMusicBtnClick() {
+    AudioManager* audio = AudioManager::instance();
+    audio->isMusicMuted(!audio->isMusicMuted());
+    audio->PlayBtnClick();
+    ShowOffIcon(musicBtn(), audio->isMusicMuted());
+}
+
+void SettingBoard::OnSoundBtnClick() {
+    AudioManager* audio = AudioManager::instance();
+    audio->isSoundMuted(!audio->isSoundMuted());
+    // After the switch: turning effects off is silent, turning them on clicks.
+    audio->PlayBtnClick();
+    ShowOffIcon(soundBtn(), audio->isSoundMuted());
+}
+
+}  // namespace marblix

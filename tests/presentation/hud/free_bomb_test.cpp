@@ -1,0 +1,59 @@
+// The free bomb after a rewarded video: it flies onto the bomb button, the player holds one more
+// bomb and the board takes input again.
+#include "board/game_manager.hpp"
+#include "content/templates/board_templates.hpp"
+#include "hud_fixture.hpp"
+#include "presentation/resources_manager.hpp"
+
+namespace marblix::hudtest {
+namespace {
+
+class FreeBombTest : public HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        RegisterBoardTemplates();
+        FillResources(*tw.world().CreateObject("ResourcesManager")->AddComponent<ResourcesManager>());
+        Build();
+        GameManager::instance()->state = GameState::Preparing;  // the full board waits on the offer
+    }
+    engine::GameObject* Effect() { return tw.world().FindByName("GiveBombEffect"); }
+    engine::GameObject* BombButton() { return Part("BottomBar/BombBtn"); }
+};
+
+TEST_F(FreeBombTest, FliesOntoTheBombButtonThenGivesTheBombAndResumesPlay) {
+    ASSERT_EQ(data().GetBombCount(), 0);
+    hud->GiveBombAsReward();
+    EXPECT_EQ(hud->rewardCount, 1);
+    ASSERT_NE(Effect(), nullptr);
+    EXPECT_NEAR(Effect()->transform().position().x, 0.0f, 1e-4);
+
+    tw.RunSeconds(1.9);
+    ASSERT_NE(Effect(), nullptr);
+    const engine::Vec3 at = engine::Camera::main()->WorldToScreenPoint(Effect()->transform().position());
+    const engine::Rect button = BombButton()->GetComponent<engine::RectTransform>()->ScreenRect();
+    EXPECT_TRUE(button.Contains({at.x, at.y})) << "over the bomb button after its flight";
+    EXPECT_EQ(data().GetBombCount(), 0) << "not yet given";
+    EXPECT_EQ(GameManager::instance()->state, GameState::Preparing);
+
+    tw.RunSeconds(1.2);
+    EXPECT_EQ(Effect(), nullptr);
+    EXPECT_EQ(data().GetBombCount(), 1);
+    EXPECT_EQ(local().usedBomb(), -1);
+    EXPECT_TRUE(Part("BottomBar/BombBtn/Count")->activeSelf());
+    EXPECT_FALSE(Part("BottomBar/BombBtn/Price")->activeSelf());
+    EXPECT_EQ(GameManager::instance()->state, GameState::Playing);
+}
+
+TEST_F(FreeBombTest, TwoRewardsUseUpTheAllowance) {
+    hud->GiveBombAsReward();
+    tw.RunSeconds(3.5);
+    hud->GiveBombAsReward();
+    tw.RunSeconds(3.5);
+    EXPECT_EQ(hud->rewardCount, 0);
+    EXPECT_EQ(data().GetBombCount(), 2);
+    EXPECT_EQ(Part("BottomBar/BombBtn/Count")->GetComponent<engine::Text>()->text, "2");
+}
+
+}  // namespace
+}  // namespace marblix::hudtest

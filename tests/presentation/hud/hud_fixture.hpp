@@ -1,0 +1,79 @@
+#pragma once
+// The play screen's HUD on its own in the test world: a main camera, the player's record, and the
+// HUD built from its template.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "board/base_grid.hpp"
+#include "content/content.hpp"
+#include "content/templates/play_hud_template.hpp"
+#include "content/templates/setting_dialog_template.hpp"
+#include "data/data_manager.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/time.hpp"
+#include "platform/core/world.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/store/preference_store.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/text.hpp"
+#include "presentation/gui_manager_main.hpp"
+#include "support/test_world.hpp"
+
+namespace marblix::hudtest {
+
+class HudTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static bool registered = false;
+        if (!registered) {
+            RegisterContent();
+            RegisterSettingDialogTemplate();
+            registered = true;
+        }
+        engine::Time::SetTimeScale(1);
+        tutorialWas_ = BaseGrid::tutorialAvailable;
+    }
+    void TearDown() override {
+        engine::Time::SetTimeScale(1);
+        BaseGrid::tutorialAvailable = tutorialWas_;
+    }
+
+    DataManager& data() { return *DataManager::instance(); }
+    PlayerData& record() { return *data().playerData; }
+    LocalPlayerData& local() { return data().localData; }
+    engine::PreferenceStore& prefs() { return engine::PreferenceStore::Shared(); }
+
+    // The camera the play scenes use, then the HUD; one frame lets it start.
+    GUIManager_Main* Build(PlayHudOptions options = {}) {
+        engine::GameObject* cam = tw.world().CreateObject("Main Camera");
+        cam->tag = "MainCamera";
+        cam->transform().localPosition = {0, 0, -10};
+        cam->AddComponent<engine::Camera>();
+        data();  // the record exists before the HUD reads it
+        hud = BuildPlayHud(tw.world(), options);
+        tw.Step(1);
+        return hud;
+    }
+
+    std::string ShownCoins() const { return hud->coinBoard ? hud->coinBoard->text : std::string(); }
+
+    engine::GameObject* Part(const std::string& path) const { return hud->gameObject().Find(path); }
+
+    static engine::Vec2 Centre(engine::GameObject* obj) {
+        const engine::Rect r = obj->GetComponent<engine::RectTransform>()->ScreenRect();
+        return {r.x + r.w / 2, r.y + r.h / 2};
+    }
+    void Tap(engine::GameObject* obj) {
+        ASSERT_NE(obj, nullptr);
+        tw.TapScreen(Centre(obj));
+    }
+
+    testsupport::TestWorld tw;
+    GUIManager_Main* hud = nullptr;
+
+private:
+    bool tutorialWas_ = true;
+};
+
+}  // namespace marblix::hudtest

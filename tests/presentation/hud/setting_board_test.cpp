@@ -1,0 +1,82 @@
+// The slide-out board with the music and sound switches.
+#include "hud_fixture.hpp"
+#include "platform/anim/animator.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/widgets/canvas_group.hpp"
+#include "presentation/audio_manager.hpp"
+#include "presentation/setting_board.hpp"
+
+namespace marblix::hudtest {
+namespace {
+
+class SettingBoardTest : public HudTest {
+protected:
+    SettingBoard* Board() { return Part("SettingBoard")->GetComponent<SettingBoard>(); }
+    bool OffShown(const char* button) { return Part(std::string("SettingBoard/BG/") + button + "/OffIcon")->activeSelf(); }
+    float BoardAlpha() { return Part("SettingBoard/BG")->GetComponent<engine::CanvasGroup>()->alpha; }
+    void OpenBoard() {
+        Tap(Part("SettingBoard/ToggleBtn"));
+        tw.RunSeconds(0.4);
+        ASSERT_FLOAT_EQ(BoardAlpha(), 1.0f);
+        tw.RunSeconds(1.0);  // the click has died away
+    }
+    AudioManager& audio() { return *AudioManager::instance(); }
+};
+
+TEST_F(SettingBoardTest, StartsFoldedAndShowsTheStoredMuteStates) {
+    prefs().SetInt("MUSIC_MUTED", 1);
+    Build();
+    tw.Step(2);
+    EXPECT_FALSE(Board()->isShowed);
+    EXPECT_FLOAT_EQ(BoardAlpha(), 0.0f);
+    EXPECT_TRUE(OffShown("MusicBtn"));
+    EXPECT_FALSE(OffShown("SoundBtn"));
+}
+
+TEST_F(SettingBoardTest, TheToggleSlidesItOutAndBackWithAClick) {
+    Build();
+    Tap(Part("SettingBoard/ToggleBtn"));
+    EXPECT_TRUE(Board()->isShowed);
+    EXPECT_TRUE(Part("SettingBoard/BG")->GetComponent<engine::Animator>()->GetBool("isShowed"));
+    EXPECT_TRUE(audio().buttonClick->isPlaying());
+    tw.RunSeconds(0.4);
+    EXPECT_FLOAT_EQ(BoardAlpha(), 1.0f);
+    Tap(Part("SettingBoard/ToggleBtn"));
+    EXPECT_FALSE(Board()->isShowed);
+    tw.RunSeconds(0.4);
+    EXPECT_FLOAT_EQ(BoardAlpha(), 0.0f);
+}
+
+TEST_F(SettingBoardTest, MusicSwitchedTwiceIsBackWithTheIconFollowing) {
+    Build();
+    OpenBoard();
+    Tap(Part("SettingBoard/BG/MusicBtn"));
+    EXPECT_TRUE(audio().isMusicMuted());
+    EXPECT_TRUE(OffShown("MusicBtn"));
+    EXPECT_TRUE(audio().buttonClick->isPlaying());
+    Tap(Part("SettingBoard/BG/MusicBtn"));
+    EXPECT_FALSE(audio().isMusicMuted());
+    EXPECT_FALSE(OffShown("MusicBtn"));
+}
+
+TEST_F(SettingBoardTest, SwitchingSoundOffIsSilentAndOnClicks) {
+    Build();
+    OpenBoard();
+    Tap(Part("SettingBoard/BG/SoundBtn"));
+    EXPECT_TRUE(audio().isSoundMuted());
+    EXPECT_TRUE(OffShown("SoundBtn"));
+    EXPECT_FALSE(audio().buttonClick->isPlaying());
+    Tap(Part("SettingBoard/BG/SoundBtn"));
+    EXPECT_FALSE(audio().isSoundMuted());
+    EXPECT_FALSE(OffShown("SoundBtn"));
+    EXPECT_TRUE(audio().buttonClick->isPlaying());
+}
+
+TEST_F(SettingBoardTest, AFoldedBoardTakesNoTaps) {
+    Build();
+    Tap(Part("SettingBoard/BG/MusicBtn"));
+    EXPECT_FALSE(audio().isMusicMuted());
+}
+
+}  // namespace
+}  // namespace marblix::hudtest
