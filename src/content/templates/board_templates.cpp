@@ -22,6 +22,7 @@
 #include "presentation/effect.hpp"
 #include "presentation/effect_destruction.hpp"
 #include "presentation/floating_score.hpp"
+#include "presentation/draw_above_hud.hpp"
 #include "presentation/fx_motion.hpp"
 #include "presentation/resources_manager.hpp"
 #include "presentation/ring_effect.hpp"
@@ -285,6 +286,7 @@ engine::GameObject* BuildGiveBomb(engine::World& w, engine::GameObject* parent) 
 
 engine::GameObject* BuildHand(engine::World& w, engine::GameObject* parent) {
     engine::GameObject* root = Root(w, parent, "Hand");
+    root->AddComponent<DrawAboveHud>();  // it points at the board from over the bottom bar too
     engine::GameObject* pic = w.CreateObject("Pointer", root);
     auto sprite = Art("hand_pointer", 1.2f, 1.5f);
     if (sprite) sprite->pivot = {31.0f / 120.0f, 1.0f - 13.0f / 150.0f};  // the fingertip
