@@ -144,7 +144,8 @@ int main(int argc, char** argv) {
     marblix::OnWorldCreated(world);
     marblix::BackKeyHandler::Install(world);
     marblix::ApplyLaunchOptions(resume);
-    engine::SceneManager::LoadScene(scene);
+    marblix::SetBootTarget(scene);
+    engine::SceneManager::LoadScene("Boot");
 
     double firstFrameMs = -1, firstFrameFromMain = -1;
     engine::RenderSystem render;

@@ -14,6 +14,9 @@ void RegisterContent();
 // What a run needs before its first scene: the player record exists from the first frame.
 void OnWorldCreated(engine::World& world);
 
+// The scene a run opens with, after a one-frame boot screen (scene "Boot").
+void SetBootTarget(const std::string& scene_);
+
 // The scene the game opens with.
 std::string DefaultSceneName();
 

@@ -4,6 +4,7 @@
 
 namespace marblix {
 
+void BuildBootScene(engine::World& world);
 void BuildCellsScene(engine::World& world);
 void BuildNormalScene(engine::World& world);
 void BuildArcadeScene(engine::World& world);
@@ -12,6 +13,7 @@ void RegisterHomeScene();
 void RegisterTutorialItemsScene();
 
 void RegisterScenes() {
+    engine::SceneManager::Register("Boot", BuildBootScene);
     engine::SceneManager::Register("Cells", BuildCellsScene);
     engine::SceneManager::Register("Normal", BuildNormalScene);
     engine::SceneManager::Register("Arcade", BuildArcadeScene);
