@@ -355,8 +355,15 @@ void BaseGrid::GameOver() {
 engine::Routine BaseGrid::GameOverProcess() {
     co_await engine::WaitSeconds(GAME_OVER_WAIT);
     smallList.clear();
-    engine::Log::Info("Game Over ---> BombConfirm");
-    DialogManager::Show(DialogIndex::BombConfirm);
+    // Until the bomb offer is part of the game, a full board leads straight to the game-over dialog.
+    const auto offer = DialogTemplatePath(DialogIndex::BombConfirm);
+    if (offer && engine::Resources::Exists(std::string(*offer))) {
+        engine::Log::Info("Game Over ---> BombConfirm");
+        DialogManager::Show(DialogIndex::BombConfirm);
+    } else {
+        engine::Log::Info("Game Over ---> GameOver");
+        DialogManager::Show(DialogIndex::GameOver);
+    }
 }
 
 }  // namespace marblix

@@ -130,9 +130,10 @@ TEST_F(TurnCycleTest, OneFreeCellTakesAFullBallAndAFullBoardEndsTheGame) {
     ASSERT_NE(ball(4, 3), nullptr);
     EXPECT_EQ(ball(4, 3)->state(), ItemState::Full) << "the last cell gets a Full ball";
     EXPECT_EQ(GameManager::instance()->state, GameState::Preparing);
-    EXPECT_FALSE(engine::Log::Contains("Game Over ---> BombConfirm")) << "the offer waits half a second";
+    EXPECT_FALSE(engine::Log::Contains("Game Over ---> ")) << "the end waits half a second";
     tw.RunSeconds(0.5);
-    EXPECT_TRUE(engine::Log::Contains("Game Over ---> BombConfirm"));
+    // Without the bomb offer in the game, the full board goes straight to the game-over dialog.
+    EXPECT_TRUE(engine::Log::Contains("Game Over ---> GameOver"));
     EXPECT_EQ(BaseGrid::state, GridState::Moving) << "the board takes no taps after game over";
 }
 
@@ -155,7 +156,7 @@ TEST_F(TurnCycleTest, ALineAtTheLastFreeCellKeepsTheGameGoing) {
     EXPECT_EQ(ball(8, 4), nullptr);
     EXPECT_EQ(BaseGrid::state, GridState::Idle);
     EXPECT_EQ(GameManager::instance()->state, GameState::Playing);
-    EXPECT_FALSE(engine::Log::Contains("Game Over ---> BombConfirm"));
+    EXPECT_FALSE(engine::Log::Contains("Game Over ---> "));
     EXPECT_EQ(PlayHud::instance()->point, 2);
 }
 

@@ -323,7 +323,7 @@ void BuildBoard(GameObject* demo_, engine::World& w_) {
         }
 }
 
-void BuildUi(Builder& b_, engine::World& w_, Tutorial_Items& demo_, Captions& captions_) {
+void BuildUi(Builder& b_, Tutorial_Items& demo_, Captions& captions_) {
     GameObject* canvasObj = b_.Node(nullptr, "Canvas");
     canvasObj->AddComponent<engine::Canvas>()->sortingOrder = 0;
 
@@ -385,7 +385,6 @@ void BuildUi(Builder& b_, engine::World& w_, Tutorial_Items& demo_, Captions& ca
                                       .Key(0.25f, 1.0f, Interp::Smooth)
                                       .Build());
     demo_.playBtnController.Reset(animator);
-    (void)w_;
 }
 
 void BuildTutorialItemsScene(engine::World& world) {
@@ -467,7 +466,7 @@ void BuildTutorialItemsScene(engine::World& world) {
     }
 
     Captions captions;
-    BuildUi(b, world, *demo, captions);
+    BuildUi(b, *demo, captions);
 
     auto* timeline = root->AddComponent<engine::Animator>();
     timeline->AddState("Demo", BuildTimeline(engine::Handle<Tutorial_Items>(demo), captions));

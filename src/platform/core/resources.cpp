@@ -25,6 +25,8 @@ void Resources::Register(const std::string& path, std::function<GameObject*(Worl
     Registry()[path] = Template{path, std::move(build)};
 }
 
+bool Resources::Exists(const std::string& path) { return Registry().count(path) > 0; }
+
 const Template* Resources::Load(const std::string& path) {
     auto it = Registry().find(path);
     if (it == Registry().end()) {

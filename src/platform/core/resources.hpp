@@ -19,6 +19,7 @@ struct Template {
 class Resources {
 public:
     static void Register(const std::string& path, std::function<GameObject*(World&, GameObject* parent)> build);
+    static bool Exists(const std::string& path);
     // Logs an error and returns none for an unknown path.
     static const Template* Load(const std::string& path);
     static GameObject* Instantiate(const Template* t, GameObject* parent = nullptr);
