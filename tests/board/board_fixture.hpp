@@ -102,17 +102,7 @@ protected:
     }
     // Live objects in the scene named `name`.
     int CountObjects(const std::string& name) {
-        int n = 0;
-        std::vector<const engine::GameObject*> stack;
-        for (const auto& r : tw.world().roots()) stack.push_back(r.get());
-        while (!stack.empty()) {
-            const engine::GameObject* o = stack.back();
-            stack.pop_back();
-            if (o->IsDestroyed()) continue;
-            n += o->name == name;
-            for (const auto& c : o->children()) stack.push_back(c.get());
-        }
-        return n;
+        return tw.CountObjects(name);
     }
 
     testsupport::TestWorld tw;

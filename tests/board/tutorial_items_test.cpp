@@ -44,17 +44,7 @@ protected:
     }
     float Size(std::size_t small) const { return demo->smallItems[small]->transform().localScale.x; }
     int Count(const std::string& name) {
-        int n = 0;
-        std::vector<const engine::GameObject*> stack;
-        for (const auto& r : tw.world().roots()) stack.push_back(r.get());
-        while (!stack.empty()) {
-            const engine::GameObject* o = stack.back();
-            stack.pop_back();
-            if (o->IsDestroyed()) continue;
-            n += o->name == name;
-            for (const auto& c : o->children()) stack.push_back(c.get());
-        }
-        return n;
+        return tw.CountObjects(name);
     }
 
     testsupport::TestWorld tw;

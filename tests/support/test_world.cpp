@@ -1,5 +1,7 @@
 #include "support/test_world.hpp"
 
+#include <vector>
+
 #include "platform/core/scene_manager.hpp"
 #include "platform/widgets/event_system.hpp"
 #include "platform/render/camera.hpp"
@@ -112,6 +114,20 @@ void TestWorld::Restart() {
     world_.reset();
     engine::PreferenceStore::OpenShared(folder_.path());
     Make();
+}
+
+int TestWorld::CountObjects(const std::string& name) const {
+    int n = 0;
+    std::vector<const engine::GameObject*> stack;
+    for (const auto& r : world_->roots()) stack.push_back(r.get());
+    while (!stack.empty()) {
+        const engine::GameObject* o = stack.back();
+        stack.pop_back();
+        if (o->IsDestroyed()) continue;
+        n += o->name == name;
+        for (const auto& c : o->children()) stack.push_back(c.get());
+    }
+    return n;
 }
 
 void TestWorld::SetOffline(bool offline) { engine::Device::SetForcedOffline(offline); }

@@ -38,6 +38,9 @@ public:
     void Drag(engine::Vec2 from, engine::Vec2 to, int steps = 6);
     void PressKey(engine::Key key);
 
+    // Live objects named `name` anywhere in the loaded scenes.
+    int CountObjects(const std::string& name) const;
+
     // Throws away the world and makes a new one on the same data folder (a restart of the game).
     void Restart();
     void SetOffline(bool offline);
