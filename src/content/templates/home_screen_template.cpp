@@ -76,12 +76,14 @@ void AddLoop(engine::GameObject* o, engine::ClipPtr clip) {
 }
 
 engine::ClipPtr FloatClip() {
+    // Two slow floats when Home opens, then still: a still screen is not redrawn.
     static const engine::ClipPtr clip = engine::ClipBuilder("Float")
-                                            .Loop()
                                             .Position()
                                             .Key(0, engine::Vec3(0, 0, 0))
                                             .Key(1.8f, engine::Vec3(0, 9, 0), engine::Interp::Smooth)
                                             .Key(3.6f, engine::Vec3(0, 0, 0), engine::Interp::Smooth)
+                                            .Key(5.4f, engine::Vec3(0, 9, 0), engine::Interp::Smooth)
+                                            .Key(7.2f, engine::Vec3(0, 0, 0), engine::Interp::Smooth)
                                             .Build();
     return clip;
 }
