@@ -1,5 +1,6 @@
 #include "presentation/camera_pixel_perfect_2d.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/game_object.hpp"
@@ -20,6 +21,10 @@ void CameraPixelPerfect2D::UpdateScale() {
     if (!mainaCamera) return;
     lastAspect_ = mainaCamera->aspect();
     scale = desiredPhotoshop / (lastAspect_ * 200.0f);
+    // Wider than the design aspect, the design width would crop the design height: the board
+    // (kept at scale 1 there) then runs under the HUD or off the screen. Show the whole height
+    // instead, as the HUD's canvas does.
+    scale = std::max(scale, kDesignHalfHeight);
     mainaCamera->orthographicSize = scale;
 }
 

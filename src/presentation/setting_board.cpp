@@ -15,7 +15,11 @@ void SettingBoard::ShowOffIcon(engine::GameObject* button_, bool muted_) {
     if (engine::GameObject* off = button_->Find("OffIcon")) off->SetActive(muted_);
 }
 
-void SettingBoard::Start() {
+void SettingBoard::Start() { RefreshOffIcons(); }
+
+void SettingBoard::Update() { RefreshOffIcons(); }
+
+void SettingBoard::RefreshOffIcons() {
     AudioManager* audio = AudioManager::instance();
     ShowOffIcon(musicBtn(), audio->isMusicMuted());
     ShowOffIcon(soundBtn(), audio->isSoundMuted());

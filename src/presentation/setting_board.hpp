@@ -24,12 +24,15 @@ public:
     engine::GameObject* soundBtn() const;
 
     void Start() override;
+    // The pause menu switches the same channels, so the icons follow the state, not just our taps.
+    void Update() override;
 
     void OnSettingBtnClick();
     void OnMusicBtnClick();
     void OnSoundBtnClick();
 
 private:
+    void RefreshOffIcons();
     static void ShowOffIcon(engine::GameObject* button_, bool muted_);
 };
 

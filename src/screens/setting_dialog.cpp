@@ -99,8 +99,12 @@ void SettingDialog::OnReplayBtnClick() {
     Leave([this] {
         engine::Time::SetTimeScale(1);
         AudioManager::instance()->PlayBtnClick();
-        // Neither saves nor clears the saved game; loadSavedGame stays as it was.
-        PlayClose([] { ReloadActiveScene(); });
+        // Neither saves nor clears the saved game, but the replay is a fresh game: left set, the
+        // flag would lay out the saved board again in place of a new one.
+        PlayClose([] {
+            GameManager::instance()->loadSavedGame = false;
+            ReloadActiveScene();
+        });
     });
 }
 

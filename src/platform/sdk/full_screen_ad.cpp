@@ -6,7 +6,10 @@
 
 namespace engine {
 
-FullScreenAd::~FullScreenAd() { AdsSdk::ClearShowingFullScreen(this); }
+FullScreenAd::~FullScreenAd() {
+    AdsSdk::ClearShowingFullScreen(this);
+    ResumeGameTime();
+}
 
 void FullScreenAd::Show() {
     if (IsDestroyed()) return;
@@ -22,6 +25,7 @@ void FullScreenAd::Show() {
     shownAt_ = Time::unscaledTimeAsDouble();
     AdsSdk::SetShowingFullScreen(std::static_pointer_cast<FullScreenAd>(shared_from_this()));
     SetState(State::Showing);
+    PauseGameTime();
     Log::Info(std::string("[AdsSdk] ") + ToString(kind()) + " show ---> " + adUnitId());
     Post(0, [](MobileAd& ad) {
         auto& self = static_cast<FullScreenAd&>(ad);
@@ -47,6 +51,7 @@ bool FullScreenAd::PlayerClose() {
     if (!isShowing() || !closeAvailable()) return false;
     AdsSdk::ClearShowingFullScreen(this);
     SetState(State::Closed);
+    ResumeGameTime();  // before anyone hears of the close, so their own time changes stand
     Post(0, [](MobileAd& ad) {
         auto& self = static_cast<FullScreenAd&>(ad);
         self.Raise(self.OnAdClosed, AdEventArgs{});
@@ -54,7 +59,22 @@ bool FullScreenAd::PlayerClose() {
     return true;
 }
 
+void FullScreenAd::PauseGameTime() {
+    if (gameTimePaused_) return;
+    pausedTimeScale_ = Time::timeScale();
+    gameTimePaused_ = true;
+    Time::SetTimeScale(0);
+}
+
+void FullScreenAd::ResumeGameTime() {
+    if (!gameTimePaused_) return;
+    gameTimePaused_ = false;
+    // Whoever set a time scale of their own meanwhile keeps it.
+    if (Time::timeScale() == 0) Time::SetTimeScale(pausedTimeScale_);
+}
+
 void FullScreenAd::ClearEvents() {
+    ResumeGameTime();  // a destroyed advert has left the screen
     MobileAd::ClearEvents();
     OnAdOpening.Clear();
     OnAdClosed.Clear();

@@ -32,6 +32,12 @@ protected:
 
 private:
     void FailToShow(AdError error);
+    // A phone pauses the app behind a full-screen advert: game time stands still while it shows
+    // (its own countdowns run on real time), so no game clock runs on behind the card.
+    void PauseGameTime();
+    void ResumeGameTime();
+    float pausedTimeScale_ = 1;
+    bool gameTimePaused_ = false;
     double shownAt_ = 0;
     int showGeneration_ = 0;
 };

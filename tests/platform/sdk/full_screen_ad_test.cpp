@@ -92,6 +92,35 @@ TEST(FullScreenAd, InterstitialClosesOnlyAfterTwoRealSecondsEvenWhenPaused) {
     EXPECT_EQ(engine::AdsSdk::showingFullScreen(), nullptr);
 }
 
+TEST(FullScreenAd, GameTimeStandsStillWhileItShowsAndRunsOnAfterTheClose) {
+    TestWorld tw;
+    testsupport::AdsSettingsReset settings;
+    Events e;
+    auto ad = Loaded<engine::InterstitialAd>(tw, e);
+    ad->Show();
+    tw.Step();
+    const double shownAt = engine::Time::timeAsDouble();
+    tw.RunSeconds(2.5);
+    EXPECT_EQ(engine::Time::timeAsDouble(), shownAt);
+    ASSERT_TRUE(ad->PlayerClose());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    tw.RunSeconds(1.0);
+    EXPECT_NEAR(engine::Time::timeAsDouble(), shownAt + 1.0, 0.05);
+}
+
+TEST(FullScreenAd, APausedGameStaysPausedAfterTheClose) {
+    TestWorld tw;
+    testsupport::AdsSettingsReset settings;
+    Events e;
+    auto ad = Loaded<engine::InterstitialAd>(tw, e);
+    engine::Time::SetTimeScale(0);  // a paused game, as under the pause menu
+    ad->Show();
+    tw.RunSeconds(2.1);
+    ASSERT_TRUE(ad->PlayerClose());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    engine::Time::SetTimeScale(1);
+}
+
 TEST(FullScreenAd, OnlyOneFullScreenAdvertAtATime) {
     TestWorld tw;
     testsupport::AdsSettingsReset settings;

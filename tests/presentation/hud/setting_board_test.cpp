@@ -72,6 +72,18 @@ TEST_F(SettingBoardTest, SwitchingSoundOffIsSilentAndOnClicks) {
     EXPECT_TRUE(audio().buttonClick->isPlaying());
 }
 
+TEST_F(SettingBoardTest, IconsFollowASwitchMadeElsewhere) {
+    Build();
+    OpenBoard();
+    audio().isMusicMuted(true);  // as the pause menu's music switch does
+    tw.Step();
+    EXPECT_TRUE(OffShown("MusicBtn"));
+    EXPECT_FALSE(OffShown("SoundBtn"));
+    Tap(Part("SettingBoard/BG/MusicBtn"));  // so one tap here turns the music back on
+    EXPECT_FALSE(audio().isMusicMuted());
+    EXPECT_FALSE(OffShown("MusicBtn"));
+}
+
 TEST_F(SettingBoardTest, AFoldedBoardTakesNoTaps) {
     Build();
     Tap(Part("SettingBoard/BG/MusicBtn"));
