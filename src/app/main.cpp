@@ -125,6 +125,7 @@ int main(int argc, char** argv) {
     bo.title = "Prismora: Marblix";
     if (!backend->Init(bo, &err)) {
         std::cerr << "marblix: " << err << "\n";
+        if (!headless) std::cerr << "marblix: without a display, try xvfb-run, or --headless with --screenshot\n";
         return 1;
     }
     engine::Application::SetOpenUrlEnabled(!headless);
