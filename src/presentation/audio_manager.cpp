@@ -76,13 +76,17 @@ void AudioManager::EnsureClip(engine::AudioSource* source_, bool music_, int mus
 }
 
 bool AudioManager::isSoundMuted() const { return engine::PreferenceStore::Shared().GetInt(kSoundMuted, 0) != 0; }
-void AudioManager::isSoundMuted(bool value) { engine::PreferenceStore::Shared().SetInt(kSoundMuted, value ? 1 : 0); }
+void AudioManager::isSoundMuted(bool value) {
+    engine::PreferenceStore::Shared().SetInt(kSoundMuted, value ? 1 : 0);
+    ++muteChanges;
+}
 bool AudioManager::isMusicMuted() const { return engine::PreferenceStore::Shared().GetInt(kMusicMuted, 0) != 0; }
 
 void AudioManager::isMusicMuted(bool value) {
     if (currentBGM >= 0 && currentBGM < static_cast<int>(BGMs.size()) && BGMs[static_cast<std::size_t>(currentBGM)])
         BGMs[static_cast<std::size_t>(currentBGM)]->volume = value ? 0.0f : MUSIC_VOLUME;
     engine::PreferenceStore::Shared().SetInt(kMusicMuted, value ? 1 : 0);
+    ++muteChanges;
 }
 
 void AudioManager::PlayEffect(engine::AudioSource* source_) {

@@ -40,6 +40,9 @@ public:
 
     static constexpr float MUSIC_VOLUME = 0.8f;
 
+    // Bumped by every write of a mute switch, so displays of them can refresh only when needed.
+    int muteChanges = 0;
+
     // Read from and written to the store on every access.
     bool isSoundMuted() const;
     void isSoundMuted(bool value);

@@ -17,10 +17,14 @@ void SettingBoard::ShowOffIcon(engine::GameObject* button_, bool muted_) {
 
 void SettingBoard::Start() { RefreshOffIcons(); }
 
-void SettingBoard::Update() { RefreshOffIcons(); }
+void SettingBoard::Update() {
+    // The pause menu switches the same channels: follow it, without looking every frame.
+    if (AudioManager::instance()->muteChanges != seenMuteChanges_) RefreshOffIcons();
+}
 
 void SettingBoard::RefreshOffIcons() {
     AudioManager* audio = AudioManager::instance();
+    seenMuteChanges_ = audio->muteChanges;
     ShowOffIcon(musicBtn(), audio->isMusicMuted());
     ShowOffIcon(soundBtn(), audio->isSoundMuted());
 }

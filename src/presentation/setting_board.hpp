@@ -33,6 +33,7 @@ public:
 
 private:
     void RefreshOffIcons();
+    int seenMuteChanges_ = -1;
     static void ShowOffIcon(engine::GameObject* button_, bool muted_);
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/base_grid.hpp"
+#include "board/board_clear.hpp"
 #include "board/base_item.hpp"
 #include "board/base_tile.hpp"
 #include "board/game_manager.hpp"
@@ -60,15 +61,7 @@ protected:
         tw.RunSeconds(0.8);  // let the appear punches settle
     }
     void Clear() {
-        for (int y = 0; y < 9; ++y)
-            for (int x = 0; x < 9; ++x)
-                if (BaseItem* b = ball(x, y)) {
-                    b->DestroySelf();
-                    tile(x, y).currentItem.Reset();
-                }
-        grid().smallList.clear();
-        grid().ClearUndoTracker();
-        tw.Step();
+        ClearBoard(tw);
     }
     // Every cell but the given ones holds a Full ball, with no two neighbours of one colour.
     static std::vector<Ball> PatternExcept(std::initializer_list<std::pair<int, int>> empty) {

@@ -6,6 +6,7 @@
 
 #include "board/arcade_timer.hpp"
 #include "board/base_grid.hpp"
+#include "board/board_clear.hpp"
 #include "board/base_item.hpp"
 #include "board/base_tile.hpp"
 #include "board/grid_manager.hpp"
@@ -76,15 +77,7 @@ protected:
     // that the ball at (4, 5) can drop into the one free cell (4, 4) and complete row 4, six of
     // colour 0 from column 0 to 5.
     void LayOutCrowdedBoard() {
-        for (int y = 0; y < 9; ++y)
-            for (int x = 0; x < 9; ++x)
-                if (BaseItem* b = ball(x, y)) {
-                    b->DestroySelf();
-                    tile(x, y).currentItem.Reset();
-                }
-        grid().smallList.clear();
-        grid().ClearUndoTracker();
-        tw.Step();
+        ClearBoard(tw);
         for (int y = 0; y < 9; ++y)
             for (int x = 0; x < 9; ++x) {
                 if (x == 4 && y == 4) continue;

@@ -209,4 +209,11 @@ void AttachView(const DialogFrame& frame, ModalView& view) {
         });
 }
 
+engine::Text* AddMessage(const DialogFrame& frame, const std::string& text, float size) {
+    engine::Text* message = AddLabel(frame.content, "Message", text, {250, 96}, {470, 130}, size);
+    message->wrap = true;
+    message->outlineWidth = 0;
+    return message;
+}
+
 }  // namespace marblix

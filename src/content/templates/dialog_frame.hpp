@@ -79,5 +79,7 @@ engine::Button* AddRoundIconButton(engine::GameObject* parent, const std::string
                                    PillColor color, engine::Vec2 centre, float size = 96);
 engine::Text* AddLabel(engine::GameObject* parent, const std::string& name, const std::string& text,
                        engine::Vec2 centre, engine::Vec2 size, float fontSize = 36);
+// A question's wrapped message in the content well of a popup.
+engine::Text* AddMessage(const DialogFrame& frame, const std::string& text, float size);
 
 }  // namespace marblix

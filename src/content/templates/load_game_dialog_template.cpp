@@ -19,10 +19,7 @@ namespace {
 engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
     DialogFrame f = BuildDialogFrame(
         world, parent, {.name = "LoadGameDialog", .title = "WELCOME BACK", .popup = true, .closeButton = false});
-    engine::Text* message = AddLabel(f.content, "Message", "You have an unfinished game.\nPick up where you left off?",
-                                     {250, 96}, {470, 130}, 30);
-    message->wrap = true;
-    message->outlineWidth = 0;
+    AddMessage(f, "You have an unfinished game.\nPick up where you left off?", 30);
 
     // The two answers sit on the panel's button row, below the content well.
     engine::Button* cancel = AddPillButton(f.panel, "CancelBtn", "NEW GAME", PillColor::Blue, {160, 362}, 236);

@@ -21,10 +21,7 @@ engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
     DialogFrame f = BuildDialogFrame(world, parent,
                                      {.name = "QuitConfirmDialog", .title = "LEAVING?", .popup = true,
                                       .closeButton = true, .closeOnBackdropTap = true});
-    engine::Text* message = AddLabel(f.content, "Message", "Quit Prismora: Marblix?\nYour saved games stay here.",
-                                     {250, 96}, {470, 130}, 28);
-    message->wrap = true;
-    message->outlineWidth = 0;
+    AddMessage(f, "Quit Prismora: Marblix?\nYour saved games stay here.", 28);
 
     engine::Button* stay = AddPillButton(f.panel, "StayBtn", "STAY", PillColor::Green, {160, 362}, 236);
     engine::Button* quit = AddPillButton(f.panel, "QuitBtn", "QUIT", PillColor::Orange, {420, 362}, 236);
