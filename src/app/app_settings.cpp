@@ -7,6 +7,7 @@ namespace marblix {
 std::map<std::string, std::string> DefaultSettings() {
     return {
         {"network.offline", "false"},
+        {"display.renderer", "auto"},
     };
 }
 

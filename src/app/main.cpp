@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     CLI::App cli{"Prismora: Marblix — a colour-lines puzzle game"};
     bool headless = false, offline = false, stats = false, resume = false;
     long long frames = -1;
-    std::string screenshot, dataDir, settingsFile, size, scene;
+    std::string screenshot, dataDir, settingsFile, size, scene, rendererArg;
     std::uint64_t seed = 0;
     std::vector<std::string> overrides;
     cli.add_flag("--headless", headless, "Run without a window (fixed 1/60 s clock)");
@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
     cli.add_option("--size", size, "Screen size in pixels, WxH (e.g. 1080x2160)");
     cli.add_option("--scene", scene, "Scene to start in");
     cli.add_flag("--resume", resume, "Resume the saved game of the chosen mode");
-    cli.add_flag("--stats", stats, "At exit, print start-up time and peak memory");
+    cli.add_option("--renderer", rendererArg, "Window renderer: auto, gpu or software");
+    cli.add_flag("--stats", stats, "At exit, print start-up time, peak memory and the renderer");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -123,6 +124,13 @@ int main(int argc, char** argv) {
     bo.height = h;
     bo.offscreenPixels = !screenshot.empty();
     bo.title = "Prismora: Marblix";
+    const std::string rendererText = rendererArg.empty() ? settings.Get("display.renderer", "auto") : rendererArg;
+    if (!engine::ParseRendererRequest(rendererText, &bo.renderer)) {
+        std::cerr << "marblix: " << (rendererArg.empty() ? "setting display.renderer" : "--renderer")
+                  << " wants auto, gpu or software, got '" << rendererText << "'\n";
+        return 2;
+    }
+    bo.rendererRequestedBy = rendererArg.empty() ? "setting display.renderer" : "--renderer";
     if (!backend->Init(bo, &err)) {
         std::cerr << "marblix: " << err << "\n";
         if (!headless) std::cerr << "marblix: without a display, try xvfb-run, or --headless with --screenshot\n";
@@ -166,8 +174,8 @@ int main(int argc, char** argv) {
         getrusage(RUSAGE_SELF, &ru);
         std::printf("first frame: %.1f ms after process start (%.1f ms after main)\n", firstFrameMs, firstFrameFromMain);
         std::printf("peak resident memory: %.1f MB\n", ru.ru_maxrss / 1024.0);
-        std::printf("frames: %lld, presented: %lld, renderer: %s\n", result.frames, result.presented,
-                    backend->renderer().Name());
+        std::printf("frames: %lld, presented: %lld\n", result.frames, result.presented);
+        std::printf("renderer: %s\n", backend->rendererReason().c_str());
     }
     if (!screenshot.empty() && !result.screenshotSaved) return 1;
     return 0;

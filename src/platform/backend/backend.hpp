@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/backend/renderer_choice.hpp"
 #include "platform/core/input.hpp"
 #include "platform/render/renderer.hpp"
 
@@ -13,6 +14,8 @@ struct BackendOptions {
     int height = 0;
     bool offscreenPixels = false;  // headless: rasterise for real (screenshots)
     std::string title = "Game";
+    RendererRequest renderer = RendererRequest::Auto;  // window: GPU, software or decide
+    std::string rendererRequestedBy;                    // where a non-automatic request came from
 };
 
 class Backend {
@@ -28,6 +31,8 @@ public:
     virtual int pixelHeight() const = 0;
     virtual float dpi() const = 0;
     virtual bool headless() const = 0;
+    // Which renderer draws and why it was chosen, for --stats and the log.
+    virtual std::string rendererReason() const = 0;
 };
 
 std::unique_ptr<Backend> MakeSdlBackend();

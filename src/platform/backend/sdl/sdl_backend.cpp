@@ -33,6 +33,37 @@ Key MapKey(SDL_Keycode k) {
     }
 }
 
+RendererFacts Facts(const BackendOptions& o) {
+    RendererFacts f;
+    f.request = o.renderer;
+    f.requestedBy = o.rendererRequestedBy;
+    const char* video = SDL_GetCurrentVideoDriver();
+    f.videoDriver = video ? video : "";
+#if defined(__linux__)
+    f.gpuDevices = ListGpuDevices();
+#else
+    f.gpuDevicesKnown = false;
+#endif
+    auto env = [](const char* name) {
+        const char* v = SDL_getenv(name);
+        return std::string(v ? v : "");
+    };
+    f.libglAlwaysSoftware = env("LIBGL_ALWAYS_SOFTWARE");
+    f.galliumDriver = env("GALLIUM_DRIVER");
+    f.mesaLoaderOverride = env("MESA_LOADER_DRIVER_OVERRIDE");
+    return f;
+}
+
+// The name the current OpenGL context gives its renderer ("llvmpipe (LLVM 15.0.6, 256 bits)").
+std::string GlRendererName() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!get) return {};
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = get(kGlRenderer);
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
 class SdlBackend : public Backend {
 public:
     ~SdlBackend() override {
@@ -63,30 +94,52 @@ public:
                 }
             }
         }
-        window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        RendererChoice choice = ChooseRenderer(Facts(o));
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        // A window made for OpenGL loads the GL stack at once; a software one never touches it.
+        if (choice.kind == RendererKind::Gpu) flags |= SDL_WINDOW_OPENGL;
+        window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
         if (!window_) {
             *error = std::string("cannot open a window: ") + SDL_GetError();
             return false;
         }
         SDL_SetWindowMinimumSize(window_, 240, 320);
-        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        const char* kind = "accelerated";
-        if (!sdlRenderer_) {
-            Log::Info(std::string("Renderer ---> no accelerated renderer (") + SDL_GetError() + "), using software");
+        if (choice.kind == RendererKind::Gpu) {
+            sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            if (!sdlRenderer_) {
+                choice = {RendererKind::Software, false,
+                          std::string("no GPU renderer (") + SDL_GetError() + "), so software"};
+            } else if (choice.probeGl) {
+                std::string gl = GlRendererName();
+                if (IsSoftwareGlRenderer(gl)) {
+                    SDL_DestroyRenderer(sdlRenderer_);
+                    sdlRenderer_ = nullptr;
+                    choice = {RendererKind::Software, false, "OpenGL is " + gl + ", a software rasteriser"};
+                } else if (!gl.empty()) {
+                    choice.reason += ", OpenGL on " + gl;
+                }
+            }
+        }
+        if (choice.kind == RendererKind::Software) {
+            // The window's own framebuffer in memory (shared-memory image on X11), never a GL texture.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
             sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-            kind = "software";
         }
         if (!sdlRenderer_) {
             *error = std::string("cannot create a renderer: ") + SDL_GetError();
             return false;
         }
         SDL_RendererInfo info;
+        std::string driver = "?";
         if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
-            rendererName_ = std::string(kind) + " (" + info.name + ")";
+            driver = info.name;
             vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         }
-        Log::Info("Renderer ---> " + rendererName_);
+        software_ = choice.kind == RendererKind::Software;
+        rendererName_ = std::string(software_ ? "software" : "gpu") + " (" + driver + ")";
+        reason_ = choice.reason;
+        Log::Info("Renderer ---> " + rendererName_ + ": " + reason_);
         renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, nullptr, false, rendererName_.c_str());
         float ddpi = 0;
         if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) dpi_ = ddpi;
@@ -162,12 +215,15 @@ public:
     }
     float dpi() const override { return dpi_; }
     bool headless() const override { return false; }
+    std::string rendererReason() const override { return rendererName_ + " — " + reason_; }
 
 private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
     std::string rendererName_ = "unknown";
+    std::string reason_;
+    bool software_ = false;
     bool vsync_ = false;
     float dpi_ = 96;
     Uint64 lastTicks_ = 0;
