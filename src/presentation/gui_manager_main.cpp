@@ -16,6 +16,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/text.hpp"
 #include "presentation/audio_manager.hpp"
+#include "presentation/coin_roll.hpp"
 #include "presentation/color_symbols.hpp"
 #include "presentation/draw_above_hud.hpp"
 #include "presentation/resources_manager.hpp"
@@ -118,25 +119,7 @@ engine::Routine GUIManager_Main::Roll() {
 
 // A step may overshoot the balance; the overshoot shows for one step, the next settles it.
 void GUIManager_Main::RollStep() {
-    if (isChanged == 0) return;
-    const int balance = coin();
-    const int step = std::max(1, speed);
-    if (isChanged == 1) {
-        if (curCoin < balance) {
-            curCoin += step;
-        } else {
-            curCoin = balance;
-            isChanged = 0;
-        }
-    } else {
-        if (balance < curCoin) {
-            curCoin -= step;
-        } else {
-            curCoin = balance;
-            isChanged = 0;
-        }
-    }
-    SetText(coinBoard.Get(), std::to_string(curCoin));
+    if (RollCoinStep(curCoin, speed, isChanged, coin())) SetText(coinBoard.Get(), std::to_string(curCoin));
 }
 
 void GUIManager_Main::RefreshNextColors(const std::vector<ItemColor>& colors_) {

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/templates/shop_templates.hpp"
 #include "platform/core/scene_manager.hpp"
 
 namespace marblix {
@@ -13,6 +14,7 @@ void RegisterHomeScene();
 void RegisterTutorialItemsScene();
 
 void RegisterScenes() {
+    RegisterShopTemplates();
     engine::SceneManager::Register("Boot", BuildBootScene);
     engine::SceneManager::Register("Cells", BuildCellsScene);
     engine::SceneManager::Register("Normal", BuildNormalScene);

@@ -20,6 +20,9 @@
 #include "platform/widgets/rect_mask.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/text.hpp"
+#include "platform/store/preference_store.hpp"
+#include "presentation/audio_manager.hpp"
+#include "ui/open_shop.hpp"
 #include "presentation/gui_manager_main.hpp"
 #include "presentation/infinite_scoll_view.hpp"
 #include "presentation/score_board.hpp"
@@ -207,7 +210,14 @@ void BuildCoinBoard(GameObject* bar, GUIManager_Main& hud) {
     GameObject* pill = PictureNode(bar, "CoinBoard", "counter_pill", kCoinPillCentre, {220 * k, 51});
     GameObject* hole = PictureNode(pill, "CoinHole", "coin_icon", {32 * k, 30 * k}, {38, 38});
     hud.coinHole.Reset(Rect(hole));
-    hud.coinBoard.Reset(LabelNode(pill, "Value", "0", {124 * k, 31 * k}, {150 * k, 44}, 32, kGold));
+    hud.coinBoard.Reset(LabelNode(pill, "Value", "0", {112 * k, 31 * k}, {120 * k, 44}, 32, kGold));
+    // More coins' worth of items: the shop, except during the guided first game.
+    engine::Button* plus = AddRoundIconButton(pill, "PlusBtn", "icon_plus", PillColor::Green, {196 * k, 30 * k}, 42);
+    plus->onClick.AddListener([] {
+        if (BaseGrid::tutorialAvailable && engine::PreferenceStore::Shared().GetInt("TUTORIAL", 1) != 0) return;
+        AudioManager::instance()->PlayBtnClick();
+        OpenShop();
+    });
 }
 
 engine::Button* RoundButton(GameObject* parent, const std::string& name, const std::string& glyph, Vec2 centre,

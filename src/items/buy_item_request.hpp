@@ -1,0 +1,13 @@
+#pragma once
+// The purchase report to the game service. The shop calls only this, so the service client is
+// wired in one place; onConfirmed_ runs (on a later frame) only when the service confirms.
+#include <cstdint>
+
+#include "board/rules/board_types.hpp"
+#include "ui/action.hpp"
+
+namespace marblix {
+
+void RequestBuyItem(std::int64_t uuid_, PowerItemID itemID_, int count_, Action<> onConfirmed_);
+
+}  // namespace marblix

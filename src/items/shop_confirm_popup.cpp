@@ -1,0 +1,68 @@
+#include "items/shop_confirm_popup.hpp"
+
+#include <memory>
+#include <string>
+
+#include "board/rules/power_item_rules.hpp"
+#include "data/data_manager.hpp"
+#include "items/shop_confirm_popup_params.hpp"
+#include "items/shop_dialog.hpp"
+#include "items/shop_purchase.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/world.hpp"
+#include "platform/widgets/text.hpp"
+#include "presentation/audio_manager.hpp"
+#include "presentation/gui_manager_main.hpp"
+#include "ui/dialog_manager.hpp"
+#include "ui/popup_manager.hpp"
+
+namespace marblix {
+
+void ShopConfirmPopup::Initialize(PopupParamsPtr popupParams_) {
+    AudioManager::instance()->PlayPopup();
+    BasePopup::Initialize(popupParams_);
+    if (auto params = std::dynamic_pointer_cast<ShopConfirmPopupParams>(popupParams_)) _id = params->id;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (engine::GameObject* picture = items[i].Get()) picture->SetActive(static_cast<int>(i) == static_cast<int>(_id));
+    if (engine::Text* t = description.Get(); t && IsPowerItem(_id))
+        t->text = "Buy 1 " + std::string(ItemName(_id)) + " for " + std::to_string(ShopPrice(_id)) + " coins?";
+    if (engine::Text* t = price.Get()) t->text = std::to_string(ShopPrice(_id));
+}
+
+void ShopConfirmPopup::OnOkBtnClick() {
+    if (_done || IsClosing()) return;
+    AudioManager::instance()->PlayBtnClick();
+    DataManager* data = DataManager::instance();
+    const PurchaseResult result = BuyPowerItem(*data, _id);
+    if (result != PurchaseResult::Bought) {
+        if (engine::Text* t = description.Get()) {
+            t->text = NOT_ENOUGH_COIN;
+            ++t->world().changeCounter;
+        }
+        return;
+    }
+    _done = true;
+    AudioManager::instance()->PlayPurchased();
+
+    if (auto* shop = dynamic_cast<ShopDialog*>(DialogManager::CurrentDialog())) shop->RefreshUI();
+    // Bought during a game (the HUD's coin button): the item bar shows the new stock at once.
+    if (GUIManager_Main* hud = world().FindObjectOfType<GUIManager_Main>()) hud->RefreshCountingUI();
+
+    PlayClose([] { PopupManager::Hide(); });
+}
+
+void ShopConfirmPopup::OnCloseBtnClick() {
+    if (IsClosing()) return;
+    AudioManager::instance()->CloseBtnClick();
+    PlayClose([] { PopupManager::Hide(); });
+}
+
+void ShopConfirmPopup::Hide() {
+    if (OnCloseFinish) {
+        ModalView::Hide();
+        return;
+    }
+    PopupManager::Hide(this);
+}
+
+}  // namespace marblix

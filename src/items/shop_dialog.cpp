@@ -1,0 +1,104 @@
+#include "items/shop_dialog.hpp"
+
+#include <string>
+
+#include "data/data_manager.hpp"
+#include "items/item_stock.hpp"
+#include "items/shop_confirm_popup_params.hpp"
+#include "items/shop_dialog_item.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/world.hpp"
+#include "platform/widgets/image.hpp"
+#include "platform/widgets/text.hpp"
+#include "presentation/audio_manager.hpp"
+#include "presentation/coin_roll.hpp"
+#include "ui/dialog_manager.hpp"
+#include "ui/popup_manager.hpp"
+
+namespace marblix {
+
+namespace {
+void Write(const engine::Handle<engine::Text>& label_, int value_) {
+    engine::Text* t = label_.Get();
+    const std::string text = std::to_string(value_);
+    if (!t || t->text == text) return;
+    t->text = text;
+    ++t->world().changeCounter;
+}
+}  // namespace
+
+void ShopDialog::Initialize(DialogParamsPtr dialogParams_) {
+    BaseDialog::Initialize(dialogParams_);
+    AudioManager::instance()->PlayPopup();
+    curCoin = DataManager::instance()->GetCoin();
+    Write(coin, curCoin);
+    WriteStocks();
+    StartRoutine(Roll());
+    RefreshUI();
+    if (ShopDialogItem* selected = currentItem.Get()) {
+        SetItem(selected);
+        selected->Activate();
+    }
+}
+
+void ShopDialog::WriteStocks() {
+    const DataManager& data = *DataManager::instance();
+    Write(backCount, StockOf(data, PowerItemID::Undo));
+    Write(hammerCount, StockOf(data, PowerItemID::Hammer));
+    Write(bombCount, StockOf(data, PowerItemID::Bomb));
+    Write(tntCount, StockOf(data, PowerItemID::TNT));
+}
+
+void ShopDialog::RefreshUI() {
+    const int balance = DataManager::instance()->GetCoin();
+    if (curCoin >= balance) {
+        changedFlag = -1;
+        speed = (curCoin - balance) / 10;
+    } else {
+        changedFlag = 1;
+        speed = (balance - curCoin) / 10;
+    }
+    // The stock is shown as it is whichever way the balance moved.
+    WriteStocks();
+}
+
+// A step now, then one every `wfs` seconds of game time, as long as the shop is open.
+engine::Routine ShopDialog::Roll() {
+    for (;;) {
+        if (RollCoinStep(curCoin, speed, changedFlag, DataManager::instance()->GetCoin())) Write(coin, curCoin);
+        co_await engine::WaitSeconds(wfs);
+    }
+}
+
+void ShopDialog::SetItem(ShopDialogItem* item_) {
+    if (!item_) return;
+    if (engine::Text* t = itemTitle.Get()) t->text = item_->title;
+    if (engine::Text* t = itemDescription.Get()) t->text = item_->description;
+    if (engine::Image* image = itemImage.Get()) {
+        image->sprite = item_->item;
+        image->SetNativeSize();
+    }
+    currentItem.Reset(item_);
+    ++world().changeCounter;
+}
+
+void ShopDialog::OnPowerBuyClick(PowerItemID itemID_) {
+    PopupManager::Show(PopupIndex::ShopConfirmPopup, std::make_shared<ShopConfirmPopupParams>(itemID_));
+    AudioManager::instance()->PlayBtnClick();
+}
+
+void ShopDialog::OnCloseBtn() {
+    if (IsClosing()) return;
+    AudioManager::instance()->CloseBtnClick();
+    PlayClose();
+}
+
+void ShopDialog::Hide() {
+    if (OnCloseFinish) {
+        ModalView::Hide();
+        return;
+    }
+    DialogManager::Hide(this);
+}
+
+}  // namespace marblix

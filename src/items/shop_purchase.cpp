@@ -1,0 +1,42 @@
+#include "items/shop_purchase.hpp"
+
+#include <string>
+
+#include "board/rules/power_item_rules.hpp"
+#include "data/data_manager.hpp"
+#include "items/buy_item_request.hpp"
+#include "items/item_stock.hpp"
+#include "platform/sys/log.hpp"
+
+namespace marblix {
+
+PurchaseResult BuyPowerItem(DataManager& data_, PowerItemID id_) {
+    if (!IsPowerItem(id_)) return PurchaseResult::NotAnItem;
+    const int price = ShopPrice(id_);
+    if (data_.GetCoin() < price) return PurchaseResult::NotEnoughCoins;
+
+    LocalPlayerData& local = data_.localData;
+    local.usedGold(local.usedGold() + price);
+    const std::string name(ItemName(id_));
+    engine::Log::Info(name + " ---> Bought");
+    SetCounter(local, id_, CounterOf(local, id_) - 1);
+
+    const std::int64_t uuid = data_.playerData ? data_.playerData->uuid : 0;
+    RequestBuyItem(uuid, id_, 1, [id_] {
+        // The answer may come after the shop (or the scene) is gone; the record outlives both.
+        if (DataManager* data = DataManager::instance()) ConfirmPurchase(*data, id_);
+    });
+    return PurchaseResult::Bought;
+}
+
+void ConfirmPurchase(DataManager& data_, PowerItemID id_) {
+    if (!data_.playerData || !IsPowerItem(id_)) return;
+    engine::Log::Info(std::string(ItemName(id_)) + " ---> Bought ---> Updated on server");
+    if (std::int32_t* member = RecordMember(*data_.playerData, id_)) *member = StockOf(data_, id_);
+    // Record first, counter after: a crash between the two writes can only leave the item counted
+    // twice until the next synchronisation, never lose it.
+    data_.SavePlayerData();
+    SetCounter(data_.localData, id_, 0);
+}
+
+}  // namespace marblix
