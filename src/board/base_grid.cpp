@@ -173,23 +173,35 @@ void BaseGrid::Update() {
         state == GridState::Idle) {
         if (engine::Collider2D* hit = HitTile()) {
             clickedDown.Reset(hit);
-        } else if (BaseItem* selected = currentItem.Get()) {
-            BaseTile* cell = selected->GetTile();
-            if (cell && cell->isSelectable) cell->Reset();
+        } else {
+            Deselect();
         }
     }
     if (clickedDown && gm->state == GameState::Playing && engine::Input::GetMouseButtonUp(0) &&
         state == GridState::Idle) {
         engine::Collider2D* hit = HitTile();
-        if (hit && hit == clickedDown.Get()) {
-            if (BaseTile* tile = hit->gameObject().GetComponent<BaseTile>()) tile->OnTouch();
-            if (isTutorial) {
-                ++currentStep;
-                DoTutorialStep(currentStep);
-            }
-        }
+        if (hit && hit == clickedDown.Get()) TapTile(hit->gameObject().GetComponent<BaseTile>());
         clickedDown.Reset();
     }
+}
+
+bool BaseGrid::TapTile(BaseTile* tile_) {
+    if (!tile_ || !tile_->isSelectable) return false;
+    if (GameManager::instance()->state != GameState::Playing || state != GridState::Idle) return false;
+    tile_->OnTouch();
+    if (isTutorial) {
+        ++currentStep;
+        DoTutorialStep(currentStep);
+    }
+    return true;
+}
+
+bool BaseGrid::Deselect() {
+    BaseItem* selected = currentItem.Get();
+    BaseTile* cell = selected ? selected->GetTile() : nullptr;
+    if (!cell || !cell->isSelectable) return false;
+    cell->Reset();
+    return true;
 }
 
 std::optional<std::vector<engine::Vec3>> BaseGrid::GetPath(BaseTile* destination_) const {

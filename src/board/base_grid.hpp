@@ -64,6 +64,12 @@ public:
     void Start() override;
     void Update() override;
 
+    // A tap on a cell: the one way in for the pointer and the keyboard cursor alike. Refused (false)
+    // outside play, while the board is busy, or on a cell the tutorial has closed.
+    bool TapTile(BaseTile* tile_);
+    // Lets go of the selected ball, as a press beside the board does. False when none was selected.
+    bool Deselect();
+
     // Turn cycle.
     void Initialize();
     engine::Routine Spawn();

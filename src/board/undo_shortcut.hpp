@@ -1,5 +1,5 @@
 #pragma once
-// The keyboard's way to ask for an undo (U, or Ctrl+Z), until the play screen has its Undo button.
+// The keyboard's way to ask for an undo (U, Ctrl+Z, pad Y), until the play screen has its Undo button.
 #include "platform/core/component.hpp"
 
 namespace marblix {

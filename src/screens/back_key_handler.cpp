@@ -4,9 +4,7 @@
 #include "board/game_manager.hpp"
 #include "board/grid_manager.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/core/input.hpp"
 #include "platform/core/world.hpp"
-#include "platform/sdk/ads_sdk.hpp"
 #include "platform/widgets/button.hpp"
 #include "presentation/audio_manager.hpp"
 #include "screens/back_key_target.hpp"
@@ -14,8 +12,9 @@
 #include "screens/scene_flow.hpp"
 #include "ui/dialog_manager.hpp"
 #include "ui/global_data.hpp"
+#include "ui/input_gate.hpp"
+#include "ui/key_map.hpp"
 #include "ui/popup_manager.hpp"
-#include "ui/transition_view.hpp"
 
 namespace marblix {
 
@@ -45,6 +44,13 @@ void AskToQuit() {
     DialogManager::Show(DialogIndex::QuitConfirm);
 }
 
+// A chosen ball is let go before the pause menu opens, as a press beside the board would.
+bool DeselectBall(engine::World& world_) {
+    GridManager* grids = world_.FindObjectOfType<GridManager>();
+    BaseGrid* grid = grids ? grids->GetGrid() : nullptr;
+    return grid && grid->Deselect();
+}
+
 // The pause menu, under the same rule as the HUD's settings button: never during the guided game.
 void OpenPauseMenu(engine::World& world_) {
     if (GameManager::instance()->state != GameState::Playing) return;
@@ -65,15 +71,14 @@ void BackKeyHandler::Install(engine::World& world_) {
 void BackKeyHandler::Awake() { KeepAcrossScenes(*this); }
 
 void BackKeyHandler::Update() {
-    if (engine::Input::GetKeyDown(engine::Key::Escape)) OnBackKey();
+    if (KeyMap::Pressed(GameAction::Back)) OnBackKey();
 }
 
 void BackKeyHandler::OnBackKey() {
     engine::World* world = engine::World::Current();
     if (!world) return;
     // A fade or a full-screen advert owns the screen; the advert has its own close button.
-    if (TransitionView::IsInstanceValid() && TransitionView::instance()->IsTransitioning()) return;
-    if (engine::AdsSdk::showingFullScreen()) return;
+    if (InputGate::ScreenBusy()) return;
 
     if (PopupManager::isHavePopup()) {
         CloseTopView(PopupManager::CurrentPopup());
@@ -85,7 +90,7 @@ void BackKeyHandler::OnBackKey() {
     }
     if (IsHomeScene())
         AskToQuit();
-    else
+    else if (!DeselectBall(*world))
         OpenPauseMenu(*world);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The back key of the desktop (Escape). In play it opens the pause menu; over a dialog or popup it
+// The back key of the desktop (Escape, pad B). In play it lets go of a chosen ball, else opens the
+// pause menu; over a dialog or popup it
 // does what that window's own way out does; on the Home screen with nothing open it asks whether to
 // quit. Lives across scenes.
 #include "platform/core/component.hpp"

@@ -7,7 +7,6 @@
 #include "board/game_manager.hpp"
 #include "board/rules/saved_game.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/core/input.hpp"
 #include "platform/store/preference_store.hpp"
 #include "platform/tween/transform_tweens.hpp"
 #include "platform/widgets/button.hpp"
@@ -17,8 +16,9 @@
 #include "screens/load_game_dialog_params.hpp"
 #include "screens/scene_flow.hpp"
 #include "ui/dialog_manager.hpp"
+#include "ui/input_gate.hpp"
+#include "ui/key_map.hpp"
 #include "ui/popup_manager.hpp"
-#include "ui/transition_view.hpp"
 
 namespace marblix {
 
@@ -87,16 +87,12 @@ void PlayGroup::Start() {
 
 bool PlayGroup::KeysAllowed() const {
     if (playBtnClicked) return false;
-    if (DialogManager::isHaveDialog() || PopupManager::isHavePopup()) return false;
-    if (TransitionView::IsInstanceValid() && TransitionView::instance()->IsTransitioning()) return false;
-    return true;
+    return InputGate::ScreenFree();
 }
 
 void PlayGroup::Update() {
-    using engine::Input;
-    using engine::Key;
-    const bool left = Input::GetKeyDown(Key::Left), right = Input::GetKeyDown(Key::Right);
-    const bool press = Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::Space);
+    const bool left = KeyMap::Pressed(GameAction::Left), right = KeyMap::Pressed(GameAction::Right);
+    const bool press = KeyMap::Pressed(GameAction::Confirm);
     if (!(left || right || press) || !KeysAllowed()) return;
     // The arrow points at the card to bring forward.
     if (left)

@@ -110,6 +110,35 @@ void TestWorld::PressKey(engine::Key key) {
     OneFrame(*world_, render_, renderer_);
 }
 
+void TestWorld::HoldKey(engine::Key key, double seconds) {
+    world_->input().BeginFrame();
+    world_->input().KeyPressed(key);
+    OneFrame(*world_, render_, renderer_);
+    Step(static_cast<int>(seconds * 60.0 + 0.5) - 1);
+    world_->input().BeginFrame();
+    world_->input().KeyReleased(key);
+    OneFrame(*world_, render_, renderer_);
+}
+
+void TestWorld::PressChord(engine::Key modifier, engine::Key key) {
+    world_->input().BeginFrame();
+    world_->input().KeyPressed(modifier);
+    OneFrame(*world_, render_, renderer_);
+    PressKey(key);
+    world_->input().BeginFrame();
+    world_->input().KeyReleased(modifier);
+    OneFrame(*world_, render_, renderer_);
+}
+
+void TestWorld::PressPad(engine::PadButton button) {
+    world_->input().BeginFrame();
+    world_->input().PadPressed(button);
+    OneFrame(*world_, render_, renderer_);
+    world_->input().BeginFrame();
+    world_->input().PadReleased(button);
+    OneFrame(*world_, render_, renderer_);
+}
+
 void TestWorld::Restart() {
     world_.reset();
     engine::PreferenceStore::OpenShared(folder_.path());

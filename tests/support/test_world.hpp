@@ -37,6 +37,12 @@ public:
     void TapWorld(engine::Vec3 world);  // through the main camera
     void Drag(engine::Vec2 from, engine::Vec2 to, int steps = 6);
     void PressKey(engine::Key key);
+    // A key held down for the given seconds (auto-repeat runs), then let go.
+    void HoldKey(engine::Key key, double seconds);
+    // A key pressed while another is held (Shift+Tab, Ctrl+Z).
+    void PressChord(engine::Key modifier, engine::Key key);
+    // A gamepad button, pressed and let go.
+    void PressPad(engine::PadButton button);
 
     // Live objects named `name` anywhere in the loaded scenes.
     int CountObjects(const std::string& name) const;

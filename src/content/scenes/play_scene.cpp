@@ -61,6 +61,7 @@ void BuildPlayScene(engine::World& world, GameMode mode_) {
         grid->AddComponent<ArcadeGrid>();
     else
         grid->AddComponent<NormalGrid>();
+    BuildBoardCursor(world, *grid);
 
     GUIManager_Main* hud = BuildPlayHud(world, {.grid = grid, .arcade = arcade});
     if (arcade) {

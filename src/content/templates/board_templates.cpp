@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/base_item.hpp"
+#include "board/board_cursor.hpp"
 #include "board/base_tile.hpp"
 #include "content/content.hpp"
 #include "platform/anim/animator.hpp"
@@ -298,6 +299,14 @@ engine::GameObject* BuildHand(engine::World& w, engine::GameObject* parent) {
 }
 
 }  // namespace
+
+BoardCursor* BuildBoardCursor(engine::World& world_, engine::GameObject& grid_) {
+    engine::GameObject* cursor = world_.CreateObject("Cursor", &grid_);
+    engine::GameObject* ring = world_.CreateObject(BoardCursor::RING_PATH, cursor);
+    // Above the balls and their selection light, below coins and effects.
+    AddSprite(ring, Art("cell_cursor", 0.9f, 0.9f), 3);
+    return cursor->AddComponent<BoardCursor>();
+}
 
 void RegisterBoardTemplates() {
     static bool done = false;

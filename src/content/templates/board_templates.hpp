@@ -1,12 +1,21 @@
 #pragma once
 // Templates of the play scene: the cell, the ball and the effects, under "Prefabs/Board/..." and
 // "Prefabs/Effects/...", and the lists of the scene's ResourcesManager.
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
 namespace marblix {
 
+class BoardCursor;
 class ResourcesManager;
 
 // Registers the templates once; later calls do nothing.
 void RegisterBoardTemplates();
+
+// The keyboard and gamepad cursor, as a child of the board object.
+BoardCursor* BuildBoardCursor(engine::World& world_, engine::GameObject& grid_);
 
 // Fills the manager's template lists and rasterises the ball sprites for the current screen.
 void FillResources(ResourcesManager& resources_);

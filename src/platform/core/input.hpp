@@ -1,21 +1,53 @@
 #pragma once
-// Pointer and keyboard state of the current frame, filled by the backend.
+// Pointer, keyboard and gamepad state of the current frame, filled by the backend.
 #include <array>
 
 #include "platform/core/math.hpp"
 
 namespace engine {
 
-enum class Key { Escape, Return, Space, Backspace, Left, Right, Up, Down, U, Z, M, S, LeftCtrl, RightCtrl, Count };
+enum class Key {
+    Escape, Return, Space, Backspace, Tab, Left, Right, Up, Down,
+    U, Z, M, S, Num1, Num2, Num3, Num4,
+    LeftCtrl, RightCtrl, LeftShift, RightShift,
+    Count
+};
+
+// Buttons of a standard gamepad (the layout of SDL's game controllers), plus the left stick pushed
+// past its dead zone in each direction, which reads like a second d-pad.
+enum class PadButton {
+    A, B, X, Y, Back, Start, LeftShoulder, RightShoulder,
+    DpadUp, DpadDown, DpadLeft, DpadRight,
+    StickUp, StickDown, StickLeft, StickRight,
+    Count
+};
+
+// Which kind of device the player touched last: the keyboard cursor and focus ring show for keys and
+// pads and hide again on the next press of the pointer.
+enum class InputDevice { Pointer, Keyboard, Gamepad };
 
 struct InputState {
+    static constexpr int kKeys = static_cast<int>(Key::Count);
+    static constexpr int kPadButtons = static_cast<int>(PadButton::Count);
+    // Auto-repeat of held keys and pad buttons: the first repeat after the delay, then every interval.
+    static constexpr float kRepeatDelay = 0.35f;
+    static constexpr float kRepeatInterval = 0.09f;
+
     Vec2 mousePosition;  // screen pixels, origin bottom-left
     bool button = false;
     bool buttonDown = false;  // went down this frame
     bool buttonUp = false;    // went up this frame
     bool pressTakenByUI = false;  // the current gesture belongs to a UI target
-    std::array<bool, static_cast<int>(Key::Count)> keyHeld{};
-    std::array<bool, static_cast<int>(Key::Count)> keyDown{};
+    std::array<bool, kKeys> keyHeld{};
+    std::array<bool, kKeys> keyDown{};
+    std::array<bool, kKeys> keyRepeat{};  // went down, or repeats while held, this frame
+    std::array<float, kKeys> keyHeldSeconds{};
+    std::array<bool, kPadButtons> padHeld{};
+    std::array<bool, kPadButtons> padDown{};
+    std::array<bool, kPadButtons> padRepeat{};
+    std::array<float, kPadButtons> padHeldSeconds{};
+    int padsConnected = 0;
+    InputDevice lastDevice = InputDevice::Pointer;
     bool quitRequested = false;
 
     // Backend side: begin a frame's edges, then report events.
@@ -25,6 +57,12 @@ struct InputState {
     void PointerReleased(Vec2 screen);
     void KeyPressed(Key k);
     void KeyReleased(Key k);
+    void PadPressed(PadButton b);
+    void PadReleased(PadButton b);
+    // A pad went away: whatever it held is let go.
+    void ReleaseAllPadButtons();
+    // The world's side, once a frame after the events: held keys and buttons repeat.
+    void AdvanceRepeats(float unscaledSeconds);
 };
 
 // What game code reads. Presses that land on a UI target are hidden from it.
@@ -36,6 +74,13 @@ public:
     static Vec2 mousePosition();
     static bool GetKeyDown(Key k);
     static bool GetKey(Key k);
+    // Down this frame, or repeating because it is held.
+    static bool GetKeyRepeat(Key k);
+    static bool GetPadButtonDown(PadButton b);
+    static bool GetPadButton(PadButton b);
+    static bool GetPadButtonRepeat(PadButton b);
+    static int padCount();
+    static InputDevice lastDevice();
 
     // Raw state, for the UI event system.
     static InputState* state;

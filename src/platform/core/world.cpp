@@ -171,6 +171,7 @@ void World::Step(float realDeltaSeconds) {
     time_.deltaTime = unscaled * time_.timeScale;
     time_.time += time_.deltaTime;
     time_.unscaledTime += unscaled;
+    input_.AdvanceRepeats(unscaled);
 
     // 2. Start for components that have not started.
     StartPass(false);

@@ -16,9 +16,10 @@ namespace {
 Key MapKey(SDL_Keycode k) {
     switch (k) {
         case SDLK_ESCAPE: case SDLK_AC_BACK: return Key::Escape;
-        case SDLK_RETURN: return Key::Return;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Return;
         case SDLK_SPACE: return Key::Space;
         case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_TAB: return Key::Tab;
         case SDLK_LEFT: return Key::Left;
         case SDLK_RIGHT: return Key::Right;
         case SDLK_UP: return Key::Up;
@@ -27,6 +28,12 @@ Key MapKey(SDL_Keycode k) {
         case SDLK_z: return Key::Z;
         case SDLK_m: return Key::M;
         case SDLK_s: return Key::S;
+        case SDLK_1: case SDLK_KP_1: return Key::Num1;
+        case SDLK_2: case SDLK_KP_2: return Key::Num2;
+        case SDLK_3: case SDLK_KP_3: return Key::Num3;
+        case SDLK_4: case SDLK_KP_4: return Key::Num4;
+        case SDLK_LSHIFT: return Key::LeftShift;
+        case SDLK_RSHIFT: return Key::RightShift;
         case SDLK_LCTRL: return Key::LeftCtrl;
         case SDLK_RCTRL: return Key::RightCtrl;
         default: return Key::Count;
