@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/rules/rules_game.hpp"
+#include "board/rules/play_session.hpp"
 
 using namespace marblix;
 
@@ -18,7 +18,7 @@ struct CrowdedCase {
 };
 
 std::vector<CrowdedCase> CrowdedCases(int count) {
-    engine::Random random(20240611);
+    Dice random(20240611);
     std::vector<CrowdedCase> cases;
     while (static_cast<int>(cases.size()) < count) {
         CrowdedCase c;
@@ -67,7 +67,7 @@ void BM_CheckMatch(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         const CrowdedCase& c = cases[i++ & 255];
-        engine::Vec3 sPos{};
+        BoardPoint sPos{};
         auto group = CheckMatch(c.board, c.from, sPos);
         benchmark::DoNotOptimize(group);
         benchmark::DoNotOptimize(sPos);
@@ -82,7 +82,7 @@ void BM_CheckMatchCrossingLines(benchmark::State& state) {
         board.Set({4, i}, ItemState::Full, ItemColor::Green);
     }
     for (auto _ : state) {
-        engine::Vec3 sPos{};
+        BoardPoint sPos{};
         auto group = CheckMatch(board, {4, 4}, sPos);
         benchmark::DoNotOptimize(group);
     }
@@ -117,7 +117,7 @@ int Count(Bits b) {
            __builtin_popcountll(static_cast<std::uint64_t>(b >> 64));
 }
 
-bool PickMove(const MirrorGrid& board, engine::Random& random, TileLocation& from, TileLocation& to) {
+bool PickMove(const MirrorGrid& board, Dice& random, TileLocation& from, TileLocation& to) {
     std::uint64_t low = 0, high = 0;
     for (int i = 0; i < 81; ++i) {
         const bool isFull = board.cells[static_cast<std::size_t>(i / 9)][static_cast<std::size_t>(i % 9)].IsFull();
@@ -149,18 +149,18 @@ bool PickMove(const MirrorGrid& board, engine::Random& random, TileLocation& fro
 }
 
 void BM_SimulatedTurn(benchmark::State& state) {
-    engine::Random random(7);
-    RulesGame game;
-    game.StartGame(random);
+    Dice random(7);
+    PlaySession game(7);
+    game.NewGame();
     TurnResult result;
     std::int64_t turns = 0;
     for (auto _ : state) {
         TileLocation from, to;
-        if (game.isGameOver || !PickMove(game.board, random, from, to)) {
-            game.StartGame(random);
+        if (game.isGameOver || !PickMove(game.grid, random, from, to)) {
+            game.NewGame();
             continue;
         }
-        game.PlayMove(from, to, random, result);
+        game.Move(from, to, result);
         benchmark::DoNotOptimize(result.outcome);
         ++turns;
     }

@@ -73,6 +73,7 @@ void BaseGrid::Initialize() {
     itemsBoard.clear();
     VirtualTile::virtualBoard.ClearAll();
     itemsCount = {};
+    dice.Seed(static_cast<std::uint64_t>(engine::Random::Shared().Range(0, 0x7fffffff)));
     smallList.clear();
     undoTracker.clear();
     clickedDown.Reset();
@@ -109,7 +110,7 @@ void BaseGrid::BuildBoard() {
 
 ItemColor BaseGrid::DrawColor() {
     ColorDraw draw{itemsCount};
-    const ItemColor picked = draw.GetNextColor(engine::Random::Shared());
+    const ItemColor picked = draw.GetNextColor(dice);
     itemsCount = draw.itemsCount;
     return picked;
 }
@@ -278,7 +279,7 @@ engine::Routine BaseGrid::GrowAndRespawnProcess(BaseTile* destination_) {
     TileGroup atDestination = CheckMatch(destination_, sPos);
     if (!atDestination.empty()) {
         const int points = CalculateScore(static_cast<int>(atDestination.size()));
-        scores.emplace_back(sPos, points, destination_->item()->color);
+        scores.emplace_back(BoardPoint{sPos.x, sPos.y}, points, destination_->item()->color);
         groups.push_back(std::move(atDestination));
         StartRoutine(MatchedProcess(groups, scores));
         co_return;
@@ -291,7 +292,7 @@ engine::Routine BaseGrid::GrowAndRespawnProcess(BaseTile* destination_) {
         engine::Vec3 at{};
         TileGroup group = CheckMatch(cell, at);
         if (group.empty()) continue;
-        scores.emplace_back(at, CalculateScore(static_cast<int>(group.size())), grown->color);
+        scores.emplace_back(BoardPoint{at.x, at.y}, CalculateScore(static_cast<int>(group.size())), grown->color);
         groups.push_back(std::move(group));
     }
     smallList.clear();
@@ -343,7 +344,7 @@ void BaseGrid::Respawn(std::vector<TileGroup>& result, std::vector<ScorePosition
             TileGroup group = CheckMatch(last, at);
             if (!group.empty()) {
                 lineAtLast = true;
-                scorePos.emplace_back(at, CalculateScore(static_cast<int>(group.size())), last->item()->color);
+                scorePos.emplace_back(BoardPoint{at.x, at.y}, CalculateScore(static_cast<int>(group.size())), last->item()->color);
                 result.push_back(std::move(group));
             }
         }

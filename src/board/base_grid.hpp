@@ -11,6 +11,7 @@
 #include "board/move_tracker.hpp"
 #include "board/rules/board_geometry.hpp"
 #include "board/rules/board_types.hpp"
+#include "board/rules/dice.hpp"
 #include "board/rules/saved_game.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/handle.hpp"
@@ -39,6 +40,7 @@ public:
     static inline engine::Handle<BaseItem> currentItem;       // the selected ball
     static inline GridState state = GridState::None;
     static inline int collectedGold = 0;
+    static inline Dice dice;  // the rules' chances, seeded from the game's generator
 
     std::vector<ItemColor> nextColors;
     std::vector<BaseTile*> smallList;  // cells whose Half balls grow after the next move without a line

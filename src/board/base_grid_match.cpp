@@ -22,12 +22,12 @@ namespace marblix {
 TileGroup BaseGrid::CheckMatch(BaseTile* destination_, engine::Vec3& sPos_) const {
     TileGroup result;
     if (!destination_ || !destination_->item()) return result;
-    engine::Vec3 local{};
+    BoardPoint local{};
     const MatchGroup group = ::marblix::CheckMatch(VirtualTile::virtualBoard, destination_->location, local);
     if (group.empty()) return result;
     for (const TileLocation& cell : group)
         if (BaseTile* tile = GetTile(cell)) result.push_back(tile);
-    sPos_ = ToWorld(local);
+    sPos_ = ToWorld({local.x, local.y, 0});
     return result;
 }
 
@@ -54,7 +54,7 @@ engine::Routine BaseGrid::MatchedProcess(std::vector<TileGroup> matchedTile_, st
 
     const engine::Template* floating = ResourcesManager::instance()->Effect(EffectName::FloatingScore);
     for (const ScorePosition& entry : scorePos_) {
-        if (engine::GameObject* obj = engine::Resources::Instantiate(floating, entry.position)) {
+        if (engine::GameObject* obj = engine::Resources::Instantiate(floating, engine::Vec3{entry.position.x, entry.position.y, 0})) {
             if (FloatingScore* fs = obj->GetComponent<FloatingScore>()) fs->Initialize(entry.score, entry.color);
             const float s = GameConfig::SCREEN_SCALE;
             obj->transform().localScale = {s, s, s};
@@ -72,7 +72,7 @@ void BaseGrid::SpawnCoin(TileGroup& tiles_) {
     MatchGroup cells;
     for (const BaseTile* tile : tiles_)
         if (tile && cells.size() < cells.capacity()) cells.push_back(tile->location);
-    const CoinPlan plan = PlanCoins(cells, engine::Random::Shared());
+    const CoinPlan plan = PlanCoins(cells, dice);
     const engine::Template* coinTemplate = ResourcesManager::instance()->Effect(EffectName::RotatingCoin);
     for (const CoinDrop& drop : plan) {
         auto it = std::find_if(tiles_.begin(), tiles_.end(),

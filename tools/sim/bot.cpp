@@ -27,7 +27,7 @@ int RunThrough(const MirrorGrid& board, TileLocation at, TileLocation vacated, I
 
 }  // namespace
 
-std::optional<BotMove> ChooseMove(const MirrorGrid& board_, engine::Random& random_) {
+std::optional<BotMove> ChooseMove(const MirrorGrid& board_, Dice& random_) {
     std::vector<BotMove> best;
     int bestValue = -1;
     for (int fy = 0; fy < GameConfig::ROW_AMOUNT; ++fy)

@@ -2,7 +2,8 @@
 // A simple player: completes a line when it can, otherwise extends its longest same-colour run.
 #include <optional>
 
-#include "board/rules/rules_game.hpp"
+#include "board/rules/dice.hpp"
+#include "board/rules/mirror_grid.hpp"
 
 namespace marblix::sim {
 
@@ -13,6 +14,6 @@ struct BotMove {
 
 // None when no Full ball can reach any cell. Ties are broken with random_, so a seeded generator
 // gives the same choices.
-std::optional<BotMove> ChooseMove(const MirrorGrid& board_, engine::Random& random_);
+std::optional<BotMove> ChooseMove(const MirrorGrid& board_, Dice& random_);
 
 }  // namespace marblix::sim

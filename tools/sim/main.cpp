@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "board/rules/rules_game.hpp"
+#include "board/rules/play_session.hpp"
 #include "bot.hpp"
 
 using namespace marblix;
@@ -61,18 +61,17 @@ int RunGames(int games, std::uint64_t seed, int maxTurns, bool verbose) {
     const auto begin = std::chrono::steady_clock::now();
     for (int g = 0; g < games; ++g) {
         const std::uint64_t gameSeed = Mix(seed + static_cast<std::uint64_t>(g) * 0x100000001B3ull);
-        engine::Random rules(gameSeed);
-        engine::Random bot(Mix(gameSeed));
-        RulesGame game;
-        game.StartGame(rules);
+        Dice bot(Mix(gameSeed));
+        PlaySession game(gameSeed);
+        game.NewGame();
         int played = 0;
         while (!game.isGameOver && played < maxTurns) {
-            const std::optional<sim::BotMove> move = sim::ChooseMove(game.board, bot);
+            const std::optional<sim::BotMove> move = sim::ChooseMove(game.grid, bot);
             if (!move) {
                 ++stuck;
                 break;
             }
-            game.PlayMove(move->from, move->to, rules, result);
+            game.Move(move->from, move->to, result);
             if (result.outcome == TurnOutcome::Rejected || result.outcome == TurnOutcome::NoRoute) {
                 std::cerr << "error: the bot chose an impossible move " << CellText(move->from) << " -> "
                           << CellText(move->to) << "\n";
@@ -81,9 +80,9 @@ int RunGames(int games, std::uint64_t seed, int maxTurns, bool verbose) {
             ++played;
         }
         turns += played;
-        total += game.point;
-        if (game.point > best) best = game.point;
-        if (verbose) std::cout << "game " << g << ": turns " << played << ", score " << game.point << "\n";
+        total += game.score;
+        if (game.score > best) best = game.score;
+        if (verbose) std::cout << "game " << g << ": turns " << played << ", score " << game.score << "\n";
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     std::printf("games: %d\nturns: %lld\nmean score: %.2f\nbest score: %d\nturns/s: %.0f\n", games, turns,
@@ -115,7 +114,7 @@ int RunMatch(const std::string& boardText, const std::string& cellText) {
     const MirrorGrid board = ParseBoard(boardText);
     const TileLocation cell = ParseCell(cellText, "--cell");
     if (board.At(cell).IsEmpty()) throw BadInput{"--cell " + cellText + " holds no ball"};
-    engine::Vec3 sPos{};
+    BoardPoint sPos{};
     const MatchGroup group = CheckMatch(board, cell, sPos);
     if (group.empty()) {
         std::cout << "none\n";

@@ -12,10 +12,10 @@ struct BoardGeometry {
     static constexpr std::array<float, 9> yPosition{-3.09f, -2.315f, -1.545f, -0.775f, 0.0f,
                                                     0.775f, 1.545f,  2.315f,  3.09f};
 
-    // Local position of a cell's centre (z = 0).
-    static constexpr engine::Vec3 CellPosition(TileLocation location_) {
+    // Local position of a cell's centre.
+    static constexpr BoardPoint CellPosition(TileLocation location_) {
         return {xPosition[static_cast<std::size_t>(location_.xCord)],
-                yPosition[static_cast<std::size_t>(location_.yCord)], 0.0f};
+                yPosition[static_cast<std::size_t>(location_.yCord)]};
     }
 };
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/math.hpp"
 
 namespace marblix {
 
@@ -67,13 +66,20 @@ constexpr bool IsOnBoard(TileLocation location_) {
            location_.yCord < GameConfig::ROW_AMOUNT;
 }
 
+// A point on the board's plane, in the board's local units (its centre is 0,0).
+struct BoardPoint {
+    float x = 0;
+    float y = 0;
+    constexpr bool operator==(const BoardPoint&) const = default;
+};
+
 // Where, how much and in which colour a vanished group's points are shown.
 struct ScorePosition {
-    engine::Vec3 position;
+    BoardPoint position;
     int score = 0;
     ItemColor color = ItemColor::None;
     constexpr ScorePosition() = default;
-    constexpr ScorePosition(engine::Vec3 position_, int score_, ItemColor color_)
+    constexpr ScorePosition(BoardPoint position_, int score_, ItemColor color_)
         : position(position_), score(score_), color(color_) {}
     constexpr bool operator==(const ScorePosition&) const = default;
 };

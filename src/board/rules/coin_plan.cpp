@@ -2,7 +2,7 @@
 
 namespace marblix {
 
-CoinPlan PlanCoins(MatchGroup tiles_, engine::Random& random_) {
+CoinPlan PlanCoins(MatchGroup tiles_, Dice& random_) {
     CoinPlan plan;
     const int n = static_cast<int>(tiles_.size());
     if (n <= GameConfig::MATCHED_COUNT - 1) return plan;

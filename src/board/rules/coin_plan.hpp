@@ -1,7 +1,7 @@
 #pragma once
 // Which cells of a vanished group receive a coin, and when each coin starts to fly.
 #include "board/rules/match_checker.hpp"
-#include "platform/sys/random.hpp"
+#include "board/rules/dice.hpp"
 
 namespace marblix {
 
@@ -14,6 +14,6 @@ using CoinPlan = FixedList<CoinDrop, MatchGroup::capacity()>;
 
 // A group of n >= 5 cells gets n - 5 coins plus one more on a coin toss, on distinct random cells;
 // smaller groups get none. Random numbers are drawn in the order the board places the coins.
-CoinPlan PlanCoins(MatchGroup tiles_, engine::Random& random_);
+CoinPlan PlanCoins(MatchGroup tiles_, Dice& random_);
 
 }  // namespace marblix

@@ -2,7 +2,7 @@
 
 namespace marblix {
 
-ItemColor ColorDraw::GetNextColor(engine::Random& random_) {
+ItemColor ColorDraw::GetNextColor(Dice& random_) {
     // The least drawn colours, in ascending colour number.
     int candidates[kColorCount];
     int n = 0;

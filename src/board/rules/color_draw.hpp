@@ -3,7 +3,7 @@
 #include <array>
 
 #include "board/rules/board_types.hpp"
-#include "platform/sys/random.hpp"
+#include "board/rules/dice.hpp"
 
 namespace marblix {
 
@@ -13,7 +13,7 @@ public:
     std::array<int, kColorCount> itemsCount{};
 
     void Reset() { itemsCount = {}; }
-    ItemColor GetNextColor(engine::Random& random_);
+    ItemColor GetNextColor(Dice& random_);
 
     bool operator==(const ColorDraw&) const = default;
 };

@@ -48,7 +48,7 @@ int Run(const MirrorGrid& grid, int x, int y, int d, ItemColor color) {
 
 }  // namespace
 
-MatchGroup CheckMatch(const MirrorGrid& grid_, TileLocation destination_, engine::Vec3& sPos_) {
+MatchGroup CheckMatch(const MirrorGrid& grid_, TileLocation destination_, BoardPoint& sPos_) {
     MatchGroup result;
     if (!IsOnBoard(destination_)) return result;
     const ItemColor color = grid_.At(destination_).color;
@@ -64,7 +64,7 @@ MatchGroup CheckMatch(const MirrorGrid& grid_, TileLocation destination_, engine
         const int length = 1 + first + second;
         if (length < GameConfig::MATCHED_COUNT) continue;
         if (++lines == 1) result.push_back(destination_);
-        engine::Vec3 p = BoardGeometry::CellPosition(destination_);
+        BoardPoint p = BoardGeometry::CellPosition(destination_);
         float sumX = p.x, sumY = p.y;
         for (int k = 1; k <= first; ++k) {
             const TileLocation cell{x0 + k * kDx[d1], y0 + k * kDy[d1]};
@@ -81,7 +81,7 @@ MatchGroup CheckMatch(const MirrorGrid& grid_, TileLocation destination_, engine
             sumY += p.y;
         }
         const float n = static_cast<float>(length);
-        sPos_ = {sumX / n, sumY / n, 0.0f};
+        sPos_ = {sumX / n, sumY / n};
     }
     if (lines > 1) sPos_ = BoardGeometry::CellPosition(destination_);
     return result;

@@ -12,7 +12,7 @@ using MatchGroup = FixedList<TileLocation, 1 + 4 * 8>;
 // in the first direction outward and then the second. The colour compared is the destination's;
 // its own size is not looked at. sPos_ (board-local) becomes the centre of the line when one line
 // is found, the destination cell's position when several are, and is left alone when none is.
-MatchGroup CheckMatch(const MirrorGrid& grid_, TileLocation destination_, engine::Vec3& sPos_);
+MatchGroup CheckMatch(const MirrorGrid& grid_, TileLocation destination_, BoardPoint& sPos_);
 
 // Points of a group of count_ cells: 5 -> 2, 6 -> 4, 7 -> 6, 8 -> 9, anything else -> 15.
 constexpr int CalculateScore(int count_) {

@@ -10,7 +10,7 @@ namespace {
 
 TEST(ColorDraw, EveryRunOfSixDrawsGivesEachColourOnce) {
     for (std::uint64_t seed : {1u, 2u, 3u, 99u}) {
-        engine::Random random(seed);
+        Dice random(seed);
         ColorDraw draw;
         for (int run = 0; run < 4; ++run) {
             std::set<ItemColor> colours;
@@ -22,7 +22,7 @@ TEST(ColorDraw, EveryRunOfSixDrawsGivesEachColourOnce) {
 }
 
 TEST(ColorDraw, AlwaysPicksALeastDrawnColour) {
-    engine::Random random(5);
+    Dice random(5);
     ColorDraw draw;
     draw.itemsCount = {3, 1, 2, 1, 5, 4};
     for (int i = 0; i < 20; ++i) {
@@ -36,7 +36,7 @@ TEST(ColorDraw, AlwaysPicksALeastDrawnColour) {
 }
 
 TEST(ColorDraw, SameSeedSameColours) {
-    engine::Random a(77), b(77);
+    Dice a(77), b(77);
     ColorDraw da, db;
     for (int i = 0; i < 30; ++i) EXPECT_EQ(da.GetNextColor(a), db.GetNextColor(b));
 }

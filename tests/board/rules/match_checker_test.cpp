@@ -13,19 +13,18 @@ namespace {
 
 std::vector<TileLocation> ToVector(const MatchGroup& group) { return {group.begin(), group.end()}; }
 
-engine::Vec3 Centre(const std::vector<TileLocation>& cells) {
+BoardPoint Centre(const std::vector<TileLocation>& cells) {
     float x = 0, y = 0;
     for (const TileLocation& c : cells) {
         x += BoardGeometry::CellPosition(c).x;
         y += BoardGeometry::CellPosition(c).y;
     }
-    return {x / static_cast<float>(cells.size()), y / static_cast<float>(cells.size()), 0};
+    return {x / static_cast<float>(cells.size()), y / static_cast<float>(cells.size())};
 }
 
-void ExpectNear(engine::Vec3 a, engine::Vec3 b) {
+void ExpectNear(BoardPoint a, BoardPoint b) {
     EXPECT_NEAR(a.x, b.x, 1e-5f);
     EXPECT_NEAR(a.y, b.y, 1e-5f);
-    EXPECT_EQ(a.z, 0.0f);
 }
 
 struct LineCase {
@@ -43,7 +42,7 @@ TEST_P(LineOfFive, VanishesAsOneGroupWorthTwoPoints) {
     MirrorGrid grid;
     for (const TileLocation& cell : c.others) grid.Set(cell, ItemState::Full, ItemColor::Purple);
     grid.Set(c.moved, ItemState::Full, ItemColor::Purple);
-    engine::Vec3 sPos{9, 9, 9};
+    BoardPoint sPos{9, 9};
     const MatchGroup group = CheckMatch(grid, c.moved, sPos);
     EXPECT_EQ(ToVector(group), c.expected);
     EXPECT_EQ(CalculateScore(static_cast<int>(group.size())), 2);
@@ -80,23 +79,23 @@ TEST(MatchChecker, HalfBallOtherColourOrGapEndsTheLine) {
         for (int x = 0; x < 4; ++x) grid.Set({x, 2}, ItemState::Full, ItemColor::Blue);
         grid.Set({4, 2}, c.fifthState, c.fifthColor);
         grid.Set({5, 2}, ItemState::Full, ItemColor::Blue);
-        engine::Vec3 sPos{1, 2, 3};
+        BoardPoint sPos{1, 2};
         EXPECT_TRUE(CheckMatch(grid, {0, 2}, sPos).empty()) << c.name;
-        EXPECT_EQ(sPos, (engine::Vec3{1, 2, 3})) << c.name << ": no line leaves the position alone";
+        EXPECT_EQ(sPos, (BoardPoint{1, 2})) << c.name << ": no line leaves the position alone";
     }
 }
 
 TEST(MatchChecker, FourInARowIsNoLine) {
     MirrorGrid grid;
     for (int y = 0; y < 4; ++y) grid.Set({7, y}, ItemState::Full, ItemColor::Orange);
-    engine::Vec3 sPos{};
+    BoardPoint sPos{};
     EXPECT_TRUE(CheckMatch(grid, {7, 3}, sPos).empty());
 }
 
 TEST(MatchChecker, LineOfSixScoresFourAtItsCentre) {
     MirrorGrid grid;
     for (int x = 2; x < 8; ++x) grid.Set({x, 6}, ItemState::Full, ItemColor::Green);
-    engine::Vec3 sPos{};
+    BoardPoint sPos{};
     const MatchGroup group = CheckMatch(grid, {4, 6}, sPos);
     EXPECT_EQ(ToVector(group), (std::vector<TileLocation>{{4, 6}, {3, 6}, {2, 6}, {5, 6}, {6, 6}, {7, 6}}));
     EXPECT_EQ(CalculateScore(static_cast<int>(group.size())), 4);
@@ -109,7 +108,7 @@ TEST(MatchChecker, CrossingLinesGiveOneGroupOfNineAtTheMovedBall) {
         grid.Set({i, 5}, ItemState::Full, ItemColor::Yellow);
         grid.Set({4, i + 1}, ItemState::Full, ItemColor::Yellow);
     }
-    engine::Vec3 sPos{};
+    BoardPoint sPos{};
     const MatchGroup group = CheckMatch(grid, {4, 5}, sPos);
     EXPECT_EQ(ToVector(group), (std::vector<TileLocation>{{4, 5}, {3, 5}, {2, 5}, {5, 5}, {6, 5}, {4, 4},
                                                           {4, 3}, {4, 6}, {4, 7}}));
@@ -125,7 +124,7 @@ TEST(MatchChecker, AllFourAxesThroughOneCell) {
         grid.Set({4 + d, 4 + d}, ItemState::Full, ItemColor::Red);
         grid.Set({4 + d, 4 - d}, ItemState::Full, ItemColor::Red);
     }
-    engine::Vec3 sPos{};
+    BoardPoint sPos{};
     const MatchGroup group = CheckMatch(grid, {4, 4}, sPos);
     EXPECT_EQ(group.size(), 33u);
     EXPECT_EQ(group[0], (TileLocation{4, 4}));

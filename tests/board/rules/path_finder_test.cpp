@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sys/random.hpp"
+#include "board/rules/dice.hpp"
 
 namespace marblix {
 namespace {
@@ -199,7 +199,7 @@ int ShortestLength(const MirrorGrid& grid, TileLocation from, TileLocation to) {
 // Thousands of random boards of every density: the same route (or none) as the plain reading,
 // and every route is a real walk from the start to the destination over passable cells.
 TEST(PathFinder, MatchesPlainReadingOnRandomBoards) {
-    engine::Random random(424242);
+    Dice random(424242);
     ReferenceSearch reference;
     int routes = 0, longer = 0, none = 0;
     for (int n = 0; n < 4000; ++n) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sys/random.hpp"
+#include "board/rules/dice.hpp"
 
 namespace marblix {
 namespace {
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Random damage anywhere in the text: the reader either refuses the whole text or returns a
 // game that is whole and writes back to a text it reads the same way.
 TEST(SavedGame, RandomDamageNeverGivesAHalfBoard) {
-    engine::Random random(31);
+    Dice random(31);
     const std::string alphabet = "0123456789|:-.x ";
     int refused = 0, accepted = 0;
     for (int n = 0; n < 3000; ++n) {
