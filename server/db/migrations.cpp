@@ -1,0 +1,66 @@
+#include "db/migrations.hpp"
+
+#include <string>
+#include <vector>
+
+namespace marblix_service {
+
+namespace {
+
+// Each step is a list of statements valid in both dialects. Never edit a step that has shipped; add one.
+const std::vector<std::vector<const char*>>& Steps() {
+    static const std::vector<std::vector<const char*>> steps = {
+        {
+            // 1: players, the identities that find them, and the rank orders.
+            "CREATE TABLE players ("
+            " uuid BIGINT PRIMARY KEY,"
+            " user_name TEXT NOT NULL,"
+            " fb_id TEXT UNIQUE,"
+            " gold INTEGER NOT NULL DEFAULT 0 CHECK (gold >= 0),"
+            " normal_best INTEGER NOT NULL DEFAULT 0 CHECK (normal_best >= 0),"
+            " normal_best_at BIGINT NOT NULL DEFAULT 0,"
+            " arcade_best INTEGER NOT NULL DEFAULT 0 CHECK (arcade_best >= 0),"
+            " arcade_best_at BIGINT NOT NULL DEFAULT 0,"
+            " back_count INTEGER NOT NULL DEFAULT 0 CHECK (back_count >= 0),"
+            " hammer_count INTEGER NOT NULL DEFAULT 0 CHECK (hammer_count >= 0),"
+            " bomb_count INTEGER NOT NULL DEFAULT 0 CHECK (bomb_count >= 0),"
+            " color_bomb_count INTEGER NOT NULL DEFAULT 0 CHECK (color_bomb_count >= 0),"
+            " device_model TEXT NOT NULL DEFAULT '',"
+            " time_last_login TEXT NOT NULL DEFAULT '',"
+            " time_first_login_new_date TEXT NOT NULL DEFAULT '',"
+            " created_at TEXT NOT NULL)",
+            "CREATE TABLE identities ("
+            " platform TEXT NOT NULL,"
+            " platform_id TEXT NOT NULL,"
+            " uuid BIGINT NOT NULL REFERENCES players (uuid),"
+            " linked_at BIGINT NOT NULL DEFAULT 0,"
+            " PRIMARY KEY (platform, platform_id))",
+            "CREATE INDEX identities_by_player ON identities (uuid)",
+            "CREATE INDEX players_normal_rank ON players (normal_best DESC, normal_best_at, uuid)",
+            "CREATE INDEX players_arcade_rank ON players (arcade_best DESC, arcade_best_at, uuid)",
+        },
+    };
+    return steps;
+}
+
+const Sql kCreateLedger{900, "CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY)"};
+const Sql kVersion{901, "SELECT COALESCE(MAX(version), 0) FROM schema_migrations"};
+const Sql kRecord{902, "INSERT INTO schema_migrations (version) VALUES (?)"};
+
+}  // namespace
+
+int SchemaVersion(Connection& db) {
+    auto r = db.Run(kVersion, {});
+    return r.rows.empty() ? 0 : static_cast<int>(r.rows[0].Int(0));
+}
+
+void ApplyMigrations(Connection& db) {
+    db.Exec(kCreateLedger.text);
+    const auto& steps = Steps();
+    for (int v = SchemaVersion(db) + 1; v <= static_cast<int>(steps.size()); ++v) {
+        for (const char* statement : steps[v - 1]) db.Exec(statement);
+        db.Run(kRecord, {std::int64_t{v}});
+    }
+}
+
+}  // namespace marblix_service

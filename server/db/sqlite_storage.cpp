@@ -1,0 +1,266 @@
+#include "db/sqlite_storage.hpp"
+
+#include <sqlite3.h>
+
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <future>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "db/migrations.hpp"
+
+namespace marblix_service {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;  // another process holding the write lock (a second service)
+constexpr std::size_t kMaxBatch = 256;
+constexpr int kAttempts = 3;
+
+class SqliteConnection final : public Connection {
+public:
+    explicit SqliteConnection(const std::string& path) {
+        int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                 nullptr);
+        if (rc != SQLITE_OK) {
+            std::string why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+            sqlite3_close(db_);
+            db_ = nullptr;
+            throw DatabaseError("cannot open SQLite file " + path + ": " + why);
+        }
+        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        Exec("PRAGMA journal_mode=WAL");
+        // Balances are answered only after they are on disk.
+        Exec("PRAGMA synchronous=FULL");
+        Exec("PRAGMA foreign_keys=ON");
+    }
+    ~SqliteConnection() override {
+        for (auto& [slot, stmt] : statements_) sqlite3_finalize(stmt);
+        sqlite3_close(db_);
+    }
+
+    Dialect dialect() const override { return Dialect::SQLite; }
+
+    void Exec(const std::string& sql) override {
+        char* err = nullptr;
+        int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err);
+        std::string why = err ? err : "";
+        sqlite3_free(err);
+        if (rc != SQLITE_OK) Fail(rc, why);
+    }
+
+    Result Run(const Sql& sql, const std::vector<Value>& params) override {
+        sqlite3_stmt* stmt = Prepared(sql);
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        for (std::size_t i = 0; i < params.size(); ++i) {
+            int idx = static_cast<int>(i + 1);
+            if (const auto* n = std::get_if<std::int64_t>(&params[i])) sqlite3_bind_int64(stmt, idx, *n);
+            else {
+                const auto& t = std::get<std::string>(params[i]);
+                sqlite3_bind_text(stmt, idx, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+            }
+        }
+        Result out;
+        const int columns = sqlite3_column_count(stmt);
+        for (;;) {
+            int rc = sqlite3_step(stmt);
+            if (rc == SQLITE_DONE) break;
+            if (rc != SQLITE_ROW) {
+                int ext = sqlite3_extended_errcode(db_);
+                std::string why = sqlite3_errmsg(db_);
+                sqlite3_reset(stmt);
+                Fail(ext, why);
+            }
+            std::vector<std::optional<std::string>> cells;
+            cells.reserve(columns);
+            for (int c = 0; c < columns; ++c) {
+                if (sqlite3_column_type(stmt, c) == SQLITE_NULL) cells.emplace_back();
+                else cells.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)));
+            }
+            out.rows.emplace_back(std::move(cells));
+        }
+        out.changed = sqlite3_changes64(db_);
+        sqlite3_reset(stmt);
+        return out;
+    }
+
+private:
+    sqlite3_stmt* Prepared(const Sql& sql) {
+        auto it = statements_.find(sql.slot);
+        if (it != statements_.end()) return it->second;
+        sqlite3_stmt* stmt = nullptr;
+        int rc = sqlite3_prepare_v3(db_, sql.text, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+        if (rc != SQLITE_OK) Fail(rc, sqlite3_errmsg(db_));
+        statements_.emplace(sql.slot, stmt);
+        return stmt;
+    }
+
+    [[noreturn]] void Fail(int code, const std::string& why) {
+        if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY) throw ConflictError(why);
+        throw DatabaseError("SQLite: " + why);
+    }
+
+    sqlite3* db_ = nullptr;
+    std::map<int, sqlite3_stmt*> statements_;
+};
+
+struct WriteJob {
+    const Storage::Work* work;
+    std::promise<void> done;
+};
+
+class SqliteStorage final : public Storage {
+public:
+    explicit SqliteStorage(std::string path) : path_(std::move(path)) {
+        writer_ = std::make_unique<SqliteConnection>(path_);
+        writer_->Exec("BEGIN IMMEDIATE");
+        try {
+            ApplyMigrations(*writer_);
+            writer_->Exec("COMMIT");
+        } catch (...) {
+            writer_->Exec("ROLLBACK");
+            throw;
+        }
+        thread_ = std::thread([this] { WriterLoop(); });
+    }
+
+    ~SqliteStorage() override {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+
+    void Write(const Work& work) override {
+        WriteJob job{&work, {}};
+        auto finished = job.done.get_future();
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            queue_.push_back(&job);
+        }
+        wake_.notify_one();
+        finished.get();  // rethrows what the work threw
+    }
+
+    void Read(const Work& work) override {
+        std::unique_ptr<SqliteConnection> conn = TakeReader();
+        try {
+            conn->Exec("BEGIN");
+            work(*conn);
+            conn->Exec("COMMIT");
+        } catch (...) {
+            try { conn->Exec("ROLLBACK"); } catch (...) {}
+            GiveBackReader(std::move(conn));
+            throw;
+        }
+        GiveBackReader(std::move(conn));
+    }
+
+    std::string Describe() const override { return "SQLite " + path_; }
+
+private:
+    void WriterLoop() {
+        for (;;) {
+            std::vector<WriteJob*> batch;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+                if (queue_.empty()) return;  // stopping, nothing left
+                while (!queue_.empty() && batch.size() < kMaxBatch) {
+                    batch.push_back(queue_.front());
+                    queue_.pop_front();
+                }
+            }
+            CommitBatch(batch);
+        }
+    }
+
+    void CommitBatch(const std::vector<WriteJob*>& batch) {
+        std::vector<std::exception_ptr> failures(batch.size());
+        try {
+            writer_->Exec("BEGIN IMMEDIATE");
+        } catch (...) {
+            for (auto* job : batch) job->done.set_exception(std::current_exception());
+            return;
+        }
+        try {
+            RunBatch(batch, failures);
+            writer_->Exec("COMMIT");
+        } catch (...) {
+            // Nothing of this batch was kept: every request in it hears of the failure.
+            auto why = std::current_exception();
+            try { writer_->Exec("ROLLBACK"); } catch (...) {}
+            for (auto* job : batch) job->done.set_exception(why);
+            return;
+        }
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            if (failures[i]) batch[i]->done.set_exception(failures[i]);
+            else batch[i]->done.set_value();
+        }
+    }
+
+    // Each request in a savepoint of its own: a request that fails is undone alone.
+    void RunBatch(const std::vector<WriteJob*>& batch, std::vector<std::exception_ptr>& failures) {
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            for (int attempt = 1;; ++attempt) {
+                writer_->Exec("SAVEPOINT request");
+                try {
+                    (*batch[i]->work)(*writer_);
+                    writer_->Exec("RELEASE request");
+                    break;
+                } catch (const ConflictError&) {
+                    writer_->Exec("ROLLBACK TO request");
+                    writer_->Exec("RELEASE request");
+                    if (attempt == kAttempts) {
+                        failures[i] = std::current_exception();
+                        break;
+                    }
+                } catch (...) {
+                    writer_->Exec("ROLLBACK TO request");
+                    writer_->Exec("RELEASE request");
+                    failures[i] = std::current_exception();
+                    break;
+                }
+            }
+        }
+    }
+
+    std::unique_ptr<SqliteConnection> TakeReader() {
+        {
+            std::lock_guard<std::mutex> lock(readersMutex_);
+            if (!readers_.empty()) {
+                auto conn = std::move(readers_.back());
+                readers_.pop_back();
+                return conn;
+            }
+        }
+        return std::make_unique<SqliteConnection>(path_);
+    }
+    void GiveBackReader(std::unique_ptr<SqliteConnection> conn) {
+        std::lock_guard<std::mutex> lock(readersMutex_);
+        readers_.push_back(std::move(conn));
+    }
+
+    std::string path_;
+    std::unique_ptr<SqliteConnection> writer_;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<WriteJob*> queue_;
+    bool stopping_ = false;
+    std::mutex readersMutex_;
+    std::vector<std::unique_ptr<SqliteConnection>> readers_;
+};
+
+}  // namespace
+
+std::unique_ptr<Storage> OpenSqliteStorage(const std::string& path) { return std::make_unique<SqliteStorage>(path); }
+
+}  // namespace marblix_service

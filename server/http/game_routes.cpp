@@ -1,0 +1,127 @@
+#include "http/game_routes.hpp"
+
+#include <httplib.h>
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "game/game_service.hpp"
+#include "http/form_reader.hpp"
+#include "http/http_service.hpp"
+
+namespace marblix_service {
+
+namespace {
+
+constexpr std::int64_t kMaxUuid = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kMaxInt32 = std::numeric_limits<std::int32_t>::max();
+constexpr std::size_t kMaxNameChars = 50;
+constexpr std::size_t kMaxIdChars = 128;
+constexpr std::size_t kMaxFriends = 5000;
+
+using Operation = std::function<nlohmann::json(FormReader&, GameService&)>;
+
+struct Route {
+    const char* path;
+    Operation run;
+};
+
+std::int64_t Uuid(FormReader& f) { return f.Int("uuid", 0, kMaxUuid); }
+std::int32_t Count(FormReader& f, const char* key) { return static_cast<std::int32_t>(f.Int(key, 1, kMaxInt32)); }
+Item ItemId(FormReader& f) { return static_cast<Item>(f.Int("itemID", 0, 3)); }
+
+// Each operation reads every parameter first; it acts only when all of them are sound.
+template <class Call>
+nlohmann::json WhenOk(const FormReader& f, Call call) {
+    return f.ok() ? call() : nlohmann::json();
+}
+
+const Route kRoutes[] = {
+    {"/CL_CheckIdentify",
+     [](FormReader& f, GameService& g) {
+         auto id = f.Text("id", 1, kMaxIdChars);
+         auto platform = f.OneOf("platform", {"DEVICE", "IOS", "ANDROID"});
+         auto name = f.Text("name", 0, kMaxNameChars);
+         auto model = f.Text("deviceModel", 0, kMaxIdChars);
+         return WhenOk(f, [&] { return g.CheckIdentify(id, platform, name, model); });
+     }},
+    {"/CL_FaceBookConnect",
+     [](FormReader& f, GameService& g) {
+         auto uuid = Uuid(f);
+         auto fb = f.SocialId("facebookID");
+         auto name = f.Text("name", 0, kMaxNameChars);
+         return WhenOk(f, [&] { return g.FaceBookConnect(uuid, fb, name); });
+     }},
+    {"/CL_GetDataPlayerByUUID",
+     [](FormReader& f, GameService& g) {
+         auto uuid = Uuid(f);
+         return WhenOk(f, [&] { return g.GetDataPlayerByUUID(uuid); });
+     }},
+    {"/CL_PostScore",
+     [](FormReader& f, GameService& g) {
+         auto uuid = Uuid(f);
+         auto score = static_cast<std::int32_t>(f.Int("bestScore", 0, kMaxInt32));
+         auto mode = static_cast<Mode>(f.Int("mode", 0, 1));
+         return WhenOk(f, [&] { return g.PostScore(uuid, score, mode); });
+     }},
+    {"/CL_ChangeUserName",
+     [](FormReader& f, GameService& g) {
+         auto uuid = Uuid(f);
+         auto name = f.Text("userName", 1, kMaxNameChars);
+         return WhenOk(f, [&] { return g.ChangeUserName(uuid, name); });
+     }},
+    {"/CL_SynsCoin",
+     [](FormReader& f, GameService& g) {
+         auto uuid = Uuid(f);
+         auto gold = static_cast<std::int32_t>(f.Int("gold", 0, kMaxInt32));
+         return WhenOk(f, [&] { return g.SynsCoin(uuid, gold); });
+     }},
+    {"/CL_UseItem",
+     [](FormReader& f, GameService& g) {
+         auto uuid = Uuid(f);
+         auto item = ItemId(f);
+         auto count = Count(f, "count");
+         return WhenOk(f, [&] { return g.UseItem(uuid, item, count); });
+     }},
+    {"/CL_BuyItem",
+     [](FormReader& f, GameService& g) {
+         auto uuid = Uuid(f);
+         auto item = ItemId(f);
+         auto count = Count(f, "count");
+         return WhenOk(f, [&] { return g.BuyItem(uuid, item, count); });
+     }},
+    {"/CL_GetRanking",
+     [](FormReader& f, GameService& g) {
+         auto friends = f.SocialIdList("listFriends", kMaxFriends);
+         return WhenOk(f, [&] { return g.GetRanking(friends); });
+     }},
+    {"/CL_PushNotification",
+     [](FormReader& f, GameService& g) {
+         auto uuid = Uuid(f);
+         return WhenOk(f, [&] { return g.PushNotification(uuid); });
+     }},
+};
+
+}  // namespace
+
+void AddGameRoutes(httplib::Server& server, GameService& game) {
+    for (const Route& route : kRoutes) {
+        const Operation* run = &route.run;
+        server.Post(route.path, [run, &game](const httplib::Request& req, httplib::Response& res) {
+            FormReader form(req.params);
+            nlohmann::json answer = (*run)(form, game);
+            if (!form.ok()) answer = {{"respond", kGeneralError}};
+            NoteOutcome(answer.value("respond", kGeneralError), form.fault());
+            res.set_content(answer.dump(), "application/json");
+        });
+        // The operations change things, so they are POSTs only.
+        server.Get(route.path, [](const httplib::Request&, httplib::Response& res) {
+            res.status = 405;
+            res.set_header("Allow", "POST");
+        });
+    }
+}
+
+}  // namespace marblix_service

@@ -1,0 +1,118 @@
+#include "http/http_service.hpp"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <mutex>
+#include <stdexcept>
+
+namespace marblix_service {
+
+namespace {
+
+struct Outcome {
+    int respond = -1;
+    std::string fault;
+};
+// Handler and logger of one request run on the same pool thread, one after the other.
+thread_local Outcome tOutcome;
+
+// The path as sent, made safe for a log: printable, bounded, without the query.
+std::string LoggablePath(const std::string& path) {
+    std::string out;
+    for (char c : path.substr(0, 80)) out += (c >= 0x21 && c <= 0x7E) ? c : '?';
+    if (path.size() > 80) out += "...";
+    return out;
+}
+
+const char* kFaultBody = "{\"respond\":2}";
+
+}  // namespace
+
+void LogLine(const std::string& text) {
+    static std::mutex mutex;
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ ", &tm);
+    std::string line = stamp + text + "\n";
+    std::lock_guard<std::mutex> lock(mutex);
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+void NoteOutcome(int respond, const std::string& fault) {
+    tOutcome.respond = respond;
+    tOutcome.fault = fault;
+}
+
+HttpService::HttpService(HttpOptions options) : options_(std::move(options)), server_(std::make_unique<httplib::Server>()) {
+    auto& s = *server_;
+    const int threads = options_.threads;
+    s.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
+    s.set_tcp_nodelay(true);
+    s.set_keep_alive_max_count(1000);
+    s.set_keep_alive_timeout(5);
+    s.set_read_timeout(5);
+    s.set_write_timeout(5);
+    s.set_payload_max_length(options_.maxBodyBytes);
+    s.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
+        tOutcome = {};
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    // Unknown paths, wrong methods, oversized bodies: the status says what, the body is still JSON.
+    s.set_error_handler([](const httplib::Request&, httplib::Response& res) {
+        if (res.body.empty()) res.set_content(kFaultBody, "application/json");
+        if (tOutcome.respond < 0) tOutcome.respond = 2;
+    });
+    s.set_exception_handler([](const httplib::Request& req, httplib::Response& res, std::exception_ptr ep) {
+        std::string why = "unknown failure";
+        try {
+            if (ep) std::rethrow_exception(ep);
+        } catch (const std::exception& e) {
+            why = e.what();
+        } catch (...) {
+        }
+        LogLine("error in " + LoggablePath(req.path) + ": " + why);
+        res.status = 500;
+        res.set_content(kFaultBody, "application/json");
+        tOutcome.respond = 2;
+    });
+    if (options_.logRequests) {
+        s.set_logger([](const httplib::Request& req, const httplib::Response& res) {
+            std::string line = req.remote_addr + " " + req.method.substr(0, 8) + " " + LoggablePath(req.path) + " " +
+                               std::to_string(res.status);
+            if (tOutcome.respond >= 0) line += " respond=" + std::to_string(tOutcome.respond);
+            if (!tOutcome.fault.empty()) line += " (" + tOutcome.fault + ")";
+            LogLine(line);
+        });
+    }
+}
+
+HttpService::~HttpService() { Stop(); }
+
+int HttpService::Bind() {
+    int port = options_.port;
+    if (port == 0) port = server_->bind_to_any_port(options_.host);
+    else if (!server_->bind_to_port(options_.host, port)) port = -1;
+    if (port <= 0)
+        throw std::runtime_error("cannot listen on " + options_.host + ":" + std::to_string(options_.port) +
+                                 " (address in use or not local?)");
+    return port;
+}
+
+void HttpService::Run() { server_->listen_after_bind(); }
+
+void HttpService::Start() {
+    thread_ = std::thread([this] { Run(); });
+    while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void HttpService::Stop() {
+    server_->stop();
+    if (thread_.joinable()) thread_.join();
+}
+
+}  // namespace marblix_service

@@ -1,0 +1,122 @@
+#include "server/service_fixture.hpp"
+
+#include <httplib.h>
+#include <libpq-fe.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+
+#include "http/game_routes.hpp"
+
+namespace servicetest {
+
+namespace {
+
+// Runs one statement on the test server; fails the test with the server's words when it cannot.
+void AdminExec(const std::string& url, const std::string& sql) {
+    PGconn* conn = PQconnectdb(url.c_str());
+    ASSERT_EQ(PQstatus(conn), CONNECTION_OK) << PQerrorMessage(conn);
+    PGresult* r = PQexec(conn, sql.c_str());
+    EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
+    PQclear(r);
+    PQfinish(conn);
+}
+
+std::string WithOption(const std::string& url, const std::string& option) {
+    return url + (url.find('?') == std::string::npos ? "?" : "&") + option;
+}
+
+}  // namespace
+
+std::string BackendName(const testing::TestParamInfo<Backend>& info) {
+    return info.param == Backend::SQLite ? "SQLite" : "PostgreSQL";
+}
+
+void ServiceFixture::SetUp() {
+    if (GetParam() == Backend::SQLite) {
+        url_ = "sqlite:" + (folder_.path() / "service.sqlite").string();
+    } else {
+        const char* base = std::getenv("MARBLIX_TEST_POSTGRES_URL");
+        if (!base || !*base) {
+            if (std::getenv("MARBLIX_REQUIRE_POSTGRES")) FAIL() << "MARBLIX_TEST_POSTGRES_URL is not set";
+            GTEST_SKIP() << "no PostgreSQL server: set MARBLIX_TEST_POSTGRES_URL (scripts/test starts one)";
+        }
+        static std::atomic<int> serial{0};
+        schema_ = "t" + std::to_string(::getpid()) + "_" + std::to_string(serial++);
+        AdminExec(base, "CREATE SCHEMA " + schema_);
+        url_ = WithOption(base, "options=-csearch_path%3D" + schema_);
+    }
+    StartService();
+}
+
+void ServiceFixture::TearDown() {
+    StopService();
+    if (!schema_.empty()) AdminExec(std::getenv("MARBLIX_TEST_POSTGRES_URL"), "DROP SCHEMA " + schema_ + " CASCADE");
+}
+
+void ServiceFixture::StartService() {
+    storage_ = marblix_service::OpenStorage(url_);
+    game_ = std::make_unique<marblix_service::GameService>(*storage_);
+    marblix_service::HttpOptions options;
+    options.port = 0;
+    options.threads = 16;
+    options.logRequests = false;
+    http_ = std::make_unique<marblix_service::HttpService>(options);
+    marblix_service::AddGameRoutes(http_->server(), *game_);
+    port_ = http_->Bind();
+    http_->Start();
+}
+
+void ServiceFixture::StopService() {
+    http_.reset();
+    game_.reset();
+    storage_.reset();
+}
+
+void ServiceFixture::Restart() {
+    StopService();
+    StartService();
+}
+
+Reply ServiceFixture::PostBody(const std::string& path, const std::string& body, const std::string& contentType) {
+    httplib::Client cli("127.0.0.1", port_);
+    auto res = cli.Post(path.c_str(), body, contentType.c_str());
+    Reply out;
+    if (!res) return out;
+    out.status = res->status;
+    out.body = nlohmann::json::parse(res->body, nullptr, false);
+    return out;
+}
+
+Reply ServiceFixture::Post(const std::string& path, const Form& form) {
+    std::string body;
+    for (const auto& [k, v] : form) {
+        if (!body.empty()) body += '&';
+        body += httplib::detail::encode_query_param(k) + "=" + httplib::detail::encode_query_param(v);
+    }
+    return PostBody(path, body);
+}
+
+Reply ServiceFixture::Get(const std::string& path) {
+    httplib::Client cli("127.0.0.1", port_);
+    auto res = cli.Get(path.c_str());
+    Reply out;
+    if (!res) return out;
+    out.status = res->status;
+    out.body = nlohmann::json::parse(res->body, nullptr, false);
+    return out;
+}
+
+std::int64_t ServiceFixture::NewPlayer(const std::string& deviceId, const std::string& name) {
+    auto r = Post("/CL_CheckIdentify", {{"id", deviceId}, {"platform", "DEVICE"}, {"name", name}, {"deviceModel", "Test"}});
+    EXPECT_EQ(r.respond(), 1);
+    return r.body.is_object() ? r.body["playerData"].value("uuid", std::int64_t{0}) : 0;
+}
+
+nlohmann::json ServiceFixture::Record(std::int64_t uuid) {
+    auto r = Post("/CL_GetDataPlayerByUUID", {{"uuid", std::to_string(uuid)}});
+    return r.respond() == 1 ? r.body["playerData"] : nlohmann::json();
+}
+
+}  // namespace servicetest

@@ -1,0 +1,70 @@
+#pragma once
+// The game service in this process on a free loopback port, over SQLite (a temporary file) or
+// PostgreSQL (a schema of its own in the server named by MARBLIX_TEST_POSTGRES_URL), and a client
+// that posts forms the way the game does.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "db/storage.hpp"
+#include "game/game_service.hpp"
+#include "http/http_service.hpp"
+#include "support/temp_folder.hpp"
+
+namespace servicetest {
+
+enum class Backend { SQLite, PostgreSQL };
+
+std::string BackendName(const testing::TestParamInfo<Backend>& info);
+inline void PrintTo(Backend b, std::ostream* os) { *os << (b == Backend::SQLite ? "SQLite" : "PostgreSQL"); }
+
+using Form = std::vector<std::pair<std::string, std::string>>;
+
+struct Reply {
+    int status = 0;
+    nlohmann::json body;  // discarded when the body is not JSON
+    int respond() const { return body.is_object() ? body.value("respond", -1) : -1; }
+};
+
+class ServiceFixture : public testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Stops the service and opens the same database again, as after a restart.
+    void Restart();
+
+    Reply Post(const std::string& path, const Form& form);
+    Reply PostBody(const std::string& path, const std::string& body,
+                   const std::string& contentType = "application/x-www-form-urlencoded");
+    Reply Get(const std::string& path);
+
+    // A new player through the game's first start; answers its uuid.
+    std::int64_t NewPlayer(const std::string& deviceId, const std::string& name = "Player1000");
+    nlohmann::json Record(std::int64_t uuid);  // playerData, or null when refused
+
+    std::string databaseUrl() const { return url_; }
+    int port() const { return port_; }
+
+private:
+    void StartService();
+    void StopService();
+
+    testsupport::TempFolder folder_;
+    std::string url_;
+    std::string schema_;
+    std::unique_ptr<marblix_service::Storage> storage_;
+    std::unique_ptr<marblix_service::GameService> game_;
+    std::unique_ptr<marblix_service::HttpService> http_;
+    int port_ = 0;
+};
+
+#define SERVICE_TEST_BACKENDS(Suite)                                                                       \
+    INSTANTIATE_TEST_SUITE_P(Storage, Suite,                                                               \
+                             testing::Values(servicetest::Backend::SQLite, servicetest::Backend::PostgreSQL), \
+                             servicetest::BackendName)
+
+}  // namespace servicetest
