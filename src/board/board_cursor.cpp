@@ -32,7 +32,8 @@ BaseGrid* BoardCursor::Grid() const {
 }
 
 void BoardCursor::Place() {
-    gameObject().transform().localPosition = BoardGeometry::CellPosition(cell_);
+    const BoardPoint at = BoardGeometry::CellPosition(cell_);
+    gameObject().transform().localPosition = {at.x, at.y, 0};
     ++world().changeCounter;
 }
 
