@@ -5,6 +5,8 @@
 #include "board/grid_manager.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/world.hpp"
+#include "platform/sdk/ads_sdk.hpp"
+#include "platform/sdk/full_screen_ad.hpp"
 #include "platform/widgets/button.hpp"
 #include "presentation/audio_manager.hpp"
 #include "screens/back_key_target.hpp"
@@ -77,7 +79,12 @@ void BackKeyHandler::Update() {
 void BackKeyHandler::OnBackKey() {
     engine::World* world = engine::World::Current();
     if (!world) return;
-    // A fade or a full-screen advert owns the screen; the advert has its own close button.
+    // A full-screen advert: the key is its close button, which works once the advert allows it.
+    if (const auto ad = engine::AdsSdk::showingFullScreen()) {
+        ad->PlayerClose();
+        return;
+    }
+    // A fade owns the screen.
     if (InputGate::ScreenBusy()) return;
 
     if (PopupManager::isHavePopup()) {

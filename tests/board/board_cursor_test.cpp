@@ -5,6 +5,7 @@
 #include "presentation/audio_manager.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "screens/back_key_handler.hpp"
+#include "support/key_player.hpp"
 #include "ui/dialog_manager.hpp"
 
 namespace marblix::testing {
@@ -23,14 +24,7 @@ protected:
         engine::GameObject* ring = cursor().gameObject().Find(BoardCursor::RING_PATH);
         return ring && ring->activeSelf();
     }
-    // Arrow presses from wherever the cursor is to (x, y), showing it first if need be.
-    void GoTo(int x, int y) {
-        if (!cursor().shown()) tw.PressKey(Key::Up);
-        while (cursor().cell().xCord < x) tw.PressKey(Key::Right);
-        while (cursor().cell().xCord > x) tw.PressKey(Key::Left);
-        while (cursor().cell().yCord < y) tw.PressKey(Key::Up);
-        while (cursor().cell().yCord > y) tw.PressKey(Key::Down);
-    }
+    void GoTo(int x, int y) { testsupport::CursorTo(tw, x, y); }
     void Enter() { tw.PressKey(Key::Return); }
 };
 

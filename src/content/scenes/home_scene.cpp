@@ -2,6 +2,7 @@
 // game-wide managers it needs. Also registers the templates of the screens' dialogs, which the
 // play scenes use as well.
 #include "board/game_manager.hpp"
+#include "content/templates/focus_ring_template.hpp"
 #include "content/templates/game_over_dialog_template.hpp"
 #include "content/templates/home_screen_template.hpp"
 #include "content/templates/load_game_dialog_template.hpp"
@@ -42,6 +43,7 @@ void BuildHomeScene(engine::World& world) {
     AdsManager::instance();
     TransitionView::instance();
     BackKeyHandler::Install(world);
+    InstallFocusRing(world);
 
     BuildHomeScreen(world);
     world.CreateObject("DialogManager")->AddComponent<DialogManager>();

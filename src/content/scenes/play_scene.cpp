@@ -8,6 +8,7 @@
 #include "board/undo_shortcut.hpp"
 #include "content/content.hpp"
 #include "content/templates/board_templates.hpp"
+#include "content/templates/focus_ring_template.hpp"
 #include "content/templates/play_hud_template.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/world.hpp"
@@ -47,6 +48,7 @@ void BuildPlayScene(engine::World& world, GameMode mode_) {
 
     FillResources(*world.CreateObject("ResourcesManager")->AddComponent<ResourcesManager>());
     AudioManager::instance();
+    InstallFocusRing(world);
 
     engine::GameObject* manager = world.CreateObject("GridManager");
     manager->AddComponent<GridManager>();

@@ -13,6 +13,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/text.hpp"
 #include "screens/game_over_dialog.hpp"
+#include "ui/focus_default.hpp"
 
 namespace marblix {
 
@@ -88,6 +89,7 @@ engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
     engine::Button* share = AddRoundIconButton(c, "ShareBtn", "icon_share", PillColor::Blue, {62, 516}, 96);
     engine::Button* back = AddRoundIconButton(c, "BackBtn", "icon_home", PillColor::Orange, {172, 516}, 96);
     engine::Button* replay = AddPillButton(c, "ReplayBtn", "REPLAY", PillColor::Green, {392, 516}, 280);
+    replay->gameObject().AddComponent<FocusDefault>();  // where the keys start
 
     auto* dialog = AddView<GameOverDialog>(f);
     dialog->scoreLabel.Reset(score);

@@ -11,6 +11,7 @@
 #include "platform/widgets/button.hpp"
 #include "platform/widgets/text.hpp"
 #include "screens/load_game_dialog.hpp"
+#include "ui/focus_default.hpp"
 
 namespace marblix {
 
@@ -24,6 +25,7 @@ engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
     // The two answers sit on the panel's button row, below the content well.
     engine::Button* cancel = AddPillButton(f.panel, "CancelBtn", "NEW GAME", PillColor::Blue, {160, 362}, 236);
     engine::Button* ok = AddPillButton(f.panel, "OkBtn", "CONTINUE", PillColor::Green, {420, 362}, 236);
+    ok->gameObject().AddComponent<FocusDefault>();  // where the keys start
 
     auto* dialog = AddView<LoadGameDialog>(f);
     engine::Handle<LoadGameDialog> d(dialog);

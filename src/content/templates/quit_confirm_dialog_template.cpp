@@ -12,6 +12,7 @@
 #include "platform/widgets/button.hpp"
 #include "platform/widgets/text.hpp"
 #include "screens/quit_confirm_dialog.hpp"
+#include "ui/focus_default.hpp"
 
 namespace marblix {
 
@@ -24,6 +25,7 @@ engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
     AddMessage(f, "Quit Prismora: Marblix?\nYour saved games stay here.", 28);
 
     engine::Button* stay = AddPillButton(f.panel, "StayBtn", "STAY", PillColor::Green, {160, 362}, 236);
+    stay->gameObject().AddComponent<FocusDefault>();  // where the keys start
     engine::Button* quit = AddPillButton(f.panel, "QuitBtn", "QUIT", PillColor::Orange, {420, 362}, 236);
 
     auto* dialog = AddView<QuitConfirmDialog>(f);

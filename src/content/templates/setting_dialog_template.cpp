@@ -13,6 +13,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/text.hpp"
 #include "screens/setting_dialog.hpp"
+#include "ui/focus_default.hpp"
 
 namespace marblix {
 
@@ -53,6 +54,7 @@ engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
     engine::Button* symbols = AddSwitch(buttons, "SymbolsBtn", "symbol_yellow", "SYMBOLS", {430, 80});
 
     engine::Button* resume = AddPillButton(f.content, "ResumeBtn", "RESUME", PillColor::Green, {270, 268}, 320);
+    resume->gameObject().AddComponent<FocusDefault>();  // where the keys start
     engine::Button* replay = AddPillButton(f.content, "ReplayBtn", "REPLAY", PillColor::Blue, {270, 384}, 320);
     engine::Button* home = AddPillButton(f.content, "HomeBtn", "HOME", PillColor::Orange, {270, 500}, 320);
 
