@@ -8,6 +8,7 @@
 #include "platform/core/time.hpp"
 #include "platform/core/world.hpp"
 #include "platform/widgets/image.hpp"
+#include "platform/core/frame_demand.hpp"
 
 namespace marblix {
 
@@ -28,6 +29,7 @@ void ArcadeTimer::Update() {
     if (isGameOver) return;
     _currentTime += engine::Time::deltaTime();
     RefreshBar();
+    if (engine::Time::timeScale() > 0) engine::FrameDemand::KeepAnimating();  // the bar shrinks every frame
     if (remainingTime() <= 0) {
         isGameOver = true;
         if (BaseGrid* grid = GridManager::instance()->GetGrid()) grid->GameOver();

@@ -13,6 +13,7 @@
 #include "platform/core/world.hpp"
 #include "platform/store/preference_store.hpp"
 #include "ui/global_data.hpp"
+#include "platform/core/frame_demand.hpp"
 
 namespace marblix {
 
@@ -148,6 +149,8 @@ bool AudioManager::PrepareMusic(int index_) {
 }
 
 void AudioManager::Update() {
+    // Music renders on another thread: look for it now and then even while nothing moves.
+    if (!pending_.empty()) engine::FrameDemand::WakeIn(0.05);
     for (std::size_t i = 0; i < pending_.size();) {
         auto& p = pending_[i];
         if (p.clip.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {

@@ -5,6 +5,7 @@
 #include "platform/core/game_object.hpp"
 #include "platform/core/time.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "platform/core/frame_demand.hpp"
 
 namespace marblix {
 
@@ -37,6 +38,7 @@ void FxMotion::Update() {
     t_ += engine::Time::deltaTime();
     if (runFor > 0 && t_ > runFor) t_ = runFor;
     Apply();
+    if (engine::Time::timeScale() > 0) engine::FrameDemand::KeepAnimating();
 }
 
 void FxMotion::Apply() {

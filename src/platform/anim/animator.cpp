@@ -6,6 +6,7 @@
 #include "platform/core/game_object.hpp"
 #include "platform/core/world.hpp"
 #include "platform/sys/log.hpp"
+#include "platform/core/frame_demand.hpp"
 
 namespace engine {
 
@@ -223,6 +224,9 @@ void Animator::Start() {
 void Animator::Update() {
     const TimeState& t = world().time();
     Advance(unscaledTime ? t.unscaledDeltaTime : t.deltaTime);
+    // A clip in progress moves things by itself, even through stretches where nothing changes.
+    if (!IsDestroyed() && current_ >= 0 && !finished_ && speed > 0 && (unscaledTime || t.timeScale > 0))
+        FrameDemand::KeepAnimating();
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "platform/render/camera.hpp"
 #include "platform/render/sorting_layers.hpp"
 #include "platform/sys/random.hpp"
+#include "platform/core/frame_demand.hpp"
 
 namespace engine {
 
@@ -208,6 +209,8 @@ void ParticleSystem::Start() {
 void ParticleSystem::Update() {
     const TimeState& t = world().time();
     Simulate(unscaledTime ? t.unscaledDeltaTime : t.deltaTime);
+    if (!IsDestroyed() && (!particles_.empty() || emitting_) && (unscaledTime || t.timeScale > 0))
+        FrameDemand::KeepAnimating();
 }
 
 void ParticleSystem::CollectDraw(DrawContext& ctx) {

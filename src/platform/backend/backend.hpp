@@ -25,8 +25,10 @@ public:
     virtual Renderer& renderer() = 0;
     // Fills the frame's input; returns the real seconds since the previous frame.
     virtual float BeginFrame(InputState& input) = 0;
-    // Sleeps (or waits for events) until the next frame is due.
-    virtual void WaitForNextFrame(int targetFps) = 0;
+    // Sleeps until the next frame is due, waking early for input. idleSeconds > 0: nothing
+    // animates, so wait that long (infinity: until input) rather than one frame period.
+    // Returns the seconds slept beyond the frame period.
+    virtual double WaitForNextFrame(int targetFps, double idleSeconds) = 0;
     virtual int pixelWidth() const = 0;
     virtual int pixelHeight() const = 0;
     virtual float dpi() const = 0;

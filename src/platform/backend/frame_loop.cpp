@@ -12,6 +12,7 @@ FrameLoopResult RunFrameLoop(World& world, Backend& backend, RenderSystem& rende
                              const std::function<void()>& onFirstPresent) {
     FrameLoopResult result;
     Renderer& renderer = backend.renderer();
+    double slept = 0;
     while (options.maxFrames < 0 || result.frames < options.maxFrames) {
         float dt = backend.BeginFrame(world.input());
         if (world.screenWidth != backend.pixelWidth() || world.screenHeight != backend.pixelHeight()) {
@@ -22,15 +23,20 @@ FrameLoopResult RunFrameLoop(World& world, Backend& backend, RenderSystem& rende
         }
         world.screenDpi = backend.dpi();
         if (world.input().quitRequested || Application::quitRequested()) break;
-        world.Step(dt);
+        world.Step(dt, static_cast<float>(slept));
         bool last = options.maxFrames >= 0 && result.frames + 1 >= options.maxFrames;
-        if (render.Prepare(world, renderer) || (last && !options.screenshot.empty() && result.presented == 0)) {
+        const bool changed = render.Prepare(world, renderer);
+        if (changed || (last && !options.screenshot.empty() && result.presented == 0)) {
             render.Present(renderer);
             if (result.presented++ == 0 && onFirstPresent) onFirstPresent();
         }
         world.EndFrame();
         ++result.frames;
-        if (!backend.headless()) backend.WaitForNextFrame(Time::targetFrameRate());
+        // A picture that changed may be moving by hand: look again next frame. Otherwise sleep
+        // until input or the world's next timer.
+        const double idle = changed ? 0 : world.SecondsUntilNextFrame();
+        if (idle > 0) ++result.idleWaits;
+        slept = backend.headless() ? 0 : backend.WaitForNextFrame(Time::targetFrameRate(), idle);
     }
     if (!options.screenshot.empty()) {
         result.screenshotSaved = renderer.SavePng(options.screenshot);

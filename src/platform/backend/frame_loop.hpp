@@ -17,6 +17,7 @@ struct FrameLoopOptions {
 struct FrameLoopResult {
     long long frames = 0;
     long long presented = 0;
+    long long idleWaits = 0;  // frames after which the loop could sleep beyond the frame period
     bool screenshotSaved = false;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 // Keeps the frame routines of every component and resumes them in the routine passes.
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -23,6 +25,22 @@ public:
     void RunEndOfFramePass();
     void Sweep();
     std::size_t Count() const { return tasks_.size(); }
+    // Real seconds until some routine must resume: 0 for frame and condition waits; seconds waits
+    // are converted by the callers' clocks (game time may stand still, giving infinity).
+    template <class GameDue, class RealDue>
+    double SecondsUntilDue(GameDue gameDue, RealDue realDue) const {
+        double next = 1e300;
+        for (const auto& t : tasks_) {
+            if (t->Finished()) continue;
+            switch (t->root.kind) {
+                case WaitKind::Seconds: next = std::min(next, gameDue(t->root.until)); break;
+                case WaitKind::RealSeconds: next = std::min(next, realDue(t->root.until)); break;
+                case WaitKind::Running: case WaitKind::Done: break;
+                default: return 0;
+            }
+        }
+        return next >= 1e300 ? std::numeric_limits<double>::infinity() : next;
+    }
     const std::vector<Component*> Owners() const;
     void Clear();
 

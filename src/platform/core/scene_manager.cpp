@@ -46,6 +46,7 @@ bool SceneManager::LoadScene(const std::string& name) {
 }
 const std::string& SceneManager::ActiveSceneName() { return active; }
 std::optional<std::string> SceneManager::TakePending() { return std::exchange(pending, std::nullopt); }
+bool SceneManager::HasPending() { return pending.has_value(); }
 void SceneManager::SetActive(const std::string& name) { active = name; }
 void SceneManager::ResetForWorld() {
     pending.reset();

@@ -23,6 +23,7 @@ public:
 
     // World side.
     static std::optional<std::string> TakePending();
+    static bool HasPending();
     static const Builder* Find(const std::string& name);
     static void SetActive(const std::string& name);
     static void ResetForWorld();

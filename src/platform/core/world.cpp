@@ -161,11 +161,13 @@ void World::LoadPendingScene() {
     ++changeCounter;
 }
 
-void World::Step(float realDeltaSeconds) {
+void World::Step(float realDeltaSeconds, float idleSeconds) {
+    demand_.Reset();
     LoadPendingScene();
 
     // 1. Time: capped real delta, scaled by the scale in force at the frame's start.
-    float unscaled = std::clamp(realDeltaSeconds, 0.0f, time_.maximumDeltaTime);
+    idleSeconds = std::clamp(idleSeconds, 0.0f, std::max(0.0f, realDeltaSeconds));
+    float unscaled = std::clamp(realDeltaSeconds - idleSeconds, 0.0f, time_.maximumDeltaTime) + idleSeconds;
     time_.frameCount += 1;
     time_.unscaledDeltaTime = unscaled;
     time_.deltaTime = unscaled * time_.timeScale;
@@ -219,6 +221,29 @@ void World::Step(float realDeltaSeconds) {
         }
     }
     Sweep();
+}
+
+double World::SecondsUntilNextFrame() const {
+    double next = demand_.SecondsUntilNeeded();
+    if (next <= 0 || SceneManager::HasPending()) return 0;
+    const bool gameTimeRuns = time_.timeScale > 0;
+    if (tweens_->AnyRunning(!gameTimeRuns)) return 0;
+    auto gameDue = [&](double at) {
+        if (!gameTimeRuns) return FrameDemand::kNever;
+        return std::max(0.0, (at - time_.time) / time_.timeScale);
+    };
+    next = std::min(next, routines_.SecondsUntilDue([&](double at) { return gameDue(at); },
+                                                    [&](double at) { return std::max(0.0, at - time_.unscaledTime); }));
+    for (const auto& d : delayed_)
+        if (d.life->alive) next = std::min(next, gameDue(d.at));
+    return next;
+}
+
+void FrameDemand::KeepAnimating() {
+    if (World* w = World::Current()) w->demand().Animate();
+}
+void FrameDemand::WakeIn(double seconds) {
+    if (World* w = World::Current()) w->demand().WakeAfter(seconds);
 }
 
 void World::Quit() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/frame_demand.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/input.hpp"
 #include "platform/core/routine_scheduler.hpp"
@@ -42,7 +43,9 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
 
     // One frame of logic: scene load, time, start, fixed, input, update, routines, late, destruction.
-    void Step(float realDeltaSeconds);
+    // idleSeconds: how much of the delta the loop slept on purpose (nothing was animating), which
+    // game time follows in full instead of capping it like a hitch.
+    void Step(float realDeltaSeconds, float idleSeconds = 0);
     // The application is closing: every live component hears it once.
     void Quit();
     // After drawing: end-of-frame routines and hooks.
@@ -55,6 +58,9 @@ public:
     InputState& input() { return input_; }
     RoutineScheduler& routines() { return routines_; }
     TweenManager& tweens() { return *tweens_; }
+    FrameDemand& demand() { return demand_; }
+    // After a frame: real seconds until the next one is needed (0: animating; kNever: wait for input).
+    double SecondsUntilNextFrame() const;
 
     // Screen facts the backend reports (pixels).
     int screenWidth = 720;
@@ -97,6 +103,7 @@ private:
     InputState input_;
     RoutineScheduler routines_;
     std::unique_ptr<TweenManager> tweens_;
+    FrameDemand demand_;
     std::vector<Component*> scratch_;
     bool inTeardown_ = false;
     bool componentsDestroyed_ = false;

@@ -11,6 +11,10 @@ HttpClient& Http::Shared() {
 
 void Http::Install(World& world) {
     world.AddSystem(FrameStage::Input, [] { Shared().Poll(); });
+    // Transfers advance only when polled: while any is under way, keep coming back for it.
+    world.AddSystem(FrameStage::AfterLateUpdate, [&world] {
+        if (Shared().InFlight() > 0) world.demand().WakeAfter(0.02);
+    });
 }
 
 }  // namespace engine

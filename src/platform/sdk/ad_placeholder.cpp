@@ -15,6 +15,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/text.hpp"
 #include "platform/widgets/ui_sprite.hpp"
+#include "platform/core/frame_demand.hpp"
 
 namespace engine {
 
@@ -168,6 +169,7 @@ public:
         auto a = ad.lock();
         if (!a) return;
         const bool closable = a->closeAvailable();
+        if (!closable) FrameDemand::KeepAnimating();  // the countdown runs
         Show(close.Get(), closable);
         Set(footer.Get(), closable ? std::string("Tap X to close")
                                    : "You can close this in " +
@@ -189,6 +191,7 @@ public:
         auto a = ad.lock();
         if (!a) return;
         const double left = a->secondsLeft();
+        if (!a->rewardEarned()) FrameDemand::KeepAnimating();  // the progress bar fills
         if (Image* p = progress.Get()) {
             float fill = a->rewardEarned() ? 1.0f : static_cast<float>(1.0 - left / RewardedAd::kRewardSeconds);
             if (std::fabs(p->fillAmount - fill) > 1e-4f) {

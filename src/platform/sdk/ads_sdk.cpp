@@ -10,6 +10,7 @@
 #include "platform/sys/device.hpp"
 #include "platform/sys/random.hpp"
 #include "platform/sys/settings.hpp"
+#include "platform/core/frame_demand.hpp"
 
 namespace engine {
 
@@ -45,6 +46,8 @@ public:
                 ++it;
             }
         }
+        // The earliest that is still waiting wakes the loop in time.
+        for (const auto& p : pending) FrameDemand::WakeIn(p.postedFrame < frame ? p.due - now : 0);
         // Oldest first; what these post goes to later frames.
         for (auto& p : ready) {
             auto ad = p.ad.lock();

@@ -200,6 +200,12 @@ std::size_t TweenManager::ActiveCount() const {
     return n;
 }
 
+bool TweenManager::AnyRunning(bool gameTimeStopped) const {
+    for (const Tween* t : active_)
+        if (t->active_ && t->playing_ && !t->complete_ && (!gameTimeStopped || t->independent_)) return true;
+    return false;
+}
+
 void TweenManager::Flush() {
     for (;;) {
         std::size_t kept = 0;

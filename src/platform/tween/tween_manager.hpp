@@ -54,6 +54,9 @@ public:
     bool IsTweeningTarget(const void* key, bool alsoPlaying = false) const;
 
     std::size_t ActiveCount() const;
+    // Some tween will move on the next update: active, not paused, and independent of game time
+    // when game time stands still.
+    bool AnyRunning(bool gameTimeStopped) const;
 
 private:
     friend class TweenRef;

@@ -29,7 +29,7 @@ public:
         in.BeginFrame();
         return 1.0f / 60.0f;
     }
-    void WaitForNextFrame(int) override {}
+    double WaitForNextFrame(int, double) override { return 0; }
     int pixelWidth() const override { return w_; }
     int pixelHeight() const override { return h_; }
     float dpi() const override { return 160; }

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -193,21 +194,31 @@ public:
         return dt;
     }
 
-    void WaitForNextFrame(int targetFps) override {
+    double WaitForNextFrame(int targetFps, double idleSeconds) override {
         // Sleep until the next frame is due, waking early for input; never spin.
         int fps = targetFps > 0 ? targetFps : 60;
-        double frame = 1.0 / fps;
-        double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastTicks_) /
-                         static_cast<double>(SDL_GetPerformanceFrequency());
-        int ms = static_cast<int>((frame - elapsed) * 1000.0);
-        if (ms > 0) {
-            if (SDL_WaitEventTimeout(nullptr, ms) == 1) {
-                // An event is waiting: still keep a small pace so a mouse storm doesn't spin.
-                double e2 = static_cast<double>(SDL_GetPerformanceCounter() - lastTicks_) /
-                            static_cast<double>(SDL_GetPerformanceFrequency());
-                if (e2 < frame * 0.5) SDL_Delay(static_cast<Uint32>((frame * 0.5 - e2) * 1000.0));
+        const double frame = 1.0 / fps;
+        const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+        auto sinceFrame = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - lastTicks_) / freq; };
+        if (idleSeconds > 0) {
+            // Nothing animates: block on the event queue until input or the world's next timer.
+            const double until = std::max(frame, idleSeconds);
+            const double left = until - sinceFrame();
+            if (left > 0) {
+                if (std::isinf(left) || left > 86400.0)
+                    SDL_WaitEvent(nullptr);
+                else
+                    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left * 1000.0)));
             }
+            return std::max(0.0, sinceFrame() - frame);
         }
+        int ms = static_cast<int>((frame - sinceFrame()) * 1000.0);
+        if (ms > 0 && SDL_WaitEventTimeout(nullptr, ms) == 1) {
+            // An event is waiting: still keep a small pace so a mouse storm doesn't spin.
+            double e2 = sinceFrame();
+            if (e2 < frame * 0.5) SDL_Delay(static_cast<Uint32>((frame * 0.5 - e2) * 1000.0));
+        }
+        return 0;
     }
 
     int pixelWidth() const override {
