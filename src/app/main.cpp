@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -18,6 +19,8 @@
 #include "platform/core/scene_manager.hpp"
 #include "platform/audio/audio_device.hpp"
 #include "platform/core/world.hpp"
+#include "platform/script/input_script.hpp"
+#include "platform/script/script_player.hpp"
 #include "platform/net/http.hpp"
 #include "platform/widgets/event_system.hpp"
 #include "screens/back_key_handler.hpp"
@@ -68,7 +71,7 @@ int main(int argc, char** argv) {
     CLI::App cli{"Prismora: Marblix — a colour-lines puzzle game"};
     bool headless = false, offline = false, stats = false, resume = false;
     long long frames = -1;
-    std::string screenshot, dataDir, settingsFile, size, scene, rendererArg;
+    std::string screenshot, dataDir, settingsFile, size, scene, rendererArg, scriptFile;
     std::uint64_t seed = 0;
     std::vector<std::string> overrides;
     cli.add_flag("--headless", headless, "Run without a window (fixed 1/60 s clock)");
@@ -83,6 +86,7 @@ int main(int argc, char** argv) {
     cli.add_option("--scene", scene, "Scene to start in");
     cli.add_flag("--resume", resume, "Resume the saved game of the chosen mode");
     cli.add_option("--renderer", rendererArg, "Window renderer: auto, gpu or software");
+    cli.add_option("--script", scriptFile, "Play a file of timed input (see the README)");
     cli.add_flag("--stats", stats, "At exit, print start-up time, peak memory and the renderer");
     try {
         cli.parse(argc, argv);
@@ -92,9 +96,25 @@ int main(int argc, char** argv) {
     }
 
     int w = 0, h = 0;
+    bool wantPixels = !screenshot.empty();
     if (!size.empty() && !ParseSize(size, w, h)) {
         std::cerr << "marblix: --size wants WxH in pixels (64..8192), got '" << size << "'\n";
         return 2;
+    }
+
+    std::optional<engine::ScriptPlayer> script;
+    if (!scriptFile.empty()) {
+        engine::ScriptError scriptError;
+        auto parsed = engine::LoadInputScript(scriptFile, &scriptError);
+        if (!parsed) {
+            std::cerr << "marblix: " << scriptFile;
+            if (scriptError.line > 0) std::cerr << ":" << scriptError.line;
+            std::cerr << ": " << scriptError.message << "\n";
+            return 2;
+        }
+        bool shots = parsed->HasShots();
+        script.emplace(std::move(*parsed));
+        if (shots) wantPixels = true;
     }
 
     engine::Settings& settings = engine::Settings::Shared();
@@ -122,7 +142,7 @@ int main(int argc, char** argv) {
     engine::BackendOptions bo;
     bo.width = w;
     bo.height = h;
-    bo.offscreenPixels = !screenshot.empty();
+    bo.offscreenPixels = wantPixels;
     bo.title = "Prismora: Marblix";
     const std::string rendererText = rendererArg.empty() ? settings.Get("display.renderer", "auto") : rendererArg;
     if (!engine::ParseRendererRequest(rendererText, &bo.renderer)) {
@@ -161,6 +181,9 @@ int main(int argc, char** argv) {
     engine::FrameLoopOptions lo;
     lo.maxFrames = frames;
     lo.screenshot = screenshot;
+    lo.script = script ? &*script : nullptr;
+    // Headless, nothing else can happen once the script is done; a window stays for the player.
+    lo.stopWhenScriptEnds = headless && frames < 0;
     auto result = engine::RunFrameLoop(world, *backend, render, lo, [&] {
         firstFrameMs = MillisSinceProcessStart();
         firstFrameFromMain =
@@ -178,5 +201,6 @@ int main(int argc, char** argv) {
         std::printf("renderer: %s\n", backend->rendererReason().c_str());
     }
     if (!screenshot.empty() && !result.screenshotSaved) return 1;
+    if (result.shotsFailed > 0) return 1;
     return 0;
 }

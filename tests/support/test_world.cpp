@@ -7,6 +7,7 @@
 #include "platform/render/camera.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/render/svg_library.hpp"
+#include "platform/script/script_player.hpp"
 #include "platform/store/preference_store.hpp"
 #include "platform/sys/device.hpp"
 #include "platform/sys/log.hpp"
@@ -137,6 +138,18 @@ void TestWorld::PressPad(engine::PadButton button) {
     world_->input().BeginFrame();
     world_->input().PadReleased(button);
     OneFrame(*world_, render_, renderer_);
+}
+
+int TestWorld::PlayScript(engine::ScriptPlayer& script, int maxFrames) {
+    int frames = 0;
+    while (!script.finished() && !script.quitRequested() && frames < maxFrames) {
+        world_->input().BeginFrame();
+        script.BeginFrame(world_->input(), width_, height_, kFrame);
+        if (script.quitRequested()) break;
+        OneFrame(*world_, render_, renderer_);
+        ++frames;
+    }
+    return frames;
 }
 
 void TestWorld::Restart() {

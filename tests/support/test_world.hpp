@@ -9,6 +9,10 @@
 #include "platform/render/render_system.hpp"
 #include "support/temp_folder.hpp"
 
+namespace engine {
+class ScriptPlayer;
+}
+
 namespace testsupport {
 
 class TestWorld {
@@ -43,6 +47,8 @@ public:
     void PressChord(engine::Key modifier, engine::Key key);
     // A gamepad button, pressed and let go.
     void PressPad(engine::PadButton button);
+    // Frames with the script's input until it ends, quits or `maxFrames` pass; returns the frames run.
+    int PlayScript(engine::ScriptPlayer& script, int maxFrames = 60 * 600);
 
     // Live objects named `name` anywhere in the loaded scenes.
     int CountObjects(const std::string& name) const;
