@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "board/base_grid.hpp"
+#include "board/rules/saturating.hpp"
 #include "board/base_item.hpp"
 #include "board/base_tile.hpp"
 #include "board/play_hud.hpp"
@@ -61,7 +62,7 @@ engine::Routine BaseGrid::MatchedProcess(std::vector<TileGroup> matchedTile_, st
         }
         PlayHud* hud = PlayHud::instance();
         hud->AppendScore(entry.score);
-        hud->point += entry.score;
+        hud->point = SaturatingAdd(hud->point, entry.score);
         AudioManager::instance()->PlayScore();
     }
     co_await engine::WaitSeconds(SCORE_WAIT);

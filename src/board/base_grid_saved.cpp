@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/base_grid.hpp"
+#include "board/rules/saturating.hpp"
 #include "board/base_tile.hpp"
 #include "board/game_manager.hpp"
 #include "board/play_hud.hpp"
@@ -43,7 +44,7 @@ std::optional<SavedGame> BaseGrid::LayOutSavedGame(std::string_view text_, GameM
         if (half) smallList.push_back(tile);
     }
     PlayHud* hud = PlayHud::instance();
-    hud->point += read.game->score;
+    hud->point = SaturatingAdd(hud->point, read.game->score);
     hud->InitializeScore(read.game->score);
     state = GridState::Idle;
     GameManager::instance()->state = GameState::Playing;

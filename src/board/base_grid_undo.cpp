@@ -1,5 +1,6 @@
 // Taking back the newest move.
 #include "board/base_grid.hpp"
+#include "board/rules/saturating.hpp"
 #include "board/base_item.hpp"
 #include "board/base_tile.hpp"
 #include "board/play_hud.hpp"
@@ -30,9 +31,9 @@ bool BaseGrid::Undo() {
 
     LocalPlayerData& local = data->localData;
     if (!holdsUndo)
-        local.usedGold(local.usedGold() + price);
+        local.usedGold(SaturatingAdd(local.usedGold(), price));
     else
-        local.usedBack(local.usedBack() + 1);
+        local.usedBack(SaturatingAdd(local.usedBack(), 1));
     PlayHud::instance()->RefreshCountingUI();
     return true;
 }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "platform/store/preference_store.hpp"
+#include "platform/sys/atomic_file.hpp"
 #include "platform/sys/device.hpp"
 #include "platform/sys/log.hpp"
 #include "ui/global_data.hpp"
@@ -35,14 +37,28 @@ void DataManager::Awake() {
 }
 
 bool DataManager::LoadPlayerData() {
-    std::string text = engine::PreferenceStore::Shared().GetString(kPlayerDataKey);
+    engine::PreferenceStore& store = engine::PreferenceStore::Shared();
+    std::string text = store.GetString(kPlayerDataKey);
     if (text.empty()) return false;
     std::string why;
-    std::optional<PlayerData> record = PlayerData::FromJson(text, &why);
-    if (!record) {
-        // Unreadable is treated as nothing stored; the caller then makes a fresh record.
-        engine::Log::Error("[DataManager] Load player data ---> " + why);
-        return false;
+    std::vector<std::string> unusable;
+    std::optional<PlayerData> record = PlayerData::FromJson(text, &why, &unusable);
+    if (!record || !unusable.empty()) {
+        // Whatever follows (a fresh record, or one missing some members) is saved over this text, so
+        // the text is kept first under a key of its own.
+        const std::string kept = std::string(kPlayerDataKey) + ".damaged-" + engine::UtcStamp();
+        std::string key = kept;
+        for (int n = 2; store.HasKey(key); ++n) key = kept + "-" + std::to_string(n);
+        store.SetString(key, text);
+        if (!record) {
+            // Unreadable is treated as nothing stored; the caller then makes a fresh record.
+            engine::Log::Error("[DataManager] Load player data ---> " + why + "; kept as \"" + key + "\"");
+            return false;
+        }
+        std::string names;
+        for (const auto& n : unusable) names += (names.empty() ? "" : ", ") + n;
+        engine::Log::Error("[DataManager] Load player data ---> unusable " + names + " left at default; kept as \"" +
+                           key + "\"");
     }
     playerData = std::move(record);
     return true;

@@ -1,5 +1,6 @@
 #include "data/player_data.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -28,20 +29,26 @@ void ForEachMember(Record& r, Visit&& visit) {
     visit("timeFirstLoginNewDate", r.timeFirstLoginNewDate);
 }
 
+// An integer beyond the member's range is clamped to it, so a hostile or hand-edited value can neither
+// wrap nor trip later sums. Anything else (a fraction, a text) keeps the default and answers false.
 template <class Int>
-void Read(const nlohmann::json& v, Int& out) {
-    // Only integers that fit; anything else leaves the default.
+bool Read(const nlohmann::json& v, Int& out) {
+    using Limits = std::numeric_limits<Int>;
     if (v.is_number_unsigned()) {
         auto u = v.get<std::uint64_t>();
-        if (u <= static_cast<std::uint64_t>(std::numeric_limits<Int>::max())) out = static_cast<Int>(u);
-    } else if (v.is_number_integer()) {
-        auto i = v.get<std::int64_t>();
-        if (i >= std::numeric_limits<Int>::min() && i <= std::numeric_limits<Int>::max()) out = static_cast<Int>(i);
+        out = u > static_cast<std::uint64_t>(Limits::max()) ? Limits::max() : static_cast<Int>(u);
+        return true;
     }
+    if (v.is_number_integer()) {
+        out = static_cast<Int>(std::clamp<std::int64_t>(v.get<std::int64_t>(), Limits::min(), Limits::max()));
+        return true;
+    }
+    return v.is_null();
 }
 
-void Read(const nlohmann::json& v, std::optional<std::string>& out) {
+bool Read(const nlohmann::json& v, std::optional<std::string>& out) {
     if (v.is_string()) out = v.get<std::string>();
+    return v.is_string() || v.is_null();
 }
 
 }  // namespace
@@ -73,7 +80,8 @@ std::string PlayerData::ToJson() const {
     return doc.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-std::optional<PlayerData> PlayerData::FromJson(std::string_view text, std::string* error) {
+std::optional<PlayerData> PlayerData::FromJson(std::string_view text, std::string* error,
+                                               std::vector<std::string>* unusable) {
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     auto fail = [&](const char* why) -> std::optional<PlayerData> {
         if (error) *error = why;
@@ -84,7 +92,7 @@ std::optional<PlayerData> PlayerData::FromJson(std::string_view text, std::strin
     PlayerData record;
     ForEachMember(record, [&](const char* name, auto& member) {
         auto it = doc.find(name);
-        if (it != doc.end()) Read(*it, member);
+        if (it != doc.end() && !Read(*it, member) && unusable) unusable->push_back(name);
     });
     return record;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace marblix {
 
@@ -34,8 +35,10 @@ struct PlayerData {
     // One JSON object, members in the order above; absent texts are written as null.
     std::string ToJson() const;
     // Takes the members it knows; unknown members are ignored, missing (or null, or wrongly typed)
-    // ones keep their default. Text that is not a JSON object gives no record and, if asked, why.
-    static std::optional<PlayerData> FromJson(std::string_view text, std::string* error = nullptr);
+    // ones keep their default; numbers beyond a member's range are clamped to it. Text that is not a
+    // JSON object gives no record and, if asked, why. `unusable` lists known members of the wrong type.
+    static std::optional<PlayerData> FromJson(std::string_view text, std::string* error = nullptr,
+                                              std::vector<std::string>* unusable = nullptr);
 
     bool operator==(const PlayerData&) const = default;
 };

@@ -1,4 +1,5 @@
 #include "presentation/coin.hpp"
+#include "board/rules/saturating.hpp"
 
 #include <vector>
 
@@ -46,15 +47,15 @@ engine::Routine Coin::Fly() {
         });
 
     // Credited at take-off: the balance rises at once, the counter rolls when the coin lands.
-    BaseGrid::collectedGold += GameConfig::COIN_VALUE;
+    BaseGrid::collectedGold = SaturatingAdd(BaseGrid::collectedGold, GameConfig::COIN_VALUE);
     LocalPlayerData& local = DataManager::instance()->localData;
-    local.usedGold(local.usedGold() - GameConfig::COIN_VALUE);
+    local.usedGold(SaturatingAdd(local.usedGold(), -GameConfig::COIN_VALUE));
 }
 
 void Coin::OnArrived() {
     AudioManager::instance()->PlayCoin();
     GUIManager_Main* hud = GUIManager_Main::instance();
-    hud->coin(hud->coin() + GameConfig::COIN_VALUE);
+    hud->coin(SaturatingAdd(hud->coin(), GameConfig::COIN_VALUE));
     engine::Destroy(&gameObject());
 }
 

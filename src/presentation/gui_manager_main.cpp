@@ -1,4 +1,5 @@
 #include "presentation/gui_manager_main.hpp"
+#include "board/rules/saturating.hpp"
 
 #include <algorithm>
 #include <string>
@@ -180,7 +181,7 @@ engine::Routine GUIManager_Main::FreeBomb() {
 
     if (engine::GameObject* obj = effect.Get()) engine::Destroy(obj);
     LocalPlayerData& local = DataManager::instance()->localData;
-    local.usedBomb(local.usedBomb() - 1);
+    local.usedBomb(SaturatingAdd(local.usedBomb(), -1));
     RefreshCountingUI();
     GameManager::instance()->state = GameState::Playing;
 }

@@ -1,4 +1,5 @@
 #include "screens/game_over_dialog.hpp"
+#include "board/rules/saturating.hpp"
 
 #include <string>
 
@@ -95,9 +96,9 @@ void GameOverDialog::OnX2CoinBtn() {
         DataManager* data = DataManager::instance();
         const std::int32_t collected = BaseGrid::collectedGold;
         // The balance grows by the collected amount once; the label shows the doubled total.
-        data->localData.usedGold(data->localData.usedGold() - collected);
-        PlayHud::instance()->coin(data->GetCoin() + collected);
-        BaseGrid::collectedGold = collected * 2;
+        data->localData.usedGold(SaturatingAdd(data->localData.usedGold(), -std::int64_t{collected}));
+        PlayHud::instance()->coin(SaturatingAdd(data->GetCoin(), collected));
+        BaseGrid::collectedGold = SaturatingAdd(collected, collected);
         if (GameOverDialog* d = self.Get()) {
             Write(d->coinLabel, BaseGrid::collectedGold);
             if (engine::GameObject* x2 = d->x2Label.Get()) x2->SetActive(false);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/core/scene_manager.hpp"
 #include "platform/store/preference_store.hpp"
@@ -82,15 +85,33 @@ TEST(DataManager, RecordAndCountersSurviveARestart) {
     EXPECT_EQ(again->GetUndoCount(), 1);
 }
 
+// Texts of the kept copies of unusable records the log names ("kept as \"<key>\"").
+std::vector<std::string> KeptRecordCopies() {
+    std::vector<std::string> texts;
+    const std::string mark = "kept as \"";
+    for (const auto& line : engine::Log::Captured()) {
+        auto at = line.text.find(mark);
+        if (line.text.find("[DataManager]") == std::string::npos || at == std::string::npos) continue;
+        std::string key = line.text.substr(at + mark.size());
+        key = key.substr(0, key.find('"'));
+        EXPECT_TRUE(key.starts_with("playerData.damaged-")) << key;
+        texts.push_back(Prefs().GetString(key, "(no such key)"));
+    }
+    return texts;
+}
+
 TEST(DataManager, DamagedStoredRecordCountsAsNoneAndIsReplaced) {
     TestWorld tw;
-    for (const char* damaged : {"{\"uuid\": 12, \"gold\": ", "[1, 2, 3]"}) {
+    for (const char* damaged : {"{\"uuid\": 77, \"gold\": 1000", "[1, 2, 3]"}) {
         SCOPED_TRACE(damaged);
         engine::Log::ClearCaptured();
         Prefs().SetString("playerData", damaged);
         tw.Restart();
         DataManager* dm = DataManager::instance();
         EXPECT_TRUE(engine::Log::Contains("[DataManager] Load player data ---> "));
+        // The unreadable text is kept before the fresh record replaces it.
+        auto kept = KeptRecordCopies();
+        EXPECT_NE(std::find(kept.begin(), kept.end(), damaged), kept.end());
         ASSERT_TRUE(dm->playerData.has_value());
         EXPECT_EQ(dm->playerData->uuid, 0);
         EXPECT_EQ(dm->GetUndoCount(), 1);
@@ -98,6 +119,21 @@ TEST(DataManager, DamagedStoredRecordCountsAsNoneAndIsReplaced) {
         EXPECT_TRUE(PlayerData::FromJson(Prefs().GetString("playerData")).has_value());
         EXPECT_TRUE(dm->LoadPlayerData());
     }
+}
+
+TEST(DataManager, RecordWithUnusableMembersLoadsTheRestAndIsKept) {
+    TestWorld tw;
+    const std::string stored = R"({"uuid": 77, "gold": "1000", "bombCount": 2})";
+    engine::Log::ClearCaptured();
+    Prefs().SetString("playerData", stored);
+    tw.Restart();
+    DataManager* dm = DataManager::instance();
+    EXPECT_EQ(dm->playerData->uuid, 77);
+    EXPECT_EQ(dm->GetBombCount(), 2);
+    auto kept = KeptRecordCopies();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0], stored);
+    EXPECT_TRUE(engine::Log::Contains("unusable gold left at default"));
 }
 
 TEST(DataManager, LoadWithNothingStoredLeavesTheLiveRecordAlone) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
+
+#include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -88,6 +91,31 @@ TEST(PlayerDataTest, ReadsKnownMembersAndDefaultsTheRest) {
     EXPECT_EQ(p->bombCount, 0);            // wrong type is treated as missing
     EXPECT_EQ(p->hammerCount, 0);
     EXPECT_EQ(p->timeLastLogin, std::nullopt);
+}
+
+TEST(PlayerDataTest, NumbersBeyondTheirRangeAreClampedAndWrongTypesNamed) {
+    struct Case {
+        const char* json;
+        std::int64_t uuid;
+        std::int32_t gold;
+        std::vector<std::string> unusable;
+    };
+    const Case cases[] = {
+        {R"({"uuid": 18446744073709551615, "gold": 2147483648})", INT64_MAX, INT32_MAX, {}},
+        {R"({"uuid": -9223372036854775808, "gold": -2147483649})", INT64_MIN, INT32_MIN, {}},
+        {R"({"uuid": 77, "gold": 99999999999999999999})", 77, 0, {"gold"}},  // beyond 64 bits: a fraction to JSON
+        {R"({"uuid": "77", "gold": true, "userName": 5})", 0, 0, {"uuid", "userName", "gold"}},
+        {R"({"uuid": null, "gold": null})", 0, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        std::vector<std::string> unusable;
+        auto p = PlayerData::FromJson(c.json, nullptr, &unusable);
+        ASSERT_TRUE(p.has_value());
+        EXPECT_EQ(p->uuid, c.uuid);
+        EXPECT_EQ(p->gold, c.gold);
+        EXPECT_EQ(unusable, c.unusable);
+    }
 }
 
 TEST(PlayerDataTest, AbsentTextStaysDistinctFromEmptyText) {

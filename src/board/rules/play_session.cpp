@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/rules/saturating.hpp"
+
 namespace marblix {
 
 void TurnResult::Clear() {
@@ -216,9 +218,9 @@ void PlaySession::Vanish(std::vector<std::pair<MatchGroup, ScorePosition>>& foun
         VanishedGroup& group = result_.vanished[g];
         group.coins = PlanCoins(group.cells, dice);
         const int coins = GameConfig::COIN_VALUE * static_cast<int>(group.coins.size());
-        collectedGold += coins;
+        collectedGold = SaturatingAdd(collectedGold, coins);
         result_.coins += coins;
-        score += group.score.score;
+        score = SaturatingAdd(score, group.score.score);
         result_.points += group.score.score;
         if (mode == GameMode::Arcade) {
             const float back = std::min(GameConfig::ARCADE_TIME_BONUS, elapsedTime);

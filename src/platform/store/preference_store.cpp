@@ -9,9 +9,11 @@
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <variant>
 
+#include "platform/sys/atomic_file.hpp"
 #include "platform/sys/log.hpp"
 
 namespace engine {
@@ -21,35 +23,26 @@ namespace {
 
 using Value = std::variant<int, std::string>;
 using Entries = std::map<std::string, Value, std::less<>>;
+// Members we cannot use (a fraction, a huge number, a list ...): kept as they are and written back.
+using Foreign = std::map<std::string, nlohmann::json, std::less<>>;
 
-std::string ErrnoText(std::string_view what, const fs::path& path) {
-    return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
-}
+// Far above anything the game stores; a bigger file is not ours and is not read into memory.
+constexpr std::size_t kMaxStoreBytes = 16u << 20;
 
-// Reads the whole file. Returns false with errno set on failure.
-bool ReadWholeFile(const fs::path& path, std::string& out) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    out.clear();
-    char buf[8192];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            int saved = errno;
-            ::close(fd);
-            errno = saved;
-            return false;
-        }
-        if (n == 0) break;
-        out.append(buf, static_cast<std::size_t>(n));
+std::optional<int> AsInt(const nlohmann::json& v) {
+    if (v.is_number_unsigned()) {
+        auto u = v.get<std::uint64_t>();
+        if (u <= static_cast<std::uint64_t>(INT_MAX)) return static_cast<int>(u);
+    } else if (v.is_number_integer()) {
+        auto i = v.get<std::int64_t>();
+        if (i >= INT_MIN && i <= INT_MAX) return static_cast<int>(i);
     }
-    ::close(fd);
-    return true;
+    return std::nullopt;
 }
 
-// Parses the stored text; on failure leaves `out` untouched and says why.
-bool ParseEntries(const std::string& text, Entries& out, std::string& why) {
+// Parses the stored text; on failure leaves the outputs untouched and says why. Members of a type the
+// store does not hold are put in `foreign` with a log line each; the rest loads.
+bool ParseEntries(const std::string& text, Entries& out, Foreign& foreign, std::string& why) {
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (doc.is_discarded()) {
         why = text.empty() ? "empty file" : "not valid JSON";
@@ -60,27 +53,28 @@ bool ParseEntries(const std::string& text, Entries& out, std::string& why) {
         return false;
     }
     Entries entries;
+    Foreign odd;
     for (auto it = doc.begin(); it != doc.end(); ++it) {
         const auto& v = it.value();
         if (v.is_string()) {
             entries.emplace(it.key(), v.get<std::string>());
-        } else if (v.is_number_unsigned() && v.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)) {
-            entries.emplace(it.key(), static_cast<int>(v.get<std::uint64_t>()));
-        } else if (v.is_number_integer() && !v.is_number_unsigned() && v.get<std::int64_t>() >= INT_MIN &&
-                   v.get<std::int64_t>() <= INT_MAX) {
-            entries.emplace(it.key(), static_cast<int>(v.get<std::int64_t>()));
+        } else if (auto i = AsInt(v)) {
+            entries.emplace(it.key(), *i);
         } else {
-            // We never write anything else, so this file was not written by us whole.
-            why = "unexpected value for key \"" + it.key() + "\"";
-            return false;
+            Log::Error("[PreferenceStore] Load ---> skipped key \"" + it.key() + "\": " + std::string(v.type_name()) +
+                       " " + v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).substr(0, 80) +
+                       " is neither a text nor a 32-bit integer (kept in the file as it is)");
+            odd.emplace(it.key(), v);
         }
     }
     out = std::move(entries);
+    foreign = std::move(odd);
     return true;
 }
 
-std::string Serialise(const Entries& entries) {
+std::string Serialise(const Entries& entries, const Foreign& foreign) {
     nlohmann::json doc = nlohmann::json::object();
+    for (const auto& [key, value] : foreign) doc[key] = value;
     for (const auto& [key, value] : entries) {
         if (const int* i = std::get_if<int>(&value))
             doc[key] = *i;
@@ -91,85 +85,35 @@ std::string Serialise(const Entries& entries) {
     return doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
-// Writes `text` to `file` so that readers see either the old or the new content, never a mix.
-bool WriteAtomically(const fs::path& folder, const fs::path& file, const std::string& text, std::string& error) {
-    fs::path tmp = file;
-    tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        error = ErrnoText("cannot create", tmp);
-        return false;
-    }
-    auto fail = [&](std::string_view what) {
-        error = ErrnoText(what, tmp);
-        if (fd >= 0) ::close(fd);
-        ::unlink(tmp.c_str());
-        return false;
-    };
-    const char* p = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return fail("cannot write");
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0) return fail("cannot flush");
-    int closed = ::close(fd);
-    fd = -1;
-    if (closed != 0) return fail("cannot close");
-    if (::rename(tmp.c_str(), file.c_str()) != 0) {
-        error = ErrnoText("cannot replace", file);
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    // Make the rename itself durable.
-    int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-    return true;
-}
-
-std::string UtcStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
-    return buf;
-}
-
 }  // namespace
 
 struct PreferenceStore::Impl {
     fs::path folder;
     fs::path file;
     Entries entries;
-    bool dirty = false;          // memory holds changes the disk does not (a write failed)
-    bool damagedOnDisk = false;  // the file on disk is unreadable and not yet moved aside
+    Foreign foreign;
+    bool dirty = false;          // memory holds changes the disk does not (a write failed or was withheld)
+    bool damagedOnDisk = false;  // the file on disk does not parse and is not yet moved aside
+    std::string loadError;       // the file exists but could not be read: never written over this run
+    std::string writeError;      // why the last write failed
 
     void Load();
     bool MoveDamagedAside(fs::path& aside, std::string& error);
-    void Persist();
+    bool Persist();
+    void Forget(std::string_view key) {
+        if (auto it = foreign.find(key); it != foreign.end()) foreign.erase(it);
+    }
 };
 
 bool PreferenceStore::Impl::MoveDamagedAside(fs::path& aside, std::string& error) {
-    const std::string base = file.string() + ".damaged-" + UtcStamp();
-    aside = base;
-    std::error_code ec;
-    for (int n = 2; fs::exists(aside, ec); ++n) aside = base + "-" + std::to_string(n);
+    aside = DamagedCopyPath(file);
     if (::rename(file.c_str(), aside.c_str()) != 0) {
         if (errno == ENOENT) {  // gone meanwhile: nothing left to keep
             damagedOnDisk = false;
             aside.clear();
             return true;
         }
-        error = ErrnoText("cannot move aside", file);
+        error = std::string("cannot move aside ") + file.string() + ": " + std::strerror(errno);
         return false;
     }
     damagedOnDisk = false;
@@ -177,14 +121,19 @@ bool PreferenceStore::Impl::MoveDamagedAside(fs::path& aside, std::string& error
 }
 
 void PreferenceStore::Impl::Load() {
+    RemoveStaleTemporaries(file);
     std::string text;
     std::string why;
-    if (!ReadWholeFile(file, text)) {
-        if (errno == ENOENT || errno == ENOTDIR) return;  // first run: nothing stored yet
-        why = std::string("cannot read: ") + std::strerror(errno);
-    } else if (ParseEntries(text, entries, why)) {
-        return;
+    switch (ReadSmallFile(file, kMaxStoreBytes, text, &why)) {
+        case ReadOutcome::Missing: return;  // first run: nothing stored yet
+        case ReadOutcome::Failed:
+            // Not damaged, only out of reach: leave it exactly as it is and write nothing over it.
+            loadError = why;
+            Log::Error("[PreferenceStore] Load ---> " + why + "; the store is left untouched and nothing is saved");
+            return;
+        case ReadOutcome::Ok: break;
     }
+    if (ParseEntries(text, entries, foreign, why)) return;
     // Start empty, but keep the old file rather than overwriting it later.
     damagedOnDisk = true;
     fs::path aside;
@@ -197,28 +146,37 @@ void PreferenceStore::Impl::Load() {
     Log::Error(line);
 }
 
-void PreferenceStore::Impl::Persist() {
-    if (file.empty()) return;  // memory-only store
+bool PreferenceStore::Impl::Persist() {
+    if (file.empty()) return true;  // memory-only store
+    if (!loadError.empty()) {
+        dirty = true;
+        writeError = "the store could not be read at start (" + loadError + ")";
+        return false;
+    }
     if (damagedOnDisk) {
         fs::path aside;
         std::string error;
         if (!MoveDamagedAside(aside, error)) {
             dirty = true;
+            writeError = error;
             Log::Error("[PreferenceStore] Save ---> not saved, the damaged store could not be moved aside (" + error +
                        "); the change is kept in memory");
-            return;
+            return false;
         }
         if (!aside.empty()) Log::Info("[PreferenceStore] Save ---> damaged store kept as " + aside.string());
     }
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) fs::create_directories(folder, ec);
     std::string error;
-    if (WriteAtomically(folder, file, Serialise(entries), error)) {
+    if (WriteFileAtomically(file, Serialise(entries, foreign), &error)) {
         dirty = false;
-    } else {
-        dirty = true;
-        Log::Error("[PreferenceStore] Save ---> failed, the change is kept in memory: " + error);
+        writeError.clear();
+        return true;
     }
+    dirty = true;
+    writeError = error;
+    Log::Error("[PreferenceStore] Save ---> failed, the change is kept in memory: " + error);
+    return false;
 }
 
 PreferenceStore::PreferenceStore(fs::path folder) : impl_(std::make_unique<Impl>()) {
@@ -247,6 +205,7 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
 bool PreferenceStore::HasKey(std::string_view key) const { return impl_->entries.find(key) != impl_->entries.end(); }
 
 void PreferenceStore::SetInt(std::string_view key, int value) {
+    impl_->Forget(key);
     auto it = impl_->entries.find(key);
     if (it != impl_->entries.end()) {
         if (!impl_->dirty && std::holds_alternative<int>(it->second) && std::get<int>(it->second) == value) return;
@@ -258,6 +217,7 @@ void PreferenceStore::SetInt(std::string_view key, int value) {
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    impl_->Forget(key);
     auto it = impl_->entries.find(key);
     if (it != impl_->entries.end()) {
         const std::string* old = std::get_if<std::string>(&it->second);
@@ -271,18 +231,31 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
 
 void PreferenceStore::DeleteKey(std::string_view key) {
     auto it = impl_->entries.find(key);
-    if (it == impl_->entries.end() && !impl_->dirty) return;
+    auto odd = impl_->foreign.find(key);
+    if (it == impl_->entries.end() && odd == impl_->foreign.end() && !impl_->dirty) return;
+    if (odd != impl_->foreign.end()) impl_->foreign.erase(odd);
     if (it != impl_->entries.end()) impl_->entries.erase(it);
     impl_->Persist();
 }
 
 void PreferenceStore::DeleteAll() {
-    if (impl_->entries.empty() && !impl_->dirty) return;
+    if (impl_->entries.empty() && impl_->foreign.empty() && !impl_->dirty) return;
     impl_->entries.clear();
+    impl_->foreign.clear();
     impl_->Persist();
 }
 
 fs::path PreferenceStore::FilePath() const { return impl_->file; }
+
+bool PreferenceStore::Save(std::string* error) {
+    bool ok = impl_->Persist();
+    if (!ok && error) *error = impl_->writeError;
+    return ok;
+}
+
+bool PreferenceStore::HasUnsavedChanges() const { return impl_->dirty; }
+const std::string& PreferenceStore::LoadError() const { return impl_->loadError; }
+const std::string& PreferenceStore::LastWriteError() const { return impl_->writeError; }
 
 namespace {
 std::unique_ptr<PreferenceStore>& SharedSlot() {

@@ -2,11 +2,16 @@
 // Persistent key -> integer or text store, kept in one file in the data folder.
 //
 // File: <folder>/prefs.json, one JSON object whose members are the keys; a JSON integer is an int
-// entry, a JSON string a text entry. Every change rewrites the whole file atomically (temp file in the
-// same folder, fsync, rename over, fsync the folder), so a crash leaves either the old or the new store.
-// A store file that cannot be read back is moved aside to prefs.json.damaged-<UTC time> (kept so
-// nothing is lost) and the store starts empty. A failed write is logged; the value stays in memory and the
-// next change retries the whole file. Main thread only.
+// entry, a JSON string a text entry. Every change rewrites the whole file atomically (unique temp file in
+// the same folder, fsync, rename over, fsync the folder), so a crash leaves either the old or the new store.
+// - A member of another type (a fraction, a number beyond 32 bits, true, null, a list) is skipped with a
+//   log line and written back unchanged; the rest loads.
+// - A file that does not parse is moved aside to prefs.json.damaged-<UTC time> (kept so nothing is
+//   lost) and the store starts empty.
+// - A file that exists but cannot be read (no permission, I/O error, not a regular file) is not damaged:
+//   it is left alone, LoadError() says why, and nothing is written over it this run.
+// A failed write is logged; the value stays in memory and the next change retries the whole file.
+// Main thread only.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -37,6 +42,15 @@ public:
 
     // Where the store lives (empty for a memory-only store).
     std::filesystem::path FilePath() const;
+
+    // Writes the whole store now; false (and why) when it cannot reach the disk. At start this tells
+    // whether the data folder takes writes at all.
+    bool Save(std::string* error = nullptr);
+    // Memory holds changes the disk does not.
+    bool HasUnsavedChanges() const;
+    // Non-empty when the file exists but could not be read at start; the store then never writes.
+    const std::string& LoadError() const;
+    const std::string& LastWriteError() const;
 
     // The process-wide store the game uses. The app opens it once with the data folder before anything
     // reads it; tests reopen it on a temporary folder. Reopening invalidates earlier references.

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <random>
 
+#include "platform/sys/atomic_file.hpp"
 #include "platform/sys/log.hpp"
 
 namespace engine {
@@ -23,6 +24,15 @@ float deviceDpi = 160;
 std::string lastUrl;
 bool openForReal = false;
 bool quitFlag = false;
+
+std::string NewId() {
+    std::random_device rd;
+    std::mt19937_64 g((static_cast<std::uint64_t>(rd()) << 32) ^ rd());
+    static const char* hex = "0123456789abcdef";
+    std::string id;
+    for (int i = 0; i < 32; ++i) id += hex[g() & 15];
+    return id;
+}
 
 bool ValidId(const std::string& s) {
     if (s.size() != 32) return false;
@@ -51,22 +61,28 @@ std::string Device::uniqueIdentifier() {
     if (!cached.empty() && cachedFor == dir) return cached;
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    const std::string path = dir + "/device_id";
-    std::string id;
-    if (std::ifstream in(path); in) std::getline(in, id);
-    if (!ValidId(id)) {
-        std::random_device rd;
-        std::mt19937_64 g((static_cast<std::uint64_t>(rd()) << 32) ^ rd());
-        static const char* hex = "0123456789abcdef";
-        id.clear();
-        for (int i = 0; i < 32; ++i) id += hex[g() & 15];
-        const std::string tmp = path + ".tmp";
-        {
-            std::ofstream out(tmp, std::ios::trunc);
-            out << id << "\n";
+    const std::filesystem::path path = std::filesystem::path(dir) / "device_id";
+    std::string text, why;
+    ReadOutcome read = ReadSmallFile(path, 4096, text, &why);
+    std::string id = text.substr(0, text.find('\n'));
+    if (read == ReadOutcome::Failed) {
+        // Out of reach but maybe fine: use a new id for this run and leave the file alone.
+        Log::Error("Device id ---> " + why + "; using a new one for this run");
+        id = NewId();
+    } else if (!ValidId(id)) {
+        if (read == ReadOutcome::Ok && !text.empty()) {
+            std::filesystem::path aside = DamagedCopyPath(path);
+            std::filesystem::rename(path, aside, ec);
+            Log::Error("Device id ---> not an identifier, kept as " + aside.string());
         }
-        std::filesystem::rename(tmp, path, ec);
-        if (ec) Log::Error("Device id ---> could not be kept: " + ec.message());
+        id = NewId();
+        std::string error;
+        std::string back;
+        if (!WriteFileAtomically(path, id + "\n", &error))
+            Log::Error("Device id ---> could not be kept: " + error);
+        else if (ReadSmallFile(path, 4096, back, &error) != ReadOutcome::Ok || back != id + "\n")
+            Log::Error("Device id ---> reads back differently from what was written" +
+                       (error.empty() ? std::string() : ": " + error));
     }
     cached = id;
     cachedFor = dir;

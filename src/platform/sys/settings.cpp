@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
+
+#include "platform/sys/atomic_file.hpp"
 
 namespace engine {
 
@@ -36,11 +38,12 @@ bool Settings::Load(const std::map<std::string, std::string>& defaults, const st
                     const std::vector<std::string>& overrides, std::string* error) {
     values_ = defaults;
     if (!file.empty()) {
-        std::ifstream in(file);
-        if (!in) {
-            if (error) *error = "cannot read settings file " + file;
+        std::string text, why;
+        if (ReadSmallFile(file, kMaxFileBytes, text, &why) != ReadOutcome::Ok) {
+            if (error) *error = why.empty() ? "cannot read settings file " + file + ": no such file" : "settings file: " + why;
             return false;
         }
+        std::istringstream in(text);
         std::string line;
         int n = 0;
         while (std::getline(in, line)) {

@@ -1,6 +1,7 @@
 #pragma once
 // Values the deployment decides (service address, pass phrase, ad units ...), from a settings file,
 // overridden by MARBLIX_* environment variables, overridden by the command line.
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,7 +11,9 @@ namespace engine {
 class Settings {
 public:
     // Defaults first, then the file (if any), then the environment, then `key=value` overrides.
-    // Returns false with an error text when the file cannot be read or a line is malformed.
+    // Returns false with an error text when the file cannot be read or a line is malformed. The file
+    // must be a regular file of at most kMaxFileBytes (a device or a pipe is refused, never read).
+    static constexpr std::size_t kMaxFileBytes = 1u << 20;
     bool Load(const std::map<std::string, std::string>& defaults, const std::string& file,
               const std::vector<std::string>& overrides, std::string* error);
 

@@ -7,6 +7,7 @@
 #include <climits>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "support/temp_folder.hpp"
@@ -87,7 +88,91 @@ TEST_F(PreferenceStoreTest, EveryChangeIsOnDiskBeforeItReturns) {
     EXPECT_TRUE(onDisk()->HasKey("name"));
     store.DeleteAll();
     EXPECT_FALSE(onDisk()->HasKey("name"));
-    EXPECT_FALSE(fs::exists(folder.path() / "prefs.json.tmp"));
+    for (const auto& e : fs::directory_iterator(folder.path()))
+        EXPECT_EQ(e.path().filename(), "prefs.json") << "left behind: " << e.path();
+}
+
+TEST_F(PreferenceStoreTest, MembersOfAnotherTypeAreSkippedAndKept) {
+    const std::vector<std::string> odd = {"0.0", "1.5", "true", "null", "2147483648", "-2147483649", "[]", "{\"x\":1}"};
+    for (const auto& value : odd) {
+        SCOPED_TRACE(value);
+        testsupport::TempFolder dir;
+        engine::Log::ClearCaptured();
+        WriteFile(dir.path() / "prefs.json", "{\"usedGold\": 12, \"a\": " + value + ", \"TUTORIAL\": \"done\"}");
+
+        PreferenceStore store(dir.path());
+        EXPECT_EQ(store.GetInt("usedGold"), 12);
+        EXPECT_EQ(store.GetString("TUTORIAL"), "done");
+        EXPECT_EQ(store.GetInt("a", -1), -1);
+        EXPECT_EQ(ErrorLines(), 1);
+        EXPECT_TRUE(engine::Log::Contains("skipped key \"a\""));
+        EXPECT_TRUE(DamagedCopies(dir.path()).empty());
+
+        // A later write keeps the odd member as it was.
+        store.SetInt("usedGold", 13);
+        auto doc = nlohmann::json::parse(ReadFile(dir.path() / "prefs.json"));
+        EXPECT_EQ(doc["a"], nlohmann::json::parse(value));
+        EXPECT_EQ(PreferenceStore(dir.path()).GetInt("usedGold"), 13);
+        // Setting the key replaces it for good.
+        store.SetInt("a", 5);
+        EXPECT_EQ(PreferenceStore(dir.path()).GetInt("a"), 5);
+    }
+}
+
+TEST_F(PreferenceStoreTest, UnreadableStoreIsLeftAloneAndNeverWrittenOver) {
+    // A folder where the file should be cannot be read even by a superuser.
+    fs::create_directory(folder.path() / "prefs.json");
+    WriteFile(folder.path() / "prefs.json" / "inside", "kept");
+
+    PreferenceStore store(folder.path());
+    EXPECT_NE(store.LoadError(), "");
+    EXPECT_EQ(ErrorLines(), 1);
+    store.SetInt("usedGold", 3);
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    std::string why;
+    EXPECT_FALSE(store.Save(&why));
+    EXPECT_NE(why.find("could not be read"), std::string::npos) << why;
+    EXPECT_TRUE(fs::is_directory(folder.path() / "prefs.json"));
+    EXPECT_TRUE(DamagedCopies(folder.path()).empty());
+}
+
+TEST_F(PreferenceStoreTest, UnreadableFileWithoutPermissionIsNotDamaged) {
+    WriteFile(folder.path() / "prefs.json", "{\"usedGold\": -1000}");
+    ASSERT_EQ(::chmod((folder.path() / "prefs.json").c_str(), 0), 0);
+    if (::access((folder.path() / "prefs.json").c_str(), R_OK) == 0)
+        GTEST_SKIP() << "running with rights that ignore file permissions";
+    PreferenceStore store(folder.path());
+    EXPECT_NE(store.LoadError().find("Permission denied"), std::string::npos) << store.LoadError();
+    store.SetInt("usedGold", 0);
+    EXPECT_TRUE(DamagedCopies(folder.path()).empty());
+    ::chmod((folder.path() / "prefs.json").c_str(), 0600);
+    EXPECT_EQ(ReadFile(folder.path() / "prefs.json"), "{\"usedGold\": -1000}");
+}
+
+TEST_F(PreferenceStoreTest, PlantedLinksAtTemporaryNamesAreNeverWrittenThrough) {
+    const fs::path victim = folder.path() / "victim";
+    WriteFile(victim, "precious");
+    fs::create_symlink(victim, folder.path() / "prefs.json.tmp");
+    fs::create_symlink(victim, folder.path() / "prefs.json.tmp-1-0000000000000000");
+
+    PreferenceStore store(folder.path());
+    store.SetInt("usedGold", 7);
+    EXPECT_EQ(ReadFile(victim), "precious");
+    EXPECT_EQ(PreferenceStore(folder.path()).GetInt("usedGold"), 7);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder.path() / "prefs.json.tmp")));
+}
+
+TEST_F(PreferenceStoreTest, SaveReportsWhetherTheFolderTakesWrites) {
+    PreferenceStore fine(folder.path() / "new");
+    EXPECT_TRUE(fine.Save());
+    EXPECT_TRUE(fs::exists(folder.path() / "new" / "prefs.json"));
+
+    WriteFile(folder.path() / "a-file", "not a folder");
+    PreferenceStore blocked(folder.path() / "a-file");
+    std::string why;
+    EXPECT_FALSE(blocked.Save(&why));
+    EXPECT_NE(why, "");
+    EXPECT_TRUE(blocked.HasUnsavedChanges());
 }
 
 TEST_F(PreferenceStoreTest, AbsentKeysAndWrongTypesAnswerTheDefault) {
@@ -120,8 +205,7 @@ TEST_F(PreferenceStoreTest, DamagedFileStartsEmptyAndIsKeptAside) {
         std::string("\x00\x01\xff\xfe garbage", 12),
         "",
         "[1, 2, 3]",
-        "{\"usedGold\": 1.5}",
-        "{\"usedGold\": 99999999999}",
+        "{\"usedGold\": 3",
     };
     for (const auto& content : damaged) {
         SCOPED_TRACE(::testing::PrintToString(content));

@@ -45,3 +45,16 @@ TEST(Settings, SecretsAreMaskedWhenDescribed) {
     EXPECT_NE(d.find("service.pass_phrase = ***"), std::string::npos);
     EXPECT_NE(d.find("http://x/"), std::string::npos);
 }
+
+TEST(Settings, OnlyASmallRegularFileIsRead) {
+    testsupport::TempFolder dir;
+    auto big = dir.path() / "big.conf";
+    std::ofstream(big) << std::string(Settings::kMaxFileBytes + 1, '#');
+    for (const std::string& file : {std::string("/dev/zero"), dir.path().string(), big.string()}) {
+        SCOPED_TRACE(file);
+        Settings s;
+        std::string err;
+        EXPECT_FALSE(s.Load({{"a", "default"}}, file, {}, &err));
+        EXPECT_NE(err.find(file), std::string::npos) << err;
+    }
+}
