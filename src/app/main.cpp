@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/app_settings.hpp"
+#include "app/data_folder_check.hpp"
 #include "content/content.hpp"
 #include "platform/backend/backend.hpp"
 #include "platform/backend/frame_loop.hpp"
@@ -27,7 +28,9 @@
 #include "platform/render/render_system.hpp"
 #include "platform/store/preference_store.hpp"
 #include "platform/sys/device.hpp"
+#include "platform/sys/data_folder_lock.hpp"
 #include "platform/sys/log.hpp"
+#include "platform/sys/quit_signals.hpp"
 #include "platform/sys/random.hpp"
 #include "platform/sys/settings.hpp"
 
@@ -95,6 +98,9 @@ int main(int argc, char** argv) {
         return code == 0 ? 0 : 2;
     }
 
+    // Before the window opens, so that SDL leaves these signals to us (it only takes unhandled ones).
+    engine::InstallQuitSignals();
+
     int w = 0, h = 0;
     bool wantPixels = !screenshot.empty();
     if (!size.empty() && !ParseSize(size, w, h)) {
@@ -127,7 +133,16 @@ int main(int argc, char** argv) {
     engine::Device::SetForcedOffline(settings.GetBool("network.offline"));
 
     engine::Device::SetDataFolder(dataDir.empty() ? engine::Device::DefaultDataFolder() : dataDir);
-    engine::PreferenceStore::OpenShared(engine::Device::dataFolder());
+    engine::DataFolderLock folderLock;
+    const marblix::DataFolderProblem problem = marblix::OpenDataFolder(engine::Device::dataFolder(), folderLock);
+    if (problem) {
+        engine::Log::Error("[DataFolder] Start ---> " + problem.text);
+        // Without a window nobody could read a notice or choose to play on: stop here.
+        if (headless) {
+            std::cerr << "marblix: " << problem.text << "\n";
+            return 1;
+        }
+    }
     if (seedOpt->count() > 0) engine::Random::Shared().Seed(seed);
     else engine::Random::Shared().Seed(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 
@@ -170,11 +185,13 @@ int main(int argc, char** argv) {
     engine::Device::SetDpi(backend->dpi());
     engine::EventSystem::Install(world);
     engine::Http::Install(world);
-    marblix::OnWorldCreated(world);
+    // Another game's folder is not touched at all, not even for the player record.
+    if (problem.kind != marblix::DataFolderProblem::Kind::InUse) marblix::OnWorldCreated(world);
     marblix::BackKeyHandler::Install(world);
     marblix::ApplyLaunchOptions(resume);
     marblix::SetBootTarget(scene);
-    engine::SceneManager::LoadScene("Boot");
+    if (problem) marblix::SetStartupNotice(problem.title, problem.text, problem.canPlayWithoutSaving());
+    engine::SceneManager::LoadScene(problem ? "Notice" : "Boot");
 
     double firstFrameMs = -1, firstFrameFromMain = -1;
     engine::RenderSystem render;
@@ -200,7 +217,18 @@ int main(int argc, char** argv) {
         std::printf("frames: %lld, presented: %lld\n", result.frames, result.presented);
         std::printf("renderer: %s\n", backend->rendererReason().c_str());
     }
-    if (!screenshot.empty() && !result.screenshotSaved) return 1;
-    if (result.shotsFailed > 0) return 1;
-    return 0;
+    int status = 0;
+    if (problem && !marblix::StartupNoticeChosePlay()) status = 1;
+    engine::PreferenceStore& store = engine::PreferenceStore::Shared();
+    const bool ownsStore = !problem || marblix::StartupNoticeChosePlay();
+    if (ownsStore && store.HasUnsavedChanges() && !store.Save()) {
+        const std::string line = "Unsaved changes ---> what changed this run could not be written to " +
+                                 engine::Device::dataFolder() + " (" + store.LastWriteError() + ")";
+        engine::Log::Error(line);
+        std::cerr << "marblix: " << line << "\n";
+        status = 1;
+    }
+    if (!screenshot.empty() && !result.screenshotSaved) status = 1;
+    if (result.shotsFailed > 0) status = 1;
+    return status;
 }

@@ -17,6 +17,11 @@ void OnWorldCreated(engine::World& world);
 // The scene a run opens with, after a one-frame boot screen (scene "Boot").
 void SetBootTarget(const std::string& scene_);
 
+// What scene "Notice" says: a start that cannot go on as usual. With canPlay_ the player may go on
+// to the boot target without saving; otherwise the only way on is out.
+void SetStartupNotice(const std::string& title_, const std::string& text_, bool canPlay_);
+bool StartupNoticeChosePlay();
+
 // The scene the game opens with.
 std::string DefaultSceneName();
 

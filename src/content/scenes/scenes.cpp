@@ -10,6 +10,7 @@ void BuildCellsScene(engine::World& world);
 void BuildNormalScene(engine::World& world);
 void BuildArcadeScene(engine::World& world);
 void BuildGalleryScene(engine::World& world);
+void BuildNoticeScene(engine::World& world);
 void RegisterHomeScene();
 void RegisterTutorialItemsScene();
 
@@ -20,6 +21,7 @@ void RegisterScenes() {
     engine::SceneManager::Register("Normal", BuildNormalScene);
     engine::SceneManager::Register("Arcade", BuildArcadeScene);
     engine::SceneManager::Register("Gallery", BuildGalleryScene);
+    engine::SceneManager::Register("Notice", BuildNoticeScene);
     RegisterHomeScene();
     RegisterTutorialItemsScene();
 }

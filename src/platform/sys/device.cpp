@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,7 +24,7 @@ bool forcedOffline = false;
 float deviceDpi = 160;
 std::string lastUrl;
 bool openForReal = false;
-bool quitFlag = false;
+volatile std::sig_atomic_t quitFlag = 0;  // also set from signal handlers
 
 std::string NewId() {
     std::random_device rd;
@@ -118,7 +119,7 @@ void Application::OpenURL(const std::string& url) {
 }
 const std::string& Application::lastOpenedURL() { return lastUrl; }
 void Application::SetOpenUrlEnabled(bool really) { openForReal = really; }
-void Application::Quit() { quitFlag = true; }
-bool Application::quitRequested() { return quitFlag; }
+void Application::Quit() { quitFlag = 1; }
+bool Application::quitRequested() { return quitFlag != 0; }
 
 }  // namespace engine
