@@ -23,6 +23,7 @@
 #include "platform/script/input_script.hpp"
 #include "platform/script/script_player.hpp"
 #include "platform/net/http.hpp"
+#include "platform/net/texture_download.hpp"
 #include "platform/widgets/event_system.hpp"
 #include "screens/back_key_handler.hpp"
 #include "platform/render/render_system.hpp"
@@ -206,6 +207,7 @@ int main(int argc, char** argv) {
         firstFrameFromMain =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mainStart).count();
     });
+    engine::DropTextureDecodes();
     engine::Renderer::SetCurrent(nullptr);
     engine::AudioDevice::Current().Close();
 

@@ -1,6 +1,7 @@
 #include "platform/net/http.hpp"
 
 #include "platform/core/world.hpp"
+#include "platform/net/texture_download.hpp"
 
 namespace engine {
 
@@ -10,10 +11,13 @@ HttpClient& Http::Shared() {
 }
 
 void Http::Install(World& world) {
-    world.AddSystem(FrameStage::Input, [] { Shared().Poll(); });
+    world.AddSystem(FrameStage::Input, [] {
+        Shared().Poll();
+        PollTextureDecodes();
+    });
     // Transfers advance only when polled: while any is under way, keep coming back for it.
     world.AddSystem(FrameStage::AfterLateUpdate, [&world] {
-        if (Shared().InFlight() > 0) world.demand().WakeAfter(0.02);
+        if (Shared().InFlight() > 0 || PendingTextureDecodes() > 0) world.demand().WakeAfter(0.02);
     });
 }
 

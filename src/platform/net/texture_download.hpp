@@ -1,5 +1,8 @@
 #pragma once
-// A picture fetched over HTTP and turned into a texture on the main thread.
+// A picture fetched over HTTP and turned into a texture. The header is read first and anything that is
+// not a picture of at most kMaxPictureSide pixels a side is refused as "not a picture"; decoding runs
+// on a thread of its own, and the texture is made on the main thread at a later poll.
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -8,8 +11,15 @@
 
 namespace engine {
 
-// onDone gets the texture, or none with an error text (transfer failed, or bytes not a picture).
+// onDone gets the texture, or none with an error text (transfer failed, or bytes not a picture). It runs
+// on the main thread, from http.Poll() for a failure or from PollTextureDecodes() for a decoded picture.
 HttpTransferId DownloadTexture(HttpClient& http, const std::string& url,
                                std::function<void(TexturePtr, const std::string& error)> onDone);
+
+// Delivers the decodes that have finished. The running world calls it every frame (Http::Install).
+void PollTextureDecodes();
+std::size_t PendingTextureDecodes();
+// Waits for the decodes under way and forgets them (their callbacks never run): before the renderer goes.
+void DropTextureDecodes();
 
 }  // namespace engine

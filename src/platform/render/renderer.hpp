@@ -13,6 +13,12 @@
 
 namespace engine {
 
+struct DecodedImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;  // width * height * 4 bytes, rows top first
+};
+
 class Renderer {
 public:
     virtual ~Renderer() = default;
@@ -20,7 +26,9 @@ public:
     virtual int height() const = 0;
     virtual TexturePtr CreateTexture(int w, int h, const std::uint8_t* rgba) = 0;
     virtual TexturePtr RasterizeSvg(std::string_view svg, int w, int h) = 0;
-    virtual TexturePtr DecodeImage(const std::vector<std::uint8_t>& bytes) = 0;
+    // Decodes an encoded picture (PNG, JPEG ...) into pixels for CreateTexture. Touches no state of
+    // the renderer, so it may run on any thread; false when the bytes are not a picture.
+    virtual bool DecodePixels(const std::vector<std::uint8_t>& bytes, DecodedImage& out) const = 0;
     virtual TexturePtr RenderText(const TextStyle& style, std::string_view utf8) = 0;
     virtual void BeginFrame(Color clear) = 0;
     virtual void Draw(const DrawItem& item) = 0;

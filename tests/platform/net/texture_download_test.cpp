@@ -31,6 +31,20 @@ protected:
         server_.Get("/avatar.png", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(reinterpret_cast<const char*>(kPng), sizeof kPng), "image/png");
         });
+        server_.Get("/bomb.png", [](const httplib::Request&, httplib::Response& res) {
+            // A real header for 16000 x 16000 pixels; a decoder would want about 1 GB for it.
+            std::string png(reinterpret_cast<const char*>(kPng), sizeof kPng);
+            png[16] = png[20] = 0;
+            png[17] = png[21] = 0;
+            png[18] = png[22] = 0x3e;
+            png[19] = png[23] = static_cast<char>(0x80);
+            res.set_content(png, "image/png");
+        });
+        server_.Get("/wide.png", [](const httplib::Request&, httplib::Response& res) {
+            std::string png(reinterpret_cast<const char*>(kPng), sizeof kPng);
+            png[18] = 0x04;  // 1026 x 3
+            res.set_content(png, "image/png");
+        });
         server_.Get("/not-a-picture", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("<html>hello</html>", "text/html");
         });
@@ -43,6 +57,7 @@ protected:
         Renderer::SetCurrent(renderer_.get());
     }
     void TearDown() override {
+        DropTextureDecodes();
         Renderer::SetCurrent(nullptr);
         server_.stop();
         if (thread_.joinable()) thread_.join();
@@ -54,6 +69,7 @@ protected:
                         [&](TexturePtr t, const std::string& e) { got = Outcome{std::move(t), e}; });
         for (int frame = 0; frame < 2000 && !got; ++frame) {
             http.Poll();
+            PollTextureDecodes();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         return got;
@@ -78,6 +94,13 @@ TEST_F(TextureDownloadTest, NonPicturesAndMissingPicturesAreFailuresWithText) {
     ASSERT_TRUE(html);
     EXPECT_EQ(html->texture, nullptr);
     EXPECT_EQ(html->error, "not a picture");
+    for (const char* oversized : {"/bomb.png", "/wide.png"}) {
+        auto bomb = Fetch(oversized);
+        ASSERT_TRUE(bomb) << oversized;
+        EXPECT_EQ(bomb->texture, nullptr);
+        EXPECT_EQ(bomb->error, "not a picture");
+    }
+    EXPECT_EQ(PendingTextureDecodes(), 0u);  // refused before any decoding began
     auto missing = Fetch("/missing.png");
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->texture, nullptr);

@@ -2,15 +2,22 @@
 
 #include <algorithm>
 
+#include "platform/render/image_header.hpp"
+
 namespace engine {
 
 TexturePtr NullRenderer::CreateTexture(int w, int h, const std::uint8_t*) { return std::make_shared<Texture>(w, h); }
 TexturePtr NullRenderer::RasterizeSvg(std::string_view, int w, int h) {
     return std::make_shared<Texture>(std::max(1, w), std::max(1, h));
 }
-TexturePtr NullRenderer::DecodeImage(const std::vector<std::uint8_t>& bytes) {
-    if (bytes.size() < 8) return nullptr;
-    return std::make_shared<Texture>(1, 1);
+bool NullRenderer::DecodePixels(const std::vector<std::uint8_t>& bytes, DecodedImage& out) const {
+    // Nothing is drawn: the size the header gives is all a texture of ours needs.
+    auto size = ReadImageSize(bytes);
+    if (!size || size->width > kMaxPictureSide || size->height > kMaxPictureSide) return false;
+    out.width = static_cast<int>(size->width);
+    out.height = static_cast<int>(size->height);
+    out.rgba.clear();
+    return true;
 }
 TexturePtr NullRenderer::RenderText(const TextStyle& style, std::string_view utf8) {
     if (utf8.empty()) return nullptr;

@@ -40,6 +40,8 @@ const std::string& DefaultFont() {
 SdlRenderer::SdlRenderer(SDL_Renderer* r, SDL_Surface* target, bool ownsTarget, const char* name)
     : r_(r), target_(target), ownsTarget_(ownsTarget), name_(name) {
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    // Load the decoders here, on the main thread, rather than lazily inside a decoding thread.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -91,15 +93,25 @@ TexturePtr SdlRenderer::RasterizeSvg(std::string_view svg, int w, int h) {
     return FromSurface(s);
 }
 
-TexturePtr SdlRenderer::DecodeImage(const std::vector<std::uint8_t>& bytes) {
-    if (bytes.empty()) return nullptr;
+bool SdlRenderer::DecodePixels(const std::vector<std::uint8_t>& bytes, DecodedImage& out) const {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* s = IMG_Load_RW(rw, 1);
-    if (!s) {
-        Log::Error(std::string("Image ---> ") + IMG_GetError());
-        return nullptr;
-    }
-    return FromSurface(s);
+    if (!s) return false;  // no log here: this runs off the main thread
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    if (!rgba) return false;
+    out.width = rgba->w;
+    out.height = rgba->h;
+    out.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(out.rgba.data() + static_cast<std::size_t>(y) * rgba->w * 4,
+                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return true;
 }
 
 TTF_Font* SdlRenderer::Font(const std::string& file, int size) {

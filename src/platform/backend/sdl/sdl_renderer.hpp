@@ -20,7 +20,7 @@ public:
     int height() const override;
     TexturePtr CreateTexture(int w, int h, const std::uint8_t* rgba) override;
     TexturePtr RasterizeSvg(std::string_view svg, int w, int h) override;
-    TexturePtr DecodeImage(const std::vector<std::uint8_t>& bytes) override;
+    bool DecodePixels(const std::vector<std::uint8_t>& bytes, DecodedImage& out) const override;
     TexturePtr RenderText(const TextStyle& style, std::string_view utf8) override;
     void BeginFrame(Color clear) override;
     void Draw(const DrawItem& item) override;
