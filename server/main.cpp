@@ -12,6 +12,7 @@
 #include "game/game_service.hpp"
 #include "http/game_routes.hpp"
 #include "http/http_service.hpp"
+#include "log.hpp"
 #include "service_options.hpp"
 
 namespace {
@@ -87,5 +88,6 @@ int main(int argc, char** argv) {
     pthread_kill(stopper.native_handle(), SIGTERM);
     stopper.join();
     LogLine("stopped");
+    FlushLog();
     return 0;
 }

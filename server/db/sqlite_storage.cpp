@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -44,6 +45,9 @@ public:
     }
 
     Dialect dialect() const override { return Dialect::SQLite; }
+
+    // Copies committed pages from the log into the database file without holding up any writer.
+    void Checkpoint() { sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr); }
 
     void Exec(const std::string& sql) override {
         char* err = nullptr;
@@ -126,7 +130,12 @@ public:
             writer_->Exec("ROLLBACK");
             throw;
         }
+        // Checkpoints happen beside the writer, not inside its commits, so no commit waits for one.
+        writer_->Exec("PRAGMA wal_autocheckpoint=0");
+        writer_->Exec("PRAGMA journal_size_limit=67108864");  // a log grown under load shrinks back
+        checkpointer_ = std::make_unique<SqliteConnection>(path_);
         thread_ = std::thread([this] { WriterLoop(); });
+        checkpointThread_ = std::thread([this] { CheckpointLoop(); });
     }
 
     ~SqliteStorage() override {
@@ -135,7 +144,9 @@ public:
             stopping_ = true;
         }
         wake_.notify_all();
+        checkpointWake_.notify_all();
         thread_.join();
+        checkpointThread_.join();
     }
 
     void Write(const Work& work) override {
@@ -179,6 +190,16 @@ private:
                 }
             }
             CommitBatch(batch);
+        }
+    }
+
+    void CheckpointLoop() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (!stopping_) {
+            checkpointWake_.wait_for(lock, std::chrono::milliseconds(100));
+            lock.unlock();
+            checkpointer_->Checkpoint();
+            lock.lock();
         }
     }
 
@@ -250,9 +271,12 @@ private:
 
     std::string path_;
     std::unique_ptr<SqliteConnection> writer_;
+    std::unique_ptr<SqliteConnection> checkpointer_;
     std::thread thread_;
+    std::thread checkpointThread_;
     std::mutex mutex_;
-    std::condition_variable wake_;
+    std::condition_variable wake_;  // the writer's
+    std::condition_variable checkpointWake_;
     std::deque<WriteJob*> queue_;
     bool stopping_ = false;
     std::mutex readersMutex_;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
+#include <unordered_map>
 #include <nlohmann/json.hpp>
 
 #include "game/game_service.hpp"
@@ -107,21 +109,31 @@ const Route kRoutes[] = {
 }  // namespace
 
 void AddGameRoutes(httplib::Server& server, GameService& game) {
-    for (const Route& route : kRoutes) {
-        const Operation* run = &route.run;
-        server.Post(route.path, [run, &game](const httplib::Request& req, httplib::Response& res) {
-            FormReader form(req.params);
-            nlohmann::json answer = (*run)(form, game);
-            if (!form.ok()) answer = {{"respond", kGeneralError}};
-            NoteOutcome(answer.value("respond", kGeneralError), form.fault());
-            res.set_content(answer.dump(), "application/json");
-        });
-        // The operations change things, so they are POSTs only.
-        server.Get(route.path, [](const httplib::Request&, httplib::Response& res) {
-            res.status = 405;
-            res.set_header("Allow", "POST");
-        });
-    }
+    // One pattern for all operations and a table look-up, rather than a regular expression each.
+    auto table = std::make_shared<std::unordered_map<std::string, const Operation*>>();
+    for (const Route& route : kRoutes) (*table)[route.path] = &route.run;
+    const char* pattern = R"(/CL_[A-Za-z]+)";
+    server.Post(pattern, [table, &game](const httplib::Request& req, httplib::Response& res) {
+        auto it = table->find(req.path);
+        if (it == table->end()) {
+            res.status = 404;
+            return;
+        }
+        FormReader form(req.params);
+        nlohmann::json answer = (*it->second)(form, game);
+        if (!form.ok()) answer = {{"respond", kGeneralError}};
+        NoteOutcome(answer.value("respond", kGeneralError), form.fault());
+        res.set_content(answer.dump(), "application/json");
+    });
+    // The operations change things, so they are POSTs only.
+    server.Get(pattern, [table](const httplib::Request& req, httplib::Response& res) {
+        if (!table->count(req.path)) {
+            res.status = 404;
+            return;
+        }
+        res.status = 405;
+        res.set_header("Allow", "POST");
+    });
 }
 
 }  // namespace marblix_service

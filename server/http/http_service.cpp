@@ -3,10 +3,9 @@
 #include <httplib.h>
 
 #include <chrono>
-#include <cstdio>
-#include <ctime>
-#include <mutex>
 #include <stdexcept>
+
+#include "log.hpp"
 
 namespace marblix_service {
 
@@ -30,18 +29,6 @@ std::string LoggablePath(const std::string& path) {
 const char* kFaultBody = "{\"respond\":2}";
 
 }  // namespace
-
-void LogLine(const std::string& text) {
-    static std::mutex mutex;
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ ", &tm);
-    std::string line = stamp + text + "\n";
-    std::lock_guard<std::mutex> lock(mutex);
-    std::fwrite(line.data(), 1, line.size(), stderr);
-}
 
 void NoteOutcome(int respond, const std::string& fault) {
     tOutcome.respond = respond;
@@ -86,7 +73,7 @@ HttpService::HttpService(HttpOptions options) : options_(std::move(options)), se
                                std::to_string(res.status);
             if (tOutcome.respond >= 0) line += " respond=" + std::to_string(tOutcome.respond);
             if (!tOutcome.fault.empty()) line += " (" + tOutcome.fault + ")";
-            LogLine(line);
+            LogRequestLine(line);
         });
     }
 }

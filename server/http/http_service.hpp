@@ -42,9 +42,6 @@ private:
     std::thread thread_;
 };
 
-// A log line of the service: time, then the text, on stderr in one write.
-void LogLine(const std::string& text);
-
 // What a handler tells the request log: the result code and, for a refused request, which parameter.
 void NoteOutcome(int respond, const std::string& fault = {});
 

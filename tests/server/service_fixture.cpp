@@ -81,6 +81,7 @@ void ServiceFixture::Restart() {
 
 Reply ServiceFixture::PostBody(const std::string& path, const std::string& body, const std::string& contentType) {
     httplib::Client cli("127.0.0.1", port_);
+    cli.set_tcp_nodelay(true);  // as the game's client does
     auto res = cli.Post(path.c_str(), body, contentType.c_str());
     Reply out;
     if (!res) return out;
@@ -100,6 +101,7 @@ Reply ServiceFixture::Post(const std::string& path, const Form& form) {
 
 Reply ServiceFixture::Get(const std::string& path) {
     httplib::Client cli("127.0.0.1", port_);
+    cli.set_tcp_nodelay(true);  // as the game's client does
     auto res = cli.Get(path.c_str());
     Reply out;
     if (!res) return out;
