@@ -46,6 +46,8 @@ int ParseServiceOptions(int argc, char** argv, ServiceOptions& out) {
         ->check(CLI::Range(1024, 16 * 1024 * 1024))
         ->default_str(std::to_string(out.http.maxBodyBytes));
     cli.add_option("--port-file", out.portFile, "Write the port to this file once listening");
+    cli.add_flag("--exit-with-parent", out.exitWithParent,
+                 "Stop when the process that started this one ends (the game's run script)");
     cli.add_flag("--quiet", quiet, "No line per request (errors are still logged)");
     cli.footer(
         "Examples:\n"

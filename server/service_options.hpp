@@ -10,6 +10,7 @@ struct ServiceOptions {
     std::string db;  // sqlite:PATH | postgresql://...
     HttpOptions http;
     std::string portFile;  // written once listening: the port, for scripts that asked for port 0
+    bool exitWithParent = false;
 };
 
 // Exit code to return, or -1 to go on. Prints help and errors itself.
