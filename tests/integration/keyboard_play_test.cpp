@@ -25,7 +25,6 @@ using testsupport::FocusOn;
 
 class KeyboardPlayTest : public ScreensTest {
 protected:
-    static std::string Scene() { return engine::SceneManager::ActiveSceneName(); }
     static BaseTile& tile(int x, int y) { return *BaseGrid::GetTile({x, y}); }
     static BaseItem* ball(int x, int y) { return tile(x, y).item(); }
     static int Point() { return PlayHud::instance()->point; }
@@ -38,23 +37,14 @@ protected:
         tw.PressKey(Key::Return);
         tw.RunSeconds(2.5);
     }
-    // An interstitial that came up is sent away with the back key, once it can be closed.
     void DismissAdvert() {
-        tw.Step(2);
-        if (!engine::AdsSdk::showingFullScreen()) return;
-        for (int press = 0; press < 300 && engine::AdsSdk::showingFullScreen(); ++press) tw.PressKey(Key::Escape);
+        if (testsupport::DismissAdvert(tw, [this] { tw.PressKey(Key::Escape); })) ++advertsClosed;
         ASSERT_EQ(engine::AdsSdk::showingFullScreen(), nullptr);
-        ++advertsClosed;
+    }
+    void Arrive(const std::string& scene) {
+        ASSERT_TRUE(testsupport::Arrive(tw, scene, [this] { tw.PressKey(Key::Escape); }, &advertsClosed)) << scene;
     }
     int advertsClosed = 0;
-    // Past the advert, through the fade.
-    void Arrive(const std::string& scene) {
-        DismissAdvert();
-        for (int frame = 0; frame < 300 && Scene() != scene; ++frame) tw.Step();
-        ASSERT_EQ(Scene(), scene);
-        DismissAdvert();
-        tw.RunSeconds(0.6);
-    }
     void Spawn(int x, int y, int color) { tile(x, y).SpawnItem(false, static_cast<ItemColor>(color)); }
 };
 

@@ -46,10 +46,15 @@ TestWorld::~TestWorld() {
 void TestWorld::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         world_->input().BeginFrame();
-        world_->Step(kFrame);
-        render_.Prepare(*world_, renderer_);
-        world_->EndFrame();
+        OneFrame();
     }
+}
+
+void TestWorld::OneFrame() {
+    if (inputFeed) inputFeed(world_->input());
+    world_->Step(kFrame);
+    render_.Prepare(*world_, renderer_);
+    world_->EndFrame();
 }
 
 void TestWorld::RunSeconds(double seconds) { Step(static_cast<int>(seconds * 60.0 + 0.5)); }
@@ -61,24 +66,16 @@ void TestWorld::LoadScene(const std::string& name) {
 
 bool TestWorld::Render() { return render_.Prepare(*world_, renderer_); }
 
-namespace {
-void OneFrame(engine::World& w, engine::RenderSystem& r, engine::NullRenderer& nr) {
-    w.Step(TestWorld::kFrame);
-    r.Prepare(w, nr);
-    w.EndFrame();
-}
-}  // namespace
-
 void TestWorld::PressAt(engine::Vec2 screen) {
     world_->input().BeginFrame();
     world_->input().PointerPressed(screen);
-    OneFrame(*world_, render_, renderer_);
+    OneFrame();
 }
 
 void TestWorld::ReleaseAt(engine::Vec2 screen) {
     world_->input().BeginFrame();
     world_->input().PointerReleased(screen);
-    OneFrame(*world_, render_, renderer_);
+    OneFrame();
 }
 
 void TestWorld::TapScreen(engine::Vec2 screen) {
@@ -97,7 +94,7 @@ void TestWorld::Drag(engine::Vec2 from, engine::Vec2 to, int steps) {
     for (int i = 1; i <= steps; ++i) {
         world_->input().BeginFrame();
         world_->input().PointerMoved(from + (to - from) * (static_cast<float>(i) / steps));
-        OneFrame(*world_, render_, renderer_);
+        OneFrame();
     }
     ReleaseAt(to);
 }
@@ -105,39 +102,39 @@ void TestWorld::Drag(engine::Vec2 from, engine::Vec2 to, int steps) {
 void TestWorld::PressKey(engine::Key key) {
     world_->input().BeginFrame();
     world_->input().KeyPressed(key);
-    OneFrame(*world_, render_, renderer_);
+    OneFrame();
     world_->input().BeginFrame();
     world_->input().KeyReleased(key);
-    OneFrame(*world_, render_, renderer_);
+    OneFrame();
 }
 
 void TestWorld::HoldKey(engine::Key key, double seconds) {
     world_->input().BeginFrame();
     world_->input().KeyPressed(key);
-    OneFrame(*world_, render_, renderer_);
+    OneFrame();
     Step(static_cast<int>(seconds * 60.0 + 0.5) - 1);
     world_->input().BeginFrame();
     world_->input().KeyReleased(key);
-    OneFrame(*world_, render_, renderer_);
+    OneFrame();
 }
 
 void TestWorld::PressChord(engine::Key modifier, engine::Key key) {
     world_->input().BeginFrame();
     world_->input().KeyPressed(modifier);
-    OneFrame(*world_, render_, renderer_);
+    OneFrame();
     PressKey(key);
     world_->input().BeginFrame();
     world_->input().KeyReleased(modifier);
-    OneFrame(*world_, render_, renderer_);
+    OneFrame();
 }
 
 void TestWorld::PressPad(engine::PadButton button) {
     world_->input().BeginFrame();
     world_->input().PadPressed(button);
-    OneFrame(*world_, render_, renderer_);
+    OneFrame();
     world_->input().BeginFrame();
     world_->input().PadReleased(button);
-    OneFrame(*world_, render_, renderer_);
+    OneFrame();
 }
 
 int TestWorld::PlayScript(engine::ScriptPlayer& script, int maxFrames) {
@@ -146,7 +143,7 @@ int TestWorld::PlayScript(engine::ScriptPlayer& script, int maxFrames) {
         world_->input().BeginFrame();
         script.BeginFrame(world_->input(), width_, height_, kFrame);
         if (script.quitRequested()) break;
-        OneFrame(*world_, render_, renderer_);
+        OneFrame();
         ++frames;
     }
     return frames;

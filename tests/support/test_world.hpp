@@ -1,6 +1,7 @@
 #pragma once
 // The engine on the headless backend for tests: fixed 1/60 s clock, seeded generator, a temporary
 // preference store, captured log lines, an offline switch, and helpers to tap, click and drag.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -50,6 +51,10 @@ public:
     // Frames with the script's input until it ends, quits or `maxFrames` pass; returns the frames run.
     int PlayScript(engine::ScriptPlayer& script, int maxFrames = 60 * 600);
 
+    // Called at the start of every frame, after the frame's input edges are cleared: another input
+    // source (a gamepad through SDL) reports its events here.
+    std::function<void(engine::InputState&)> inputFeed;
+
     // Live objects named `name` anywhere in the loaded scenes.
     int CountObjects(const std::string& name) const;
 
@@ -59,6 +64,8 @@ public:
 
 private:
     void Make();
+    // One frame on the input reported so far.
+    void OneFrame();
     TempFolder folder_;
     engine::NullRenderer renderer_;
     engine::RenderSystem render_;

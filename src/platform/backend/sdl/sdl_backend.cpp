@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/backend/backend.hpp"
+#include "platform/backend/sdl/sdl_gamepads.hpp"
 #include "platform/backend/sdl/sdl_renderer.hpp"
 #include "platform/sys/log.hpp"
 
@@ -75,6 +76,7 @@ std::string GlRendererName() {
 class SdlBackend : public Backend {
 public:
     ~SdlBackend() override {
+        gamepads_.reset();
         renderer_.reset();
         if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
         if (window_) SDL_DestroyWindow(window_);
@@ -151,6 +153,7 @@ public:
         renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, nullptr, false, rendererName_.c_str());
         float ddpi = 0;
         if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) dpi_ = ddpi;
+        gamepads_ = std::make_unique<SdlGamepads>();
         lastTicks_ = SDL_GetPerformanceCounter();
         return true;
     }
@@ -185,7 +188,7 @@ public:
                 case SDL_KEYUP:
                     if (Key k = MapKey(e.key.keysym.sym); k != Key::Count) in.KeyReleased(k);
                     break;
-                default: break;
+                default: gamepads_->HandleEvent(e, in); break;
             }
         }
         Uint64 now = SDL_GetPerformanceCounter();
@@ -245,6 +248,7 @@ private:
     bool vsync_ = false;
     float dpi_ = 96;
     Uint64 lastTicks_ = 0;
+    std::unique_ptr<SdlGamepads> gamepads_;
 };
 
 }  // namespace
