@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <iostream>
@@ -160,6 +161,9 @@ int main(int argc, char** argv) {
     bo.height = h;
     bo.offscreenPixels = wantPixels;
     bo.title = "Prismora: Marblix";
+    // A size asked for on the command line is a one-off; otherwise the window opens where it was left.
+    if (size.empty() && !problem)
+        bo.windowStateFile = (std::filesystem::path(engine::Device::dataFolder()) / "window").string();
     const std::string rendererText = rendererArg.empty() ? settings.Get("display.renderer", "auto") : rendererArg;
     if (!engine::ParseRendererRequest(rendererText, &bo.renderer)) {
         std::cerr << "marblix: " << (rendererArg.empty() ? "setting display.renderer" : "--renderer")

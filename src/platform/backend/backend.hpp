@@ -16,6 +16,7 @@ struct BackendOptions {
     std::string title = "Game";
     RendererRequest renderer = RendererRequest::Auto;  // window: GPU, software or decide
     std::string rendererRequestedBy;                    // where a non-automatic request came from
+    std::string windowStateFile;  // window: where its place is remembered between runs (empty: nowhere)
 };
 
 class Backend {

@@ -9,6 +9,7 @@
 #include "platform/backend/backend.hpp"
 #include "platform/backend/sdl/sdl_gamepads.hpp"
 #include "platform/backend/sdl/sdl_renderer.hpp"
+#include "platform/backend/sdl/sdl_window_memory.hpp"
 #include "platform/sys/log.hpp"
 
 namespace engine {
@@ -77,6 +78,7 @@ class SdlBackend : public Backend {
 public:
     ~SdlBackend() override {
         gamepads_.reset();
+        if (memory_) memory_->Save(window_);
         renderer_.reset();
         if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
         if (window_) SDL_DestroyWindow(window_);
@@ -108,12 +110,22 @@ public:
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         // A window made for OpenGL loads the GL stack at once; a software one never touches it.
         if (choice.kind == RendererKind::Gpu) flags |= SDL_WINDOW_OPENGL;
-        window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+        int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+        memory_ = std::make_unique<SdlWindowMemory>(o.windowStateFile);
+        if (const std::optional<WindowGeometry> place = memory_->Recall()) {
+            x = place->x;
+            y = place->y;
+            w = place->width;
+            h = place->height;
+            if (place->maximized) flags |= SDL_WINDOW_MAXIMIZED;
+        }
+        window_ = SDL_CreateWindow(o.title.c_str(), x, y, w, h, flags);
         if (!window_) {
             *error = std::string("cannot open a window: ") + SDL_GetError();
             return false;
         }
-        SDL_SetWindowMinimumSize(window_, 240, 320);
+        SDL_SetWindowMinimumSize(window_, SdlWindowMemory::kMinWidth, SdlWindowMemory::kMinHeight);
+        memory_->Follow(window_);
         if (choice.kind == RendererKind::Gpu) {
             sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
             if (!sdlRenderer_) {
@@ -175,6 +187,10 @@ public:
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
                 case SDL_QUIT: in.quitRequested = true; break;
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                        memory_->Follow(window_);
+                    break;
                 case SDL_MOUSEMOTION: in.PointerMoved(ToScreen(e.motion.x, e.motion.y)); break;
                 case SDL_MOUSEBUTTONDOWN:
                     if (e.button.button == SDL_BUTTON_LEFT) in.PointerPressed(ToScreen(e.button.x, e.button.y));
@@ -249,6 +265,7 @@ private:
     float dpi_ = 96;
     Uint64 lastTicks_ = 0;
     std::unique_ptr<SdlGamepads> gamepads_;
+    std::unique_ptr<SdlWindowMemory> memory_;
 };
 
 }  // namespace
