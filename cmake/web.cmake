@@ -1,0 +1,51 @@
+# Browser build (emcmake): the SDL libraries, FreeType and libcrypto come from Debian's source packages
+# built for WebAssembly into MARBLIX_WEB_DEPS (scripts/web does that once); libraries the browser replaces
+# (libcurl by fetch, fontconfig by the packaged font) become empty targets so the rest of the build is shared.
+set(MARBLIX_WEB_DEPS "" CACHE PATH "Prefix of the WebAssembly builds of SDL2, SDL2_image, SDL2_ttf, SDL2_mixer, FreeType, libcrypto")
+if(NOT MARBLIX_WEB_DEPS)
+  message(FATAL_ERROR "Set MARBLIX_WEB_DEPS to the prefix scripts/web builds the browser libraries into")
+endif()
+list(APPEND CMAKE_FIND_ROOT_PATH ${MARBLIX_WEB_DEPS})
+list(APPEND CMAKE_PREFIX_PATH ${MARBLIX_WEB_DEPS})
+
+add_library(Freetype::Freetype STATIC IMPORTED)
+set_target_properties(Freetype::Freetype PROPERTIES IMPORTED_LOCATION ${MARBLIX_WEB_DEPS}/lib/libfreetype.a)
+set(Freetype_FOUND TRUE)
+set(FREETYPE_FOUND TRUE)
+find_package(SDL2 REQUIRED CONFIG)
+find_package(SDL2_image REQUIRED CONFIG)
+find_package(SDL2_ttf REQUIRED CONFIG)
+find_package(SDL2_mixer REQUIRED CONFIG)
+# Static-only builds export "-static" targets; the game links the usual names.
+foreach(_lib SDL2_image SDL2_ttf SDL2_mixer)
+  if(NOT TARGET ${_lib}::${_lib})
+    add_library(${_lib}::${_lib} INTERFACE IMPORTED)
+    set_target_properties(${_lib}::${_lib} PROPERTIES INTERFACE_LINK_LIBRARIES ${_lib}::${_lib}-static)
+  endif()
+endforeach()
+
+add_library(OpenSSL::Crypto STATIC IMPORTED)
+set_target_properties(OpenSSL::Crypto PROPERTIES
+  IMPORTED_LOCATION ${MARBLIX_WEB_DEPS}/lib/libcrypto.a
+  INTERFACE_INCLUDE_DIRECTORIES ${MARBLIX_WEB_DEPS}/include)
+
+# Header-only libraries from the host's Debian packages, seen through a folder of their own so that no
+# other host header can leak into the WebAssembly build.
+set(_hostinc ${CMAKE_BINARY_DIR}/host-include)
+file(MAKE_DIRECTORY ${_hostinc})
+foreach(_h nlohmann CLI)
+  if(NOT EXISTS ${_hostinc}/${_h})
+    file(CREATE_LINK /usr/include/${_h} ${_hostinc}/${_h} SYMBOLIC)
+  endif()
+endforeach()
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${_hostinc})
+add_library(CLI11::CLI11 INTERFACE IMPORTED)
+set_target_properties(CLI11::CLI11 PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${_hostinc})
+
+add_library(CURL::libcurl INTERFACE IMPORTED)
+add_library(Fontconfig::Fontconfig INTERFACE IMPORTED)
+add_library(Threads::Threads INTERFACE IMPORTED)
+
+set(MARBLIX_BUILD_TESTS OFF CACHE BOOL "" FORCE)
+set(MARBLIX_BUILD_BENCH OFF CACHE BOOL "" FORCE)
