@@ -12,7 +12,9 @@ add_library(Freetype::Freetype STATIC IMPORTED)
 set_target_properties(Freetype::Freetype PROPERTIES IMPORTED_LOCATION ${MARBLIX_WEB_DEPS}/lib/libfreetype.a)
 set(Freetype_FOUND TRUE)
 set(FREETYPE_FOUND TRUE)
-find_package(SDL2 REQUIRED CONFIG)
+# Our own builds, never emscripten's SDL port (it would try to download its sources).
+set(SDL2_DIR ${MARBLIX_WEB_DEPS}/lib/cmake/SDL2 CACHE PATH "" FORCE)
+find_package(SDL2 REQUIRED CONFIG NO_DEFAULT_PATH PATHS ${MARBLIX_WEB_DEPS}/lib/cmake/SDL2)
 find_package(SDL2_image REQUIRED CONFIG)
 find_package(SDL2_ttf REQUIRED CONFIG)
 find_package(SDL2_mixer REQUIRED CONFIG)
@@ -49,3 +51,23 @@ add_library(Threads::Threads INTERFACE IMPORTED)
 
 set(MARBLIX_BUILD_TESTS OFF CACHE BOOL "" FORCE)
 set(MARBLIX_BUILD_BENCH OFF CACHE BOOL "" FORCE)
+
+# Exceptions are caught for real (JSON and command-line parsing report errors by throwing); coroutines
+# need tail calls for their symmetric transfer.
+add_compile_options(-fexceptions -mtail-call)
+add_link_options(-fexceptions -mtail-call)
+
+set(MARBLIX_WEB_FONT /usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf CACHE FILEPATH
+    "The game's font, packaged with the page (Debian's fonts-quicksand)")
+
+# The page: marblix.html, marblix.js, marblix.wasm and marblix.data (the font).
+function(marblix_web_app target)
+  set(_web ${CMAKE_SOURCE_DIR}/src/platform/backend/web)
+  set_target_properties(${target} PROPERTIES SUFFIX ".html")
+  target_link_options(${target} PRIVATE
+    -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sFETCH=1 -sFORCE_FILESYSTEM=1
+    -sEXIT_RUNTIME=0 -sMINIFY_HTML=0 -lidbfs.js
+    "SHELL:--shell-file ${_web}/shell.html" "SHELL:--pre-js ${_web}/storage.js"
+    "SHELL:--preload-file ${MARBLIX_WEB_FONT}@/assets/fonts/Quicksand-Bold.ttf")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${_web}/shell.html ${_web}/storage.js)
+endfunction()

@@ -23,6 +23,9 @@ struct HttpOptions {
     std::string caBundlePath;  // certificates to trust for https; empty: the system's bundle
 };
 
+// The result of an answer that arrived with this status: statuses of 400 and above are failures.
+HttpResult FinishedAnswer(long status, std::string body);
+
 class HttpClient {
 public:
     HttpClient();

@@ -1,0 +1,31 @@
+#pragma once
+// What moves the bytes of HttpClient's transfers: libcurl's multi interface on the desktop, the browser's
+// fetch in the WebAssembly build. The client keeps ids, callbacks and delivery order; a transport only
+// starts, advances and drops transfers, and never blocks.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/net/http_client.hpp"
+
+namespace engine {
+
+using HttpFinished = std::vector<std::pair<HttpTransferId, HttpResult>>;
+
+class HttpTransport {
+public:
+    virtual ~HttpTransport() = default;
+    // Starts a GET (form == nullptr) or a form POST. A transfer that cannot start is reported as finished by
+    // the next Advance(), like any other failure.
+    virtual void Start(HttpTransferId id, const std::string& url, const std::string* form) = 0;
+    // Appends the transfers that have finished since the last call.
+    virtual void Advance(HttpFinished& finished) = 0;
+    // Drops a running transfer; it is never reported.
+    virtual void Cancel(HttpTransferId id) = 0;
+    virtual void CancelAll() = 0;
+};
+
+std::unique_ptr<HttpTransport> MakeHttpTransport(const HttpOptions& options);
+
+}  // namespace engine
