@@ -67,7 +67,22 @@ function(marblix_web_app target)
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sFETCH=1 -sFORCE_FILESYSTEM=1
     -sEXIT_RUNTIME=0 -sMINIFY_HTML=0 -lidbfs.js
-    "SHELL:--shell-file ${_web}/shell.html" "SHELL:--pre-js ${_web}/storage.js"
+    # What emscripten's own SDL port would pull in: our SDL build's audio code calls these.
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${_web}/library_functions.json"
+    "SHELL:--shell-file ${_web}/shell.html" "SHELL:--pre-js ${_web}/storage.js" "SHELL:--pre-js ${_web}/wake.js"
     "SHELL:--preload-file ${MARBLIX_WEB_FONT}@/assets/fonts/Quicksand-Bold.ttf")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${_web}/shell.html ${_web}/storage.js)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${_web}/shell.html ${_web}/storage.js ${_web}/wake.js
+               ${_web}/library_functions.json)
+endfunction()
+
+# marblix_music.js: the synthesiser alone, as a Web Worker that renders music tracks for the page.
+function(marblix_web_music_worker)
+  file(GLOB _sound CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/content/sound/*.cpp)
+  list(FILTER _sound EXCLUDE REGEX "/music_render_job(_web)?\\.cpp$")
+  add_executable(marblix_music ${_sound} ${CMAKE_SOURCE_DIR}/src/content/sound/web_worker/music_worker.cpp)
+  target_include_directories(marblix_music PRIVATE ${CMAKE_SOURCE_DIR}/src)
+  target_link_options(marblix_music PRIVATE -sBUILD_AS_WORKER=1 -sENVIRONMENT=worker -sALLOW_MEMORY_GROWTH=1
+                      "-sEXPORTED_FUNCTIONS=[\"_marblix_render_music\"]")
+  marblix_target_options(marblix_music)
+  add_dependencies(marblix marblix_music)
 endfunction()

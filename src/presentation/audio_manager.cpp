@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "content/sound/music_render_job.hpp"
 #include "content/sound/music_tracks.hpp"
 #include "content/sound/sound_library.hpp"
 #include "platform/audio/audio_device.hpp"
@@ -136,15 +137,10 @@ bool AudioManager::PrepareMusic(int index_) {
         track->clip = std::make_shared<engine::AudioClip>(name, std::move(silence));
         return true;
     }
-    for (const auto& p : pending_)
-        if (p.index == index_) return false;
-    SoundRenderer render = FindMusicTrack(index_);
-    if (!render) return false;
-    pending_.push_back({index_, std::async(std::launch::async, [name, render] {
-                            PcmClip pcm = render();
-                            return std::make_shared<engine::AudioClip>(name, std::move(pcm.samples), pcm.channels,
-                                                                       pcm.sampleRate);
-                        })});
+    for (const auto& job : pending_)
+        if (job->index() == index_) return false;
+    if (!FindMusicTrack(index_)) return false;
+    pending_.push_back(std::make_unique<MusicRenderJob>(index_));
     return false;
 }
 
@@ -152,16 +148,17 @@ void AudioManager::Update() {
     // Music renders on another thread: look for it now and then even while nothing moves.
     if (!pending_.empty()) engine::FrameDemand::WakeIn(0.05);
     for (std::size_t i = 0; i < pending_.size();) {
-        auto& p = pending_[i];
-        if (p.clip.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        std::optional<PcmClip> pcm = pending_[i]->TakeIfReady();
+        if (!pcm) {
             ++i;
             continue;
         }
-        auto clip = p.clip.get();
-        const int index = p.index;
+        const int index = pending_[i]->index();
         pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
-        ClipCache()[clip->name()] = clip;
         engine::AudioSource* track = BGMs[static_cast<std::size_t>(index)];
+        auto clip = std::make_shared<engine::AudioClip>(track->gameObject().name, std::move(pcm->samples),
+                                                        pcm->channels, pcm->sampleRate);
+        ClipCache()[clip->name()] = clip;
         track->clip = clip;
         if (currentBGM == index) {
             track->Play();

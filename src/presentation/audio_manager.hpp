@@ -2,11 +2,11 @@
 // Background music and sound effects, and the two mute switches kept in the preference store.
 // Every clip is synthesised the first time it is played, so start-up does not pay for sounds
 // nobody hears.
-#include <future>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "content/sound/music_render_job.hpp"
 #include "ui/singleton_mono.hpp"
 
 namespace engine {
@@ -80,11 +80,7 @@ private:
     // Music takes ~100 ms to synthesise: with a real sound device it is rendered off the main
     // thread and starts when ready; with none, a silent clip of the track's length stands in.
     bool PrepareMusic(int index_);
-    struct PendingTrack {
-        int index = -1;
-        std::future<std::shared_ptr<engine::AudioClip>> clip;
-    };
-    std::vector<PendingTrack> pending_;
+    std::vector<std::unique_ptr<MusicRenderJob>> pending_;
 };
 
 }  // namespace marblix

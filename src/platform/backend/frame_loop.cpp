@@ -1,5 +1,7 @@
 #include "platform/backend/frame_loop.hpp"
 
+#include <utility>
+
 #include "platform/backend/backend.hpp"
 #include "platform/core/world.hpp"
 #include "platform/render/render_system.hpp"
@@ -9,63 +11,71 @@
 
 namespace engine {
 
-FrameLoopResult RunFrameLoop(World& world, Backend& backend, RenderSystem& render, const FrameLoopOptions& options,
-                             const std::function<void()>& onFirstPresent) {
-    FrameLoopResult result;
-    Renderer& renderer = backend.renderer();
-    double slept = 0;
-    while (options.maxFrames < 0 || result.frames < options.maxFrames) {
-        float dt = backend.BeginFrame(world.input());
-        if (world.screenWidth != backend.pixelWidth() || world.screenHeight != backend.pixelHeight()) {
-            world.screenWidth = backend.pixelWidth();
-            world.screenHeight = backend.pixelHeight();
-            ++world.changeCounter;
-            render.Invalidate();
-        }
-        world.screenDpi = backend.dpi();
-        if (options.script && options.stopWhenScriptEnds && options.script->finished()) break;
-        if (ScriptPlayer* script = options.script; script && !script->finished()) {
-            dt = ScriptPlayer::kFrameSeconds;
-            script->BeginFrame(world.input(), world.screenWidth, world.screenHeight, dt);
-        }
-        if (world.input().quitRequested || Application::quitRequested()) break;
-        world.Step(dt, static_cast<float>(slept));
-        // A scripted shot needs this frame on the screen even when nothing moved.
-        if (options.script && options.script->wantsShot()) render.Invalidate();
-        bool last = options.maxFrames >= 0 && result.frames + 1 >= options.maxFrames;
-        const bool changed = render.Prepare(world, renderer);
-        if (changed || (last && !options.screenshot.empty() && result.presented == 0)) {
-            render.Present(renderer);
-            if (result.presented++ == 0 && onFirstPresent) onFirstPresent();
-        }
-        if (options.script)
-            if (auto shot = options.script->TakeShot()) {
-                if (renderer.SavePng(*shot)) {
-                    Log::Info("Screenshot ---> " + *shot);
-                } else {
-                    Log::Error("Screenshot ---> could not write " + *shot);
-                    ++result.shotsFailed;
-                }
+FrameRunner::FrameRunner(World& world, Backend& backend, RenderSystem& render, FrameLoopOptions options,
+                         std::function<void()> onFirstPresent)
+    : world_(world),
+      backend_(backend),
+      render_(render),
+      options_(std::move(options)),
+      onFirstPresent_(std::move(onFirstPresent)) {}
+
+bool FrameRunner::Tick() {
+    if (options_.maxFrames >= 0 && result_.frames >= options_.maxFrames) return false;
+    float dt = backend_.BeginFrame(world_.input());
+    if (world_.screenWidth != backend_.pixelWidth() || world_.screenHeight != backend_.pixelHeight()) {
+        world_.screenWidth = backend_.pixelWidth();
+        world_.screenHeight = backend_.pixelHeight();
+        ++world_.changeCounter;
+        render_.Invalidate();
+    }
+    world_.screenDpi = backend_.dpi();
+    ScriptPlayer* script = options_.script;
+    if (script && options_.stopWhenScriptEnds && script->finished()) return false;
+    if (script && !script->finished()) {
+        dt = ScriptPlayer::kFrameSeconds;
+        script->BeginFrame(world_.input(), world_.screenWidth, world_.screenHeight, dt);
+    }
+    if (world_.input().quitRequested || Application::quitRequested()) return false;
+    world_.Step(dt, static_cast<float>(slept_));
+    slept_ = 0;
+    // A scripted shot needs this frame on the screen even when nothing moved.
+    if (script && script->wantsShot()) render_.Invalidate();
+    bool last = options_.maxFrames >= 0 && result_.frames + 1 >= options_.maxFrames;
+    Renderer& renderer = backend_.renderer();
+    const bool changed = render_.Prepare(world_, renderer);
+    if (changed || (last && !options_.screenshot.empty() && result_.presented == 0)) {
+        render_.Present(renderer);
+        if (result_.presented++ == 0 && onFirstPresent_) onFirstPresent_();
+    }
+    if (script)
+        if (auto shot = script->TakeShot()) {
+            if (renderer.SavePng(*shot)) {
+                Log::Info("Screenshot ---> " + *shot);
+            } else {
+                Log::Error("Screenshot ---> could not write " + *shot);
+                ++result_.shotsFailed;
             }
-        world.EndFrame();
-        ++result.frames;
-        // A picture that changed may be moving by hand: look again next frame. Otherwise sleep
-        // until input or the world's next timer.
-        // A playing script drives every frame itself.
-        const bool scripted = options.script && !options.script->finished();
-        const double idle = changed || scripted ? 0 : world.SecondsUntilNextFrame();
-        if (idle > 0) ++result.idleWaits;
-        slept = backend.headless() ? 0 : backend.WaitForNextFrame(Time::targetFrameRate(), idle);
-    }
-    if (!options.screenshot.empty()) {
-        result.screenshotSaved = renderer.SavePng(options.screenshot);
-        if (result.screenshotSaved)
-            Log::Info("Screenshot ---> " + options.screenshot);
+        }
+    world_.EndFrame();
+    ++result_.frames;
+    // A picture that changed may be moving by hand: look again next frame. Otherwise sleep
+    // until input or the world's next timer. A playing script drives every frame itself.
+    const bool scripted = script && !script->finished();
+    idle_ = changed || scripted ? 0 : world_.SecondsUntilNextFrame();
+    if (idle_ > 0) ++result_.idleWaits;
+    return true;
+}
+
+FrameLoopResult FrameRunner::Finish() {
+    if (!options_.screenshot.empty()) {
+        result_.screenshotSaved = backend_.renderer().SavePng(options_.screenshot);
+        if (result_.screenshotSaved)
+            Log::Info("Screenshot ---> " + options_.screenshot);
         else
-            Log::Error("Screenshot ---> could not write " + options.screenshot);
+            Log::Error("Screenshot ---> could not write " + options_.screenshot);
     }
-    world.Quit();
-    return result;
+    world_.Quit();
+    return result_;
 }
 
 }  // namespace engine

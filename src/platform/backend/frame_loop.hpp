@@ -27,6 +27,35 @@ struct FrameLoopResult {
     int shotsFailed = 0;  // scripted shots that could not be written
 };
 
+// One frame at a time: the loop below calls it, and so does a host that calls back once per frame (the
+// browser's animation frames).
+class FrameRunner {
+public:
+    FrameRunner(World& world, Backend& backend, RenderSystem& render, FrameLoopOptions options,
+                std::function<void()> onFirstPresent);
+    // Input, logic, and drawing when something changed. False, with nothing run, once the loop is over
+    // (a quit was asked for, or the frame count is reached).
+    bool Tick();
+    // After a Tick: 0 when the next frame is due at once, otherwise how long nothing needs one
+    // (infinity: until input).
+    double idleSeconds() const { return idle_; }
+    // The host slept this long beyond the frame period: game time catches up on the next Tick.
+    void Slept(double seconds) { slept_ = seconds; }
+    // The end: the screenshot, then the world quits.
+    FrameLoopResult Finish();
+
+private:
+    World& world_;
+    Backend& backend_;
+    RenderSystem& render_;
+    FrameLoopOptions options_;
+    std::function<void()> onFirstPresent_;
+    FrameLoopResult result_;
+    double slept_ = 0;
+    double idle_ = 0;
+};
+
+// Runs frames until the end. In the browser it hands the frames to the page and does not return.
 FrameLoopResult RunFrameLoop(World& world, Backend& backend, RenderSystem& render, const FrameLoopOptions& options,
                              const std::function<void()>& onFirstPresent = {});
 

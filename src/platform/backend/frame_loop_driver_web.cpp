@@ -1,0 +1,68 @@
+// The browser's loop: one frame per animation frame while something moves. When the world has nothing to
+// do the page's loop is paused, so a still screen costs nothing; it resumes on input (the page calls
+// marblix_wake from its event listeners), when the world's next timer is due, or when the tab wakes.
+#include <emscripten.h>
+#include <emscripten/eventloop.h>
+
+#include <cmath>
+#include <memory>
+
+#include "platform/backend/backend.hpp"
+#include "platform/backend/frame_loop.hpp"
+
+namespace engine {
+namespace {
+
+struct BrowserLoop {
+    std::unique_ptr<FrameRunner> runner;
+    bool paused = false;
+    double pausedAt = 0;     // ms, when the loop was paused
+    double wakeAfter = 0;    // s, how long the world could sleep
+    long timer = 0;          // pending wake-up, 0 for none
+};
+BrowserLoop loop;
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+void Resume() {
+    if (!loop.paused) return;
+    loop.paused = false;
+    if (loop.timer) emscripten_clear_timeout(loop.timer);
+    loop.timer = 0;
+    const double slept = (emscripten_get_now() - loop.pausedAt) / 1000.0 - kFrameSeconds;
+    loop.runner->Slept(slept > 0 ? slept : 0);
+    emscripten_resume_main_loop();
+}
+
+void OnTimer(void*) {
+    loop.timer = 0;
+    Resume();
+}
+
+void Frame() {
+    if (!loop.runner->Tick()) {
+        loop.runner->Finish();
+        emscripten_cancel_main_loop();
+        return;
+    }
+    const double idle = loop.runner->idleSeconds();
+    if (idle <= 0) return;
+    emscripten_pause_main_loop();
+    loop.paused = true;
+    loop.pausedAt = emscripten_get_now();
+    if (std::isfinite(idle) && idle < 86400.0) loop.timer = emscripten_set_timeout(&OnTimer, idle * 1000.0, nullptr);
+}
+
+}  // namespace
+
+FrameLoopResult RunFrameLoop(World& world, Backend& backend, RenderSystem& render, const FrameLoopOptions& options,
+                             const std::function<void()>& onFirstPresent) {
+    loop.runner = std::make_unique<FrameRunner>(world, backend, render, options, onFirstPresent);
+    // Driven by requestAnimationFrame; never returns (the caller's objects stay alive for the page's life).
+    emscripten_set_main_loop(&Frame, 0, 1);
+    return {};
+}
+
+}  // namespace engine
+
+extern "C" EMSCRIPTEN_KEEPALIVE void marblix_wake() { engine::Resume(); }
