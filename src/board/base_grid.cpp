@@ -22,6 +22,7 @@
 #include "platform/sys/random.hpp"
 #include "platform/tween/transform_tweens.hpp"
 #include "presentation/audio_manager.hpp"
+#include "presentation/refusal_feedback.hpp"
 #include "presentation/cell_look.hpp"
 #include "presentation/resources_manager.hpp"
 #include "ui/dialog_manager.hpp"
@@ -225,7 +226,8 @@ void BaseGrid::MoveItem(BaseTile* destination_) {
     BaseTile* start = ball ? ball->GetTile() : nullptr;
     const std::optional<std::vector<engine::Vec3>> route = GetPath(destination_);
     if (!route || !start) {
-        AudioManager::instance()->PlayWrongMove();
+        Refuse(kNoRouteHint);
+        if (ball) ShakeBall(ball->gameObject());
         state = GridState::Idle;
         if (ball) ball->OnStop();
         currentItem.Reset();

@@ -3,6 +3,7 @@
 #include "board/rules/saturating.hpp"
 #include "board/base_item.hpp"
 #include "board/base_tile.hpp"
+#include "board/game_manager.hpp"
 #include "board/play_hud.hpp"
 #include "data/data_manager.hpp"
 #include "platform/core/game_object.hpp"
@@ -17,7 +18,9 @@ bool BaseGrid::Undo() {
     const int price = GameConfig::ITEM_PRICES[static_cast<std::size_t>(PowerItemID::Undo)];
     DataManager* data = DataManager::instance();
     const bool holdsUndo = data->GetUndoCount() > 0;
-    if (undoTracker.empty() || state != GridState::Idle || (!holdsUndo && data->GetCoin() < price)) return false;
+    if (GameManager::instance()->state != GameState::Playing || undoTracker.empty() || state != GridState::Idle ||
+        (!holdsUndo && data->GetCoin() < price))
+        return false;
 
     // A selection would outlive the undo: the selected ball may run back or shrink to Half.
     if (BaseItem* selected = currentItem.Get())

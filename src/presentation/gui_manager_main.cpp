@@ -146,7 +146,9 @@ void GUIManager_Main::RefreshNextColors(const std::vector<ItemColor>& colors_) {
 }
 
 void GUIManager_Main::OnSettingBtnClick() {
-    // The board tutorial keeps the player on the board until it is finished.
+    // As Escape: only while a game is being played, never during the opening deal, the wait before
+    // game over or a free bomb's flight, and not during the board tutorial.
+    if (GameManager::instance()->state != GameState::Playing) return;
     if (BaseGrid::tutorialAvailable && engine::PreferenceStore::Shared().GetInt("TUTORIAL", 1) != 0) return;
     DialogManager::Show(DialogIndex::SettingDialog);
     AudioManager::instance()->PlayBtnClick();
@@ -154,6 +156,9 @@ void GUIManager_Main::OnSettingBtnClick() {
 
 void GUIManager_Main::GiveBombAsReward() {
     rewardCount -= 1;
+    // The bomb is the player's the moment the video ends; the flight only shows it arriving.
+    LocalPlayerData& local = DataManager::instance()->localData;
+    local.usedBomb(SaturatingAdd(local.usedBomb(), -1));
     StartRoutine(FreeBomb());
 }
 
@@ -180,8 +185,6 @@ engine::Routine GUIManager_Main::FreeBomb() {
     co_await engine::WaitSeconds(kFreeBombFlight);
 
     if (engine::GameObject* obj = effect.Get()) engine::Destroy(obj);
-    LocalPlayerData& local = DataManager::instance()->localData;
-    local.usedBomb(SaturatingAdd(local.usedBomb(), -1));
     RefreshCountingUI();
     GameManager::instance()->state = GameState::Playing;
 }

@@ -15,6 +15,7 @@
 #include "presentation/audio_manager.hpp"
 #include "screens/scene_flow.hpp"
 #include "social/ads_manager.hpp"
+#include "social/interstitial_policy.hpp"
 
 namespace marblix {
 
@@ -53,8 +54,14 @@ void GameOverDialog::Initialize(DialogParamsPtr dialogParams_) {
 
     BaseDialog::Initialize(dialogParams_);
 
-    // The best score reaches the record only once the service has accepted it.
+    // A new best is the player's at once: kept in the record now, offline too; the service hears of
+    // it with the next synchronisation.
+    if (data->playerData && point > stored) {
+        if (game->mode == GameMode::Normal) data->playerData->normalBestScore = point;
+        if (game->mode == GameMode::Arcade) data->playerData->arcadeBestScore = point;
+    }
     data->SavePlayerData();
+    CountFinishedGame();
     UpdatePlayerDataOnServer(game->mode, best);
 }
 

@@ -11,7 +11,10 @@ namespace marblix {
 void LoadGameDialog::Initialize(DialogParamsPtr dialogParams_) {
     AudioManager::instance()->PlayPopup();
     BaseDialog::Initialize(dialogParams_);
-    if (auto params = std::dynamic_pointer_cast<LoadGameDialogParams>(dialogParams_)) _onLoad = params->onLoad;
+    if (auto params = std::dynamic_pointer_cast<LoadGameDialogParams>(dialogParams_)) {
+        _onLoad = params->onLoad;
+        _onDismiss = params->onDismiss;
+    }
 }
 
 void LoadGameDialog::OnOkBtnClick() {
@@ -31,9 +34,20 @@ void LoadGameDialog::OnCancelBtnClick() {
     AudioManager::instance()->CloseBtnClick();
 }
 
+void LoadGameDialog::OnBackKey() {
+    if (_answered) return;
+    _answered = true;
+    GameManager::instance()->loadSavedGame = false;
+    // Closing the question is not a choice: the dialog goes and the dismissal runs, nothing starts.
+    _dismissed = true;
+    PlayClose();
+    AudioManager::instance()->CloseBtnClick();
+}
+
 void LoadGameDialog::Hide() {
-    Action<> next = std::move(_onLoad);
-    _onLoad = nullptr;
+    Action<> next = std::move(_dismissed ? _onDismiss : _onLoad);
+    _onLoad = _onDismiss = nullptr;
+    if (_dismissed) HideThroughManager();
     Invoke(next);
 }
 

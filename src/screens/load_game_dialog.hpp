@@ -1,6 +1,7 @@
 #pragma once
 // Asks on the Home screen whether to resume the saved game of the chosen mode. Either answer sets
 // GameManager.loadSavedGame and then, when the close animation ends, runs the caller's onLoad.
+// Back answers neither: the dialog closes, nothing starts and the saved game stays.
 #include "screens/back_key_target.hpp"
 #include "ui/action.hpp"
 #include "ui/base_dialog.hpp"
@@ -13,12 +14,13 @@ public:
     void OnOkBtnClick();
     void OnCancelBtnClick();
     void Hide() override;
-    // Back means "new game": the carousel has been used up, so the mode starts either way.
-    void OnBackKey() override { OnCancelBtnClick(); }
+    void OnBackKey() override;
 
 private:
     Action<> _onLoad;
+    Action<> _onDismiss;
     bool _answered = false;
+    bool _dismissed = false;
 };
 
 }  // namespace marblix

@@ -1,5 +1,5 @@
 #pragma once
-// What the load-game dialog runs once the player has answered.
+// What the load-game dialog runs once the player has answered, or once it is dismissed unanswered.
 #include <utility>
 
 #include "ui/action.hpp"
@@ -9,7 +9,9 @@ namespace marblix {
 
 struct LoadGameDialogParams : DialogParams {
     Action<> onLoad;
-    explicit LoadGameDialogParams(Action<> onLoad_) : onLoad(std::move(onLoad_)) {}
+    Action<> onDismiss;  // Back: neither answer; the player stays on Home with the saved game kept
+    explicit LoadGameDialogParams(Action<> onLoad_, Action<> onDismiss_ = nullptr)
+        : onLoad(std::move(onLoad_)), onDismiss(std::move(onDismiss_)) {}
 };
 
 }  // namespace marblix

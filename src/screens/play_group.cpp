@@ -256,10 +256,16 @@ void PlayGroup::OnPlayBtn(int mode_) {
     AudioManager::instance()->PlayPBtnClick();
 
     auto start = [scene] { TransitionToScene(scene, true); };
-    if (!isTutorial && HasSavedGame(prefs.GetString(SavedGameKey(mode))))
-        DialogManager::Show(DialogIndex::LoadGameDialog, std::make_shared<LoadGameDialogParams>(start));
-    else
+    if (!isTutorial && HasSavedGame(prefs.GetString(SavedGameKey(mode)))) {
+        // Closing the question without an answer gives the carousel back.
+        engine::Handle<PlayGroup> self(this);
+        auto stay = [self] {
+            if (PlayGroup* g = self.Get()) g->playBtnClicked = false;
+        };
+        DialogManager::Show(DialogIndex::LoadGameDialog, std::make_shared<LoadGameDialogParams>(start, stay));
+    } else {
         start();
+    }
 }
 
 }  // namespace marblix

@@ -12,6 +12,7 @@
 #include "presentation/color_symbols.hpp"
 #include "screens/scene_flow.hpp"
 #include "social/ads_manager.hpp"
+#include "social/interstitial_policy.hpp"
 #include "ui/dialog_manager.hpp"
 
 namespace marblix {
@@ -59,14 +60,17 @@ void SettingDialog::OnSymbolsBtnClick() {
     BallLook::RefreshAllSymbols(world());
 }
 
-void SettingDialog::Leave(Action<> continuation_) {
+void SettingDialog::Leave(Action<> continuation_, bool advert_) {
     if (_leaving) return;
     _leaving = true;
     engine::Handle<SettingDialog> self(this);
     auto run = [self, continuation_] {
         if (self.Get()) Invoke(continuation_);
     };
-    AdsManager::instance()->ShowInterstitial(run, run);
+    if (advert_)
+        AdsManager::instance()->ShowInterstitial(run, run);
+    else
+        run();
 }
 
 void SettingDialog::OnHomeBtnClick() {
@@ -88,11 +92,14 @@ void SettingDialog::OnHomeBtnClick() {
 void SettingDialog::OnResumeBtnClick() {
     if (_leaving) return;
     AudioManager::instance()->PlayBtnClick();
-    Leave([this] {
-        engine::Time::SetTimeScale(1);
-        AudioManager::instance()->CloseBtnClick();
-        PlayClose([] { DialogManager::Hide(); });
-    });
+    // Going on with the same game is not a break between screens: no advert unless set so.
+    Leave(
+        [this] {
+            engine::Time::SetTimeScale(1);
+            AudioManager::instance()->CloseBtnClick();
+            PlayClose([] { DialogManager::Hide(); });
+        },
+        InterstitialPolicy::FromSettings().onResume);
 }
 
 void SettingDialog::OnReplayBtnClick() {

@@ -36,7 +36,7 @@ private:
     static void ShowOffIcon(engine::GameObject* button_, bool muted_);
     // The three leaving buttons share this: an interstitial first, then the same continuation
     // whether it was shown or not. Only the first leaving tap counts.
-    void Leave(Action<> continuation_);
+    void Leave(Action<> continuation_, bool advert_ = true);
     bool _leaving = false;
 };
 

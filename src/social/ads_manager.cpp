@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/core/scene_manager.hpp"
+#include "platform/core/time.hpp"
 #include "platform/core/world.hpp"
 #include "platform/sdk/ad_types.hpp"
 #include "platform/sdk/banner_view.hpp"
@@ -12,6 +13,7 @@
 #include "platform/sys/device.hpp"
 #include "platform/sys/log.hpp"
 #include "platform/sys/settings.hpp"
+#include "social/interstitial_policy.hpp"
 #include "ui/global_data.hpp"
 
 namespace marblix {
@@ -71,6 +73,7 @@ void AdsManager::Awake() { KeepAcrossScenes(*this); }
 void AdsManager::Start() {
     WatchScene();
     LoadMissing();
+    _wasOnline = IsInternetConnected();
 }
 
 void AdsManager::Update() {
@@ -79,6 +82,10 @@ void AdsManager::Update() {
         WatchScene();
         LoadMissing();
     }
+    // So does the network coming back.
+    const bool online = IsInternetConnected();
+    if (online && !_wasOnline) LoadMissing();
+    _wasOnline = online;
 }
 
 void AdsManager::OnDestroy() { DestroyAll(); }
@@ -104,6 +111,9 @@ void AdsManager::LoadMissing() {
         RequestRewardVideo();
         isInitialized = true;
         engine::Log::Info("ADS INIT ---> DONE!");
+    } else if (!_rewardAd) {
+        // Offline at the first request nothing was made: ask again now that a request can go out.
+        RequestRewardVideo();
     }
 }
 
@@ -157,7 +167,14 @@ void AdsManager::RequestInterstitial() {
 }
 
 void AdsManager::ShowInterstitial(Action<> onCompleted_, Action<> onFailed_) {
+    const double now = engine::Time::unscaledTimeAsDouble();
+    if (!InterstitialPolicy::FromSettings().Allows(FinishedGames(), now, _lastInterstitialAt)) {
+        engine::Log::Info("INTERSTITIAL ---> held back: first game not finished, or one showed too recently");
+        RunInterstitialFailure(onFailed_);
+        return;
+    }
     if (_interstitial && _interstitial->IsLoaded() && IsInternetConnected()) {
+        _lastInterstitialAt = now;
         _onIntersitialCompleted = std::move(onCompleted_);
         _onIntersitialFailed = std::move(onFailed_);
         engine::Log::Info("SHOW INTERSTITIAL ADS");

@@ -3,6 +3,7 @@
 // for a bonus. One of each is kept loaded in advance and reloaded after use; a failed load is retried.
 // Screens only ask to show or hide; callers give the rewards themselves.
 #include <memory>
+#include <optional>
 
 #include "platform/core/handle.hpp"
 #include "platform/core/routine.hpp"
@@ -85,6 +86,8 @@ private:
     void DestroyAll();
 
     engine::RoutineId retries_[SlotCount] = {0, 0, 0};
+    std::optional<double> _lastInterstitialAt;  // unscaled game clock
+    bool _wasOnline = false;
     engine::Handle<engine::GameObject> sceneMark_;
 };
 

@@ -1,4 +1,5 @@
 // The game-over dialog's bookkeeping: the mode's saved game, the best score, the coin doubling.
+#include <algorithm>
 #include <string>
 
 #include "board/base_grid.hpp"
@@ -67,8 +68,16 @@ TEST_P(GameOverBest, ShowsTheLargerOfTheStoredBestAndTheScore) {
     EXPECT_EQ(Shown(d->scoreLabel), std::to_string(c.point));
     EXPECT_EQ(Shown(d->bestLabel), c.best);
     EXPECT_EQ(std::to_string(d->best), c.best);
-    // The record takes a best score only once the service accepts it.
-    EXPECT_EQ(data().playerData->normalBestScore, c.storedNormal);
+    // A new best is in the record, and stored, at once; the other mode's best is untouched.
+    const int normal = c.mode == GameMode::Normal ? std::max(c.storedNormal, c.point) : c.storedNormal;
+    const int arcade = c.mode == GameMode::Arcade ? std::max(c.storedArcade, c.point) : c.storedArcade;
+    EXPECT_EQ(data().playerData->normalBestScore, normal);
+    EXPECT_EQ(data().playerData->arcadeBestScore, arcade);
+    tw.Restart();
+    DataManager* again = DataManager::instance();
+    ASSERT_TRUE(again->playerData);
+    EXPECT_EQ(again->playerData->normalBestScore, normal);
+    EXPECT_EQ(again->playerData->arcadeBestScore, arcade);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GameOverBest,

@@ -40,11 +40,12 @@ TEST_F(SettingTest, GameTimeStandsStillWhileOpenAndRunsAgainAfterResume) {
     EXPECT_EQ(engine::Time::timeAsDouble(), frozen);
 
     Tap(DialogPart("ResumeBtn"));
-    CloseAdvertIfShown();
     tw.RunSeconds(0.5);
     EXPECT_EQ(engine::Time::timeScale(), 1);
     EXPECT_FALSE(DialogManager::isHaveDialog());
     EXPECT_GT(engine::Time::timeAsDouble(), frozen);
+    // Playing on is no break between screens: no advert, even where one would be allowed.
+    EXPECT_FALSE(engine::Log::Contains("SHOW INTERSTITIAL ADS"));
 }
 
 TEST_F(SettingTest, EscapeInPlayOpensItAndEscapeAgainResumes) {
@@ -54,7 +55,6 @@ TEST_F(SettingTest, EscapeInPlayOpensItAndEscapeAgainResumes) {
     EXPECT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::SettingDialog);
     EXPECT_EQ(engine::Time::timeScale(), 0);
     tw.PressKey(engine::Key::Escape);
-    CloseAdvertIfShown();
     tw.RunSeconds(0.5);
     EXPECT_FALSE(DialogManager::isHaveDialog());
     EXPECT_EQ(engine::Time::timeScale(), 1);

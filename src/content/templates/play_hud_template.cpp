@@ -6,8 +6,10 @@
 
 #include "board/base_grid.hpp"
 #include "board/grid_manager.hpp"
+#include "board/undo_refusal.hpp"
 #include "board/rules/board_types.hpp"
 #include "content/templates/dialog_frame.hpp"
+#include "content/templates/hint_banner_template.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/anim/clip_builder.hpp"
 #include "platform/core/game_object.hpp"
@@ -27,6 +29,7 @@
 #include "presentation/infinite_scoll_view.hpp"
 #include "presentation/score_board.hpp"
 #include "presentation/setting_board.hpp"
+#include "presentation/undo_button_look.hpp"
 
 namespace marblix {
 
@@ -360,12 +363,9 @@ void BuildBottomBar(GameObject* hud, GUIManager_Main& gui) {
         switch (look.id) {
         case PowerItemID::Undo:
             gui.undoCount.Reset(countLabel);
-            // Until the item framework exists the button takes the last move back directly.
-            b->onClick.AddListener([] {
-                engine::World* w = engine::World::Current();
-                if (GridManager* grids = w ? w->FindObjectOfType<GridManager>() : nullptr)
-                    if (BaseGrid* grid = grids->GetGrid()) grid->Undo();
-            });
+            // Until the item framework exists the button asks for the undo directly.
+            b->onClick.AddListener([] { RequestUndo(); });
+            button->AddComponent<UndoButtonLook>();
             break;
         case PowerItemID::Hammer: gui.hammerCount.Reset(countLabel); break;
         case PowerItemID::Bomb: gui.bombCount.Reset(countLabel); break;
@@ -388,6 +388,7 @@ GUIManager_Main* BuildPlayHud(engine::World& world, const PlayHudOptions& option
     BuildTopBar(root, *gui);
     if (options.arcade) BuildTimerBar(root);
     BuildBottomBar(root, *gui);
+    if (engine::RectTransform* bar = gui->bottomTransform.Get()) BuildHintBanner(&bar->gameObject());
     BuildSettingBoard(root);
     return gui;
 }

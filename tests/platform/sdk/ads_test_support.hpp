@@ -26,10 +26,13 @@ private:
     std::string old_;
 };
 
-// The stand-in's adverts all load well unless a test says otherwise.
+// The stand-in's adverts all load well, and an interstitial shows whenever one is asked for, unless a
+// test says otherwise (the pacing tests set the game's own limits).
 struct AdsSettingsReset {
     ScopedSetting failLoads{"ads.fail_loads", "false"};
     ScopedSetting noFill{"ads.no_fill", "false"};
+    ScopedSetting afterGames{"ads.interstitial_after_games", "0"};
+    ScopedSetting minSeconds{"ads.interstitial_min_seconds", "0"};
 };
 
 // The full-screen advert card on screen ("AdInterstitial" or "AdRewardedVideo"), if any.

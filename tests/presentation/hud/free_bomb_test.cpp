@@ -1,5 +1,5 @@
-// The free bomb after a rewarded video: it flies onto the bomb button, the player holds one more
-// bomb and the board takes input again.
+// The free bomb after a rewarded video: the player holds it the moment the video ends; it flies
+// onto the bomb button and the board takes input again.
 #include "board/game_manager.hpp"
 #include "content/templates/board_templates.hpp"
 #include "hud_fixture.hpp"
@@ -21,10 +21,12 @@ protected:
     engine::GameObject* BombButton() { return Part("BottomBar/BombBtn"); }
 };
 
-TEST_F(FreeBombTest, FliesOntoTheBombButtonThenGivesTheBombAndResumesPlay) {
+TEST_F(FreeBombTest, IsInTheStockAtOnceThenFliesOntoTheBombButtonAndPlayResumes) {
     ASSERT_EQ(data().GetBombCount(), 0);
     hud->GiveBombAsReward();
     EXPECT_EQ(hud->rewardCount, 1);
+    EXPECT_EQ(data().GetBombCount(), 1) << "given before the flight";
+    EXPECT_EQ(local().usedBomb(), -1);
     ASSERT_NE(Effect(), nullptr);
     EXPECT_NEAR(Effect()->transform().position().x, 0.0f, 1e-4);
 
@@ -33,7 +35,6 @@ TEST_F(FreeBombTest, FliesOntoTheBombButtonThenGivesTheBombAndResumesPlay) {
     const engine::Vec3 at = engine::Camera::main()->WorldToScreenPoint(Effect()->transform().position());
     const engine::Rect button = BombButton()->GetComponent<engine::RectTransform>()->ScreenRect();
     EXPECT_TRUE(button.Contains({at.x, at.y})) << "over the bomb button after its flight";
-    EXPECT_EQ(data().GetBombCount(), 0) << "not yet given";
     EXPECT_EQ(GameManager::instance()->state, GameState::Preparing);
 
     tw.RunSeconds(1.2);
@@ -43,6 +44,15 @@ TEST_F(FreeBombTest, FliesOntoTheBombButtonThenGivesTheBombAndResumesPlay) {
     EXPECT_TRUE(Part("BottomBar/BombBtn/Count")->activeSelf());
     EXPECT_FALSE(Part("BottomBar/BombBtn/Price")->activeSelf());
     EXPECT_EQ(GameManager::instance()->state, GameState::Playing);
+}
+
+TEST_F(FreeBombTest, IsKeptWhenThePlayerLeavesDuringTheFlight) {
+    hud->GiveBombAsReward();
+    tw.RunSeconds(0.5);
+    engine::Destroy(&hud->gameObject());  // the scene goes (Home, or the game is closed)
+    tw.Step(2);
+    tw.Restart();
+    EXPECT_EQ(data().GetBombCount(), 1);
 }
 
 TEST_F(FreeBombTest, TwoRewardsUseUpTheAllowance) {

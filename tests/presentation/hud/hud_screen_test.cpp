@@ -1,4 +1,5 @@
 // The HUD's place on the screen and its settings button.
+#include "board/game_manager.hpp"
 #include "hud_fixture.hpp"
 #include "presentation/audio_manager.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -58,10 +59,18 @@ TEST_F(HudScreenTest, FlyingCoinsHeadForTheCounter) {
     EXPECT_GT(hole.y, 5.0f) << "at the top of the screen";
 }
 
-TEST_F(HudScreenTest, TheSettingsButtonOpensThePauseMenuWithAClick) {
+TEST_F(HudScreenTest, TheSettingsButtonOpensThePauseMenuOnlyWhileAGameIsPlayed) {
     prefs().SetInt("TUTORIAL", 0);
     BaseGrid::tutorialAvailable = true;
     Build();
+    // The opening deal, the wait before game over and a free bomb's flight are not play.
+    for (GameState notPlaying : {GameState::None, GameState::Preparing, GameState::Over}) {
+        GameManager::instance()->state = notPlaying;
+        Tap(Part("TopBar/SettingBtn"));
+        EXPECT_FALSE(AudioManager::instance()->buttonClick->isPlaying()) << static_cast<int>(notPlaying);
+        EXPECT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::None) << static_cast<int>(notPlaying);
+    }
+    GameManager::instance()->state = GameState::Playing;
     Tap(Part("TopBar/SettingBtn"));
     EXPECT_TRUE(AudioManager::instance()->buttonClick->isPlaying());
     EXPECT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::SettingDialog);

@@ -1,0 +1,44 @@
+#include "board/undo_refusal.hpp"
+
+#include "board/base_grid.hpp"
+#include "board/game_manager.hpp"
+#include "board/grid_manager.hpp"
+#include "data/data_manager.hpp"
+#include "platform/core/world.hpp"
+#include "platform/sys/log.hpp"
+#include "presentation/refusal_feedback.hpp"
+#include "ui/input_gate.hpp"
+
+namespace marblix {
+
+namespace {
+constexpr std::string_view kBusyHint = "Wait for the balls to settle";
+}
+
+UndoRefusal WhyNoUndo(const BaseGrid& grid_) {
+    if (GameManager::instance()->state != GameState::Playing || !InputGate::ScreenFree()) return UndoRefusal::NotNow;
+    if (BaseGrid::state != GridState::Idle) return UndoRefusal::Busy;
+    if (grid_.undoTracker.empty()) return UndoRefusal::NothingToUndo;
+    const DataManager* data = DataManager::instance();
+    const int price = GameConfig::ITEM_PRICES[static_cast<std::size_t>(PowerItemID::Undo)];
+    if (data->GetUndoCount() <= 0 && data->GetCoin() < price) return UndoRefusal::NoCoins;
+    return UndoRefusal::None;
+}
+
+bool RequestUndo() {
+    engine::World* w = engine::World::Current();
+    GridManager* grids = w ? w->FindObjectOfType<GridManager>() : nullptr;
+    BaseGrid* grid = grids ? grids->GetGrid() : nullptr;
+    if (!grid) return false;
+    switch (WhyNoUndo(*grid)) {
+    case UndoRefusal::None: return grid->Undo();
+    case UndoRefusal::NotNow: break;
+    case UndoRefusal::Busy: Refuse(kBusyHint); break;
+    case UndoRefusal::NothingToUndo: Refuse(kNothingToUndoHint); break;
+    case UndoRefusal::NoCoins: RefuseForCoins(); break;
+    }
+    engine::Log::Info("Undo ---> refused");
+    return false;
+}
+
+}  // namespace marblix

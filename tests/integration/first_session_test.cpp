@@ -1,0 +1,240 @@
+// A new player's first session, the rough edges found by playing it: keys under dialogs, the pause
+// menu at the wrong moment, Escape on the resume question, refusals that say why, and a best score
+// that lasts.
+#include <cmath>
+#include <string>
+
+#include "board/base_grid.hpp"
+#include "board/base_item.hpp"
+#include "board/base_tile.hpp"
+#include "board/board_clear.hpp"
+#include "board/grid_manager.hpp"
+#include "board/play_hud.hpp"
+#include "board/undo_refusal.hpp"
+#include "data/data_manager.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/widgets/canvas_group.hpp"
+#include "platform/widgets/text.hpp"
+#include "presentation/audio_manager.hpp"
+#include "presentation/hint_banner.hpp"
+#include "presentation/refusal_feedback.hpp"
+#include "presentation/undo_button_look.hpp"
+#include "screens/back_key_handler.hpp"
+#include "screens/screens_fixture.hpp"
+
+namespace marblix::screentest {
+namespace {
+
+class FirstSessionTest : public ScreensTest {
+protected:
+    void SetUp() override {
+        ScreensTest::SetUp();
+        AdsManager::isInitialized = false;
+        BackKeyHandler::Install(tw.world());  // as the game does at start-up
+    }
+    static BaseGrid& grid() { return *GridManager::instance()->GetGrid(); }
+    static BaseTile& tile(int x, int y) { return *BaseGrid::GetTile({x, y}); }
+    static DataManager& data() { return *DataManager::instance(); }
+    void TapCell(int x, int y) { tw.TapWorld(tile(x, y).transform().position()); }
+    void PressFrontCard() { Tap(&group().buttons[group().centerIndex]->gameObject()); }
+
+    // A plain game (tutorial done) whose opening has been dealt.
+    void PlayNormal() {
+        TutorialDone();
+        OpenPlay("Normal");
+        tw.RunSeconds(2.0);
+        ASSERT_EQ(GameManager::instance()->state, GameState::Playing);
+    }
+    // Two balls, the first free to move right: one move leaves one undo record.
+    void MakeOneMove() {
+        ClearBoard(tw);
+        tile(0, 0).SpawnItem(false, ItemColor::Red);
+        tile(8, 8).SpawnItem(false, ItemColor::Blue);
+        tw.Step();
+        TapCell(0, 0);
+        TapCell(1, 0);
+        tw.RunSeconds(1.5);
+        ASSERT_EQ(grid().undoTracker.size(), 1u);
+    }
+    HintBanner* Hint() { return tw.world().FindObjectOfType<HintBanner>(true); }
+    std::string HintText() { return Hint() ? Hint()->shownText() : "<no hint line>"; }
+    engine::GameObject* HudPart(const std::string& path) {
+        return tw.world().FindObjectOfType<GUIManager_Main>()->gameObject().Find(path);
+    }
+    bool WrongSoundPlaying() { return AudioManager::instance()->wrongMove->isPlaying(); }
+};
+
+// --- Input only where it belongs -------------------------------------------------------------
+
+TEST_F(FirstSessionTest, UndoKeysDoNothingUnderThePauseMenuOrTheGameOverDialog) {
+    PlayNormal();
+    MakeOneMove();
+    const int undos = data().GetUndoCount(), coins = data().GetCoin();
+
+    auto pressEveryUndoKey = [&] {
+        tw.PressKey(engine::Key::U);
+        tw.PressChord(engine::Key::LeftCtrl, engine::Key::Z);
+        tw.PressPad(engine::PadButton::Y);
+        tw.RunSeconds(0.5);
+    };
+    tw.PressKey(engine::Key::Escape);
+    tw.RunSeconds(0.5);
+    ASSERT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::SettingDialog);
+    pressEveryUndoKey();
+    EXPECT_EQ(grid().undoTracker.size(), 1u) << "under the pause menu";
+    EXPECT_EQ(data().GetUndoCount(), undos);
+
+    Tap(DialogPart("ResumeBtn"));
+    tw.RunSeconds(0.5);
+    ASSERT_FALSE(DialogManager::isHaveDialog());
+    GameManager::instance()->state = GameState::Preparing;  // the board has ended the game
+    DialogManager::Show(DialogIndex::GameOver);
+    tw.RunSeconds(0.5);
+    pressEveryUndoKey();
+    EXPECT_EQ(grid().undoTracker.size(), 1u) << "under the game-over dialog";
+    EXPECT_EQ(data().GetUndoCount(), undos);
+    EXPECT_EQ(data().GetCoin(), coins);
+}
+
+TEST_F(FirstSessionTest, ThePauseMenuNeverOpensDuringTheOpeningDeal) {
+    TutorialDone();
+    OpenPlay("Normal");
+    // The opening balls are still being dealt.
+    ASSERT_NE(GameManager::instance()->state, GameState::Playing);
+    Tap(HudPart("TopBar/SettingBtn"));
+    tw.PressKey(engine::Key::Escape);
+    EXPECT_FALSE(DialogManager::isHaveDialog());
+    tw.RunSeconds(2.0);
+    EXPECT_EQ(GameManager::instance()->state, GameState::Playing);
+    Tap(HudPart("TopBar/SettingBtn"));
+    tw.RunSeconds(0.3);
+    EXPECT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::SettingDialog);
+}
+
+TEST_F(FirstSessionTest, EscapeOnTheWelcomeBackQuestionStaysHomeAndKeepsTheSavedGame) {
+    TutorialDone();
+    // A saved game worth 777 points.
+    PlayNormal();
+    MakeOneMove();
+    PlayHud::instance()->point = 777;
+    grid().SaveCurrentGame();
+    const std::string saved = prefs().GetString("SAVE_NORMAL");
+    ASSERT_FALSE(saved.empty());
+
+    OpenHome();
+    PressFrontCard();
+    tw.RunSeconds(0.5);
+    ASSERT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::LoadGameDialog);
+    tw.PressKey(engine::Key::Escape);
+    tw.RunSeconds(1.5);
+    EXPECT_FALSE(DialogManager::isHaveDialog());
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Home");
+    EXPECT_EQ(prefs().GetString("SAVE_NORMAL"), saved);
+
+    // The carousel is the player's again: the same card asks again.
+    PressFrontCard();
+    tw.RunSeconds(0.5);
+    EXPECT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::LoadGameDialog);
+}
+
+// --- Feedback for every refusal ---------------------------------------------------------------
+
+TEST_F(FirstSessionTest, ABallWithNoRouteShakesAndSaysNoWayThrough) {
+    PlayNormal();
+    ClearBoard(tw);
+    // The red ball in the corner is walled in by three blue ones.
+    tile(0, 0).SpawnItem(false, ItemColor::Red);
+    tile(1, 0).SpawnItem(false, ItemColor::Blue);
+    tile(0, 1).SpawnItem(false, ItemColor::Blue);
+    tile(1, 1).SpawnItem(false, ItemColor::Blue);
+    tw.Step();
+    engine::GameObject* picture = tile(0, 0).item()->gameObject().Find("Ball/Texture");
+    TapCell(0, 0);
+    TapCell(5, 5);
+    EXPECT_EQ(HintText(), std::string(kNoRouteHint));
+    EXPECT_TRUE(WrongSoundPlaying());
+    tw.Step(3);
+    EXPECT_GT(std::abs(picture->transform().localPosition.x), 0.01f) << "shaking";
+    EXPECT_NE(tile(0, 0).item(), nullptr) << "the ball stays where it is";
+    tw.RunSeconds(0.6);
+    EXPECT_NEAR(picture->transform().localPosition.x, 0.0f, 1e-5) << "settled at its place";
+    tw.RunSeconds(HintBanner::kShowSeconds + HintBanner::kFadeSeconds);
+    EXPECT_EQ(HintText(), "") << "the hint goes by itself";
+    // Play goes on: the ball can be chosen again.
+    EXPECT_EQ(BaseGrid::state, GridState::Idle);
+}
+
+TEST_F(FirstSessionTest, TheUndoButtonLooksOffWhenItCannotUndoAndATapSaysWhy) {
+    PlayNormal();
+    ClearBoard(tw);
+    tw.Step();
+    engine::GameObject* undo = HudPart("BottomBar/UndoBtn");
+    auto dimmed = [&] { return undo->GetComponent<UndoButtonLook>()->dimmed(); };
+
+    // Nothing moved yet.
+    EXPECT_TRUE(dimmed());
+    Tap(undo);
+    EXPECT_EQ(HintText(), std::string(kNothingToUndoHint));
+    EXPECT_TRUE(WrongSoundPlaying());
+
+    // After a move the button is live, and a tap takes the move back.
+    MakeOneMove();
+    EXPECT_FALSE(dimmed());
+    const int undos = data().GetUndoCount();
+    Tap(undo);
+    tw.RunSeconds(1.0);
+    EXPECT_EQ(data().GetUndoCount(), undos - 1);
+    EXPECT_NE(tile(0, 0).item(), nullptr);
+
+    // No Undo item and too few coins: the shop's message with the way there.
+    MakeOneMove();
+    data().localData.usedBack(data().playerData->backCount);
+    data().localData.usedGold(data().playerData->gold - 99);
+    tw.Step();
+    EXPECT_TRUE(dimmed());
+    Tap(undo);
+    EXPECT_EQ(HintText(), std::string(kNotEnoughCoinHint));
+    EXPECT_EQ(grid().undoTracker.size(), 1u);
+    EXPECT_EQ(data().GetCoin(), 99) << "nothing charged";
+    engine::GameObject* shop = Hint()->gameObject().Find("ActionBtn");
+    ASSERT_TRUE(shop && shop->activeInHierarchy());
+    Tap(shop);
+    tw.RunSeconds(0.5);
+    EXPECT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::ShopDialog);
+    EXPECT_EQ(HintText(), "");
+}
+
+TEST_F(FirstSessionTest, AHintNeverTakesATapMeantForTheBoard) {
+    PlayNormal();
+    ClearBoard(tw);
+    tile(4, 8).SpawnItem(false, ItemColor::Red);
+    tw.Step();
+    Refuse(kNoRouteHint);
+    ASSERT_EQ(HintText(), std::string(kNoRouteHint));
+    // The bottom row lies nearest the hint line.
+    TapCell(4, 8);
+    TapCell(3, 8);
+    tw.RunSeconds(1.0);
+    EXPECT_NE(tile(3, 8).item(), nullptr);
+}
+
+// --- Best scores are kept ---------------------------------------------------------------------
+
+TEST_F(FirstSessionTest, ANewBestIsOnHomeAlsoAfterARestart) {
+    PlayNormal();
+    data().playerData->normalBestScore = 3;
+    PlayHud::instance()->point = 4;
+    GameManager::instance()->state = GameState::Preparing;
+    DialogManager::Show(DialogIndex::GameOver);
+    tw.RunSeconds(0.5);
+    EXPECT_EQ(data().playerData->normalBestScore, 4);
+
+    tw.Restart();
+    OpenHome();
+    auto* best = tw.world().FindByName("Best");
+    ASSERT_NE(best, nullptr);
+    EXPECT_EQ(best->GetComponent<engine::Text>()->text, "BEST  4");
+}
+
+}  // namespace
+}  // namespace marblix::screentest
