@@ -1,0 +1,66 @@
+# `cmake --install` lays the game out as a desktop game: the program, a menu entry, the icon in
+# every size the icon theme uses (drawn at build time from the game's own art), the AppStream
+# description for software centres and the manual page. Everything follows the install prefix.
+include(GNUInstallDirs)
+
+set(MARBLIX_APP_ID io.prismora.marblix)
+set(MARBLIX_ICON_SIZES 16 22 24 32 48 64 128 256 512)
+
+add_executable(marblix-icons ${CMAKE_SOURCE_DIR}/tools/icons/main.cpp ${CMAKE_SOURCE_DIR}/tools/icons/icon_art.cpp)
+target_link_libraries(marblix-icons PRIVATE marblix_engine)
+marblix_target_options(marblix-icons)
+
+set(MARBLIX_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
+set(_icons ${MARBLIX_ICON_DIR}/${MARBLIX_APP_ID}.svg)
+foreach(size ${MARBLIX_ICON_SIZES})
+  list(APPEND _icons ${MARBLIX_ICON_DIR}/${MARBLIX_APP_ID}-${size}.png)
+endforeach()
+set(_icon_art cell_tile ball_red ball_yellow ball_blue)
+list(TRANSFORM _icon_art PREPEND ${CMAKE_SOURCE_DIR}/src/content/art/)
+list(TRANSFORM _icon_art APPEND .svg)
+add_custom_command(
+  OUTPUT ${_icons}
+  COMMAND marblix-icons ${CMAKE_SOURCE_DIR}/src/content/art ${MARBLIX_ICON_DIR} ${MARBLIX_APP_ID} ${MARBLIX_ICON_SIZES}
+  DEPENDS marblix-icons ${_icon_art}
+  COMMENT "Drawing the desktop icons")
+add_custom_target(marblix_icons ALL DEPENDS ${_icons})
+
+install(TARGETS marblix RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${MARBLIX_ICON_DIR}/${MARBLIX_APP_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+foreach(size ${MARBLIX_ICON_SIZES})
+  install(FILES ${MARBLIX_ICON_DIR}/${MARBLIX_APP_ID}-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${MARBLIX_APP_ID}.png)
+endforeach()
+install(FILES ${CMAKE_SOURCE_DIR}/desktop/${MARBLIX_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${CMAKE_SOURCE_DIR}/desktop/marblix.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+# The menu entry starts the program where it was installed, so an install under a prefix that is
+# not on PATH (~/.local, /opt/marblix) starts from the menu all the same. The prefix is the one
+# given to `cmake --install --prefix`, read when installing.
+if(IS_ABSOLUTE "${CMAKE_INSTALL_BINDIR}")
+  set(_bin_expr "${CMAKE_INSTALL_BINDIR}/marblix")
+else()
+  set(_bin_expr "\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/marblix")
+endif()
+if(IS_ABSOLUTE "${CMAKE_INSTALL_DATADIR}")
+  set(_apps_expr "${CMAKE_INSTALL_DATADIR}/applications")
+else()
+  set(_apps_expr "\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications")
+endif()
+install(CODE "
+  file(READ \"${CMAKE_SOURCE_DIR}/desktop/${MARBLIX_APP_ID}.desktop.in\" _entry)
+  string(REPLACE \"@MARBLIX_BINARY@\" \"${_bin_expr}\" _entry \"\${_entry}\")
+  set(_apps \"\$ENV{DESTDIR}${_apps_expr}\")
+  message(STATUS \"Installing: \${_apps}/${MARBLIX_APP_ID}.desktop\")
+  file(MAKE_DIRECTORY \"\${_apps}\")
+  file(WRITE \"\${_apps}/${MARBLIX_APP_ID}.desktop\" \"\${_entry}\")
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${_apps}/${MARBLIX_APP_ID}.desktop\")
+")
+
+if(MARBLIX_BUILD_TESTS)
+  # The install tree as a user would get it, checked by the desktop's own validators.
+  add_test(NAME InstallTree.ValidatesAsADesktopGame
+           COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DAPP_ID=${MARBLIX_APP_ID}
+                   "-DSIZES=${MARBLIX_ICON_SIZES}" -P ${CMAKE_SOURCE_DIR}/cmake/check_install.cmake)
+  set_tests_properties(InstallTree.ValidatesAsADesktopGame PROPERTIES TIMEOUT 120)
+endif()
