@@ -8,9 +8,7 @@ namespace marblix {
 class ArcadeGrid : public BaseGrid {
 public:
     void GameOver() override;
-    void BonusAfterMatch() override;
-    void SaveCurrentGame() override;
-    void LoadSavedGame() override;
+    void BonusAfterMatch(const TurnResult& result_) override;
 };
 
 }  // namespace marblix

@@ -1,6 +1,6 @@
 #pragma once
-// The Arcade countdown: game seconds used so far, the bar that shows what is left, and the time
-// given back for vanished groups. Runs on scaled game time, so a paused game keeps its time.
+// The Arcade countdown's clock and bar: it runs the board session's time on scaled game time (so a
+// paused game keeps its time) and shows what is left. The seconds themselves live in the session.
 #include "board/rules/board_types.hpp"
 #include "platform/core/handle.hpp"
 #include "ui/singleton_mono.hpp"
@@ -11,26 +11,28 @@ class Image;
 
 namespace marblix {
 
+class BaseGrid;
+
 class ArcadeTimer : public SingletonMono<ArcadeTimer> {
 public:
-    bool isGameOver = false;              // the time has run out (or the game ended otherwise)
     engine::Handle<engine::Image> timerFG;  // the countdown bar; its fill shows the share left
 
-    float currentTime() const { return _currentTime; }
-    // Elapsed seconds, as a resumed game restores them; the bar follows at once.
+    // The time has run out (or the game ended otherwise).
+    bool isGameOver() const;
+    // Elapsed seconds of the session's countdown; setting them (a resumed game) moves the bar at once.
+    float currentTime() const;
     void currentTime(float value_);
     float timeCap() const { return GameConfig::ARCADE_TIME_CAP; }
-    float remainingTime() const { return timeCap() - _currentTime; }
+    float remainingTime() const { return timeCap() - currentTime(); }
 
-    // Gives time_ seconds back; never more than the full time remains.
-    void TakeBonus(float time_);
+    // Shows the session's time on the bar.
+    void Refresh();
 
     void Start() override;
     void Update() override;
 
 private:
-    void RefreshBar();
-    float _currentTime = 0;
+    BaseGrid* Grid() const;
 };
 
 }  // namespace marblix

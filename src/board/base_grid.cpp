@@ -1,16 +1,18 @@
 #include "board/base_grid.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "board/base_item.hpp"
 #include "board/base_tile.hpp"
 #include "board/game_manager.hpp"
+#include "board/grid_manager.hpp"
 #include "board/play_hud.hpp"
-#include "board/rules/color_draw.hpp"
 #include "board/rules/path_finder.hpp"
 #include "board/rules/saved_game.hpp"
-#include "board/virtual_tile.hpp"
+#include "board/rules/saturating.hpp"
+#include "data/local_player_data.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/input.hpp"
 #include "platform/core/resources.hpp"
@@ -21,15 +23,27 @@
 #include "platform/sys/log.hpp"
 #include "platform/sys/random.hpp"
 #include "platform/tween/transform_tweens.hpp"
+#include "platform/tween/wait_for_tween.hpp"
 #include "presentation/audio_manager.hpp"
-#include "presentation/refusal_feedback.hpp"
 #include "presentation/cell_look.hpp"
+#include "presentation/refusal_feedback.hpp"
 #include "presentation/resources_manager.hpp"
 #include "ui/dialog_manager.hpp"
 
 namespace marblix {
 
+BaseGrid* BaseGrid::Live() {
+    engine::World* w = engine::World::Current();
+    GridManager* manager = w ? w->FindObjectOfType<GridManager>() : nullptr;
+    return manager ? manager->GetGrid() : nullptr;
+}
+
 BaseTile* BaseGrid::GetTile(TileLocation location_) {
+    const BaseGrid* grid = Live();
+    return grid ? grid->Tile(location_) : nullptr;
+}
+
+BaseTile* BaseGrid::Tile(TileLocation location_) const {
     if (!IsOnBoard(location_) || location_.yCord >= static_cast<int>(itemsBoard.size())) return nullptr;
     return itemsBoard[static_cast<std::size_t>(location_.yCord)].GetTile(location_.xCord);
 }
@@ -44,47 +58,49 @@ void BaseGrid::Awake() {
 }
 
 void BaseGrid::Start() {
-    isTutorial = tutorialAvailable && engine::PreferenceStore::Shared().GetInt("TUTORIAL", 1) != 0;
+    GameManager* gm = GameManager::instance();
+    const bool tutorial = gm->tutorialAvailable && engine::PreferenceStore::Shared().GetInt("TUTORIAL", 1) != 0;
     Initialize();
-    if (!isTutorial) {
-        if (GameManager::instance()->loadSavedGame) {
+    session.isTutorial = tutorial;
+    if (!tutorial) {
+        if (gm->loadSavedGame) {
             LoadSavedGame();
             return;
         }
-        StartRoutine(Spawn());
+        StartNewGame();
         return;
     }
     // The hand rides on the board, so it stays on its cell when the HUD moves the board.
     if (const engine::Template* t = ResourcesManager::instance()->Effect(EffectName::Hand))
         hand.Reset(engine::Resources::Instantiate(t, &gameObject()));
     LoadTutorialConfig(kTutorialPreset);
-    DoTutorialStep(currentStep);
+    DoTutorialStep(currentStep());
 }
 
 // ---------------------------------------------------------------------------------------------
-// Board model
+// Board
 
 void BaseGrid::Initialize() {
-    GameManager::instance()->state = GameState::Preparing;
+    GameManager* gm = GameManager::instance();
+    gm->state = GameState::Preparing;
     state = GridState::Idle;
-    PlayHud::instance()->point = 0;
-    collectedGold = 0;
+    // The rules take their chances from a generator of their own, seeded from the game's, so the
+    // same seed still plays the same game.
+    auto& random = engine::Random::Shared();
+    const auto seed = (static_cast<std::uint64_t>(random.Range(0, 0x7fffffff)) << 31) ^
+                      static_cast<std::uint64_t>(random.Range(0, 0x7fffffff));
+    const GameMode mode = gm->mode == GameMode::Arcade ? GameMode::Arcade : GameMode::Normal;
+    session = PlaySession(seed, mode);
     currentItem.Reset();
-    nextColors.clear();
     itemsBoard.clear();
-    VirtualTile::virtualBoard.ClearAll();
-    itemsCount = {};
-    dice.Seed(static_cast<std::uint64_t>(engine::Random::Shared().Range(0, 0x7fffffff)));
-    smallList.clear();
-    undoTracker.clear();
     clickedDown.Reset();
     BuildBoard();
+    RefreshHud();
 }
 
 void BaseGrid::BuildBoard() {
     const engine::Template* cellTemplate = ResourcesManager::instance()->Prefab(PrefabName::BaseTile);
     itemsBoard.clear();
-    VirtualTile::virtualBoard.ClearAll();
     for (int y = 0; y < GameConfig::ROW_AMOUNT; ++y) {
         GridRow& row = itemsBoard.emplace_back();
         for (int x = 0; x < GameConfig::COLUMN_AMOUNT; ++x) {
@@ -102,61 +118,87 @@ void BaseGrid::BuildBoard() {
             if (tile) {
                 tile->location = TileLocation(x, y);
                 tile->isSelectable = true;
-                tile->ClearMirror();
             }
             row.AddTile(tile);
         }
     }
 }
 
-ItemColor BaseGrid::DrawColor() {
-    ColorDraw draw{itemsCount};
-    const ItemColor picked = draw.GetNextColor(dice);
-    itemsCount = draw.itemsCount;
-    return picked;
+BaseItem* BaseGrid::ShowBall(TileLocation cell_) {
+    BaseTile* tile = Tile(cell_);
+    if (!tile) return nullptr;
+    const MirrorCell& m = session.grid.At(cell_);
+    if (m.IsEmpty()) {
+        if (BaseItem* old = tile->item()) old->DestroySelf();
+        tile->currentItem.Reset();
+        return nullptr;
+    }
+    return tile->SpawnItem(m.IsHalf(), m.color);
 }
 
-ItemColor BaseGrid::GetNextColor() { return DrawColor(); }
-
-std::vector<BaseTile*> BaseGrid::GetFreeList() const {
-    std::vector<BaseTile*> free;
+void BaseGrid::ShowSession() {
+    currentItem.Reset();
     for (int y = 0; y < GameConfig::ROW_AMOUNT; ++y)
-        for (int x = 0; x < GameConfig::COLUMN_AMOUNT; ++x)
-            if (BaseTile* tile = GetTile({x, y}); tile && !tile->item()) free.push_back(tile);
-    return free;
+        for (int x = 0; x < GameConfig::COLUMN_AMOUNT; ++x) ShowBall({x, y});
+    RefreshHud();
 }
 
-engine::Vec3 BaseGrid::ToWorld(engine::Vec3 local_) const {
-    engine::Vec3 w = transform().TransformPoint(local_);
+void BaseGrid::RefreshHud() {
+    if (PlayHud* hud = PlayHud::instance()) hud->RefreshNextColors(nextColors());
+}
+
+engine::Vec3 BaseGrid::ToWorld(BoardPoint local_) const {
+    engine::Vec3 w = transform().TransformPoint({local_.x, local_.y, 0});
     w.z = 0;
     return w;
+}
+
+int BaseGrid::CalculateScore(int count_) { return ::marblix::CalculateScore(count_); }
+
+// ---------------------------------------------------------------------------------------------
+// Committing a turn
+
+void BaseGrid::CommitTurn(const TurnResult& result_, ItemCharge charge_, PowerItemID chargedItem_) {
+    engine::PreferenceStore& store = engine::PreferenceStore::Shared();
+    engine::PreferenceStore::Batch batch(store);
+    if (!session.isTutorial) {
+        const GameMode mode = SaveMode();
+        store.SetString(SavedGameKey(mode), session.isGameOver ? std::string() : session.SavedText());
+    }
+    LocalPlayerData local(store);
+    const std::int64_t coins = std::int64_t{result_.coins} - charge_.coins;
+    if (coins != 0) local.usedGold(SaturatingAdd(local.usedGold(), -coins));
+    if (charge_.items != 0) {
+        switch (chargedItem_) {
+            case PowerItemID::Undo: local.usedBack(SaturatingAdd(local.usedBack(), charge_.items)); break;
+            case PowerItemID::Hammer: local.usedHammer(SaturatingAdd(local.usedHammer(), charge_.items)); break;
+            case PowerItemID::Bomb: local.usedBomb(SaturatingAdd(local.usedBomb(), charge_.items)); break;
+            case PowerItemID::TNT: local.usedColoredBomb(SaturatingAdd(local.usedColoredBomb(), charge_.items)); break;
+            case PowerItemID::None: break;
+        }
+    }
+    // The counter shows earned coins only as they land.
+    if (result_.coins > 0)
+        if (PlayHud* hud = PlayHud::instance()) hud->HoldCoins(result_.coins);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Turn cycle
 
-engine::Routine BaseGrid::Spawn() {
-    std::vector<int> columns, rows;
-    for (int i = 0; i < GameConfig::COLUMN_AMOUNT; ++i) columns.push_back(i);
-    for (int i = 0; i < GameConfig::ROW_AMOUNT; ++i) rows.push_back(i);
-    auto& random = engine::Random::Shared();
+void BaseGrid::StartNewGame() {
+    // Kept from its first turn on: until then a saved game of the mode stays as it was.
+    const auto cells = session.NewGame();
+    StartRoutine(OpeningProcess(cells));
+}
 
+engine::Routine BaseGrid::OpeningProcess(FixedList<TileLocation, 2 * GameConfig::RESPAWN_COUNT> cells_) {
     co_await engine::WaitSeconds(SPAWN_WAIT);
-    for (int round = 0; round < 2 * GameConfig::RESPAWN_COUNT; ++round) {
-        const bool half = round < GameConfig::RESPAWN_COUNT;
-        const int a = random.Range(0, static_cast<int>(columns.size()));
-        const int b = random.Range(0, static_cast<int>(rows.size()));
-        BaseTile* tile = GetTile({columns[static_cast<std::size_t>(a)], rows[static_cast<std::size_t>(b)]});
-        if (tile) {
-            tile->SpawnItem(half, ItemColor::None);
-            if (half) smallList.push_back(tile);
-        }
-        columns.erase(columns.begin() + a);
-        rows.erase(rows.begin() + b);
+    for (const TileLocation& cell : cells_) {
+        ShowBall(cell);
         co_await engine::WaitSeconds(SPAWN_WAIT);
     }
     GameManager::instance()->state = GameState::Playing;
-    UpdateNextColors();
+    RefreshHud();
 }
 
 engine::Collider2D* BaseGrid::HitTile() const {
@@ -191,9 +233,9 @@ bool BaseGrid::TapTile(BaseTile* tile_) {
     if (!tile_ || !tile_->isSelectable) return false;
     if (GameManager::instance()->state != GameState::Playing || state != GridState::Idle) return false;
     tile_->OnTouch();
-    if (isTutorial) {
-        ++currentStep;
-        DoTutorialStep(currentStep);
+    if (session.isTutorial) {
+        session.AdvanceTutorial();
+        DoTutorialStep(currentStep());
     }
     return true;
 }
@@ -210,156 +252,97 @@ std::optional<std::vector<engine::Vec3>> BaseGrid::GetPath(BaseTile* destination
     BaseItem* selected = currentItem.Get();
     BaseTile* start = selected ? selected->GetTile() : nullptr;
     if (!start || !destination_) return std::nullopt;
-    const std::optional<Route> route =
-        ::marblix::GetPath(VirtualTile::virtualBoard, start->location, destination_->location);
+    const std::optional<Route> route = ::marblix::GetPath(session.grid, start->location, destination_->location);
     if (!route) return std::nullopt;
     std::vector<engine::Vec3> positions;
     positions.reserve(route->size());
     for (const TileLocation& step : *route)
-        if (const BaseTile* tile = GetTile(step)) positions.push_back(tile->transform().position());
+        if (const BaseTile* tile = Tile(step)) positions.push_back(tile->transform().position());
     return positions;
 }
 
 void BaseGrid::MoveItem(BaseTile* destination_) {
-    state = GridState::Moving;
     BaseItem* ball = currentItem.Get();
     BaseTile* start = ball ? ball->GetTile() : nullptr;
-    const std::optional<std::vector<engine::Vec3>> route = GetPath(destination_);
-    if (!route || !start) {
+    TurnResult result;
+    if (start && destination_) session.Move(start->location, destination_->location, result);
+    if (!result.Changed()) {
         Refuse(kNoRouteHint);
         if (ball) ShakeBall(ball->gameObject());
-        state = GridState::Idle;
         if (ball) ball->OnStop();
         currentItem.Reset();
         return;
     }
-
-    undoTracker.insert(undoTracker.begin(), MoveTracker{});
-    MoveTracker& tracker = undoTracker.front();
-    tracker.SetBigs(smallList);
-    tracker.SetPath(*route);
-    tracker.SetStart(*start);
-    tracker.SetEnd(*destination_);
-
-    start->SetItem(nullptr, false);
-    if (BaseItem* under = destination_->item(); under && under->state() == ItemState::Half) {
-        smallList.erase(std::remove(smallList.begin(), smallList.end(), destination_), smallList.end());
-        tracker.AddDestroyeds(*destination_);
-    }
+    // Settled and kept before anything moves on the screen.
+    CommitTurn(result);
+    state = GridState::Moving;
     ball->OnStop();
-
-    const float duration = static_cast<float>(route->size()) * MOVE_SECONDS_PER_CELL;
-    engine::Handle<BaseGrid> self(this);
-    engine::Handle<BaseTile> destination(destination_);
-    engine::DOPath(ball->transform(), *route, duration, engine::PathType::Linear, 10)
-        .SetEase(engine::Ease::Linear)
-        .SetId(ball->TweenName("_Items"))
-        .OnComplete([self, destination] {
-            if (BaseGrid* grid = self.Get()) grid->OnMoveItemCompleted(destination.Get());
-        });
+    StartRoutine(MoveProcess(std::move(result), engine::Handle<BaseItem>(ball)));
 }
 
-void BaseGrid::OnMoveItemCompleted(BaseTile* destination_) {
+engine::Routine BaseGrid::MoveProcess(TurnResult result_, engine::Handle<BaseItem> ball_) {
+    BaseTile* start = Tile(result_.from);
+    BaseTile* destination = Tile(result_.to);
+    if (start) start->currentItem.Reset();
+
+    std::vector<engine::Vec3> positions;
+    positions.reserve(result_.route.size());
+    for (const TileLocation& step : result_.route)
+        if (const BaseTile* tile = Tile(step)) positions.push_back(tile->transform().position());
+    const float duration = static_cast<float>(positions.size()) * MOVE_SECONDS_PER_CELL;
+    if (BaseItem* ball = ball_.Get()) {
+        const engine::TweenRef path = engine::DOPath(ball->transform(), positions, duration, engine::PathType::Linear, 10)
+                                          .SetEase(engine::Ease::Linear)
+                                          .SetId(ball->TweenName("_Items"));
+        co_await engine::WaitForTween(path);
+    }
+
     AudioManager::instance()->PlayBallMove();
-    BaseItem* ball = currentItem.Get();
-    if (!ball || !destination_) {
-        currentItem.Reset();
-        state = GridState::Idle;
-        return;
+    BaseItem* ball = ball_.Get();
+    if (ball && destination) {
+        destination->SetItem(ball, true);  // a Half ball shown there goes
+        ball->OnStop();
+    } else {
+        ShowBall(result_.to);  // the ball object is gone: show the session's ball anyway
     }
-    destination_->SetItem(ball, false);
-    ball->OnStop();
     currentItem.Reset();
-    StartRoutine(GrowAndRespawnProcess(destination_));
-}
 
-engine::Routine BaseGrid::GrowAndRespawnProcess(BaseTile* destination_) {
-    std::vector<TileGroup> groups;
-    std::vector<ScorePosition> scores;
-
-    engine::Vec3 sPos{};
-    TileGroup atDestination = CheckMatch(destination_, sPos);
-    if (!atDestination.empty()) {
-        const int points = CalculateScore(static_cast<int>(atDestination.size()));
-        scores.emplace_back(BoardPoint{sPos.x, sPos.y}, points, destination_->item()->color);
-        groups.push_back(std::move(atDestination));
-        StartRoutine(MatchedProcess(groups, scores));
+    if (result_.outcome == TurnOutcome::Matched) {
+        StartRoutine(MatchedProcess(std::move(result_)));
         co_return;
     }
 
-    Grow();
-    for (BaseTile* cell : smallList) {
-        BaseItem* grown = cell ? cell->item() : nullptr;
-        if (!grown) continue;
-        engine::Vec3 at{};
-        TileGroup group = CheckMatch(cell, at);
-        if (group.empty()) continue;
-        scores.emplace_back(BoardPoint{at.x, at.y}, CalculateScore(static_cast<int>(group.size())), grown->color);
-        groups.push_back(std::move(group));
+    for (std::size_t i = result_.grown.size(); i-- > 0;)
+        if (BaseTile* tile = Tile(result_.grown[i]))
+            if (BaseItem* grown = tile->item()) grown->state(ItemState::Full);
+    for (const TileLocation& cell : result_.announced) ShowBall(cell);
+    if (result_.lastCell) {
+        // Shown at once as the session placed it (a line through it vanishes below).
+        if (BaseTile* tile = Tile(*result_.lastCell)) {
+            ItemColor color = session.grid.At(*result_.lastCell).color;
+            for (const VanishedGroup& group : result_.vanished)
+                if (group.cells.contains(*result_.lastCell)) color = group.score.color;
+            tile->SpawnItem(false, color);
+        }
     }
-    smallList.clear();
+    RefreshHud();
 
-    bool isGameOver = false;
-    Respawn(groups, scores, isGameOver);
-
-    if (!groups.empty()) {
+    if (!result_.vanished.empty()) {
         co_await engine::WaitSeconds(MATCH_WAIT);
-        StartRoutine(MatchedProcess(groups, scores));
-    } else if (isGameOver) {
+        StartRoutine(MatchedProcess(std::move(result_)));
+    } else if (result_.gameOver) {
         GameOver();
     } else {
-        state = GridState::Idle;
-        if (isTutorial) {
-            ++currentStep;
-            DoTutorialStep(currentStep);
-        }
+        EndOfTurn();
     }
 }
 
-void BaseGrid::Grow() {
-    for (auto it = smallList.rbegin(); it != smallList.rend(); ++it)
-        if (BaseItem* ball = *it ? (*it)->item() : nullptr) ball->state(ItemState::Full);
-}
-
-void BaseGrid::Respawn(std::vector<TileGroup>& result, std::vector<ScorePosition>& scorePos, bool& isGameOver) {
-    std::vector<BaseTile*> free = GetFreeList();
-    auto& random = engine::Random::Shared();
-    if (free.size() >= 2) {
-        const int n = std::min(static_cast<int>(free.size()), GameConfig::RESPAWN_COUNT);
-        for (int i = 0; i < n; ++i) {
-            const int pick = random.Range(0, static_cast<int>(free.size()));
-            BaseTile* cell = free[static_cast<std::size_t>(pick)];
-            const ItemColor c = i < static_cast<int>(nextColors.size()) ? nextColors[static_cast<std::size_t>(i)]
-                                                                       : ItemColor::None;
-            cell->SpawnItem(true, c);
-            smallList.push_back(cell);
-            free.erase(free.begin() + pick);
-        }
-    } else {
-        BaseTile* last = free.empty() ? nullptr : free.front();
-        if (last) last->SpawnItem(false, ItemColor::None);
-        // A full board scores nothing: the lines found so far still vanish, without points.
-        scorePos = {};
-        bool lineAtLast = false;
-        if (last && last->item()) {
-            engine::Vec3 at{};
-            TileGroup group = CheckMatch(last, at);
-            if (!group.empty()) {
-                lineAtLast = true;
-                scorePos.emplace_back(BoardPoint{at.x, at.y}, CalculateScore(static_cast<int>(group.size())), last->item()->color);
-                result.push_back(std::move(group));
-            }
-        }
-        if (!lineAtLast) isGameOver = true;
+void BaseGrid::EndOfTurn() {
+    state = GridState::Idle;
+    if (session.isTutorial) {
+        session.AdvanceTutorial();
+        DoTutorialStep(currentStep());
     }
-    if (!undoTracker.empty()) undoTracker.front().SetSmalls(smallList);
-    UpdateNextColors();
-}
-
-void BaseGrid::UpdateNextColors() {
-    nextColors.clear();
-    for (int i = 0; i < GameConfig::RESPAWN_COUNT; ++i) nextColors.push_back(GetNextColor());
-    PlayHud::instance()->RefreshNextColors(nextColors);
 }
 
 void BaseGrid::GameOver() {
@@ -369,7 +352,6 @@ void BaseGrid::GameOver() {
 
 engine::Routine BaseGrid::GameOverProcess() {
     co_await engine::WaitSeconds(GAME_OVER_WAIT);
-    smallList.clear();
     // Until the bomb offer is part of the game, a full board leads straight to the game-over dialog.
     const auto offer = DialogTemplatePath(DialogIndex::BombConfirm);
     if (offer && engine::Resources::Exists(std::string(*offer))) {

@@ -1,6 +1,8 @@
 #pragma once
-// The board controller: builds the cells, runs a game from the opening to game over, removes
-// lines, and keeps the undo history. One board exists at a time, so its shared state is static.
+// The board controller: builds the cells and plays the session's turns on them. The game itself —
+// balls, score, coins, undo history, Arcade time, tutorial step — lives in `session`, a plain value
+// of the rules; a tap asks the session for a turn, commits the session to the store at once, and
+// then animates the turn's result. Nothing the player earns waits on an animation.
 #include <array>
 #include <optional>
 #include <string>
@@ -8,10 +10,10 @@
 #include <vector>
 
 #include "board/grid_row.hpp"
-#include "board/move_tracker.hpp"
 #include "board/rules/board_geometry.hpp"
 #include "board/rules/board_types.hpp"
-#include "board/rules/dice.hpp"
+#include "board/rules/play_session.hpp"
+#include "board/rules/power_item_rules.hpp"
 #include "board/rules/saved_game.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/handle.hpp"
@@ -28,27 +30,17 @@ namespace marblix {
 class BaseItem;
 class BaseTile;
 
-using TileGroup = std::vector<BaseTile*>;
-
 class BaseGrid : public engine::Component {
 public:
     static constexpr std::array<float, 9> xPosition = BoardGeometry::xPosition;
     static constexpr std::array<float, 9> yPosition = BoardGeometry::yPosition;
 
-    static inline std::vector<GridRow> itemsBoard;
-    static inline std::array<int, kColorCount> itemsCount{};  // colour draw counters, by colour number
-    static inline engine::Handle<BaseItem> currentItem;       // the selected ball
-    static inline GridState state = GridState::None;
-    static inline int collectedGold = 0;
-    static inline Dice dice;  // the rules' chances, seeded from the game's generator
-
-    std::vector<ItemColor> nextColors;
-    std::vector<BaseTile*> smallList;  // cells whose Half balls grow after the next move without a line
+    PlaySession session;               // the game being played
+    std::vector<GridRow> itemsBoard;   // the cells, [row][column]
+    engine::Handle<BaseItem> currentItem;  // the selected ball
+    GridState state = GridState::None;     // Moving while a turn is being shown
     engine::Handle<engine::GameObject> hand;
-    bool isTutorial = true;
-    int currentStep = 0;
     engine::Handle<engine::Collider2D> clickedDown;
-    std::vector<MoveTracker> undoTracker;  // newest first
 
     // Timings of a turn, in seconds.
     static constexpr float SPAWN_WAIT = 0.25f;
@@ -59,8 +51,23 @@ public:
     static constexpr float VANISH_WAIT = 1.5f;
     static constexpr float SCORE_WAIT = 0.6f;
 
+    static constexpr int TUTORIAL_LAST_STEP = PlaySession::TUTORIAL_LAST_STEP;
+    static constexpr std::array<TileLocation, TUTORIAL_LAST_STEP> TUTORIAL_CELLS = PlaySession::TUTORIAL_CELLS;
+
+    // The board of the loaded play scene, or none.
+    static BaseGrid* Live();
     // Cell (x, y) of the live board, or none.
     static BaseTile* GetTile(TileLocation location_);
+    // Cell (x, y) of this board, or none.
+    BaseTile* Tile(TileLocation location_) const;
+
+    // The session's values under the names the board has always used.
+    bool isTutorial() const { return session.isTutorial; }
+    int currentStep() const { return session.tutorialStep; }
+    int collectedGold() const { return session.collectedGold; }
+    int point() const { return session.score; }
+    const CellList& smallList() const { return session.smallList; }
+    std::vector<ItemColor> nextColors() const { return {session.nextColors.begin(), session.nextColors.end()}; }
 
     void Awake() override;
     void Start() override;
@@ -74,68 +81,66 @@ public:
 
     // Turn cycle.
     void Initialize();
-    engine::Routine Spawn();
+    // A fresh game: the session's opening, committed, then shown ball by ball.
+    void StartNewGame();
+    // Sends the selected ball to destination_: the session plays the turn, the store keeps it,
+    // the board shows it.
     void MoveItem(BaseTile* destination_);
-    void Grow();
-    void Respawn(std::vector<TileGroup>& result, std::vector<ScorePosition>& scorePos, bool& isGameOver);
-    void UpdateNextColors();
-    std::vector<BaseTile*> GetFreeList() const;
-    ItemColor GetNextColor();
-    // The colour draw on the shared counters: one of the least drawn colours, at random.
-    static ItemColor DrawColor();
     // World positions of the route from the selected ball to destination_, first step first; none
     // when no route exists.
     std::optional<std::vector<engine::Vec3>> GetPath(BaseTile* destination_) const;
-
-    // Matching and scoring.
-    TileGroup CheckMatch(BaseTile* destination_, engine::Vec3& sPos_) const;
     static int CalculateScore(int count_);
-    engine::Routine MatchedProcess(std::vector<TileGroup> matchedTile_, std::vector<ScorePosition> scorePos_);
-    void SpawnCoin(TileGroup& tiles_);
-    void CheckAfterUseItem();
 
-    // Undo.
+    // Undo: takes back the newest move, paid with a held Undo or its price in coins.
     bool Undo();
-    void ClearUndoTracker();
+    void ClearUndoTracker() { session.history.clear(); }
+
+    // Shows the session as it stands: every cell gets the ball the session has there, at rest.
+    void ShowSession();
+
+    // Writes what the turn settled — the mode's saved game and the local counters — in one store
+    // write: coins earned, plus the charge of an item used. A finished game leaves no saved game,
+    // the tutorial's preset board is never saved.
+    void CommitTurn(const TurnResult& result_, ItemCharge charge_ = {}, PowerItemID chargedItem_ = PowerItemID::None);
 
     // Mode hooks.
     virtual void GameOver();
     virtual void SaveCurrentGame();
     virtual void LoadSavedGame();
     virtual void LoadTutorialConfig(std::string_view config_);
-    virtual void BonusAfterMatch() {}
     virtual void DoTutorialStep(int stepIndex_);
-
-    // A player who has not finished the board tutorial plays it as the first game; switched off
-    // only where plain games are wanted from the start.
-    static inline bool tutorialAvailable = true;
+    // Lines of the result have just begun to vanish (their gains are already settled).
+    virtual void BonusAfterMatch(const TurnResult&) {}
 
     // Quitting the app while a game is under way keeps it as the mode's saved game.
     void OnApplicationQuit() override;
 
-    // Cells of the tutorial steps 0 to 5, as (column, row); step 6 ends the tutorial.
-    static constexpr int TUTORIAL_LAST_STEP = 6;
-    static constexpr std::array<TileLocation, TUTORIAL_LAST_STEP> TUTORIAL_CELLS{
-        {{5, 0}, {4, 4}, {8, 5}, {0, 4}, {0, 0}, {6, 8}}};
-
 protected:
     engine::Routine GameOverProcess();
-    // Reads a saved-game text and lays it onto the freshly initialised board: balls, announced
-    // balls, score, then play may start. A text that is not a whole game changes nothing, logs
-    // why, and answers none.
-    std::optional<SavedGame> LayOutSavedGame(std::string_view text_, GameMode mode_);
+    // Reads a saved-game text into the session and shows it: balls, announced balls, score, then
+    // play may start. A text that is not a whole game changes nothing, logs why, and answers false.
+    bool LayOutSavedGame(std::string_view text_, GameMode mode_);
     // The mode whose key and format this board saves under: the chosen mode, else Normal.
     GameMode SaveMode() const;
 
 private:
     void BuildBoard();
-    void OnMoveItemCompleted(BaseTile* destination_);
-    engine::Routine GrowAndRespawnProcess(BaseTile* destination_);
-    engine::Routine UndoProcess();
+    // A ball object for the session's cell, replacing whatever the cell shows.
+    BaseItem* ShowBall(TileLocation cell_);
+    engine::Routine OpeningProcess(FixedList<TileLocation, 2 * GameConfig::RESPAWN_COUNT> cells_);
+    engine::Routine MoveProcess(TurnResult result_, engine::Handle<BaseItem> ball_);
+    engine::Routine UndoProcess(TurnResult result_);
+    // The vanish swirl of the result's lines, then their coins and floating scores.
+    engine::Routine MatchedProcess(TurnResult result_);
+    // Coins of one vanished line, waiting on its cells.
+    void SpawnCoin(const VanishedGroup& group_);
+    // Back to taking taps once a turn has been shown.
+    void EndOfTurn();
+    void RefreshHud();
     // The pointer's cell collider, when it is a selectable cell.
     engine::Collider2D* HitTile() const;
     // Board-local position to world, on the board plane (z = 0).
-    engine::Vec3 ToWorld(engine::Vec3 local_) const;
+    engine::Vec3 ToWorld(BoardPoint local_) const;
 };
 
 }  // namespace marblix

@@ -1,105 +1,75 @@
-// Lines, points, coins and the removal of vanished groups.
+// Showing vanished lines: the swirl, then their coins and floating points.
 #include <algorithm>
 
 #include "board/base_grid.hpp"
-#include "board/rules/saturating.hpp"
 #include "board/base_item.hpp"
 #include "board/base_tile.hpp"
 #include "board/play_hud.hpp"
-#include "board/rules/coin_plan.hpp"
-#include "board/rules/match_checker.hpp"
-#include "board/virtual_tile.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/resources.hpp"
 #include "platform/core/world.hpp"
-#include "platform/sys/random.hpp"
 #include "presentation/audio_manager.hpp"
 #include "presentation/coin.hpp"
 #include "presentation/floating_score.hpp"
 #include "presentation/resources_manager.hpp"
+#include "presentation/screen_config.hpp"
 
 namespace marblix {
 
-TileGroup BaseGrid::CheckMatch(BaseTile* destination_, engine::Vec3& sPos_) const {
-    TileGroup result;
-    if (!destination_ || !destination_->item()) return result;
-    BoardPoint local{};
-    const MatchGroup group = ::marblix::CheckMatch(VirtualTile::virtualBoard, destination_->location, local);
-    if (group.empty()) return result;
-    for (const TileLocation& cell : group)
-        if (BaseTile* tile = GetTile(cell)) result.push_back(tile);
-    sPos_ = ToWorld({local.x, local.y, 0});
-    return result;
-}
-
-int BaseGrid::CalculateScore(int count_) { return ::marblix::CalculateScore(count_); }
-
-engine::Routine BaseGrid::MatchedProcess(std::vector<TileGroup> matchedTile_, std::vector<ScorePosition> scorePos_) {
-    ClearUndoTracker();
+engine::Routine BaseGrid::MatchedProcess(TurnResult result_) {
     AudioManager::instance()->PlayMatching();
-    for (auto group = matchedTile_.rbegin(); group != matchedTile_.rend(); ++group) {
-        for (auto cell = group->rbegin(); cell != group->rend(); ++cell) {
-            BaseItem* ball = *cell ? (*cell)->item() : nullptr;
-            if (!ball) continue;  // an earlier group has taken it
-            (*cell)->OnMatchedDestroy();
+    for (auto group = result_.vanished.rbegin(); group != result_.vanished.rend(); ++group) {
+        for (std::size_t c = group->cells.size(); c-- > 0;) {
+            BaseTile* tile = Tile(group->cells[c]);
+            BaseItem* ball = tile ? tile->item() : nullptr;
+            if (!ball) continue;  // an earlier line has taken it
+            tile->OnMatchedDestroy();
             ball->DoDestructionEffect();
-            (*cell)->currentItem.Reset();
+            tile->currentItem.Reset();
         }
-        BonusAfterMatch();
     }
+    BonusAfterMatch(result_);
+    // The cells are free for the next move while the swirl plays.
     state = GridState::Idle;
 
     co_await engine::WaitSeconds(VANISH_WAIT);
     AudioManager::instance()->StopMatching();
-    for (auto group = matchedTile_.rbegin(); group != matchedTile_.rend(); ++group) SpawnCoin(*group);
+    for (auto group = result_.vanished.rbegin(); group != result_.vanished.rend(); ++group) SpawnCoin(*group);
 
     const engine::Template* floating = ResourcesManager::instance()->Effect(EffectName::FloatingScore);
-    for (const ScorePosition& entry : scorePos_) {
-        if (engine::GameObject* obj = engine::Resources::Instantiate(floating, engine::Vec3{entry.position.x, entry.position.y, 0})) {
-            if (FloatingScore* fs = obj->GetComponent<FloatingScore>()) fs->Initialize(entry.score, entry.color);
-            const float s = GameConfig::SCREEN_SCALE;
+    const float s = ScreenConfig::Of(world()).scale;
+    for (const VanishedGroup& group : result_.vanished) {
+        if (engine::GameObject* obj = engine::Resources::Instantiate(floating, ToWorld(group.score.position))) {
+            if (FloatingScore* fs = obj->GetComponent<FloatingScore>())
+                fs->Initialize(group.score.score, group.score.color);
             obj->transform().localScale = {s, s, s};
         }
-        PlayHud* hud = PlayHud::instance();
-        hud->AppendScore(entry.score);
-        hud->point = SaturatingAdd(hud->point, entry.score);
+        if (PlayHud* hud = PlayHud::instance()) hud->AppendScore(group.score.score);
         AudioManager::instance()->PlayScore();
     }
     co_await engine::WaitSeconds(SCORE_WAIT);
 }
 
-void BaseGrid::SpawnCoin(TileGroup& tiles_) {
-    if (tiles_.size() < static_cast<std::size_t>(GameConfig::MATCHED_COUNT)) return;
-    MatchGroup cells;
-    for (const BaseTile* tile : tiles_)
-        if (tile && cells.size() < cells.capacity()) cells.push_back(tile->location);
-    const CoinPlan plan = PlanCoins(cells, dice);
+void BaseGrid::SpawnCoin(const VanishedGroup& group_) {
     const engine::Template* coinTemplate = ResourcesManager::instance()->Effect(EffectName::RotatingCoin);
-    for (const CoinDrop& drop : plan) {
-        auto it = std::find_if(tiles_.begin(), tiles_.end(),
-                               [&](const BaseTile* t) { return t && t->location == drop.cell; });
-        if (it == tiles_.end()) continue;
-        const engine::Vec3 at = (*it)->transform().position();
-        if (engine::GameObject* obj = engine::Resources::Instantiate(coinTemplate, engine::Vec3(at.x, at.y, -10))) {
-            const float s = GameConfig::SCREEN_SCALE;
-            obj->transform().localScale = {s, s, s};
-            if (Coin* coin = obj->GetComponent<Coin>()) coin->waitTime = drop.waitTime;
+    const float s = ScreenConfig::Of(world()).scale;
+    for (const CoinDrop& drop : group_.coins) {
+        const BaseTile* tile = Tile(drop.cell);
+        engine::GameObject* obj = nullptr;
+        if (tile) {
+            const engine::Vec3 at = tile->transform().position();
+            obj = engine::Resources::Instantiate(coinTemplate, engine::Vec3(at.x, at.y, -10));
         }
-        tiles_.erase(it);
+        Coin* coin = obj ? obj->GetComponent<Coin>() : nullptr;
+        if (!coin) {
+            // Nothing to fly: the counter takes the coin at once.
+            if (obj) engine::Destroy(obj);
+            if (PlayHud* hud = PlayHud::instance()) hud->LandCoins(GameConfig::COIN_VALUE);
+            continue;
+        }
+        obj->transform().localScale = {s, s, s};
+        coin->waitTime = drop.waitTime;
     }
-}
-
-void BaseGrid::CheckAfterUseItem() {
-    bool anyFull = false;
-    for (int y = 0; y < GameConfig::ROW_AMOUNT && !anyFull; ++y)
-        for (int x = 0; x < GameConfig::COLUMN_AMOUNT && !anyFull; ++x)
-            if (const BaseTile* tile = GetTile({x, y}))
-                anyFull = tile->item() && tile->item()->state() == ItemState::Full;
-    if (anyFull) return;
-    std::vector<BaseTile*> free = GetFreeList();
-    if (free.empty()) return;
-    free[static_cast<std::size_t>(engine::Random::Shared().Range(0, static_cast<int>(free.size())))]->SpawnItem(
-        false, ItemColor::None);
 }
 
 }  // namespace marblix

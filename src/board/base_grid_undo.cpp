@@ -1,6 +1,5 @@
 // Taking back the newest move.
 #include "board/base_grid.hpp"
-#include "board/rules/saturating.hpp"
 #include "board/base_item.hpp"
 #include "board/base_tile.hpp"
 #include "board/game_manager.hpp"
@@ -12,14 +11,11 @@
 
 namespace marblix {
 
-void BaseGrid::ClearUndoTracker() { undoTracker.clear(); }
-
 bool BaseGrid::Undo() {
-    const int price = GameConfig::ITEM_PRICES[static_cast<std::size_t>(PowerItemID::Undo)];
     DataManager* data = DataManager::instance();
-    const bool holdsUndo = data->GetUndoCount() > 0;
-    if (GameManager::instance()->state != GameState::Playing || undoTracker.empty() || state != GridState::Idle ||
-        (!holdsUndo && data->GetCoin() < price))
+    const int stock = data->GetUndoCount();
+    if (GameManager::instance()->state != GameState::Playing || !session.CanUndo() || state != GridState::Idle ||
+        !CanUseItem(PowerItemID::Undo, stock, data->GetCoin()))
         return false;
 
     // A selection would outlive the undo: the selected ball may run back or shrink to Half.
@@ -27,50 +23,49 @@ bool BaseGrid::Undo() {
         if (BaseTile* cell = selected->GetTile()) cell->Reset();
     currentItem.Reset();
 
+    TurnResult result;
+    session.Undo(result);
+    if (!result.Changed()) return false;
+    CommitTurn(result, ChargeFor(PowerItemID::Undo, stock), PowerItemID::Undo);
+
     AudioManager::instance()->PlayUndo();
     state = GridState::Moving;
-    smallList.clear();
-    StartRoutine(UndoProcess());
-
-    LocalPlayerData& local = data->localData;
-    if (!holdsUndo)
-        local.usedGold(SaturatingAdd(local.usedGold(), price));
-    else
-        local.usedBack(SaturatingAdd(local.usedBack(), 1));
-    PlayHud::instance()->RefreshCountingUI();
+    StartRoutine(UndoProcess(std::move(result)));
+    if (PlayHud* hud = PlayHud::instance()) hud->RefreshCountingUI();
     return true;
 }
 
-engine::Routine BaseGrid::UndoProcess() {
-    MoveTracker& tracker = undoTracker.front();
+engine::Routine BaseGrid::UndoProcess(TurnResult result_) {
+    for (const TileLocation& cell : result_.announced)
+        if (BaseTile* tile = Tile(cell)) tile->UndoItem(ItemState::None);
 
-    for (const VirtualTile& announced : tracker.smallList)
-        if (BaseTile* cell = announced.GetRealTile()) cell->UndoItem(ItemState::None);
-    if (!tracker.destroyedList.empty()) tracker.RestoreDestroyedsFull();
-
-    BaseTile* end = tracker.endTile.GetRealTile();
-    BaseTile* start = tracker.startTile.GetRealTile();
+    BaseTile* end = Tile(result_.to);
+    BaseTile* start = Tile(result_.from);
     BaseItem* ball = end ? end->item() : nullptr;
-    if (start) tracker.path.push_back(start->transform().position());
-    const float duration = static_cast<float>(tracker.path.size()) * UNDO_SECONDS_PER_CELL;
+    std::vector<engine::Vec3> path;
+    path.reserve(result_.route.size());
+    for (const TileLocation& step : result_.route)
+        if (const BaseTile* tile = Tile(step)) path.push_back(tile->transform().position());
+    const float duration = static_cast<float>(path.size()) * UNDO_SECONDS_PER_CELL;
     if (ball && start) {
         start->SetItem(ball, false);
-        end->SetItem(nullptr, false);
-        engine::DOPath(ball->transform(), tracker.path, duration, engine::PathType::Linear, 10)
+        end->currentItem.Reset();
+        engine::DOPath(ball->transform(), path, duration, engine::PathType::Linear, 10)
             .SetEase(engine::Ease::OutQuad)
             .SetId(ball->TweenName("_Items"));
+    } else {
+        ShowBall(result_.from);
     }
 
-    tracker.RestoreDestroyedsHalf();
-    for (const VirtualTile& grown : tracker.bigList) {
-        BaseTile* cell = grown.GetRealTile();
-        if (!cell) continue;
-        if (BaseItem* b = cell->item(); b && b->state() == ItemState::Full) b->state(ItemState::Half);
-        smallList.push_back(cell);
-    }
+    if (result_.landedOnHalf) ShowBall(result_.to);
+    for (const TileLocation& cell : result_.grown)
+        if (BaseTile* tile = Tile(cell))
+            if (BaseItem* b = tile->item(); b && b->state() == ItemState::Full) b->state(ItemState::Half);
 
     co_await engine::WaitSeconds(duration);
-    if (!undoTracker.empty()) undoTracker.erase(undoTracker.begin());
+    // The ball rests on its cell's centre even if its run was cut short.
+    if (BaseTile* back = Tile(result_.from))
+        if (BaseItem* b = back->item()) b->transform().localPosition = {0, 0, 0};
     state = GridState::Idle;
 }
 

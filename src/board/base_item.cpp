@@ -1,5 +1,7 @@
 #include "board/base_item.hpp"
 
+#include <cstdio>
+
 #include "board/base_tile.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/world.hpp"
@@ -27,8 +29,13 @@ TileLocation BaseItem::GetLocation() const {
 }
 
 std::string BaseItem::TweenName(const char* suffix_) const {
-    engine::GameObject* parent = gameObject().parent();
-    return (parent ? parent->name : gameObject().name) + suffix_;
+    if (_tweenBase.empty()) {
+        const engine::GameObject* parent = gameObject().parent();
+        char mark[24];
+        std::snprintf(mark, sizeof mark, "#%p", static_cast<const void*>(this));
+        _tweenBase = (parent ? parent->name : gameObject().name) + mark;
+    }
+    return _tweenBase + suffix_;
 }
 
 void BaseItem::Initialize(ItemColor color_) {
@@ -42,15 +49,12 @@ void BaseItem::state(ItemState value) {
     AudioManager::instance()->PlayBallAppear();
     const std::string punch = TweenName("_Punch");
     if (engine::IsTweening(punch)) engine::KillTweens(punch);
-    BaseTile* tile = GetTile();
     if (value == ItemState::Half) {
         transform().localScale = {0.5f, 0.5f, 0.5f};
         engine::DOPunchScale(transform(), {0.1f, 0.1f, 0.1f}, 0.75f, 10, 1).SetId(punch);
-        if (tile) tile->SetMirror(ItemState::Half, color);
     } else if (value == ItemState::Full) {
         transform().localScale = {1, 1, 1};
         engine::DOPunchScale(transform(), {0.2f, 0.2f, 0.2f}, 0.75f, 10, 1).SetId(punch);
-        if (tile) tile->SetMirror(ItemState::Full, color);
     }
     if (BallLook* look = gameObject().GetComponent<BallLook>()) look->ShowSize(value);
 }
@@ -71,7 +75,6 @@ void BaseItem::OnStop() {
 
 void BaseItem::DestroySelf() {
     for (const char* suffix : {"_Items", "_Punch", "_Destroy"}) engine::KillTweens(TweenName(suffix));
-    if (BaseTile* tile = GetTile()) tile->ClearMirror();
     engine::Destroy(&gameObject());
 }
 
@@ -80,7 +83,6 @@ void BaseItem::OnItemDestruction() { StartRoutine(ItemEffectProcess()); }
 
 engine::Routine BaseItem::DestructionEffectProcess() {
     if (BallLook* look = gameObject().GetComponent<BallLook>()) look->Play("Hole");
-    if (BaseTile* tile = GetTile()) tile->ClearMirror();
     co_await engine::WaitSeconds(kVanishSeconds);
     BaseTile* tile = GetTile();
     if (tile && tile->item() && tile->item() != this)
@@ -91,7 +93,6 @@ engine::Routine BaseItem::DestructionEffectProcess() {
 
 engine::Routine BaseItem::ItemEffectProcess() {
     if (BallLook* look = gameObject().GetComponent<BallLook>()) look->Play("Hole");
-    if (BaseTile* tile = GetTile()) tile->ClearMirror();
     co_await engine::WaitSeconds(kVanishSeconds);
     BaseTile* tile = GetTile();
     if (tile && tile->item() && tile->item() != this) {

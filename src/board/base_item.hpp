@@ -20,7 +20,7 @@ public:
     ItemColor color = ItemColor::None;
 
     ItemState state() const { return _state; }
-    // Stores the size, plays the appear sound, scales the ball with a punch and updates the mirror.
+    // Stores the size, plays the appear sound and scales the ball with a punch.
     void state(ItemState value);
 
     // Shows the colour's sprite on "Ball"/"Texture" and keeps "Ball".
@@ -32,15 +32,17 @@ public:
     BaseTile* GetTile() const;
     TileLocation GetLocation() const;
 
-    // Gone at once: its tweens stop, its cell's mirror record is cleared, its object is destroyed.
+    // Gone at once: its tweens stop and its object is destroyed.
     void DestroySelf();
-    // Vanishing by a line: the hole animation, the mirror at once, the object after 1.5 s.
+    // Vanishing by a line: the hole animation, the object after 1.5 s.
     void DoDestructionEffect();
     // Vanishing under a power item: as above, and the cell lets go of the ball at the end.
     void OnItemDestruction();
 
     engine::GameObject* ball() const { return _current; }
-    // Tween identifiers of this ball: its cell's name plus "_Items", "_Punch" or "_Destroy".
+    // Tween identifiers of this ball: its cell's name when it was made, a mark of this very ball,
+    // and "_Items", "_Punch" or "_Destroy" — so no other ball's tweens ever answer to them, not
+    // even those of a ball that arrives in the cell while this one still vanishes there.
     std::string TweenName(const char* suffix_) const;
 
     static constexpr float kVanishSeconds = 1.5f;
@@ -51,6 +53,7 @@ private:
 
     engine::GameObject* _current = nullptr;  // "Ball"
     ItemState _state = ItemState::None;
+    mutable std::string _tweenBase;  // fixed on first use
 };
 
 }  // namespace marblix

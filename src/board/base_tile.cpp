@@ -2,7 +2,6 @@
 
 #include "board/base_grid.hpp"
 #include "board/base_item.hpp"
-#include "board/virtual_tile.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/resources.hpp"
 #include "platform/core/world.hpp"
@@ -10,26 +9,15 @@
 
 namespace marblix {
 
-void BaseTile::SetMirror(ItemState state_, ItemColor color_) {
-    if (IsOnBoard(location)) VirtualTile::virtualBoard.Set(location, state_, color_);
-}
-
-void BaseTile::ClearMirror() { SetMirror(ItemState::None, ItemColor::None); }
-
 void BaseTile::SetItem(BaseItem* item_, bool resetPos_) {
     if (item_) {
         BaseItem* old = currentItem.Get();
         if (old && old != item_) old->DestroySelf();
         item_->gameObject().SetParent(&gameObject(), !resetPos_);
         if (resetPos_) item_->transform().localPosition = {0, 0, 0};
-        SetMirror(item_->state(), item_->color);
-    } else {
-        ClearMirror();
     }
     currentItem.Reset(item_);
 }
-
-ItemColor BaseTile::GetNextColor() { return BaseGrid::DrawColor(); }
 
 BaseGrid* BaseTile::Grid() const {
     engine::GameObject* board = gameObject().parent();
@@ -44,7 +32,7 @@ BaseItem* BaseTile::SpawnItem(bool isHalf_, ItemColor color_) {
         if (obj) engine::Destroy(obj);
         return nullptr;
     }
-    item->Initialize(color_ == ItemColor::None ? GetNextColor() : color_);
+    item->Initialize(color_);
     SetItem(item, true);
     item->state(isHalf_ ? ItemState::Half : ItemState::Full);
     return item;
@@ -61,26 +49,28 @@ bool BaseTile::IsLightShown() const {
 
 void BaseTile::OnTouch() {
     BaseItem* mine = item();
+    BaseGrid* grid = Grid();
+    if (!grid) return;
     if (mine && mine->state() == ItemState::Full) {
-        if (BaseItem* selected = BaseGrid::currentItem.Get()) {
+        if (BaseItem* selected = grid->currentItem.Get()) {
             selected->OnStop();
             if (BaseTile* cell = selected->GetTile()) cell->ShowLight(false);
         }
-        BaseGrid::currentItem.Reset(mine);
+        grid->currentItem.Reset(mine);
         ShowLight(true);
         mine->OnSelect();
         return;
     }
-    BaseItem* selected = BaseGrid::currentItem.Get();
+    BaseItem* selected = grid->currentItem.Get();
     if (!selected) return;
     if (BaseTile* cell = selected->GetTile()) cell->ShowLight(false);
-    if (BaseGrid* grid = Grid()) grid->MoveItem(this);
+    grid->MoveItem(this);
 }
 
 void BaseTile::Reset() {
     if (BaseItem* mine = item()) mine->OnStop();
     ShowLight(false);
-    BaseGrid::currentItem.Reset();
+    if (BaseGrid* grid = Grid()) grid->currentItem.Reset();
 }
 
 void BaseTile::OnMatchedDestroy() {
@@ -97,7 +87,6 @@ void BaseTile::UndoItem(ItemState state_) {
     if (!mine) return;
     mine->DestroySelf();
     currentItem.Reset();
-    ClearMirror();
 }
 
 }  // namespace marblix

@@ -1,5 +1,6 @@
 #pragma once
-// One cell of the board: owns at most one ball (a child object) and keeps its mirror record.
+// One cell of the board: shows at most one ball (a child object). Which ball the cell holds in the
+// game is the board session's; the cell only shows it.
 #include <string>
 
 #include "board/rules/board_types.hpp"
@@ -23,9 +24,8 @@ public:
     // Put a ball (or none) into the cell. With resetPos_ the ball goes to the cell's centre,
     // otherwise it keeps its world position. A different ball already here is destroyed.
     void SetItem(BaseItem* item_, bool resetPos_);
-    // A new ball in this cell; ItemColor::None draws the colour. Returns the ball.
+    // A new ball of color_ shown in this cell. Returns the ball.
     BaseItem* SpawnItem(bool isHalf_, ItemColor color_);
-    ItemColor GetNextColor();
 
     // A tap on the cell: select a Full ball, or send the selected ball here.
     void OnTouch();
@@ -39,10 +39,6 @@ public:
     // The selection highlight child "Light".
     void ShowLight(bool on_);
     bool IsLightShown() const;
-
-    // Mirror record of this cell.
-    void SetMirror(ItemState state_, ItemColor color_);
-    void ClearMirror();
 
     BaseItem* item() const { return currentItem.Get(); }
     // The board this cell belongs to.

@@ -40,7 +40,7 @@ void BoardCursor::Place() {
 void BoardCursor::Show() {
     if (shown_) return;
     // A ball already chosen by the pointer is where the player's attention is.
-    if (BaseItem* selected = BaseGrid::currentItem.Get())
+    if (BaseItem* selected = Grid() ? Grid()->currentItem.Get() : nullptr)
         if (BaseTile* tile = selected->GetTile()) cell_ = tile->location;
     shown_ = true;
     Place();

@@ -11,6 +11,9 @@ public:
     GameState state = GameState::None;  // the board takes input only in Playing
     GameMode mode = GameMode::None;  // set by the home screen (a play scene opened directly sets its own)
     bool loadSavedGame = false;
+    // A player who has not finished the board tutorial plays it as the first game; switched off
+    // only where plain games are wanted from the start.
+    bool tutorialAvailable = true;
 
     void Awake() override;
 };

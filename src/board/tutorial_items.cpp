@@ -12,6 +12,7 @@
 #include "presentation/ball_look.hpp"
 #include "presentation/floating_score.hpp"
 #include "presentation/resources_manager.hpp"
+#include "presentation/screen_config.hpp"
 #include "presentation/tween_animation.hpp"
 #include "screens/scene_flow.hpp"
 
@@ -36,7 +37,7 @@ BaseItem* Tutorial_Items::At(const Balls& list_, std::size_t index_) {
 }
 
 void Tutorial_Items::Start() {
-    const float s = GameConfig::SCREEN_SCALE;
+    const float s = ScreenConfig::Of(world()).scale;
     for (const auto& h : mustScaleList)
         if (engine::GameObject* obj = h.Get()) obj->transform().localScale = obj->transform().localScale * s;
 }
@@ -113,7 +114,7 @@ void Tutorial_Items::ShowScore(int score_, ItemColor color_, engine::Vec3 local_
     if (!obj) return;
     obj->transform().localPosition = local_;
     if (FloatingScore* fs = obj->GetComponent<FloatingScore>()) fs->Initialize(score_, color_);
-    const float s = GameConfig::SCREEN_SCALE;
+    const float s = ScreenConfig::Of(world()).scale;
     obj->transform().localScale = {s, s, s};
 }
 

@@ -17,8 +17,8 @@ constexpr std::string_view kBusyHint = "Wait for the balls to settle";
 
 UndoRefusal WhyNoUndo(const BaseGrid& grid_) {
     if (GameManager::instance()->state != GameState::Playing || !InputGate::ScreenFree()) return UndoRefusal::NotNow;
-    if (BaseGrid::state != GridState::Idle) return UndoRefusal::Busy;
-    if (grid_.undoTracker.empty()) return UndoRefusal::NothingToUndo;
+    if (grid_.state != GridState::Idle) return UndoRefusal::Busy;
+    if (grid_.session.history.empty()) return UndoRefusal::NothingToUndo;
     const DataManager* data = DataManager::instance();
     const int price = GameConfig::ITEM_PRICES[static_cast<std::size_t>(PowerItemID::Undo)];
     if (data->GetUndoCount() <= 0 && data->GetCoin() < price) return UndoRefusal::NoCoins;

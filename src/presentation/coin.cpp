@@ -1,10 +1,7 @@
 #include "presentation/coin.hpp"
-#include "board/rules/saturating.hpp"
 
 #include <vector>
 
-#include "board/base_grid.hpp"
-#include "data/data_manager.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/world.hpp"
 #include "platform/render/sprite_renderer.hpp"
@@ -46,16 +43,11 @@ engine::Routine Coin::Fly() {
             if (Coin* c = me.Get()) c->OnArrived();
         });
 
-    // Credited at take-off: the balance rises at once, the counter rolls when the coin lands.
-    BaseGrid::collectedGold = SaturatingAdd(BaseGrid::collectedGold, GameConfig::COIN_VALUE);
-    LocalPlayerData& local = DataManager::instance()->localData;
-    local.usedGold(SaturatingAdd(local.usedGold(), -GameConfig::COIN_VALUE));
 }
 
 void Coin::OnArrived() {
     AudioManager::instance()->PlayCoin();
-    GUIManager_Main* hud = GUIManager_Main::instance();
-    hud->coin(SaturatingAdd(hud->coin(), GameConfig::COIN_VALUE));
+    GUIManager_Main::instance()->LandCoins(GameConfig::COIN_VALUE);
     engine::Destroy(&gameObject());
 }
 

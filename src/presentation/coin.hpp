@@ -1,6 +1,6 @@
 #pragma once
-// A coin left by a vanished line: it waits, credits the player as it takes off and flies to the
-// coin counter.
+// A coin left by a vanished line: it waits, then flies to the coin counter, which counts it as it
+// lands. The coin itself was the player's the moment its line vanished.
 #include "platform/core/component.hpp"
 #include "platform/core/routine.hpp"
 

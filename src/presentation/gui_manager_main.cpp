@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "board/base_grid.hpp"
 #include "board/game_manager.hpp"
 #include "data/data_manager.hpp"
 #include "platform/core/game_object.hpp"
@@ -21,6 +20,7 @@
 #include "presentation/color_symbols.hpp"
 #include "presentation/draw_above_hud.hpp"
 #include "presentation/resources_manager.hpp"
+#include "presentation/screen_config.hpp"
 #include "presentation/score_board.hpp"
 #include "social/ads_manager.hpp"
 #include "ui/dialog_manager.hpp"
@@ -54,11 +54,22 @@ void GUIManager_Main::coin(int value) {
     isChanged = 1;
 }
 
+void GUIManager_Main::HoldCoins(int amount_) { coinsInFlight += std::max(0, amount_); }
+
+void GUIManager_Main::LandCoins(int amount_) {
+    coinsInFlight = std::max(0, coinsInFlight - std::max(0, amount_));
+    const int target = shownBalance();
+    if (target > curCoin) {
+        speed = (target - curCoin) / 10;
+        isChanged = 1;
+    }
+}
+
 void GUIManager_Main::Start() {
     AudioManager::instance()->PlayBGM(1);
     rewardCount = GameConfig::REWARD_COUNT;
 
-    const int balance = coin();
+    const int balance = shownBalance();
     curCoin = balance;
     SetText(coinBoard.Get(), std::to_string(balance));
 
@@ -71,7 +82,7 @@ void GUIManager_Main::Start() {
 
     RefreshCountingUI();
 
-    const float s = GameConfig::SCREEN_SCALE;
+    const float s = ScreenConfig::Of(world()).scale;
     for (const auto& obj : mustScaleList)
         if (engine::GameObject* o = obj.Get()) o->transform().localScale = {s, s, s};
 
@@ -99,7 +110,7 @@ void GUIManager_Main::RefreshCountingUI() {
     ShowCount(bombCount.Get(), data->GetBombCount());
     ShowCount(coloredBombCount.Get(), data->GetTNTCount());
 
-    const int balance = data->GetCoin();
+    const int balance = shownBalance();
     if (balance < curCoin) {
         isChanged = -1;
         speed = (curCoin - balance) / 10;
@@ -120,7 +131,7 @@ engine::Routine GUIManager_Main::Roll() {
 
 // A step may overshoot the balance; the overshoot shows for one step, the next settles it.
 void GUIManager_Main::RollStep() {
-    if (RollCoinStep(curCoin, speed, isChanged, coin())) SetText(coinBoard.Get(), std::to_string(curCoin));
+    if (RollCoinStep(curCoin, speed, isChanged, shownBalance())) SetText(coinBoard.Get(), std::to_string(curCoin));
 }
 
 void GUIManager_Main::RefreshNextColors(const std::vector<ItemColor>& colors_) {
@@ -149,7 +160,8 @@ void GUIManager_Main::OnSettingBtnClick() {
     // As Escape: only while a game is being played, never during the opening deal, the wait before
     // game over or a free bomb's flight, and not during the board tutorial.
     if (GameManager::instance()->state != GameState::Playing) return;
-    if (BaseGrid::tutorialAvailable && engine::PreferenceStore::Shared().GetInt("TUTORIAL", 1) != 0) return;
+    if (GameManager::instance()->tutorialAvailable && engine::PreferenceStore::Shared().GetInt("TUTORIAL", 1) != 0)
+        return;
     DialogManager::Show(DialogIndex::SettingDialog);
     AudioManager::instance()->PlayBtnClick();
 }

@@ -34,10 +34,10 @@ public:
     engine::Handle<engine::RectTransform> bottomTransform;  // the bar of item buttons
 
     int rewardCount = GameConfig::REWARD_COUNT;  // free bombs the bomb offer may still grant
-    int point = 0;                               // the running game's score
     int curCoin = 0;                             // the coin value shown, trailing the balance
     int speed = 0;                               // coins per roll step
     int isChanged = 0;                           // 1 counting up, -1 down, 0 at rest
+    int coinsInFlight = 0;  // earned coins already in the balance, shown only as they land
 
     std::vector<engine::Handle<engine::GameObject>> mustScaleList;
     float wfs = 0.1f;                                     // seconds between roll steps
@@ -52,6 +52,13 @@ public:
     // balance itself: credit first, then set the new balance plus the amount just credited.
     int coin() const;
     void coin(int value);
+
+    // The balance the counter heads for: the balance less the coins still in flight.
+    int shownBalance() const { return coin() - coinsInFlight; }
+    // Coins just earned fly to the counter before it counts them.
+    void HoldCoins(int amount_);
+    // Coins that reached the counter: it rolls up by them.
+    void LandCoins(int amount_);
 
     // Re-reads the item counts and the balance after any change of stock or coins.
     void RefreshCountingUI();

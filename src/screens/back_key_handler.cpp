@@ -58,7 +58,7 @@ void OpenPauseMenu(engine::World& world_) {
     if (GameManager::instance()->state != GameState::Playing) return;
     GridManager* grids = world_.FindObjectOfType<GridManager>();
     BaseGrid* grid = grids ? grids->GetGrid() : nullptr;
-    if (!grid || grid->isTutorial) return;
+    if (!grid || grid->isTutorial()) return;
     DialogManager::Show(DialogIndex::SettingDialog);
     AudioManager::instance()->PlayBtnClick();
 }

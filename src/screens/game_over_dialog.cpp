@@ -1,5 +1,4 @@
 #include "screens/game_over_dialog.hpp"
-#include "board/rules/saturating.hpp"
 
 #include <string>
 
@@ -7,6 +6,7 @@
 #include "board/game_manager.hpp"
 #include "board/play_hud.hpp"
 #include "board/rules/saved_game.hpp"
+#include "board/rules/saturating.hpp"
 #include "data/data_manager.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/store/preference_store.hpp"
@@ -35,11 +35,13 @@ void GameOverDialog::Initialize(DialogParamsPtr dialogParams_) {
     engine::PreferenceStore::Shared().SetString(SavedGameKey(game->mode), "");
     game->loadSavedGame = false;
 
+    const BaseGrid* grid = BaseGrid::Live();
+    const std::int32_t collected = grid ? grid->collectedGold() : 0;
     if (engine::GameObject* x2 = x2Label.Get())
-        x2->SetActive(AdsManager::instance()->IsRewardLoaded() && BaseGrid::collectedGold >= 1);
+        x2->SetActive(AdsManager::instance()->IsRewardLoaded() && collected >= 1);
 
-    const std::int32_t point = PlayHud::instance()->point;
-    Write(coinLabel, BaseGrid::collectedGold);
+    const std::int32_t point = grid ? grid->point() : 0;
+    Write(coinLabel, collected);
     Write(scoreLabel, point);
 
     DataManager* data = DataManager::instance();
@@ -101,13 +103,15 @@ void GameOverDialog::OnX2CoinBtn() {
     engine::Handle<GameOverDialog> self(this);
     auto done = [self, wasMuted] {
         DataManager* data = DataManager::instance();
-        const std::int32_t collected = BaseGrid::collectedGold;
+        BaseGrid* grid = BaseGrid::Live();
+        const std::int32_t collected = grid ? grid->session.collectedGold : 0;
         // The balance grows by the collected amount once; the label shows the doubled total.
         data->localData.usedGold(SaturatingAdd(data->localData.usedGold(), -std::int64_t{collected}));
         PlayHud::instance()->coin(SaturatingAdd(data->GetCoin(), collected));
-        BaseGrid::collectedGold = SaturatingAdd(collected, collected);
+        const std::int32_t doubled = SaturatingAdd(collected, collected);
+        if (grid) grid->session.collectedGold = doubled;
         if (GameOverDialog* d = self.Get()) {
-            Write(d->coinLabel, BaseGrid::collectedGold);
+            Write(d->coinLabel, doubled);
             if (engine::GameObject* x2 = d->x2Label.Get()) x2->SetActive(false);
             d->_watching = false;
         }

@@ -25,12 +25,6 @@ void GUIManager_Home::Start() {
     engine::Time::SetTimeScale(1);
     AudioManager::instance()->PlayBGM(0);
 
-    const float w = static_cast<float>(world().screenWidth);
-    const float h = static_cast<float>(world().screenHeight);
-    GameConfig::REAL_SCREEN_HEIGHT = h;
-    GameConfig::REAL_SCREEN_WIDTH = w;
-    if (w > 0) GameConfig::SCREEN_SCALE = h * 720.0f / (w * 1280.0f);
-
     for (auto& obj : mustScaleList)
         if (engine::GameObject* o = obj.Get()) ApplyScreenFit(o->transform());
 

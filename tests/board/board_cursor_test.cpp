@@ -71,12 +71,12 @@ TEST_F(BoardCursorTest, ConfirmSelectsAndMovesABallLikeATapAndUndoTakesItBack) {
     Layout({{1, 1, ItemColor::Red}});
     GoTo(1, 1);
     Enter();
-    EXPECT_EQ(BaseGrid::currentItem.Get(), ball(1, 1));
+    EXPECT_EQ(BaseGrid::Live()->currentItem.Get(), ball(1, 1));
     EXPECT_TRUE(tile(1, 1).IsLightShown());
 
     GoTo(1, 4);
     tw.PressKey(Key::Space);
-    EXPECT_EQ(BaseGrid::state, GridState::Moving);
+    EXPECT_EQ(BaseGrid::Live()->state, GridState::Moving);
     tw.RunSeconds(2.5);
     ASSERT_NE(ball(1, 4), nullptr);
     EXPECT_EQ(ball(1, 4)->color, ItemColor::Red);
@@ -98,9 +98,9 @@ TEST_F(BoardCursorTest, ABlockedRouteIsRefusedWithTheWrongMoveSoundAsForATap) {
     Enter();
     tw.Step();
     EXPECT_TRUE(AudioManager::instance()->wrongMove->isPlaying());
-    EXPECT_EQ(BaseGrid::state, GridState::Idle);
+    EXPECT_EQ(BaseGrid::Live()->state, GridState::Idle);
     EXPECT_NE(ball(0, 0), nullptr);
-    EXPECT_TRUE(grid().undoTracker.empty());
+    EXPECT_TRUE(grid().session.history.empty());
 }
 
 TEST_F(BoardCursorTest, ConfirmWhileTheBoardIsBusyIsIgnoredLikeATap) {
@@ -109,10 +109,10 @@ TEST_F(BoardCursorTest, ConfirmWhileTheBoardIsBusyIsIgnoredLikeATap) {
     Enter();
     GoTo(0, 8);
     Enter();  // the ball sets off: eight cells, 0.4 s
-    ASSERT_EQ(BaseGrid::state, GridState::Moving);
+    ASSERT_EQ(BaseGrid::Live()->state, GridState::Moving);
     GoTo(6, 6);
     Enter();
-    EXPECT_NE(BaseGrid::currentItem.Get(), ball(6, 6)) << "no selection while a ball travels";
+    EXPECT_NE(BaseGrid::Live()->currentItem.Get(), ball(6, 6)) << "no selection while a ball travels";
     tw.RunSeconds(2.5);
     EXPECT_NE(ball(0, 8), nullptr);
 }
@@ -123,16 +123,16 @@ TEST_F(BoardCursorTest, TheFirstKeyAfterAPointerSelectionStartsOnTheChosenBall) 
     tw.PressKey(Key::Left);
     EXPECT_EQ(cursor().cell(), (TileLocation{7, 2}));
     Enter();
-    EXPECT_EQ(BaseGrid::currentItem.Get(), ball(7, 2)) << "Confirm on the selected ball keeps it selected";
+    EXPECT_EQ(BaseGrid::Live()->currentItem.Get(), ball(7, 2)) << "Confirm on the selected ball keeps it selected";
 }
 
 TEST_F(BoardCursorTest, EscapeLetsGoOfTheBallBeforeItOpensThePauseMenu) {
     Layout({{3, 3, ItemColor::Red}});
     GoTo(3, 3);
     Enter();
-    ASSERT_NE(BaseGrid::currentItem.Get(), nullptr);
+    ASSERT_NE(BaseGrid::Live()->currentItem.Get(), nullptr);
     tw.PressKey(Key::Escape);
-    EXPECT_EQ(BaseGrid::currentItem.Get(), nullptr);
+    EXPECT_EQ(BaseGrid::Live()->currentItem.Get(), nullptr);
     EXPECT_FALSE(tile(3, 3).IsLightShown());
     EXPECT_FALSE(DialogManager::isHaveDialog());
     tw.PressKey(Key::Escape);
@@ -150,7 +150,7 @@ TEST_F(BoardCursorTest, AnOverrideTakesConfirmInsteadOfTheTap) {
     GoTo(2, 2);
     Enter();
     EXPECT_EQ(struck, (std::vector<TileLocation>{{2, 2}}));
-    EXPECT_EQ(BaseGrid::currentItem.Get(), nullptr) << "the cell was not tapped";
+    EXPECT_EQ(BaseGrid::Live()->currentItem.Get(), nullptr) << "the cell was not tapped";
 }
 
 TEST_F(BoardCursorTest, TheCursorIsDeafWhileADialogIsOpen) {

@@ -12,7 +12,6 @@
 #include "board/game_manager.hpp"
 #include "board/grid_manager.hpp"
 #include "board/play_hud.hpp"
-#include "board/virtual_tile.hpp"
 #include "content/content.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/store/preference_store.hpp"
@@ -47,17 +46,19 @@ protected:
     BaseGrid& grid() { return *GridManager::instance()->GetGrid(); }
     static BaseTile& tile(int x, int y) { return *BaseGrid::GetTile({x, y}); }
     static BaseItem* ball(int x, int y) { return tile(x, y).item(); }
-    static MirrorCell mirror(int x, int y) { return VirtualTile::virtualBoard.At({x, y}); }
+    static MirrorCell mirror(int x, int y) { return BaseGrid::Live()->session.grid.At({x, y}); }
 
     // Plays the opening, then replaces its balls with exactly these (Half ones announced).
     void Layout(std::initializer_list<Ball> balls) { Layout(std::vector<Ball>(balls)); }
     void Layout(const std::vector<Ball>& balls) {
         tw.RunSeconds(kOpening);
         Clear();
+        PlaySession& session = grid().session;
         for (const Ball& b : balls) {
-            tile(b.x, b.y).SpawnItem(b.size == ItemState::Half, b.color);
-            if (b.size == ItemState::Half) grid().smallList.push_back(&tile(b.x, b.y));
+            session.grid.Set({b.x, b.y}, b.size, b.color);
+            if (b.size == ItemState::Half) session.smallList.push_back({b.x, b.y});
         }
+        grid().ShowSession();
         tw.RunSeconds(0.8);  // let the appear punches settle
     }
     void Clear() {
@@ -84,8 +85,9 @@ protected:
     }
     // The colour draw gives `color` next.
     static void ForceNextDraw(ItemColor color) {
-        BaseGrid::itemsCount = {1, 1, 1, 1, 1, 1};
-        BaseGrid::itemsCount[static_cast<std::size_t>(color)] = 0;
+        ColorDraw& draw = BaseGrid::Live()->session.draw;
+        draw.itemsCount = {1, 1, 1, 1, 1, 1};
+        draw.itemsCount[static_cast<std::size_t>(color)] = 0;
     }
     static int CountBalls(ItemState state) {
         int n = 0;

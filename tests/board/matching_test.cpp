@@ -2,6 +2,7 @@
 #include <set>
 
 #include "board_fixture.hpp"
+#include "presentation/score_board.hpp"
 #include "data/data_manager.hpp"
 #include "platform/render/text_mesh.hpp"
 #include "presentation/coin.hpp"
@@ -33,13 +34,15 @@ TEST_F(MatchingTest, FourInARowPlusTheMovedFifthVanishAndScoreTwo) {
     }
     EXPECT_EQ(CountObjects("BaseItem"), 6) << "the vanishing balls are still on show";
     EXPECT_EQ(CountObjects("BlackHole"), 5);
-    EXPECT_EQ(BaseGrid::state, GridState::Idle) << "the player may go on at once";
-    EXPECT_TRUE(grid().undoTracker.empty());
-    EXPECT_EQ(PlayHud::instance()->point, 0) << "points come after the effect";
+    EXPECT_EQ(BaseGrid::Live()->state, GridState::Idle) << "the player may go on at once";
+    EXPECT_TRUE(grid().session.history.empty());
+    EXPECT_EQ(BaseGrid::Live()->point(), 2) << "the points belong to the game at once";
+    EXPECT_EQ(PlayHud::instance()->SB->ShownScore(), 0) << "the wheels show them after the effect";
+    EXPECT_EQ(CountObjects("FloatingScore"), 0);
 
     tw.RunSeconds(BaseGrid::VANISH_WAIT);
     EXPECT_EQ(CountObjects("BaseItem"), 1);
-    EXPECT_EQ(PlayHud::instance()->point, 2);
+    EXPECT_EQ(BaseGrid::Live()->point(), 2);
     EXPECT_EQ(CountObjects("FloatingScore"), 1);
     EXPECT_EQ(ball(8, 8)->state(), ItemState::Half) << "nothing grows after a line";
     EXPECT_EQ(CountBalls(ItemState::Half), 1) << "and nothing new is announced";
@@ -48,10 +51,11 @@ TEST_F(MatchingTest, FourInARowPlusTheMovedFifthVanishAndScoreTwo) {
 TEST_F(MatchingTest, AHalfBallEndsALine) {
     std::vector<Ball> balls = Row(0, 0, 3, ItemColor::Blue);
     balls.push_back({4, 0, ItemColor::Blue, ItemState::Half});
+    balls.push_back({3, 3, ItemColor::Blue});
     Layout(balls);
-    engine::Vec3 sPos{9, 9, 9};
-    EXPECT_TRUE(grid().CheckMatch(&tile(3, 0), sPos).empty());
-    EXPECT_EQ(sPos, engine::Vec3(9, 9, 9)) << "left alone without a line";
+    Move(3, 3, 3, 0);
+    EXPECT_NE(ball(0, 0), nullptr) << "four Full balls and a Half one make no line";
+    EXPECT_EQ(BaseGrid::Live()->point(), 0);
 }
 
 TEST_F(MatchingTest, CrossingLinesMakeOneGroupScoredAtTheMovedBall) {
@@ -62,7 +66,7 @@ TEST_F(MatchingTest, CrossingLinesMakeOneGroupScoredAtTheMovedBall) {
     Tap(8, 8);
     Tap(4, 4);
     tw.RunSeconds(2.5);
-    EXPECT_EQ(PlayHud::instance()->point, 15) << "nine cells score 15";
+    EXPECT_EQ(BaseGrid::Live()->point(), 15) << "nine cells score 15";
     EXPECT_EQ(CountObjects("FloatingScore"), 1);
 }
 
@@ -73,7 +77,7 @@ TEST_F(MatchingTest, ALineOfSixScoresFourAtItsCentre) {
     Tap(5, 6);
     Tap(5, 2);
     tw.RunSeconds(1.0 + BaseGrid::VANISH_WAIT);
-    EXPECT_EQ(PlayHud::instance()->point, 4);
+    EXPECT_EQ(BaseGrid::Live()->point(), 4);
     engine::GameObject* fs = tw.world().FindByName("FloatingScore");
     ASSERT_NE(fs, nullptr);
     float centre = 0;
@@ -82,7 +86,7 @@ TEST_F(MatchingTest, ALineOfSixScoresFourAtItsCentre) {
     EXPECT_EQ(fs->Find("FloatingText")->GetComponent<engine::TextMesh>()->text, "4");
 }
 
-TEST_F(MatchingTest, ALineThroughTwoGrownBallsScoresTwice) {
+TEST_F(MatchingTest, ALineThroughTwoGrownBallsScoresOnce) {
     std::vector<Ball> balls = Row(6, 0, 2, ItemColor::Orange);
     balls.push_back({3, 6, ItemColor::Orange, ItemState::Half});
     balls.push_back({4, 6, ItemColor::Orange, ItemState::Half});
@@ -90,9 +94,9 @@ TEST_F(MatchingTest, ALineThroughTwoGrownBallsScoresTwice) {
     Layout(balls);
     Move(0, 0, 1, 0, 0.3);
     tw.RunSeconds(BaseGrid::MATCH_WAIT + BaseGrid::VANISH_WAIT + 0.1);
-    EXPECT_EQ(PlayHud::instance()->point, 4) << "two groups of five, both scored";
+    EXPECT_EQ(BaseGrid::Live()->point(), 2) << "one line of five, found from both grown balls";
     for (int x = 0; x <= 4; ++x) EXPECT_EQ(ball(x, 6), nullptr);
-    EXPECT_EQ(CountObjects("FloatingScore"), 2);
+    EXPECT_EQ(CountObjects("FloatingScore"), 1);
 }
 
 TEST_F(MatchingTest, ALineOfSevenLeavesTwoOrThreeCoinsOnDifferentCells) {
@@ -125,20 +129,11 @@ TEST_F(MatchingTest, ALineOfSevenLeavesTwoOrThreeCoinsOnDifferentCells) {
         counts.insert(static_cast<int>(coins.size()));
 
         tw.RunSeconds(1.1);  // every coin has taken off
-        EXPECT_EQ(BaseGrid::collectedGold, 2 * static_cast<int>(coins.size()));
+        EXPECT_EQ(BaseGrid::Live()->session.collectedGold, 2 * static_cast<int>(coins.size()));
         EXPECT_EQ(DataManager::instance()->GetCoin(), balanceBefore + 2 * static_cast<int>(coins.size()));
         tw.RunSeconds(3.0);
         EXPECT_EQ(CountObjects("RotatingCoin"), 0) << "coins land and go";
     }
-}
-
-TEST_F(MatchingTest, AfterAPowerItemABoardWithoutFullBallsGetsOne) {
-    Layout({{2, 2, ItemColor::Red, ItemState::Half}});
-    grid().CheckAfterUseItem();
-    EXPECT_EQ(CountBalls(ItemState::Full), 1);
-    const int before = CountBalls(ItemState::Full) + CountBalls(ItemState::Half);
-    grid().CheckAfterUseItem();
-    EXPECT_EQ(CountBalls(ItemState::Full) + CountBalls(ItemState::Half), before) << "a Full ball is there: nothing";
 }
 
 }  // namespace

@@ -34,10 +34,10 @@ TEST_F(OpeningTest, OpensWithThreeHalfAndThreeFullInDistinctRowsColumnsAndColour
     EXPECT_EQ(rows.size(), 6u);
     EXPECT_EQ(columns.size(), 6u);
     EXPECT_EQ(colours.size(), 6u);
-    ASSERT_EQ(grid().smallList.size(), 3u);
-    for (BaseTile* t : grid().smallList) EXPECT_EQ(t->item()->state(), ItemState::Half);
-    ASSERT_EQ(grid().nextColors.size(), 3u);
-    EXPECT_EQ(PlayHud::instance()->shownColors(), grid().nextColors) << "the announced colours are on screen";
+    ASSERT_EQ(grid().smallList().size(), 3u);
+    for (const TileLocation& t : grid().smallList()) EXPECT_EQ(ball(t.xCord, t.yCord)->state(), ItemState::Half);
+    ASSERT_EQ(grid().nextColors().size(), 3u);
+    EXPECT_EQ(PlayHud::instance()->shownColors(), grid().nextColors()) << "the announced colours are on screen";
 }
 
 TEST_F(OpeningTest, TapsDuringTheOpeningAreIgnored) {
@@ -45,31 +45,13 @@ TEST_F(OpeningTest, TapsDuringTheOpeningAreIgnored) {
     for (int y = 0; y < 9; ++y)
         for (int x = 0; x < 9; ++x)
             if (ball(x, y) && ball(x, y)->state() == ItemState::Full) Tap(x, y);
-    EXPECT_EQ(BaseGrid::currentItem.Get(), nullptr);
+    EXPECT_EQ(BaseGrid::Live()->currentItem.Get(), nullptr);
 }
 
-TEST_F(OpeningTest, CellsAreNamedByColumnAndRowAndFreeListRunsRowByRow) {
+TEST_F(OpeningTest, CellsAreNamedByColumnAndRow) {
     tw.RunSeconds(kOpening);
     EXPECT_EQ(tile(3, 5).gameObject().name, "3 - 5");
     EXPECT_EQ(tile(3, 5).location, TileLocation(3, 5));
-    Clear();
-    std::vector<BaseTile*> free = grid().GetFreeList();
-    ASSERT_EQ(free.size(), 81u);
-    EXPECT_EQ(free[0]->location, TileLocation(0, 0));
-    EXPECT_EQ(free[1]->location, TileLocation(1, 0));
-    EXPECT_EQ(free[9]->location, TileLocation(0, 1));
-    for (int y = 0; y < 9; ++y)
-        for (int x = 0; x < 9; ++x) tile(x, y).SpawnItem(false, ItemColor::Red);
-    EXPECT_TRUE(grid().GetFreeList().empty());
-}
-
-TEST_F(OpeningTest, EverySixDrawsGiveEachColourOnce) {
-    grid().Initialize();
-    for (int run = 0; run < 2; ++run) {
-        std::set<ItemColor> drawn;
-        for (int i = 0; i < 6; ++i) drawn.insert(tile(0, 0).GetNextColor());
-        EXPECT_EQ(drawn.size(), 6u) << "run " << run;
-    }
 }
 
 TEST_F(OpeningTest, PlacingABallOnAHalfBallReplacesIt) {
@@ -78,7 +60,8 @@ TEST_F(OpeningTest, PlacingABallOnAHalfBallReplacesIt) {
     engine::Handle<BaseItem> halfHandle(half);
     tile(4, 4).SpawnItem(false, ItemColor::Red);
     EXPECT_FALSE(halfHandle) << "the Half ball is destroyed";
-    EXPECT_EQ(mirror(4, 4), (MirrorCell{ItemState::Full, ItemColor::Red}));
+    ASSERT_NE(ball(4, 4), nullptr);
+    EXPECT_EQ(ball(4, 4)->color, ItemColor::Red);
 }
 
 TEST_F(OpeningTest, EmptyingACellLeavesTheBallWhereItIs) {
@@ -88,7 +71,6 @@ TEST_F(OpeningTest, EmptyingACellLeavesTheBallWhereItIs) {
     tile(2, 2).SetItem(nullptr, false);
     tw.Step();
     EXPECT_EQ(tile(2, 2).item(), nullptr);
-    EXPECT_TRUE(mirror(2, 2).IsEmpty());
     ASSERT_FALSE(b->IsDestroyed());
     EXPECT_EQ(b->transform().position(), at);
     EXPECT_EQ(b->GetTile(), &tile(2, 2)) << "the ball object itself is untouched";

@@ -12,10 +12,10 @@ using TurnCycleTest = BoardTest;
 TEST_F(TurnCycleTest, ATapSelectsAFullBallAndShowsItsLight) {
     Layout({{1, 1, ItemColor::Red}, {5, 5, ItemColor::Blue}});
     Tap(1, 1);
-    EXPECT_EQ(BaseGrid::currentItem.Get(), ball(1, 1));
+    EXPECT_EQ(BaseGrid::Live()->currentItem.Get(), ball(1, 1));
     EXPECT_TRUE(tile(1, 1).IsLightShown());
     Tap(5, 5);
-    EXPECT_EQ(BaseGrid::currentItem.Get(), ball(5, 5)) << "another Full ball takes the selection";
+    EXPECT_EQ(BaseGrid::Live()->currentItem.Get(), ball(5, 5)) << "another Full ball takes the selection";
     EXPECT_FALSE(tile(1, 1).IsLightShown());
     EXPECT_TRUE(tile(5, 5).IsLightShown());
 }
@@ -24,10 +24,10 @@ TEST_F(TurnCycleTest, PressOnOneCellAndReleaseOnAnotherDoesNothing) {
     Layout({{1, 1, ItemColor::Red}});
     tw.PressAt(engine::Camera::main()->WorldToScreenPoint(tile(1, 1).transform().position()).xy());
     tw.ReleaseAt(engine::Camera::main()->WorldToScreenPoint(tile(2, 1).transform().position()).xy());
-    EXPECT_EQ(BaseGrid::currentItem.Get(), nullptr);
+    EXPECT_EQ(BaseGrid::Live()->currentItem.Get(), nullptr);
     EXPECT_FALSE(grid().clickedDown) << "the press is forgotten";
     Tap(1, 1);
-    EXPECT_EQ(BaseGrid::currentItem.Get(), ball(1, 1)) << "the next tap works as usual";
+    EXPECT_EQ(BaseGrid::Live()->currentItem.Get(), ball(1, 1)) << "the next tap works as usual";
 }
 
 TEST_F(TurnCycleTest, PressOutsideTheBoardDeselects) {
@@ -35,7 +35,7 @@ TEST_F(TurnCycleTest, PressOutsideTheBoardDeselects) {
     Tap(1, 1);
     // Below the board and above the item bar (a press on the HUD never reaches the board).
     tw.TapWorld({0, tile(4, 0).transform().position().y - 0.75f, 0});
-    EXPECT_EQ(BaseGrid::currentItem.Get(), nullptr);
+    EXPECT_EQ(BaseGrid::Live()->currentItem.Get(), nullptr);
     EXPECT_FALSE(tile(1, 1).IsLightShown());
     ASSERT_NE(ball(1, 1), nullptr) << "the ball stays in its cell";
 }
@@ -44,18 +44,18 @@ TEST_F(TurnCycleTest, TapOnAnEmptyCellWithNothingSelectedDoesNothing) {
     Layout({{1, 1, ItemColor::Red}});
     Tap(6, 6);
     tw.Step(5);
-    EXPECT_EQ(BaseGrid::state, GridState::Idle);
-    EXPECT_TRUE(grid().undoTracker.empty());
+    EXPECT_EQ(BaseGrid::Live()->state, GridState::Idle);
+    EXPECT_TRUE(grid().session.history.empty());
 }
 
 TEST_F(TurnCycleTest, TheBallTravelsAtFiveHundredthsOfASecondPerCell) {
     Layout({{0, 0, ItemColor::Red}});
     Tap(0, 0);
     Tap(2, 0);  // route (1,0), (2,0): two positions, 0.1 s
-    EXPECT_EQ(BaseGrid::state, GridState::Moving);
+    EXPECT_EQ(BaseGrid::Live()->state, GridState::Moving);
     EXPECT_EQ(tile(0, 0).item(), nullptr) << "the ball has left its start cell";
     tw.Step(3);  // 0.05 s
-    BaseItem* moving = BaseGrid::currentItem.Get();
+    BaseItem* moving = BaseGrid::Live()->currentItem.Get();
     ASSERT_NE(moving, nullptr);
     const float x = moving->transform().position().x;
     EXPECT_GT(x, BaseGrid::xPosition[0]);
@@ -69,30 +69,30 @@ TEST_F(TurnCycleTest, TheBallTravelsAtFiveHundredthsOfASecondPerCell) {
 
 TEST_F(TurnCycleTest, AMoveWithoutALineGrowsTheAnnouncedBallsAndAnnouncesThreeMore) {
     Layout({{0, 0, ItemColor::Red}, {8, 8, ItemColor::Blue, ItemState::Half}, {7, 8, ItemColor::Green, ItemState::Half}});
-    const std::vector<ItemColor> announced = grid().nextColors;
+    const std::vector<ItemColor> announced = grid().nextColors();
     Move(0, 0, 0, 3);
     EXPECT_EQ(ball(8, 8)->state(), ItemState::Full);
     EXPECT_EQ(ball(7, 8)->state(), ItemState::Full);
-    ASSERT_EQ(grid().smallList.size(), 3u);
+    ASSERT_EQ(grid().smallList().size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
-        BaseItem* b = grid().smallList[i]->item();
+        BaseItem* b = ball(grid().smallList()[i].xCord, grid().smallList()[i].yCord);
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->state(), ItemState::Half);
         EXPECT_EQ(b->color, announced[i]) << "new balls come in the colours shown";
     }
-    EXPECT_EQ(BaseGrid::state, GridState::Idle);
-    EXPECT_EQ(grid().undoTracker.size(), 1u);
-    EXPECT_EQ(PlayHud::instance()->shownColors(), grid().nextColors);
+    EXPECT_EQ(BaseGrid::Live()->state, GridState::Idle);
+    EXPECT_EQ(grid().session.history.size(), 1u);
+    EXPECT_EQ(PlayHud::instance()->shownColors(), grid().nextColors());
 }
 
 TEST_F(TurnCycleTest, NoRouteDeselectsWithoutARecord) {
     Layout({{0, 0, ItemColor::Red}, {1, 0, ItemColor::Blue}, {0, 1, ItemColor::Green}});
     Tap(0, 0);
     Tap(4, 4);
-    EXPECT_EQ(BaseGrid::state, GridState::Idle);
-    EXPECT_EQ(BaseGrid::currentItem.Get(), nullptr);
+    EXPECT_EQ(BaseGrid::Live()->state, GridState::Idle);
+    EXPECT_EQ(BaseGrid::Live()->currentItem.Get(), nullptr);
     EXPECT_EQ(tile(0, 0).item()->color, ItemColor::Red);
-    EXPECT_TRUE(grid().undoTracker.empty());
+    EXPECT_TRUE(grid().session.history.empty());
 }
 
 TEST_F(TurnCycleTest, MovingOntoAHalfBallDestroysItAndItDoesNotGrow) {
@@ -107,19 +107,20 @@ TEST_F(TurnCycleTest, MovingOntoAHalfBallDestroysItAndItDoesNotGrow) {
     EXPECT_EQ(ball(3, 0)->color, ItemColor::Red);
     EXPECT_EQ(ball(3, 0)->state(), ItemState::Full);
     EXPECT_EQ(CountBalls(ItemState::Full), 1) << "nothing grew";
-    ASSERT_EQ(grid().undoTracker.front().destroyedList.size(), 1u);
-    EXPECT_EQ(grid().undoTracker.front().destroyedList[0].itemState, ItemState::Half);
+    ASSERT_EQ(grid().session.history.size(), 1u);
+    EXPECT_TRUE(grid().session.history.back().landedOnHalf) << "an undo would bring the Half ball back";
 }
 
 TEST_F(TurnCycleTest, TwoFreeCellsGetTwoHalfBallsInTheFirstTwoColours) {
     Layout(PatternExcept({{4, 4}, {0, 8}}));
-    const std::vector<ItemColor> announced = grid().nextColors;
+    const std::vector<ItemColor> announced = grid().nextColors();
     Move(4, 3, 4, 4);  // leaves (4,3) and (0,8) free
-    ASSERT_EQ(grid().smallList.size(), 2u);
-    std::vector<ItemColor> got{grid().smallList[0]->item()->color, grid().smallList[1]->item()->color};
+    ASSERT_EQ(grid().smallList().size(), 2u);
+    const TileLocation a = grid().smallList()[0], b = grid().smallList()[1];
+    std::vector<ItemColor> got{ball(a.xCord, a.yCord)->color, ball(b.xCord, b.yCord)->color};
     EXPECT_EQ(got, (std::vector<ItemColor>{announced[0], announced[1]}));
-    EXPECT_TRUE(grid().GetFreeList().empty());
-    EXPECT_EQ(grid().nextColors.size(), 3u) << "three new colours are drawn";
+    EXPECT_EQ(grid().session.grid.CountFree(), 0);
+    EXPECT_EQ(grid().nextColors().size(), 3u) << "three new colours are drawn";
 }
 
 TEST_F(TurnCycleTest, OneFreeCellTakesAFullBallAndAFullBoardEndsTheGame) {
@@ -134,7 +135,7 @@ TEST_F(TurnCycleTest, OneFreeCellTakesAFullBallAndAFullBoardEndsTheGame) {
     tw.RunSeconds(0.5);
     // Without the bomb offer in the game, the full board goes straight to the game-over dialog.
     EXPECT_TRUE(engine::Log::Contains("Game Over ---> GameOver"));
-    EXPECT_EQ(BaseGrid::state, GridState::Moving) << "the board takes no taps after game over";
+    EXPECT_EQ(BaseGrid::Live()->state, GridState::Moving) << "the board takes no taps after game over";
 }
 
 TEST_F(TurnCycleTest, ALineAtTheLastFreeCellKeepsTheGameGoing) {
@@ -154,10 +155,10 @@ TEST_F(TurnCycleTest, ALineAtTheLastFreeCellKeepsTheGameGoing) {
     tw.RunSeconds(3.0);
     EXPECT_EQ(ball(8, 0), nullptr) << "the line vanished";
     EXPECT_EQ(ball(8, 4), nullptr);
-    EXPECT_EQ(BaseGrid::state, GridState::Idle);
+    EXPECT_EQ(BaseGrid::Live()->state, GridState::Idle);
     EXPECT_EQ(GameManager::instance()->state, GameState::Playing);
     EXPECT_FALSE(engine::Log::Contains("Game Over ---> "));
-    EXPECT_EQ(PlayHud::instance()->point, 2);
+    EXPECT_EQ(BaseGrid::Live()->point(), 2);
 }
 
 }  // namespace

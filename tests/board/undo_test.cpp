@@ -18,35 +18,31 @@ protected:
         data->localData.usedBack(0);
         data->localData.usedGold(0);
     }
-    static std::vector<TileLocation> Cells(const std::vector<BaseTile*>& tiles) {
-        std::vector<TileLocation> out;
-        for (const BaseTile* t : tiles) out.push_back(t->location);
-        return out;
-    }
+    static std::vector<TileLocation> Cells(const CellList& cells) { return {cells.begin(), cells.end()}; }
 };
 
 TEST_F(UndoTest, UndoRestoresTheBoardAsItWasBeforeTheMove) {
     Layout({{0, 0, ItemColor::Red}, {6, 6, ItemColor::Blue, ItemState::Half}, {7, 2, ItemColor::Green, ItemState::Half}});
     Stock(1, 0);
-    const MirrorGrid before = VirtualTile::virtualBoard;
-    const std::vector<TileLocation> announcedBefore = Cells(grid().smallList);
+    const MirrorGrid before = BaseGrid::Live()->session.grid;
+    const std::vector<TileLocation> announcedBefore = Cells(grid().smallList());
     Move(0, 0, 0, 3);
     ASSERT_EQ(CountBalls(ItemState::Half), 3);
     Tap(6, 6);  // the grown ball, selected when the undo comes
-    ASSERT_EQ(BaseGrid::currentItem.Get(), ball(6, 6));
+    ASSERT_EQ(BaseGrid::Live()->currentItem.Get(), ball(6, 6));
 
     ASSERT_TRUE(grid().Undo());
-    EXPECT_EQ(BaseGrid::currentItem.Get(), nullptr) << "an undo drops the selection";
+    EXPECT_EQ(BaseGrid::Live()->currentItem.Get(), nullptr) << "an undo drops the selection";
     EXPECT_FALSE(tile(6, 6).IsLightShown());
-    EXPECT_EQ(BaseGrid::state, GridState::Moving);
+    EXPECT_EQ(BaseGrid::Live()->state, GridState::Moving);
     // Route of 3 positions, played back over 4 at 0.075 s each.
     tw.RunSeconds(4 * BaseGrid::UNDO_SECONDS_PER_CELL + 0.05);
-    EXPECT_EQ(BaseGrid::state, GridState::Idle);
-    EXPECT_EQ(VirtualTile::virtualBoard, before);
-    EXPECT_EQ(Cells(grid().smallList), announcedBefore) << "the same balls are announced again";
+    EXPECT_EQ(BaseGrid::Live()->state, GridState::Idle);
+    EXPECT_EQ(BaseGrid::Live()->session.grid, before);
+    EXPECT_EQ(Cells(grid().smallList()), announcedBefore) << "the same balls are announced again";
     ASSERT_NE(ball(0, 0), nullptr);
     EXPECT_FLOAT_EQ(ball(0, 0)->transform().position().y, tile(0, 0).transform().position().y);
-    EXPECT_TRUE(grid().undoTracker.empty());
+    EXPECT_TRUE(grid().session.history.empty());
     EXPECT_EQ(DataManager::instance()->GetUndoCount(), 0) << "the Undo item was used";
     EXPECT_EQ(DataManager::instance()->localData.usedBack(), 1);
     EXPECT_EQ(DataManager::instance()->localData.usedGold(), 0);
@@ -55,32 +51,33 @@ TEST_F(UndoTest, UndoRestoresTheBoardAsItWasBeforeTheMove) {
 TEST_F(UndoTest, UndoOfAMoveOntoAHalfBallBringsItBack) {
     Layout({{0, 0, ItemColor::Red}, {2, 0, ItemColor::Yellow, ItemState::Half}});
     Stock(3, 0);
-    const MirrorGrid before = VirtualTile::virtualBoard;
+    const MirrorGrid before = BaseGrid::Live()->session.grid;
     Move(0, 0, 2, 0);
     ASSERT_TRUE(grid().Undo());
     tw.RunSeconds(1.0);
-    EXPECT_EQ(VirtualTile::virtualBoard, before);
-    ASSERT_EQ(grid().smallList.size(), 1u);
-    EXPECT_EQ(grid().smallList[0], &tile(2, 0));
+    EXPECT_EQ(BaseGrid::Live()->session.grid, before);
+    ASSERT_EQ(grid().smallList().size(), 1u);
+    EXPECT_EQ(grid().smallList()[0], (TileLocation{2, 0}));
+    EXPECT_EQ(ball(2, 0)->state(), ItemState::Half) << "the Half ball is shown again";
 }
 
 TEST_F(UndoTest, TwoUndosTakeBackTwoMovesInReverseOrder) {
     Layout({{0, 0, ItemColor::Red}});
     Stock(5, 0);
-    const MirrorGrid start = VirtualTile::virtualBoard;
+    const MirrorGrid start = BaseGrid::Live()->session.grid;
     Move(0, 0, 0, 2);
-    const MirrorGrid afterFirst = VirtualTile::virtualBoard;
+    const MirrorGrid afterFirst = BaseGrid::Live()->session.grid;
     BaseItem* moved = ball(0, 2);
     Tap(0, 2);
     Tap(0, 1);  // announced balls are Half and never block
     tw.RunSeconds(2.5);
-    ASSERT_EQ(grid().undoTracker.size(), 2u);
+    ASSERT_EQ(grid().session.history.size(), 2u);
     ASSERT_TRUE(grid().Undo());
     tw.RunSeconds(1.5);
-    EXPECT_EQ(VirtualTile::virtualBoard, afterFirst);
+    EXPECT_EQ(BaseGrid::Live()->session.grid, afterFirst);
     ASSERT_TRUE(grid().Undo());
     tw.RunSeconds(1.5);
-    EXPECT_EQ(VirtualTile::virtualBoard, start);
+    EXPECT_EQ(BaseGrid::Live()->session.grid, start);
     EXPECT_EQ(ball(0, 0), moved) << "the same ball ran back";
 }
 
@@ -115,7 +112,7 @@ TEST_F(UndoTest, AVanishedLineCannotBeUndone) {
     Layout(balls);
     Stock(5, 500);
     Move(8, 8, 8, 6);
-    ASSERT_EQ(grid().undoTracker.size(), 1u);
+    ASSERT_EQ(grid().session.history.size(), 1u);
     Move(4, 4, 4, 0);
     EXPECT_FALSE(grid().Undo());
 }

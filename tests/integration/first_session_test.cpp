@@ -54,7 +54,7 @@ protected:
         TapCell(0, 0);
         TapCell(1, 0);
         tw.RunSeconds(1.5);
-        ASSERT_EQ(grid().undoTracker.size(), 1u);
+        ASSERT_EQ(grid().session.history.size(), 1u);
     }
     HintBanner* Hint() { return tw.world().FindObjectOfType<HintBanner>(true); }
     std::string HintText() { return Hint() ? Hint()->shownText() : "<no hint line>"; }
@@ -81,7 +81,7 @@ TEST_F(FirstSessionTest, UndoKeysDoNothingUnderThePauseMenuOrTheGameOverDialog) 
     tw.RunSeconds(0.5);
     ASSERT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::SettingDialog);
     pressEveryUndoKey();
-    EXPECT_EQ(grid().undoTracker.size(), 1u) << "under the pause menu";
+    EXPECT_EQ(grid().session.history.size(), 1u) << "under the pause menu";
     EXPECT_EQ(data().GetUndoCount(), undos);
 
     Tap(DialogPart("ResumeBtn"));
@@ -91,7 +91,7 @@ TEST_F(FirstSessionTest, UndoKeysDoNothingUnderThePauseMenuOrTheGameOverDialog) 
     DialogManager::Show(DialogIndex::GameOver);
     tw.RunSeconds(0.5);
     pressEveryUndoKey();
-    EXPECT_EQ(grid().undoTracker.size(), 1u) << "under the game-over dialog";
+    EXPECT_EQ(grid().session.history.size(), 1u) << "under the game-over dialog";
     EXPECT_EQ(data().GetUndoCount(), undos);
     EXPECT_EQ(data().GetCoin(), coins);
 }
@@ -116,7 +116,7 @@ TEST_F(FirstSessionTest, EscapeOnTheWelcomeBackQuestionStaysHomeAndKeepsTheSaved
     // A saved game worth 777 points.
     PlayNormal();
     MakeOneMove();
-    PlayHud::instance()->point = 777;
+    BaseGrid::Live()->session.score = 777;
     grid().SaveCurrentGame();
     const std::string saved = prefs().GetString("SAVE_NORMAL");
     ASSERT_FALSE(saved.empty());
@@ -161,7 +161,7 @@ TEST_F(FirstSessionTest, ABallWithNoRouteShakesAndSaysNoWayThrough) {
     tw.RunSeconds(HintBanner::kShowSeconds + HintBanner::kFadeSeconds);
     EXPECT_EQ(HintText(), "") << "the hint goes by itself";
     // Play goes on: the ball can be chosen again.
-    EXPECT_EQ(BaseGrid::state, GridState::Idle);
+    EXPECT_EQ(BaseGrid::Live()->state, GridState::Idle);
 }
 
 TEST_F(FirstSessionTest, TheUndoButtonLooksOffWhenItCannotUndoAndATapSaysWhy) {
@@ -194,7 +194,7 @@ TEST_F(FirstSessionTest, TheUndoButtonLooksOffWhenItCannotUndoAndATapSaysWhy) {
     EXPECT_TRUE(dimmed());
     Tap(undo);
     EXPECT_EQ(HintText(), std::string(kNotEnoughCoinHint));
-    EXPECT_EQ(grid().undoTracker.size(), 1u);
+    EXPECT_EQ(grid().session.history.size(), 1u);
     EXPECT_EQ(data().GetCoin(), 99) << "nothing charged";
     engine::GameObject* shop = Hint()->gameObject().Find("ActionBtn");
     ASSERT_TRUE(shop && shop->activeInHierarchy());
@@ -223,7 +223,7 @@ TEST_F(FirstSessionTest, AHintNeverTakesATapMeantForTheBoard) {
 TEST_F(FirstSessionTest, ANewBestIsOnHomeAlsoAfterARestart) {
     PlayNormal();
     data().playerData->normalBestScore = 3;
-    PlayHud::instance()->point = 4;
+    BaseGrid::Live()->session.score = 4;
     GameManager::instance()->state = GameState::Preparing;
     DialogManager::Show(DialogIndex::GameOver);
     tw.RunSeconds(0.5);

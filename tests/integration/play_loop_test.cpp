@@ -12,7 +12,6 @@
 #include "board/grid_manager.hpp"
 #include "board/play_hud.hpp"
 #include "board/rules/saved_game.hpp"
-#include "board/virtual_tile.hpp"
 #include "data/data_manager.hpp"
 #include "platform/core/time.hpp"
 #include "platform/widgets/text.hpp"
@@ -33,7 +32,7 @@ protected:
     static BaseTile& tile(int x, int y) { return *BaseGrid::GetTile({x, y}); }
     static BaseItem* ball(int x, int y) { return tile(x, y).item(); }
     static int coins() { return DataManager::instance()->GetCoin(); }
-    static SavedGame Board() { return SavedGame::FromMirrorGrid(VirtualTile::virtualBoard, PlayHud::instance()->point); }
+    static SavedGame Board() { return SavedGame::FromMirrorGrid(BaseGrid::Live()->session.grid, BaseGrid::Live()->point()); }
 
     void TapCell(int x, int y) { tw.TapWorld(tile(x, y).transform().position()); }
     void MoveBall(int fx, int fy, int tx, int ty) {
@@ -78,12 +77,14 @@ protected:
     // colour 0 from column 0 to 5.
     void LayOutCrowdedBoard() {
         ClearBoard(tw);
+        BaseGrid& grid = *BaseGrid::Live();
         for (int y = 0; y < 9; ++y)
             for (int x = 0; x < 9; ++x) {
                 if (x == 4 && y == 4) continue;
                 const bool line = (y == 4 && x <= 5) || (x == 4 && y == 5);
-                tile(x, y).SpawnItem(false, static_cast<ItemColor>(line ? 0 : (x + 2 * y) % 6));
+                grid.session.grid.Set({x, y}, ItemState::Full, static_cast<ItemColor>(line ? 0 : (x + 2 * y) % 6));
             }
+        grid.ShowSession();
         tw.RunSeconds(0.8);
     }
     bool BannerShown() { return tw.world().FindByName("AdBanner") != nullptr; }
@@ -100,7 +101,7 @@ TEST_F(PlayLoopTest, ANewcomerPlaysTheWholeLoop) {
     PressFrontCard();
     EXPECT_FALSE(DialogManager::isHaveDialog());
     Arrive("Normal");
-    ASSERT_TRUE(grid().isTutorial);
+    ASSERT_TRUE(grid().isTutorial());
     EXPECT_TRUE(grid().hand);
     tw.PressKey(engine::Key::Escape);  // no pause menu during the guided game
     EXPECT_FALSE(DialogManager::isHaveDialog());
@@ -111,10 +112,10 @@ TEST_F(PlayLoopTest, ANewcomerPlaysTheWholeLoop) {
                                    std::pair{TileLocation{0, 0}, TileLocation{6, 8}}})
         MoveBall(from.xCord, from.yCord, to.xCord, to.yCord);
     tw.RunSeconds(2.0);
-    EXPECT_FALSE(grid().isTutorial);
+    EXPECT_FALSE(grid().isTutorial());
     EXPECT_EQ(prefs().GetInt("TUTORIAL", 1), 0);
-    EXPECT_EQ(PlayHud::instance()->point, 2 + 2 + 4);  // five, five and six in a line
-    EXPECT_EQ(coins(), coinsAtStart + BaseGrid::collectedGold);
+    EXPECT_EQ(BaseGrid::Live()->point(), 2 + 2 + 4);  // five, five and six in a line
+    EXPECT_EQ(coins(), coinsAtStart + BaseGrid::Live()->session.collectedGold);
 
     // An ordinary move, then (much later) a crowded board; the pause menu stops the game.
     ASSERT_TRUE(MoveAnyBall());
@@ -144,15 +145,15 @@ TEST_F(PlayLoopTest, ANewcomerPlaysTheWholeLoop) {
     EXPECT_TRUE(BannerShown());
 
     // A line of six: points, and coins that fly to the balance.
-    const int pointBefore = PlayHud::instance()->point;
+    const int pointBefore = BaseGrid::Live()->point();
     const int coinsBefore = coins();
-    BaseGrid::collectedGold = 0;
+    BaseGrid::Live()->session.collectedGold = 0;
     MoveBall(4, 5, 4, 4);
     tw.RunSeconds(2.0);
     EXPECT_EQ(ball(0, 4), nullptr);
-    EXPECT_EQ(PlayHud::instance()->point, pointBefore + 4);
-    EXPECT_GE(BaseGrid::collectedGold, 2);
-    EXPECT_EQ(coins(), coinsBefore + BaseGrid::collectedGold);
+    EXPECT_EQ(BaseGrid::Live()->point(), pointBefore + 4);
+    EXPECT_GE(BaseGrid::Live()->session.collectedGold, 2);
+    EXPECT_EQ(coins(), coinsBefore + BaseGrid::Live()->session.collectedGold);
 
     // Play it out: the bot moves until the board is full and the game-over dialog opens.
     for (int turn = 0; turn < 200 && !GameOver(); ++turn)
@@ -160,10 +161,10 @@ TEST_F(PlayLoopTest, ANewcomerPlaysTheWholeLoop) {
     GameOverDialog* over = GameOver();
     ASSERT_NE(over, nullptr) << "no game over after 200 turns";
     EXPECT_EQ(prefs().GetString("SAVE_NORMAL"), "");
-    EXPECT_EQ(over->scoreLabel->text, std::to_string(PlayHud::instance()->point));
+    EXPECT_EQ(over->scoreLabel->text, std::to_string(BaseGrid::Live()->point()));
 
     // Double the coins with the rewarded video, watched to the end.
-    const int collected = BaseGrid::collectedGold;
+    const int collected = BaseGrid::Live()->session.collectedGold;
     const int balance = coins();
     EXPECT_EQ(over->coinLabel->text, std::to_string(collected));
     ASSERT_TRUE(over->x2Label->activeSelf());
@@ -178,9 +179,9 @@ TEST_F(PlayLoopTest, ANewcomerPlaysTheWholeLoop) {
     // Replay: a fresh Normal game, neither guided nor resumed.
     LeaveBy("ReplayBtn", "Normal");
     tw.RunSeconds(2.0);
-    EXPECT_FALSE(grid().isTutorial);
-    EXPECT_EQ(PlayHud::instance()->point, 0);
-    EXPECT_EQ(BaseGrid::collectedGold, 0);
+    EXPECT_FALSE(grid().isTutorial());
+    EXPECT_EQ(BaseGrid::Live()->point(), 0);
+    EXPECT_EQ(BaseGrid::Live()->session.collectedGold, 0);
     EXPECT_FALSE(DialogManager::isHaveDialog());
 
     // Home from the pause menu, then Arcade, which has no saved game: it starts at once.
@@ -202,7 +203,7 @@ TEST_F(PlayLoopTest, ANewcomerPlaysTheWholeLoop) {
     EXPECT_EQ(GameOver(), nullptr);
     tw.RunSeconds(1.5);
     ASSERT_NE(GameOver(), nullptr);
-    EXPECT_TRUE(timer->isGameOver);
+    EXPECT_TRUE(timer->isGameOver());
     EXPECT_EQ(prefs().GetString("SAVE_ARCADE"), "");
     EXPECT_EQ(GameManager::instance()->mode, GameMode::Arcade);
 
@@ -220,13 +221,13 @@ TEST_F(PlayLoopTest, ReplayFromThePauseMenuOfAResumedGameStartsAFreshGame) {
     ASSERT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::LoadGameDialog);
     Tap(DialogPart("OkBtn"));
     Arrive("Normal");
-    ASSERT_EQ(PlayHud::instance()->point, 77);
+    ASSERT_EQ(BaseGrid::Live()->point(), 77);
 
     tw.PressKey(engine::Key::Escape);
     tw.RunSeconds(0.5);
     LeaveBy("ReplayBtn", "Normal");
     tw.RunSeconds(2.0);
-    EXPECT_EQ(PlayHud::instance()->point, 0);
+    EXPECT_EQ(BaseGrid::Live()->point(), 0);
     EXPECT_FALSE(GameManager::instance()->loadSavedGame);
     // A fresh opening, not the saved board; which stays for the Home screen to offer.
     const SavedGameRead saved = ReadSavedGame(prefs().GetString("SAVE_NORMAL"), GameMode::Normal);

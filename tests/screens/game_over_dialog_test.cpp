@@ -26,8 +26,8 @@ protected:
     DataManager& data() { return *DataManager::instance(); }
     GameOverDialog* Open(GameMode mode, int point, int collected) {
         GameManager::instance()->mode = mode;
-        PlayHud::instance()->point = point;
-        BaseGrid::collectedGold = collected;
+        BaseGrid::Live()->session.score = point;
+        BaseGrid::Live()->session.collectedGold = collected;
         DialogManager::Show(DialogIndex::GameOver);
         tw.RunSeconds(0.4);
         return dynamic_cast<GameOverDialog*>(DialogManager::CurrentDialog());
@@ -113,7 +113,7 @@ TEST_P(GameOverDouble, WatchingToTheEndAddsTheCollectedCoinsOnceAndKeepsMusicMut
     if (watchedToEnd) {
         EXPECT_EQ(Shown(d->coinLabel), "14");
         EXPECT_EQ(data().GetCoin(), 107);  // not 114
-        EXPECT_EQ(BaseGrid::collectedGold, 14);
+        EXPECT_EQ(BaseGrid::Live()->session.collectedGold, 14);
         EXPECT_FALSE(d->x2Label->activeSelf());
     } else {
         EXPECT_TRUE(engine::Log::Contains("X2 coin failed!"));

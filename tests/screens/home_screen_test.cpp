@@ -5,6 +5,7 @@
 #include "platform/core/transform.hpp"
 #include "platform/widgets/image.hpp"
 #include "platform/widgets/text.hpp"
+#include "presentation/screen_config.hpp"
 #include "screens/gui_manager_home.hpp"
 #include "screens_fixture.hpp"
 
@@ -16,17 +17,7 @@ struct FitCase {
     float scale;
 };
 
-class HomeFit : public ::testing::TestWithParam<FitCase> {
-protected:
-    // The screen facts are game-wide: later tests get them back as they were.
-    void TearDown() override {
-        GameConfig::REAL_SCREEN_WIDTH = width;
-        GameConfig::REAL_SCREEN_HEIGHT = height;
-        GameConfig::SCREEN_SCALE = scale;
-    }
-    float width = GameConfig::REAL_SCREEN_WIDTH, height = GameConfig::REAL_SCREEN_HEIGHT,
-          scale = GameConfig::SCREEN_SCALE;
-};
+using HomeFit = ::testing::TestWithParam<FitCase>;
 
 TEST_P(HomeFit, ListedObjectsFollowTheAspectRule) {
     const FitCase c = GetParam();
@@ -42,7 +33,7 @@ TEST_P(HomeFit, ListedObjectsFollowTheAspectRule) {
         EXPECT_NEAR(obj->transform().localScale.x, c.scale, 1e-3f) << obj->name;
         EXPECT_NEAR(obj->transform().localScale.y, c.scale, 1e-3f) << obj->name;
     }
-    EXPECT_NEAR(GameConfig::SCREEN_SCALE, c.height * 720.0f / (c.width * 1280.0f), 1e-4f);
+    EXPECT_NEAR(ScreenConfig::Of(tw.world()).scale, c.height * 720.0f / (c.width * 1280.0f), 1e-4f);
     EXPECT_EQ(GameManager::instance()->state, GameState::Preparing);
 }
 

@@ -63,7 +63,7 @@ TEST_F(SettingTest, EscapeInPlayOpensItAndEscapeAgainResumes) {
 TEST_F(SettingTest, SymbolsSwitchShowsASymbolOnEveryBallAndIsRemembered) {
     ASSERT_FALSE(ColorSymbolsEnabled());
     std::vector<engine::GameObject*> symbols;
-    for (const auto& row : BaseGrid::itemsBoard)
+    for (const auto& row : BaseGrid::Live()->itemsBoard)
         for (int x = 0; x < 9; ++x)
             if (BaseItem* item = row.GetTile(x)->currentItem.Get())
                 symbols.push_back(item->gameObject().Find("Ball/Texture/Symbol"));

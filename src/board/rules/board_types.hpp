@@ -48,13 +48,7 @@ struct GameConfig {
     static constexpr int REWARD_COUNT = 2;
     static constexpr float SCREEN_WIDTH = 720.0f;
     static constexpr float SCREEN_HEIGHT = 1280.0f;
-    // Set by the home screen from the device.
-    inline static float REAL_SCREEN_WIDTH = 720.0f;
-    inline static float REAL_SCREEN_HEIGHT = 1280.0f;
-    inline static float SCREEN_SCALE = 1.0f;
     static constexpr std::string_view GUI_PREFABS_BASE_PATH = "Prefabs/GUI/";
-    // Store page of the game; a setting supplied by whoever ships the build.
-    inline static std::string APP_URL;
     // Indexed by PowerItemID.
     static constexpr std::array<int, 4> ITEM_PRICES{100, 200, 1500, 3000};
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/base_grid.hpp"
+#include "board/game_manager.hpp"
 #include "board/grid_manager.hpp"
 #include "board/undo_refusal.hpp"
 #include "board/rules/board_types.hpp"
@@ -217,7 +218,8 @@ void BuildCoinBoard(GameObject* bar, GUIManager_Main& hud) {
     // More coins' worth of items: the shop, except during the guided first game.
     engine::Button* plus = AddRoundIconButton(pill, "PlusBtn", "icon_plus", PillColor::Green, {196 * k, 30 * k}, 42);
     plus->onClick.AddListener([] {
-        if (BaseGrid::tutorialAvailable && engine::PreferenceStore::Shared().GetInt("TUTORIAL", 1) != 0) return;
+        if (GameManager::instance()->tutorialAvailable && engine::PreferenceStore::Shared().GetInt("TUTORIAL", 1) != 0)
+            return;
         AudioManager::instance()->PlayBtnClick();
         OpenShop();
     });

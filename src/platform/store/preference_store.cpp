@@ -96,6 +96,8 @@ struct PreferenceStore::Impl {
     bool damagedOnDisk = false;  // the file on disk does not parse and is not yet moved aside
     std::string loadError;       // the file exists but could not be read: never written over this run
     std::string writeError;      // why the last write failed
+    int batchDepth = 0;          // > 0 while a Batch is open: writes wait for its end
+    bool batchPending = false;   // a change was made inside the open Batch
 
     void Load();
     bool MoveDamagedAside(fs::path& aside, std::string& error);
@@ -148,6 +150,10 @@ void PreferenceStore::Impl::Load() {
 
 bool PreferenceStore::Impl::Persist() {
     if (file.empty()) return true;  // memory-only store
+    if (batchDepth > 0) {
+        batchPending = true;
+        return true;
+    }
     if (!loadError.empty()) {
         dirty = true;
         writeError = "the store could not be read at start (" + loadError + ")";
@@ -256,6 +262,15 @@ bool PreferenceStore::Save(std::string* error) {
 bool PreferenceStore::HasUnsavedChanges() const { return impl_->dirty; }
 const std::string& PreferenceStore::LoadError() const { return impl_->loadError; }
 const std::string& PreferenceStore::LastWriteError() const { return impl_->writeError; }
+
+PreferenceStore::Batch::Batch(PreferenceStore& store) : store_(store) { ++store_.impl_->batchDepth; }
+
+PreferenceStore::Batch::~Batch() {
+    Impl& impl = *store_.impl_;
+    if (--impl.batchDepth > 0 || !impl.batchPending) return;
+    impl.batchPending = false;
+    impl.Persist();
+}
 
 namespace {
 std::unique_ptr<PreferenceStore>& SharedSlot() {

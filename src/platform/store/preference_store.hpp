@@ -40,6 +40,19 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
+    // Changes made while a Batch lives reach the disk together, in one atomic replacement of the
+    // file when the outermost Batch ends: a crash keeps all of them or none. Reads see them at once.
+    class Batch {
+    public:
+        explicit Batch(PreferenceStore& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        PreferenceStore& store_;
+    };
+
     // Where the store lives (empty for a memory-only store).
     std::filesystem::path FilePath() const;
 

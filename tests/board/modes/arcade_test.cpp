@@ -47,24 +47,7 @@ TEST_F(ArcadeTest, TheCountdownStandsStillWhileGameTimeIsStopped) {
     EXPECT_GT(timer().currentTime(), elapsed + 0.9f);
 }
 
-struct Bonus {
-    float elapsed, given, expected;
-};
-class ArcadeBonusTest : public ArcadeTest, public ::testing::WithParamInterface<Bonus> {};
-
-TEST_P(ArcadeBonusTest, GivesTimeBackButNeverMoreThanTheFullTime) {
-    timer().currentTime(GetParam().elapsed);
-    timer().TakeBonus(GetParam().given);
-    EXPECT_FLOAT_EQ(timer().currentTime(), GetParam().expected);
-    EXPECT_LE(timer().remainingTime(), 120.0f);
-    EXPECT_FLOAT_EQ(fill(), (120.0f - GetParam().expected) / 120.0f);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, ArcadeBonusTest,
-                         ::testing::Values(Bonus{3, 5, 0}, Bonus{0, 5, 0}, Bonus{50, 5, 45}, Bonus{50, 10, 40},
-                                           Bonus{119, 5, 114}));
-
-TEST_F(ArcadeTest, ALineGivesFiveSecondsBackAndTwoLinesTen) {
+TEST_F(ArcadeTest, ALineGivesFiveSecondsBackEvenWhenTwoGrownBallsFindIt) {
     // A row of four Orange balls and the fifth moved in; elsewhere two announced Orange balls
     // complete a row of five after the next move without a line.
     std::vector<Ball> balls;
@@ -89,8 +72,8 @@ TEST_F(ArcadeTest, ALineGivesFiveSecondsBackAndTwoLinesTen) {
     Move(0, 0, 1, 0, 0.3);
     tw.RunSeconds(BaseGrid::MATCH_WAIT + 0.2);
     EXPECT_EQ(ball(0, 6), nullptr) << "the line through both grown balls vanished";
-    EXPECT_NEAR(timer().currentTime(), 60 + (engine::Time::timeAsDouble() - since) - 10, 0.02)
-        << "two groups (one per grown ball) give 10 s";
+    EXPECT_NEAR(timer().currentTime(), 60 + (engine::Time::timeAsDouble() - since) - 5, 0.02)
+        << "the one line found through both grown balls gives its 5 s once";
 }
 
 TEST_F(ArcadeTest, WithoutLinesTheGameEndsWhenTheTimeRunsOut) {
@@ -98,7 +81,7 @@ TEST_F(ArcadeTest, WithoutLinesTheGameEndsWhenTheTimeRunsOut) {
     EXPECT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::None);
     EXPECT_EQ(GameManager::instance()->state, GameState::Playing);
     tw.RunSeconds(0.6);
-    EXPECT_TRUE(timer().isGameOver);
+    EXPECT_TRUE(timer().isGameOver());
     EXPECT_EQ(fill(), 0.0f);
     EXPECT_EQ(GameManager::instance()->state, GameState::Preparing);
     EXPECT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::GameOver);

@@ -17,7 +17,7 @@ protected:
     const char* SceneName() const override { return GetParam() == GameMode::Arcade ? "Arcade" : "Normal"; }
     bool TutorialDone() const override { return false; }
     void SetUp() override {
-        BaseGrid::tutorialAvailable = true;  // other suites may have switched it off
+        GameManager::instance()->tutorialAvailable = true;  // other suites may have switched it off
         BoardTest::SetUp();
     }
     static const char* OtherScene() { return GetParam() == GameMode::Arcade ? "Normal" : "Arcade"; }
@@ -52,31 +52,31 @@ protected:
 
 TEST_P(BoardTutorialTest, TheFirstGameShowsThePresetBoardAndOnlyTheBlueBallAnswers) {
     tw.Step(2);
-    EXPECT_TRUE(grid().isTutorial);
+    EXPECT_TRUE(grid().isTutorial());
     EXPECT_EQ(CountBalls(ItemState::Full) + CountBalls(ItemState::Half), 22);
     ASSERT_NE(ball(5, 0), nullptr);
     EXPECT_EQ(ball(5, 0)->color, ItemColor::Blue);
     ASSERT_NE(ball(7, 3), nullptr);
     EXPECT_EQ(ball(7, 3)->state(), ItemState::Half);
-    EXPECT_EQ(PlayHud::instance()->point, 0);
-    EXPECT_TRUE(grid().undoTracker.empty());
+    EXPECT_EQ(BaseGrid::Live()->point(), 0);
+    EXPECT_TRUE(grid().session.history.empty());
     EXPECT_EQ(GameManager::instance()->state, GameState::Playing);
     EXPECT_EQ(SelectableCells(), (std::vector<std::pair<int, int>>{{5, 0}}));
     ExpectHandAt(5, 0);
 
     Tap(0, 0);  // the Orange ball, not yet
-    EXPECT_EQ(BaseGrid::currentItem.Get(), nullptr);
-    EXPECT_EQ(grid().currentStep, 0);
+    EXPECT_EQ(BaseGrid::Live()->currentItem.Get(), nullptr);
+    EXPECT_EQ(grid().currentStep(), 0);
     Tap(5, 0);
-    EXPECT_EQ(BaseGrid::currentItem.Get(), ball(5, 0));
-    EXPECT_EQ(grid().currentStep, 1);
+    EXPECT_EQ(BaseGrid::Live()->currentItem.Get(), ball(5, 0));
+    EXPECT_EQ(grid().currentStep(), 1);
     EXPECT_EQ(SelectableCells(), (std::vector<std::pair<int, int>>{{4, 4}}));
     ExpectHandAt(4, 4);
 
     Tap(1, 1);  // an empty cell that is not the one shown
     tw.RunSeconds(0.5);
-    EXPECT_EQ(BaseGrid::currentItem.Get(), ball(5, 0)) << "still selected, not moved";
-    EXPECT_EQ(grid().currentStep, 1);
+    EXPECT_EQ(BaseGrid::Live()->currentItem.Get(), ball(5, 0)) << "still selected, not moved";
+    EXPECT_EQ(grid().currentStep(), 1);
 }
 
 TEST_P(BoardTutorialTest, ThreeScriptedMovesEachCompleteALineAndEndTheTutorialForGood) {
@@ -92,14 +92,14 @@ TEST_P(BoardTutorialTest, ThreeScriptedMovesEachCompleteALineAndEndTheTutorialFo
 
     Step(0, 0, 6, 8);
     EXPECT_TRUE(Empty({{2, 8}, {3, 8}, {4, 8}, {5, 8}, {6, 8}, {7, 8}})) << "the Orange row of six vanished";
-    EXPECT_FALSE(grid().isTutorial);
-    EXPECT_EQ(grid().currentStep, 6);
+    EXPECT_FALSE(grid().isTutorial());
+    EXPECT_EQ(grid().currentStep(), 6);
     ASSERT_NE(hand(), nullptr);
     EXPECT_FALSE(hand()->activeSelf());
     EXPECT_EQ(SelectableCells().size(), 81u);
     EXPECT_EQ(prefs().GetInt("TUTORIAL", 1), 0);
     tw.RunSeconds(2.5);
-    EXPECT_EQ(PlayHud::instance()->point, 2 + 2 + 4);
+    EXPECT_EQ(BaseGrid::Live()->point(), 2 + 2 + 4);
     EXPECT_EQ(CountBalls(ItemState::Half), 3) << "the preset's announced balls are still waiting";
 
     // The game goes on as usual: a move without a line grows them.
@@ -109,7 +109,7 @@ TEST_P(BoardTutorialTest, ThreeScriptedMovesEachCompleteALineAndEndTheTutorialFo
     // Whichever mode comes next opens with an ordinary game.
     tw.Restart();
     tw.LoadScene(OtherScene());
-    EXPECT_FALSE(grid().isTutorial);
+    EXPECT_FALSE(grid().isTutorial());
     tw.RunSeconds(kOpening);
     EXPECT_EQ(CountBalls(ItemState::Half), 3);
     EXPECT_EQ(CountBalls(ItemState::Full), 3);
@@ -124,8 +124,8 @@ TEST_P(BoardTutorialTest, LeavingBeforeTheEndStartsTheTutorialAgainNextTime) {
     GameManager::instance()->loadSavedGame = true;
     tw.LoadScene(SceneName());
     tw.Step(2);
-    EXPECT_TRUE(grid().isTutorial);
-    EXPECT_EQ(grid().currentStep, 0);
+    EXPECT_TRUE(grid().isTutorial());
+    EXPECT_EQ(grid().currentStep(), 0);
     ASSERT_NE(ball(5, 0), nullptr) << "the preset again";
     EXPECT_EQ(ball(5, 0)->color, ItemColor::Blue);
 }

@@ -53,7 +53,7 @@ protected:
 
 TEST_P(SavedGameModesTest, ASavedGameResumesWithItsBallsScoreAndAnnouncedCells) {
     Layout(kKept);
-    PlayHud::instance()->point = 37;
+    grid().session.score = 37;
     if (GetParam() == GameMode::Arcade) ArcadeTimer::instance()->currentTime(37.5f);
     grid().SaveCurrentGame();
     const std::string text = prefs().GetString(Key());
@@ -62,18 +62,18 @@ TEST_P(SavedGameModesTest, ASavedGameResumesWithItsBallsScoreAndAnnouncedCells) 
 
     RestartResuming();
     ExpectKeptBoard();
-    EXPECT_EQ(PlayHud::instance()->point, 37);
+    EXPECT_EQ(BaseGrid::Live()->point(), 37);
     EXPECT_EQ(PlayHud::instance()->SB->ShownScore(), 37) << "the score wheels show the resumed score";
     std::vector<TileLocation> announced;
-    for (BaseTile* t : grid().smallList) announced.push_back(t->location);
+    for (const TileLocation& t : grid().smallList()) announced.push_back(t);
     EXPECT_EQ(announced, (std::vector<TileLocation>{{3, 0}, {7, 1}, {1, 2}})) << "row by row, from the bottom";
     EXPECT_EQ(GameManager::instance()->state, GameState::Playing);
-    EXPECT_EQ(BaseGrid::state, GridState::Idle);
-    EXPECT_TRUE(grid().undoTracker.empty());
-    ASSERT_EQ(grid().nextColors.size(), 3u);
-    EXPECT_NE(grid().nextColors[0], grid().nextColors[1]);
-    EXPECT_NE(grid().nextColors[1], grid().nextColors[2]);
-    EXPECT_NE(grid().nextColors[0], grid().nextColors[2]);
+    EXPECT_EQ(BaseGrid::Live()->state, GridState::Idle);
+    EXPECT_TRUE(grid().session.history.empty());
+    ASSERT_EQ(grid().nextColors().size(), 3u);
+    EXPECT_NE(grid().nextColors()[0], grid().nextColors()[1]);
+    EXPECT_NE(grid().nextColors()[1], grid().nextColors()[2]);
+    EXPECT_NE(grid().nextColors()[0], grid().nextColors()[2]);
     if (GetParam() == GameMode::Arcade) {
         const float left = ArcadeTimer::instance()->remainingTime();
         EXPECT_LE(left, 82.5f);
@@ -83,14 +83,14 @@ TEST_P(SavedGameModesTest, ASavedGameResumesWithItsBallsScoreAndAnnouncedCells) 
 
 TEST_P(SavedGameModesTest, QuittingDuringAGameKeepsItForTheNextRun) {
     Layout(kKept);
-    PlayHud::instance()->point = 12;
+    grid().session.score = 12;
     tw.world().Quit();
     EXPECT_TRUE(engine::Log::Contains("Save game on quit ---> " + Key()));
     ASSERT_TRUE(ReadSavedGame(prefs().GetString(Key()), GetParam())) << prefs().GetString(Key());
 
     RestartResuming();
     ExpectKeptBoard();
-    EXPECT_EQ(PlayHud::instance()->point, 12);
+    EXPECT_EQ(BaseGrid::Live()->point(), 12);
 }
 
 TEST_P(SavedGameModesTest, QuittingDuringTheOpeningKeepsNothing) {
@@ -137,7 +137,7 @@ TEST_P(DamagedTextTest, StartsANewGameAndSaysWhy) {
     tw.RunSeconds(kOpening);
     EXPECT_EQ(CountBalls(ItemState::Half), 3) << "the ordinary opening, nothing of the damaged text";
     EXPECT_EQ(CountBalls(ItemState::Full), 3);
-    EXPECT_EQ(PlayHud::instance()->point, 0);
+    EXPECT_EQ(BaseGrid::Live()->point(), 0);
     EXPECT_EQ(GameManager::instance()->state, GameState::Playing);
     bool logged = false;
     for (const engine::LogLine& line : engine::Log::Captured())
@@ -170,7 +170,7 @@ class WholeTextTest : public PlantedTextTest {};
 // The Arcade text has one part more; the score is the part before the time, never a cell or the time.
 TEST_P(WholeTextTest, ReadsScoreAndTimeFromTheirOwnParts) {
     tw.Step(2);
-    EXPECT_EQ(PlayHud::instance()->point, 123);
+    EXPECT_EQ(BaseGrid::Live()->point(), 123);
     ASSERT_NE(ball(8, 8), nullptr) << "the last cell is a cell, not the score";
     EXPECT_EQ(ball(8, 8)->color, ItemColor::Blue);
     EXPECT_EQ(CountBalls(ItemState::Full) + CountBalls(ItemState::Half), 22) << "the preset's balls";

@@ -342,6 +342,22 @@ TEST(PlaySession, ArcadeClockRunsOutOnceAndEndsTheGame) {
     EXPECT_FLOAT_EQ(normal.elapsedTime, 0.0f);
 }
 
+TEST(PlaySession, ArcadeLineGivesFiveSecondsBackButNeverMoreThanTheTimeUsed) {
+    struct Case {
+        float elapsed, expected;
+    };
+    for (const Case c : {Case{3, 0}, Case{0, 0}, Case{50, 45}, Case{119, 114}}) {
+        PlaySession game(25, GameMode::Arcade);
+        for (int x = 0; x < 4; ++x) game.grid.Set({x, 0}, ItemState::Full, ItemColor::Green);
+        game.grid.Set({4, 4}, ItemState::Full, ItemColor::Green);
+        game.elapsedTime = c.elapsed;
+        const TurnResult result = game.Move({4, 4}, {4, 0});
+        ASSERT_EQ(result.outcome, TurnOutcome::Matched);
+        EXPECT_FLOAT_EQ(game.elapsedTime, c.expected) << c.elapsed;
+        EXPECT_FLOAT_EQ(result.timeBonus, c.elapsed - c.expected) << c.elapsed;
+    }
+}
+
 TEST(PlaySession, ArcadeSavedTimeIsKeptInsideTheCountdown) {
     struct Case {
         float saved, loaded;

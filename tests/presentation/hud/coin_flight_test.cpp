@@ -1,8 +1,8 @@
-// A coin left by a vanished line: it credits the player as it takes off, flies to the counter,
-// and the counter rolls when it lands. It is drawn over the HUD it flies onto.
+// A coin left by a vanished line: the coin is the player's from the moment the line vanished (the
+// board has credited it); the sprite only flies to the counter, which rolls when it lands. It is
+// drawn over the HUD it flies onto.
 #include <vector>
 
-#include "board/base_grid.hpp"
 #include "content/templates/board_templates.hpp"
 #include "hud_fixture.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -30,7 +30,12 @@ protected:
         record().gold = 40;
         data().SavePlayerData();
         Build();
-        BaseGrid::collectedGold = 0;
+    }
+    // What the board does when a line with `coins` coins vanishes: the balance has them, the
+    // counter waits for them.
+    void Earn(int coins) {
+        local().usedGold(local().usedGold() - coins * GameConfig::COIN_VALUE);
+        hud->HoldCoins(coins * GameConfig::COIN_VALUE);
     }
     // As the board places them: on a cell, at z -10, with their wait.
     engine::Handle<engine::GameObject> Place(engine::Vec3 at, float wait) {
@@ -41,16 +46,12 @@ protected:
     }
 };
 
-TEST_F(CoinFlightTest, CreditsAtTakeOffAndRollsTheCounterOnArrival) {
+TEST_F(CoinFlightTest, TheCounterCountsAnEarnedCoinWhenItLands) {
+    Earn(1);
     auto coin = Place({-2.3f, -2.3f, 0}, 0.5f);
-    tw.RunSeconds(0.45);
-    EXPECT_EQ(BaseGrid::collectedGold, 0);
-    EXPECT_EQ(data().GetCoin(), 40);
-
-    tw.RunSeconds(0.1);
-    EXPECT_EQ(BaseGrid::collectedGold, 2) << "credited as it takes off";
-    EXPECT_EQ(local().usedGold(), -2);
-    EXPECT_EQ(data().GetCoin(), 42);
+    hud->RefreshCountingUI();  // any refresh meanwhile must not show the coin early
+    tw.RunSeconds(0.55);
+    EXPECT_EQ(data().GetCoin(), 42) << "the balance has it";
     EXPECT_EQ(ShownCoins(), "40") << "the counter waits for the coin";
     EXPECT_TRUE(coin);
 
@@ -61,24 +62,25 @@ TEST_F(CoinFlightTest, CreditsAtTakeOffAndRollsTheCounterOnArrival) {
     tw.RunSeconds(0.5);
     EXPECT_EQ(ShownCoins(), "42");
     EXPECT_EQ(hud->isChanged, 0);
+    EXPECT_EQ(hud->coinsInFlight, 0);
 }
 
 TEST_F(CoinFlightTest, TheCoinsOfALineTakeOffOneAfterAnother) {
-    Place({0, 0, 0}, GameConfig::COIN_WAITING);
-    Place({0.77f, 0, 0}, GameConfig::COIN_WAITING + GameConfig::COINT_WAITING_PLUS);
-    tw.RunSeconds(0.55);
-    EXPECT_EQ(BaseGrid::collectedGold, 2);
-    EXPECT_EQ(data().GetCoin(), 42);
-    tw.RunSeconds(0.25);
-    EXPECT_EQ(BaseGrid::collectedGold, 4);
-    EXPECT_EQ(data().GetCoin(), 44);
+    Earn(2);
+    auto first = Place({0, 0, 0}, GameConfig::COIN_WAITING);
+    auto second = Place({0.77f, 0, 0}, GameConfig::COIN_WAITING + GameConfig::COINT_WAITING_PLUS);
+    const engine::Vec3 secondAt = second->transform().position();
+    tw.RunSeconds(0.6);
+    EXPECT_NE(first->transform().position(), (engine::Vec3{0, 0, -10})) << "the first is on its way";
+    EXPECT_EQ(second->transform().position(), secondAt) << "the second still waits";
     tw.RunSeconds(3.0);
     EXPECT_EQ(ShownCoins(), "44");
 }
 
-TEST_F(CoinFlightTest, ACollectedCoinIsKeptAcrossARestart) {
+TEST_F(CoinFlightTest, ACoinInTheAirIsKeptAcrossARestart) {
+    Earn(1);
     Place({0, 0, 0}, 0.5f);
-    tw.RunSeconds(0.6);  // credited, still in the air
+    tw.RunSeconds(0.6);  // still in the air
     tw.Restart();
     Build();
     EXPECT_EQ(ShownCoins(), "42");

@@ -101,7 +101,6 @@ TEST_F(HudCountersTest, CountersSurviveARestartOfTheGame) {
     EXPECT_EQ(ShownCoins(), "130");
     EXPECT_TRUE(CountShown("BombBtn"));
     EXPECT_EQ(Count("BombBtn"), "1");
-    EXPECT_EQ(hud->point, 0);
     EXPECT_EQ(hud->rewardCount, GameConfig::REWARD_COUNT);
 }
 

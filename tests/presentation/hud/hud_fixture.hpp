@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "board/game_manager.hpp"
 #include "board/base_grid.hpp"
 #include "content/content.hpp"
 #include "content/templates/play_hud_template.hpp"
@@ -32,11 +33,11 @@ protected:
             registered = true;
         }
         engine::Time::SetTimeScale(1);
-        tutorialWas_ = BaseGrid::tutorialAvailable;
+        tutorialWas_ = GameManager::instance()->tutorialAvailable;
     }
     void TearDown() override {
         engine::Time::SetTimeScale(1);
-        BaseGrid::tutorialAvailable = tutorialWas_;
+        GameManager::instance()->tutorialAvailable = tutorialWas_;
     }
 
     DataManager& data() { return *DataManager::instance(); }

@@ -39,7 +39,7 @@ protected:
 
 TEST_F(HudInPlayTest, TheTrayShowsTheBoardsAnnouncedColours) {
     ASSERT_EQ(GameManager::instance()->state, GameState::Playing);
-    EXPECT_EQ(hud->shownColors(), GridManager::instance()->GetGrid()->nextColors);
+    EXPECT_EQ(hud->shownColors(), GridManager::instance()->GetGrid()->nextColors());
     EXPECT_EQ(hud->SB->ShownScore(), 0);
 }
 
@@ -67,14 +67,14 @@ TEST_F(HudInPlayTest, TheBoardSitsAboveTheBannerRoom) {
 }
 
 TEST_F(HudInPlayTest, AResumedGameShowsItsScoreOnTheWheelsAtOnce) {
-    hud->point = 1234;
+    GridManager::instance()->GetGrid()->session.score = 1234;
     GridManager::instance()->GetGrid()->SaveCurrentGame();
     GameManager::instance()->loadSavedGame = true;
     tw.LoadScene("Normal");
     tw.Step(2);
     GUIManager_Main* resumed = GUIManager_Main::instance();
     ASSERT_NE(resumed, hud);
-    EXPECT_EQ(resumed->point, 1234);
+    EXPECT_EQ(GridManager::instance()->GetGrid()->point(), 1234);
     EXPECT_EQ(resumed->SB->ShownScore(), 1234);
     EXPECT_FALSE(resumed->SB->scoreView->IsRolling());
     GameManager::instance()->loadSavedGame = false;

@@ -61,7 +61,7 @@ TEST_F(HudScreenTest, FlyingCoinsHeadForTheCounter) {
 
 TEST_F(HudScreenTest, TheSettingsButtonOpensThePauseMenuOnlyWhileAGameIsPlayed) {
     prefs().SetInt("TUTORIAL", 0);
-    BaseGrid::tutorialAvailable = true;
+    GameManager::instance()->tutorialAvailable = true;
     Build();
     // The opening deal, the wait before game over and a free bomb's flight are not play.
     for (GameState notPlaying : {GameState::None, GameState::Preparing, GameState::Over}) {
@@ -78,7 +78,7 @@ TEST_F(HudScreenTest, TheSettingsButtonOpensThePauseMenuOnlyWhileAGameIsPlayed) 
 
 TEST_F(HudScreenTest, TheSettingsButtonDoesNothingDuringTheTutorial) {
     prefs().SetInt("TUTORIAL", 1);
-    BaseGrid::tutorialAvailable = true;
+    GameManager::instance()->tutorialAvailable = true;
     Build();
     Tap(Part("TopBar/SettingBtn"));
     EXPECT_FALSE(AudioManager::instance()->buttonClick->isPlaying());
