@@ -27,7 +27,7 @@ class KeyboardPlayTest : public ScreensTest {
 protected:
     static BaseTile& tile(int x, int y) { return *BaseGrid::GetTile({x, y}); }
     static BaseItem* ball(int x, int y) { return tile(x, y).item(); }
-    static int Point() { return PlayHud::instance()->point; }
+    static int Point() { return BaseGrid::Live()->point(); }
 
     // Enter on the ball, Enter on the cell, and the turn plays out.
     void MoveByKeys(int fx, int fy, int tx, int ty) {
@@ -45,7 +45,11 @@ protected:
         ASSERT_TRUE(testsupport::Arrive(tw, scene, [this] { tw.PressKey(Key::Escape); }, &advertsClosed)) << scene;
     }
     int advertsClosed = 0;
-    void Spawn(int x, int y, int color) { tile(x, y).SpawnItem(false, static_cast<ItemColor>(color)); }
+    void Spawn(int x, int y, int color) {
+        BaseGrid& grid = *BaseGrid::Live();
+        grid.session.grid.Set({x, y}, ItemState::Full, static_cast<ItemColor>(color));
+        grid.ShowSession();
+    }
 };
 
 TEST_F(KeyboardPlayTest, AWholeGameWithoutTheMouse) {
