@@ -51,7 +51,11 @@ protected:
         tw.RunSeconds(2.5);
     }
     void PressBack() { Press(PadButton::B); }
-    void Spawn(int x, int y, int color) { tile(x, y).SpawnItem(false, static_cast<ItemColor>(color)); }
+    void Spawn(int x, int y, int color) {
+        BaseGrid& grid = *BaseGrid::Live();
+        grid.session.grid.Set({x, y}, ItemState::Full, static_cast<ItemColor>(color));
+        grid.ShowSession();
+    }
 
     testsupport::VirtualPadSession session{tw};
     int advertsClosed = 0;
@@ -84,12 +88,12 @@ TEST_F(GamepadPlayTest, AGameOnTheGamepad) {
 
     // A line of five on the A button.
     Press(PadButton::A);
-    EXPECT_EQ(BaseGrid::currentItem.Get(), ball(4, 0));
+    EXPECT_EQ(BaseGrid::Live()->currentItem.Get(), ball(4, 0));
     CursorTo(4, 4);
     Press(PadButton::A);
     tw.RunSeconds(2.5);
     EXPECT_EQ(ball(0, 4), nullptr);
-    EXPECT_EQ(PlayHud::instance()->point, 2);
+    EXPECT_EQ(BaseGrid::Live()->point(), 2);
 
     // Y takes a move back.
     MoveByPad(8, 8, 8, 5);
@@ -102,9 +106,9 @@ TEST_F(GamepadPlayTest, AGameOnTheGamepad) {
     // B lets go of a chosen ball, then opens the pause menu with the ring on Resume.
     CursorTo(8, 8);
     Press(PadButton::A);
-    ASSERT_NE(BaseGrid::currentItem.Get(), nullptr);
+    ASSERT_NE(BaseGrid::Live()->currentItem.Get(), nullptr);
     PressBack();
-    EXPECT_EQ(BaseGrid::currentItem.Get(), nullptr);
+    EXPECT_EQ(BaseGrid::Live()->currentItem.Get(), nullptr);
     PressBack();
     tw.RunSeconds(0.5);
     ASSERT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::SettingDialog);
