@@ -48,8 +48,8 @@ protected:
     // Two balls, the first free to move right: one move leaves one undo record.
     void MakeOneMove() {
         ClearBoard(tw);
-        tile(0, 0).SpawnItem(false, ItemColor::Red);
-        tile(8, 8).SpawnItem(false, ItemColor::Blue);
+        PutBall(0, 0, ItemColor::Red);
+        PutBall(8, 8, ItemColor::Blue);
         tw.Step();
         TapCell(0, 0);
         TapCell(1, 0);
@@ -143,10 +143,10 @@ TEST_F(FirstSessionTest, ABallWithNoRouteShakesAndSaysNoWayThrough) {
     PlayNormal();
     ClearBoard(tw);
     // The red ball in the corner is walled in by three blue ones.
-    tile(0, 0).SpawnItem(false, ItemColor::Red);
-    tile(1, 0).SpawnItem(false, ItemColor::Blue);
-    tile(0, 1).SpawnItem(false, ItemColor::Blue);
-    tile(1, 1).SpawnItem(false, ItemColor::Blue);
+    PutBall(0, 0, ItemColor::Red);
+    PutBall(1, 0, ItemColor::Blue);
+    PutBall(0, 1, ItemColor::Blue);
+    PutBall(1, 1, ItemColor::Blue);
     tw.Step();
     engine::GameObject* picture = tile(0, 0).item()->gameObject().Find("Ball/Texture");
     TapCell(0, 0);
@@ -207,7 +207,7 @@ TEST_F(FirstSessionTest, TheUndoButtonLooksOffWhenItCannotUndoAndATapSaysWhy) {
 TEST_F(FirstSessionTest, AHintNeverTakesATapMeantForTheBoard) {
     PlayNormal();
     ClearBoard(tw);
-    tile(4, 8).SpawnItem(false, ItemColor::Red);
+    PutBall(4, 8, ItemColor::Red);
     tw.Step();
     Refuse(kNoRouteHint);
     ASSERT_EQ(HintText(), std::string(kNoRouteHint));

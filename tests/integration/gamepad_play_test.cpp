@@ -51,11 +51,7 @@ protected:
         tw.RunSeconds(2.5);
     }
     void PressBack() { Press(PadButton::B); }
-    void Spawn(int x, int y, int color) {
-        BaseGrid& grid = *BaseGrid::Live();
-        grid.session.grid.Set({x, y}, ItemState::Full, static_cast<ItemColor>(color));
-        grid.ShowSession();
-    }
+    void Spawn(int x, int y, int color) { PutBall(x, y, static_cast<ItemColor>(color)); }
 
     testsupport::VirtualPadSession session{tw};
     int advertsClosed = 0;

@@ -45,11 +45,7 @@ protected:
         ASSERT_TRUE(testsupport::Arrive(tw, scene, [this] { tw.PressKey(Key::Escape); }, &advertsClosed)) << scene;
     }
     int advertsClosed = 0;
-    void Spawn(int x, int y, int color) {
-        BaseGrid& grid = *BaseGrid::Live();
-        grid.session.grid.Set({x, y}, ItemState::Full, static_cast<ItemColor>(color));
-        grid.ShowSession();
-    }
+    void Spawn(int x, int y, int color) { PutBall(x, y, static_cast<ItemColor>(color)); }
 };
 
 TEST_F(KeyboardPlayTest, AWholeGameWithoutTheMouse) {
