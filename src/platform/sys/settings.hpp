@@ -22,6 +22,8 @@ public:
     int GetInt(const std::string& key, int fallback = 0) const;
     void Set(const std::string& key, const std::string& value) { values_[key] = value; }
 
+    // Every value as loaded (secrets in the clear: never log this).
+    const std::map<std::string, std::string>& values() const { return values_; }
     // Every value, secrets masked: safe to log.
     std::string Describe() const;
     static bool IsSecret(const std::string& key);
