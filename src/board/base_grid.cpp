@@ -352,15 +352,8 @@ void BaseGrid::GameOver() {
 
 engine::Routine BaseGrid::GameOverProcess() {
     co_await engine::WaitSeconds(GAME_OVER_WAIT);
-    // Until the bomb offer is part of the game, a full board leads straight to the game-over dialog.
-    const auto offer = DialogTemplatePath(DialogIndex::BombConfirm);
-    if (offer && engine::Resources::Exists(std::string(*offer))) {
-        engine::Log::Info("Game Over ---> BombConfirm");
-        DialogManager::Show(DialogIndex::BombConfirm);
-    } else {
-        engine::Log::Info("Game Over ---> GameOver");
-        DialogManager::Show(DialogIndex::GameOver);
-    }
+    engine::Log::Info("Game Over ---> BombConfirm");
+    DialogManager::Show(DialogIndex::BombConfirm);
 }
 
 }  // namespace marblix

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "board_fixture.hpp"
+#include "ui/dialog_manager.hpp"
 #include "platform/render/camera.hpp"
 
 namespace marblix::testing {
@@ -133,8 +134,8 @@ TEST_F(TurnCycleTest, OneFreeCellTakesAFullBallAndAFullBoardEndsTheGame) {
     EXPECT_EQ(GameManager::instance()->state, GameState::Preparing);
     EXPECT_FALSE(engine::Log::Contains("Game Over ---> ")) << "the end waits half a second";
     tw.RunSeconds(0.5);
-    // Without the bomb offer in the game, the full board goes straight to the game-over dialog.
-    EXPECT_TRUE(engine::Log::Contains("Game Over ---> GameOver"));
+    EXPECT_TRUE(engine::Log::Contains("Game Over ---> BombConfirm"));
+    EXPECT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::BombConfirm);
     EXPECT_EQ(BaseGrid::Live()->state, GridState::Moving) << "the board takes no taps after game over";
 }
 

@@ -155,9 +155,16 @@ TEST_F(PlayLoopTest, ANewcomerPlaysTheWholeLoop) {
     EXPECT_GE(BaseGrid::Live()->session.collectedGold, 2);
     EXPECT_EQ(coins(), coinsBefore + BaseGrid::Live()->session.collectedGold);
 
-    // Play it out: the bot moves until the board is full and the game-over dialog opens.
-    for (int turn = 0; turn < 200 && !GameOver(); ++turn)
+    // Play it out: the bot moves until the board is full; it turns down the bomb offer, and the
+    // game-over dialog opens.
+    for (int turn = 0; turn < 200 && !GameOver(); ++turn) {
+        if (DialogManager::CurrentDialogIndex() == DialogIndex::BombConfirm) {
+            Tap(DialogPart("EndBtn"));
+            tw.RunSeconds(0.5);
+            continue;
+        }
         if (!MoveAnyBall()) tw.RunSeconds(1.0);
+    }
     GameOverDialog* over = GameOver();
     ASSERT_NE(over, nullptr) << "no game over after 200 turns";
     EXPECT_EQ(prefs().GetString("SAVE_NORMAL"), "");

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/templates/bomb_confirm_dialog_template.hpp"
 #include "content/templates/shop_templates.hpp"
 #include "platform/core/scene_manager.hpp"
 
@@ -16,6 +17,7 @@ void RegisterTutorialItemsScene();
 
 void RegisterScenes() {
     RegisterShopTemplates();
+    RegisterBombConfirmDialogTemplate();
     engine::SceneManager::Register("Boot", BuildBootScene);
     engine::SceneManager::Register("Cells", BuildCellsScene);
     engine::SceneManager::Register("Normal", BuildNormalScene);

@@ -1,0 +1,103 @@
+#include "items/bomb_confirm_dialog.hpp"
+
+#include "board/game_manager.hpp"
+#include "board/rules/power_item_rules.hpp"
+#include "data/data_manager.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/world.hpp"
+#include "platform/sys/log.hpp"
+#include "platform/widgets/button.hpp"
+#include "platform/widgets/text.hpp"
+#include "presentation/audio_manager.hpp"
+#include "presentation/gui_manager_main.hpp"
+#include "screens/scene_flow.hpp"
+#include "social/ads_manager.hpp"
+#include "ui/dialog_manager.hpp"
+
+namespace marblix {
+
+BombConfirmDialog::ConfirmType BombConfirmDialog::AnalyzeType() {
+    const DataManager& data = *DataManager::instance();
+    if (data.GetBombCount() != 0 || data.GetHammerCount() != 0 || data.GetTNTCount() != 0) return ConfirmType::UseBomb;
+    if (data.GetCoin() >= FullPrice(PowerItemID::Hammer)) return ConfirmType::UseBomb;
+    return ConfirmType::WatchAds;
+}
+
+void BombConfirmDialog::Initialize(DialogParamsPtr dialogParams_) {
+    AudioManager::instance()->PlayPopup();
+    ApplyPlaySceneScale(transform());
+    BaseDialog::Initialize(dialogParams_);
+
+    _type = AnalyzeType();
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        if (engine::GameObject* part = parts[i].Get()) part->SetActive(static_cast<int>(i) == static_cast<int>(_type));
+    if (engine::Text* t = okLabel.Get()) t->text = _type == ConfirmType::WatchAds ? "FREE BOMB" : "USE AN ITEM";
+}
+
+void BombConfirmDialog::WalkIn() {
+    // Both free bombs of this game are gone and nothing else can clear room: the game is over.
+    if (_type != ConfirmType::WatchAds || _gaveWay) return;
+    if (GUIManager_Main::instance()->rewardCount > 0) return;
+    _gaveWay = true;
+    DialogManager::Show(DialogIndex::GameOver);
+}
+
+void BombConfirmDialog::OnOKBtn() {
+    if (_watching || IsClosing()) return;
+    AudioManager* audio = AudioManager::instance();
+    audio->PlayBtnClick();
+    switch (_type) {
+    case ConfirmType::UseBomb:
+        PlayClose([] {
+            DialogManager::Hide();
+            GameManager::instance()->state = GameState::Playing;
+        });
+        break;
+    case ConfirmType::WatchAds: {
+        _watching = true;
+        const bool wasMuted = audio->isMusicMuted();
+        audio->isMusicMuted(true);
+        engine::Handle<BombConfirmDialog> self(this);
+        auto completed = [self, wasMuted] {
+            AudioManager::instance()->isMusicMuted(wasMuted);
+            BombConfirmDialog* d = self.Get();
+            if (!d) return;
+            d->_watching = false;
+            d->PlayClose([] {
+                engine::Log::Info("Give 1 bomb to player");
+                DialogManager::Hide();
+                GUIManager_Main::instance()->GiveBombAsReward();
+            });
+        };
+        auto failed = [self, wasMuted] {
+            engine::Log::Info("Use free bomb failed!");
+            AudioManager::instance()->isMusicMuted(wasMuted);
+            if (BombConfirmDialog* d = self.Get()) d->ShowVideoFailed();
+        };
+        AdsManager::instance()->ShowRewardVideo(completed, failed);
+        break;
+    }
+    default: break;
+    }
+}
+
+void BombConfirmDialog::ShowVideoFailed() {
+    _watching = false;
+    if (engine::GameObject* panel = parts.size() > 0 ? parts[0].Get() : nullptr)
+        if (engine::GameObject* text = panel->Find("Content/Text"))
+            if (auto* label = text->GetComponent<engine::Text>()) label->text = VIDEO_NOT_AVAILABLE;
+    if (engine::Button* ok = okButton.Get()) ok->interactable = false;
+    ++world().changeCounter;
+}
+
+void BombConfirmDialog::OnCloseBtn() {
+    if (_watching || IsClosing()) return;
+    AudioManager::instance()->CloseBtnClick();
+    PlayClose([] { DialogManager::Show(DialogIndex::GameOver); });
+}
+
+void BombConfirmDialog::Hide() {
+    if (OnCloseFinish) ModalView::Hide();
+}
+
+}  // namespace marblix
