@@ -98,7 +98,7 @@ TEST_F(BombOfferTest, DecliningLeadsToTheGameOverDialog) {
     EXPECT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::GameOver);
 }
 
-TEST_F(BombOfferTest, AWatchedVideoGivesOneFreeBombTwoSecondsLater) {
+TEST_F(BombOfferTest, AWatchedVideoGivesOneFreeBombAndPlayGoesOnTwoSecondsLater) {
     Give({.coins = 50});
     BombConfirmDialog* offer = FillTheBoard();
     ASSERT_NE(offer, nullptr);
@@ -112,7 +112,8 @@ TEST_F(BombOfferTest, AWatchedVideoGivesOneFreeBombTwoSecondsLater) {
     EXPECT_TRUE(engine::Log::Contains("Give 1 bomb to player"));
     EXPECT_FALSE(DialogManager::isHaveDialog());
     EXPECT_EQ(PlayHud::instance()->rewardCount, 1);
-    EXPECT_EQ(data().GetBombCount(), 0) << "the bomb is still flying to its button";
+    EXPECT_EQ(data().GetBombCount(), 1) << "the player's already, while it flies to its button";
+    EXPECT_EQ(GameManager::instance()->state, GameState::Preparing);
     tw.RunSeconds(2.0);
     EXPECT_EQ(data().GetBombCount(), 1);
     EXPECT_EQ(GameManager::instance()->state, GameState::Playing);
