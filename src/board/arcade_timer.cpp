@@ -36,6 +36,8 @@ void ArcadeTimer::Start() { Refresh(); }
 void ArcadeTimer::Update() {
     BaseGrid* grid = Grid();
     if (!grid) return;
+    // The guided first game teaches the board; the clock waits until it is over.
+    if (grid->isTutorial()) return;
     const bool ended = grid->session.AdvanceTime(engine::Time::deltaTime());
     Refresh();
     if (!grid->session.isGameOver && engine::Time::timeScale() > 0)

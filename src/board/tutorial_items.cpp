@@ -10,6 +10,7 @@
 #include "platform/tween/tween_manager.hpp"
 #include "presentation/audio_manager.hpp"
 #include "presentation/ball_look.hpp"
+#include "board/rules/match_checker.hpp"
 #include "presentation/floating_score.hpp"
 #include "presentation/resources_manager.hpp"
 #include "presentation/screen_config.hpp"
@@ -137,14 +138,17 @@ void Tutorial_Items::Vanish(const Balls& group_) {
 void Tutorial_Items::BlueMatched() {
     for (const auto& h : blues)
         if (BaseItem* b = h.Get()) b->gameObject().SetActive(false);
-    ShowScore(10, ItemColor::Blue, kBlueScoreAt);
+    ShowScore(BluePoints(), ItemColor::Blue, kBlueScoreAt);
 }
+
+int Tutorial_Items::BluePoints() const { return CalculateScore(static_cast<int>(blues.size())); }
+int Tutorial_Items::ChocoPoints() const { return CalculateScore(static_cast<int>(chocoes.size())); }
 
 void Tutorial_Items::ChocoMatched() {
     SetSize(At(smallItems, 2), 0, false);
     for (const auto& h : chocoes)
         if (BaseItem* b = h.Get()) b->gameObject().SetActive(false);
-    ShowScore(20, ItemColor::Orange, kChocoScoreAt);
+    ShowScore(ChocoPoints(), ItemColor::Orange, kChocoScoreAt);
 }
 
 void Tutorial_Items::ChocoGrow() {

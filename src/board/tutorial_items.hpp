@@ -49,6 +49,9 @@ public:
     void UnselectChoco();
     void BlueMatched();
     void ChocoMatched();
+    // What each line is worth: what the game gives for a line of that many balls.
+    int BluePoints() const;
+    int ChocoPoints() const;
     void ChocoGrow();
     void Grow();
     void End();

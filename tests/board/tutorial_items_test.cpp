@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "board/base_item.hpp"
 #include "board/tutorial_items.hpp"
@@ -11,7 +12,10 @@
 #include "platform/core/game_object.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/core/world.hpp"
+#include "platform/render/text_mesh.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/text.hpp"
+#include "presentation/floating_score.hpp"
 #include "support/test_world.hpp"
 
 namespace marblix::testing {
@@ -45,6 +49,26 @@ protected:
     float Size(std::size_t small) const { return demo->smallItems[small]->transform().localScale.x; }
     int Count(const std::string& name) {
         return tw.CountObjects(name);
+    }
+
+    // The texts of the floating scores on show.
+    std::string FloatingScores() {
+        std::string all;
+        for (FloatingScore* fs : Scores())
+            if (fs->text) all += fs->text->text + " ";
+        return all;
+    }
+    std::vector<FloatingScore*> Scores() {
+        std::vector<FloatingScore*> found;
+        for (const auto& r : tw.world().roots())
+            if (!r->IsDestroyed()) r->GetComponentsInChildren(found);
+        return found;
+    }
+    std::string Total() {
+        engine::GameObject* value = tw.world().FindByName("Score");
+        value = value ? value->Find("Value") : nullptr;
+        auto* t = value ? value->GetComponent<engine::Text>() : nullptr;
+        return t ? t->text : "<no total>";
     }
 
     testsupport::TestWorld tw;
@@ -88,10 +112,14 @@ TEST_F(TutorialItemsTest, TheTimelineTapsMovesGrowsAndClearsBothLines) {
     RunTo(7.2);
     EXPECT_TRUE(Hidden(demo->blues)) << "the blue line vanished";
     EXPECT_EQ(Count("FloatingScore"), 1);
+    // The points the game gives for a line of five, on the ball and in the total.
+    EXPECT_EQ(FloatingScores(), "2 ");
+    EXPECT_EQ(Total(), "2");
     EXPECT_TRUE(Shown(demo->chocoes));
 
     RunTo(14.3);
     EXPECT_TRUE(Hidden(demo->chocoes)) << "the orange line vanished";
+    EXPECT_EQ(Total(), "4");
     EXPECT_FLOAT_EQ(Size(2), 0.0f) << "the small ball the orange one landed on is gone";
     EXPECT_EQ(Count("TapEffect"), 0) << "tap ripples do not linger";
 

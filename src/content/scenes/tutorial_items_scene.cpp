@@ -215,7 +215,16 @@ engine::ClipPtr BuildTimeline(engine::Handle<Tutorial_Items> demo_, Captions cap
         };
     };
     auto caption = [captions_](std::string line) { return [captions_, line] { ShowCaption(captions_, line); }; };
-    auto total = [captions_](int points) { return [captions_, points] { ShowScoreTotal(captions_, points); }; };
+    // The running total of the lines shown so far, at the game's own prices.
+    auto total = [captions_, demo_](int lines) {
+        return [captions_, demo_, lines] {
+            const Tutorial_Items* d = demo_.Get();
+            int points = 0;
+            if (d && lines >= 1) points += d->BluePoints();
+            if (d && lines >= 2) points += d->ChocoPoints();
+            ShowScoreTotal(captions_, points);
+        };
+    };
     auto vanish = [demo_](bool blue) {
         return [demo_, blue] {
             if (Tutorial_Items* d = demo_.Get()) d->Vanish(blue ? d->blues : d->chocoes);
@@ -290,7 +299,7 @@ engine::ClipPtr BuildTimeline(engine::Handle<Tutorial_Items> demo_, Captions cap
         .Event(blueArrive + 1.6f, caption("Five of a colour in a row vanish\nand score points"))
         .Event(blueArrive + 1.6f, vanish(true))
         .Event(blueArrive + 3.0f, call(&Tutorial_Items::BlueMatched))
-        .Event(blueArrive + 3.0f, total(10))
+        .Event(blueArrive + 3.0f, total(1))
         .Event(7.8f, caption("A ball may land on a small one"))
         .Event(8.85f, call(&Tutorial_Items::HandClicked_3))
         .Event(8.85f, call(&Tutorial_Items::SelectChoco))
@@ -301,7 +310,7 @@ engine::ClipPtr BuildTimeline(engine::Handle<Tutorial_Items> demo_, Captions cap
         .Event(chocoArrive + 0.8f, call(&Tutorial_Items::ChocoGrow))
         .Event(chocoArrive + 1.7f, vanish(false))
         .Event(chocoArrive + 3.1f, call(&Tutorial_Items::ChocoMatched))
-        .Event(chocoArrive + 3.1f, total(30))
+        .Event(chocoArrive + 3.1f, total(2))
         .Event(15.3f, caption("Ready? Press PLAY!"))
         .Event(16.9f, call(&Tutorial_Items::End));
     return clip.Build();

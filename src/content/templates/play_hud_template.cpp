@@ -30,6 +30,8 @@
 #include "presentation/infinite_scoll_view.hpp"
 #include "presentation/score_board.hpp"
 #include "presentation/setting_board.hpp"
+#include "presentation/countdown_label.hpp"
+#include "presentation/tutorial_caption.hpp"
 #include "presentation/undo_button_look.hpp"
 
 namespace marblix {
@@ -313,6 +315,17 @@ void BuildTopBar(GameObject* hud, GUIManager_Main& gui) {
     });
 }
 
+// The guided game's instruction, between the top bar (or the countdown) and the board.
+void BuildTutorialCaption(GameObject* hud, bool arcade) {
+    GameObject* holder = Node(hud, "TutorialCaption");
+    Rect(holder)->Place({0.5f, 1}, {0, 0}, {kTopBarSize.x, 10}, {0.5f, 1});
+    engine::Text* line = LabelNode(holder, "Line", "", {kTopBarSize.x / 2, arcade ? 238.0f : 212.0f}, {560, 36}, 27,
+                                   kDigit);
+    line->bestFit = true;  // one line at every width
+    line->gameObject().SetActive(false);
+    holder->AddComponent<TutorialCaption>()->label.Reset(line);
+}
+
 void BuildTimerBar(GameObject* hud) {
     GameObject* bar = Node(hud, kTimerBarName);
     Rect(bar)->Place({0.5f, 1}, {kTimerBarCentre.x - kTopBarSize.x / 2, -kTimerBarCentre.y}, {580, 44});
@@ -322,6 +335,11 @@ void BuildTimerBar(GameObject* hud) {
     image->fillMethod = engine::FillMethod::Horizontal;
     image->fillOrigin = 0;
     image->fillAmount = 1;
+    // The seconds left, at the bar's right end where the fill runs out last.
+    engine::Text* seconds = LabelNode(bar, "Seconds", "", {580 - 44, 22}, {80, 40}, 28, kDigit);
+    auto* countdown = bar->AddComponent<CountdownLabel>();
+    countdown->seconds.Reset(seconds);
+    countdown->fill.Reset(image);
 }
 
 // ----- item bar --------------------------------------------------------------------------------
@@ -391,6 +409,7 @@ GUIManager_Main* BuildPlayHud(engine::World& world, const PlayHudOptions& option
     if (options.arcade) BuildTimerBar(root);
     BuildBottomBar(root, *gui);
     if (engine::RectTransform* bar = gui->bottomTransform.Get()) BuildHintBanner(&bar->gameObject());
+    BuildTutorialCaption(root, options.arcade);
     BuildSettingBoard(root);
     return gui;
 }

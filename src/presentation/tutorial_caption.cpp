@@ -1,0 +1,27 @@
+#include "presentation/tutorial_caption.hpp"
+
+#include <string>
+
+#include "platform/core/game_object.hpp"
+#include "platform/core/world.hpp"
+#include "platform/widgets/text.hpp"
+
+namespace marblix {
+
+void TutorialCaption::Update() {
+    if (!_grids) _grids.Reset(world().FindObjectOfType<GridManager>());
+    GridManager* grids = _grids.Get();
+    const BaseGrid* grid = grids ? grids->GetGrid() : nullptr;
+    int step = -1;
+    if (grid && grid->isTutorial && grid->currentStep >= 0 && grid->currentStep < BaseGrid::TUTORIAL_LAST_STEP)
+        step = grid->currentStep;
+    if (step == _shownStep) return;
+    _shownStep = step;
+    engine::Text* t = label.Get();
+    if (!t) return;
+    t->gameObject().SetActive(step >= 0);
+    if (step >= 0) t->text = std::string(kLines[static_cast<std::size_t>(step)]);
+    ++world().changeCounter;
+}
+
+}  // namespace marblix
