@@ -13,8 +13,8 @@ void TutorialCaption::Update() {
     GridManager* grids = _grids.Get();
     const BaseGrid* grid = grids ? grids->GetGrid() : nullptr;
     int step = -1;
-    if (grid && grid->isTutorial && grid->currentStep >= 0 && grid->currentStep < BaseGrid::TUTORIAL_LAST_STEP)
-        step = grid->currentStep;
+    if (grid && grid->isTutorial() && grid->currentStep() >= 0 && grid->currentStep() < BaseGrid::TUTORIAL_LAST_STEP)
+        step = grid->currentStep();
     if (step == _shownStep) return;
     _shownStep = step;
     engine::Text* t = label.Get();

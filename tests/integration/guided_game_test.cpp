@@ -30,20 +30,20 @@ protected:
 TEST_F(GuidedGameTest, EveryStepSaysWhatToDoAndTheLineGoesWithTheGuidedGame) {
     OpenPlay("Normal");
     tw.RunSeconds(1.0);
-    ASSERT_TRUE(grid().isTutorial);
+    ASSERT_TRUE(grid().isTutorial());
     for (int step = 0; step < BaseGrid::TUTORIAL_LAST_STEP; ++step) {
         EXPECT_EQ(CaptionText(), std::string(TutorialCaption::kLines[static_cast<std::size_t>(step)])) << step;
         TapCell(BaseGrid::TUTORIAL_CELLS[static_cast<std::size_t>(step)]);
         tw.RunSeconds(step % 2 ? 2.5 : 0.2);  // a move runs, its line vanishes
     }
-    EXPECT_FALSE(grid().isTutorial);
+    EXPECT_FALSE(grid().isTutorial());
     EXPECT_EQ(CaptionText(), "");
 }
 
 TEST_F(GuidedGameTest, TheArcadeClockWaitsForTheGuidedGame) {
     OpenPlay("Arcade");
     tw.RunSeconds(20);
-    ASSERT_TRUE(grid().isTutorial);
+    ASSERT_TRUE(grid().isTutorial());
     EXPECT_FLOAT_EQ(ArcadeTimer::instance()->remainingTime(), GameConfig::ARCADE_TIME_CAP);
     EXPECT_EQ(Seconds(), "120");
 }
@@ -65,7 +65,7 @@ TEST_F(GuidedGameTest, TheCountdownShowsTheSecondsLeftRedAtTheEndAndEveryBonusRi
     EXPECT_GT(red.r, 0.9f);
     EXPECT_LT(red.g, 0.5f);
 
-    timer->TakeBonus(GameConfig::ARCADE_TIME_BONUS);
+    grid().session.elapsedTime -= GameConfig::ARCADE_TIME_BONUS;  // a line gives time back
     tw.Step();
     ASSERT_EQ(tw.CountObjects("TimeBonus"), 1);
     engine::GameObject* bonus = countdown().gameObject().Find("TimeBonus");
