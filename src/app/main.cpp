@@ -18,6 +18,7 @@
 #include "content/content.hpp"
 #include "platform/backend/backend.hpp"
 #include "platform/backend/frame_loop.hpp"
+#include "platform/backend/sdl/sdl_virtual_pad.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/audio/audio_device.hpp"
 #include "platform/core/world.hpp"
@@ -161,6 +162,7 @@ int main(int argc, char** argv) {
     bo.height = h;
     bo.offscreenPixels = wantPixels;
     bo.title = "Prismora: Marblix";
+    bo.gamepads = script && script->usesPad();
     // A size asked for on the command line is a one-off; otherwise the window opens where it was left.
     if (size.empty() && !problem)
         bo.windowStateFile = (std::filesystem::path(engine::Device::dataFolder()) / "window").string();
@@ -175,6 +177,17 @@ int main(int argc, char** argv) {
         std::cerr << "marblix: " << err << "\n";
         if (!headless) std::cerr << "marblix: without a display, try xvfb-run, or --headless with --screenshot\n";
         return 1;
+    }
+    // A script's pad commands move a virtual pad, read through SDL as any pad plugged in.
+    std::unique_ptr<engine::SdlVirtualPad> virtualPad;
+    if (bo.gamepads) {
+        virtualPad = engine::SdlVirtualPad::Attach(&err);
+        if (!virtualPad) {
+            std::cerr << "marblix: " << err << "\n";
+            return 1;
+        }
+        script->padButton = [&virtualPad](engine::PadButton b, bool down) { virtualPad->SetButton(b, down); };
+        script->padStick = [&virtualPad](float x, float y) { virtualPad->SetLeftStick(x, y); };
     }
     engine::Application::SetOpenUrlEnabled(!headless);
     if (headless)

@@ -46,6 +46,21 @@ void BoardCursor::Show() {
     Place();
     ShowRing(true);
     onMoved.Invoke(cell_);
+    FollowGuide();
+}
+
+void BoardCursor::FollowGuide() {
+    const BaseTile* here = BaseGrid::GetTile(cell_);
+    if (!here || here->isSelectable) return;
+    int open = 0;
+    TileLocation only;
+    for (int y = 0; y < GameConfig::ROW_AMOUNT; ++y)
+        for (int x = 0; x < GameConfig::COLUMN_AMOUNT; ++x)
+            if (const BaseTile* tile = BaseGrid::GetTile({x, y}); tile && tile->isSelectable) {
+                ++open;
+                only = {x, y};
+            }
+    if (open == 1) MoveTo(only);
 }
 
 void BoardCursor::Hide() {
@@ -69,7 +84,9 @@ bool BoardCursor::Activate() {
     onActivated.Invoke(cell_);
     if (activateOverride && activateOverride(cell_)) return true;
     BaseGrid* grid = Grid();
-    return grid && grid->TapTile(BaseGrid::GetTile(cell_));
+    if (!grid || !grid->TapTile(BaseGrid::GetTile(cell_))) return false;
+    FollowGuide();
+    return true;
 }
 
 void BoardCursor::Update() {

@@ -52,6 +52,9 @@ private:
     BaseGrid* Grid() const;
     void Place();
     void ShowRing(bool on_);
+    // In the guided first game a single cell takes the next tap: the cursor goes to it, where the
+    // hand points, when the cell under it is closed.
+    void FollowGuide();
     TileLocation cell_ = START_CELL;
     bool shown_ = false;
 };

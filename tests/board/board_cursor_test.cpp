@@ -164,3 +164,29 @@ TEST_F(BoardCursorTest, TheCursorIsDeafWhileADialogIsOpen) {
 
 }  // namespace
 }  // namespace marblix::testing
+
+namespace marblix::testing {
+namespace {
+
+class GuidedGameByKeysTest : public BoardTest {
+protected:
+    bool TutorialDone() const override { return false; }
+};
+
+TEST_F(GuidedGameByKeysTest, TheCursorGoesWhereTheHandPointsSoEnterAloneFinishesTheGuidedGame) {
+    tw.RunSeconds(2.0);
+    ASSERT_TRUE(grid().isTutorial());
+    BoardCursor& cursor = *BoardCursor::Current();
+    tw.PressKey(engine::Key::Up);
+    EXPECT_EQ(cursor.cell(), BaseGrid::TUTORIAL_CELLS[0]) << "the only cell open is the hand's";
+    for (std::size_t step = 0; step < BaseGrid::TUTORIAL_CELLS.size(); ++step) {
+        EXPECT_EQ(cursor.cell(), BaseGrid::TUTORIAL_CELLS[step]) << "step " << step;
+        tw.PressKey(engine::Key::Return);
+        tw.RunSeconds(2.5);
+    }
+    EXPECT_FALSE(grid().isTutorial());
+    EXPECT_EQ(engine::PreferenceStore::Shared().GetInt("TUTORIAL", 1), 0);
+}
+
+}  // namespace
+}  // namespace marblix::testing

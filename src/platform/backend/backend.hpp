@@ -17,6 +17,7 @@ struct BackendOptions {
     RendererRequest renderer = RendererRequest::Auto;  // window: GPU, software or decide
     std::string rendererRequestedBy;                    // where a non-automatic request came from
     std::string windowStateFile;  // window: where its place is remembered between runs (empty: nowhere)
+    bool gamepads = false;        // headless: read SDL's game controllers too (a window always does)
 };
 
 class Backend {

@@ -43,6 +43,30 @@ bool EndsWithPng(std::string_view path) {
     return path.size() > 4 && Lower(path.substr(path.size() - 4)) == ".png";
 }
 
+bool PadButtonFromName(std::string_view name, PadButton& out) {
+    static constexpr std::pair<const char*, PadButton> kNames[] = {
+        {"a", PadButton::A},
+        {"b", PadButton::B},
+        {"x", PadButton::X},
+        {"y", PadButton::Y},
+        {"back", PadButton::Back},
+        {"start", PadButton::Start},
+        {"leftshoulder", PadButton::LeftShoulder},
+        {"rightshoulder", PadButton::RightShoulder},
+        {"up", PadButton::DpadUp},
+        {"down", PadButton::DpadDown},
+        {"left", PadButton::DpadLeft},
+        {"right", PadButton::DpadRight},
+    };
+    const std::string lower = Lower(name);
+    for (const auto& [n, b] : kNames)
+        if (lower == n) {
+            out = b;
+            return true;
+        }
+    return false;
+}
+
 struct LineReader {
     std::vector<std::string_view> words;
     std::string error;
@@ -125,6 +149,27 @@ std::optional<ScriptAction> ParseLine(LineReader& r) {
         }
         return a;
     }
+    if (verb == "pad") {
+        if (!r.Count(1, "pad NAME (A, B, X, Y, Back, Start, LeftShoulder, RightShoulder, Up, Down, Left, Right)"))
+            return std::nullopt;
+        ScriptPad a;
+        a.name = std::string(r.words[1]);
+        if (!PadButtonFromName(a.name, a.button)) {
+            r.error = "unknown pad button '" + a.name +
+                      "' (A, B, X, Y, Back, Start, LeftShoulder, RightShoulder, Up, Down, Left, Right)";
+            return std::nullopt;
+        }
+        return a;
+    }
+    if (verb == "stick") {
+        ScriptStick a;
+        double x = 0, y = 0;
+        if (!r.Count(3, "stick X Y SECONDS") || !r.Number(1, "x", -1, 1, x) || !r.Number(2, "y", -1, 1, y) ||
+            !r.Seconds(3, a.seconds))
+            return std::nullopt;
+        a.direction = {static_cast<float>(x), static_cast<float>(y)};
+        return a;
+    }
     if (verb == "shot") {
         ScriptShot a;
         if (!r.Count(1, "shot FILE.png")) return std::nullopt;
@@ -139,7 +184,7 @@ std::optional<ScriptAction> ParseLine(LineReader& r) {
         if (!r.Count(0, "quit")) return std::nullopt;
         return ScriptQuit{};
     }
-    r.error = "unknown command '" + std::string(r.words[0]) + "' (commands: wait, tap, drag, key, shot, quit)";
+    r.error = "unknown command '" + std::string(r.words[0]) + "' (commands: wait, tap, drag, key, pad, stick, shot, quit)";
     return std::nullopt;
 }
 
@@ -148,6 +193,12 @@ std::optional<ScriptAction> ParseLine(LineReader& r) {
 bool InputScript::HasShots() const {
     return std::any_of(commands.begin(), commands.end(),
                        [](const ScriptCommand& c) { return std::holds_alternative<ScriptShot>(c.action); });
+}
+
+bool InputScript::UsesPad() const {
+    return std::any_of(commands.begin(), commands.end(), [](const ScriptCommand& c) {
+        return std::holds_alternative<ScriptPad>(c.action) || std::holds_alternative<ScriptStick>(c.action);
+    });
 }
 
 std::optional<InputScript> ParseInputScript(std::string_view text, ScriptError* error) {

@@ -7,6 +7,9 @@
 //   tap X Y                       press and release (two frames)
 //   drag X1 Y1 X2 Y2 SECONDS      press, move over SECONDS, release
 //   key NAME                      press and release a key (SDL key names; Ctrl+Z for a chord)
+//   pad NAME                      press and release a gamepad button (A, B, X, Y, Back, Start,
+//                                 LeftShoulder, RightShoulder, Up, Down, Left, Right for the d-pad)
+//   stick X Y SECONDS             hold the left stick at X, Y (each -1..1, y up), then let go
 //   shot FILE.png                 write the frame as a PNG
 //   quit                          end the run as closing the window does
 //
@@ -38,12 +41,21 @@ struct ScriptKey {
     // Empty: a real key the game does not read (pressing it does nothing).
     std::vector<Key> keys;
 };
+struct ScriptPad {
+    std::string name;
+    PadButton button = PadButton::A;
+};
+struct ScriptStick {
+    Vec2 direction;  // each axis -1..1, y up
+    double seconds = 0;
+};
 struct ScriptShot {
     std::string path;
 };
 struct ScriptQuit {};
 
-using ScriptAction = std::variant<ScriptWait, ScriptTap, ScriptDrag, ScriptKey, ScriptShot, ScriptQuit>;
+using ScriptAction =
+    std::variant<ScriptWait, ScriptTap, ScriptDrag, ScriptKey, ScriptPad, ScriptStick, ScriptShot, ScriptQuit>;
 
 struct ScriptCommand {
     int line = 0;
@@ -53,6 +65,8 @@ struct ScriptCommand {
 struct InputScript {
     std::vector<ScriptCommand> commands;
     bool HasShots() const;
+    // Whether a gamepad plays a part (pad or stick commands).
+    bool UsesPad() const;
 };
 
 struct ScriptError {

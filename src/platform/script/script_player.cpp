@@ -31,6 +31,10 @@ std::string Describe(const ScriptCommand& c) {
                          << a.seconds;
                    },
                    [&](const ScriptKey& a) { s << "key " << a.name << (a.keys.empty() ? " (not read by the game)" : ""); },
+                   [&](const ScriptPad& a) { s << "pad " << a.name; },
+                   [&](const ScriptStick& a) {
+                       s << "stick " << a.direction.x << " " << a.direction.y << " " << a.seconds;
+                   },
                    [&](const ScriptShot& a) { s << "shot " << a.path; },
                    [&](const ScriptQuit&) { s << "quit"; },
                },
@@ -113,6 +117,23 @@ void ScriptPlayer::BeginFrame(InputState& in, int w, int h, float frameSeconds) 
                     }
                     return true;
                 },
+                [&](const ScriptPad& a) {
+                    SetButton(in, a.button, phase_ == 0);
+                    if (phase_++ > 0) Advance();
+                    return true;
+                },
+                [&](const ScriptStick& a) {
+                    if (phase_++ == 0) {
+                        SetStick(in, a.direction);
+                        return true;
+                    }
+                    elapsed_ += frameSeconds;
+                    if (elapsed_ + kSlack >= a.seconds) {
+                        SetStick(in, {0, 0});
+                        Advance();
+                    }
+                    return true;
+                },
                 [&](const ScriptShot& a) {
                     // The picture is of this frame, so whatever follows starts in the next one.
                     shot_ = a.path;
@@ -129,6 +150,29 @@ void ScriptPlayer::BeginFrame(InputState& in, int w, int h, float frameSeconds) 
             c.action);
         if (frameSpent) break;
     }
+}
+
+void ScriptPlayer::SetButton(InputState& in, PadButton b, bool down) {
+    if (padButton) {
+        padButton(b, down);
+    } else if (down) {
+        in.PadPressed(b);
+    } else {
+        in.PadReleased(b);
+    }
+}
+
+void ScriptPlayer::SetStick(InputState& in, Vec2 d) {
+    if (padStick) {
+        padStick(d.x, d.y);
+        return;
+    }
+    // Straight into the input: past half its travel the stick presses that direction.
+    auto set = [&](PadButton b, bool on) { on ? in.PadPressed(b) : in.PadReleased(b); };
+    set(PadButton::StickRight, d.x > 0.5f);
+    set(PadButton::StickLeft, d.x < -0.5f);
+    set(PadButton::StickUp, d.y > 0.5f);
+    set(PadButton::StickDown, d.y < -0.5f);
 }
 
 std::optional<std::string> ScriptPlayer::TakeShot() {

@@ -69,6 +69,10 @@ TEST(InputScript, ABadLineIsReportedWithItsNumber) {
         {"shot", 1, "too few values for 'shot'"},
         {"shot picture.jpg", 1, "must end in .png"},
         {"quit now", 1, "too many values for 'quit'"},
+        {"pad", 1, "too few values for 'pad'"},
+        {"pad Z", 1, "unknown pad button 'Z'"},
+        {"stick 0 1", 1, "write: stick X Y SECONDS"},
+        {"stick 2 0 1", 1, "x must lie between"},
     };
     for (const auto& c : cases) {
         ScriptError err;

@@ -80,3 +80,47 @@ TEST(ScriptPlayer, ADragMovesEvenlyAndEndsWhereItSays) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(ScriptPlayer, PadCommandsPressButtonsAndHoldTheStick) {
+    auto script = ParseInputScript("pad a\npad LeftShoulder\nstick 0.8 -0.2 0.05\nwait 0", nullptr);
+    ASSERT_TRUE(script);
+    EXPECT_TRUE(script->UsesPad());
+    ScriptPlayer player(std::move(*script));
+    InputState in;
+    std::vector<std::string> frames;
+    for (int f = 0; f < 10 && !player.finished(); ++f) {
+        in.BeginFrame();
+        player.BeginFrame(in, 720, 1280, ScriptPlayer::kFrameSeconds);
+        std::string seen;
+        if (in.padDown[static_cast<int>(PadButton::A)]) seen += "A";
+        if (in.padDown[static_cast<int>(PadButton::LeftShoulder)]) seen += "LB";
+        if (in.padHeld[static_cast<int>(PadButton::StickRight)]) seen += "right";
+        if (in.padHeld[static_cast<int>(PadButton::StickDown)]) seen += "down";
+        frames.push_back(seen.empty() ? "-" : seen);
+    }
+    // A press and its release, a frame each; the stick held for 0.05 s (three frames), let go; the
+    // closing wait takes no clock but is read in a frame of its own.
+    EXPECT_EQ(frames, (std::vector<std::string>{"A", "-", "LB", "-", "right", "right", "right", "-", "-"}));
+
+    // Bound to a pad, the commands move it instead.
+    std::vector<std::string> calls;
+    ScriptPlayer bound(*ParseInputScript("pad Y\nstick 0 1 0", nullptr));
+    bound.padButton = [&](PadButton b, bool down) {
+        calls.push_back(std::to_string(static_cast<int>(b)) + (down ? " down" : " up"));
+    };
+    bound.padStick = [&](float x, float y) { calls.push_back("stick " + std::to_string(x) + "," + std::to_string(y)); };
+    for (int f = 0; f < 6 && !bound.finished(); ++f) {
+        in.BeginFrame();
+        bound.BeginFrame(in, 720, 1280, ScriptPlayer::kFrameSeconds);
+    }
+    const std::string y = std::to_string(static_cast<int>(PadButton::Y));
+    EXPECT_EQ(calls, (std::vector<std::string>{y + " down", y + " up", "stick 0.000000,1.000000",
+                                               "stick 0.000000,0.000000"}));
+    EXPECT_FALSE(in.padHeld[static_cast<int>(PadButton::Y)]) << "nothing went straight into the input";
+}
+
+}  // namespace
+}  // namespace engine

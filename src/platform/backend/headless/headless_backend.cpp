@@ -3,6 +3,7 @@
 
 #include "platform/backend/backend.hpp"
 #include "platform/backend/headless/null_renderer.hpp"
+#include "platform/backend/sdl/sdl_gamepads.hpp"
 #include "platform/backend/sdl/sdl_renderer.hpp"
 
 namespace engine {
@@ -22,11 +23,19 @@ public:
         } else {
             renderer_ = std::make_unique<NullRenderer>(w_, h_);
         }
+        if (o.gamepads) {
+            gamepads_ = std::make_unique<SdlGamepads>();
+            if (!gamepads_->ok()) {
+                *error = "cannot read gamepads";
+                return false;
+            }
+        }
         return true;
     }
     Renderer& renderer() override { return *renderer_; }
     float BeginFrame(InputState& in) override {
         in.BeginFrame();
+        if (gamepads_) gamepads_->Pump(in);
         return 1.0f / 60.0f;
     }
     double WaitForNextFrame(int, double) override { return 0; }
@@ -41,6 +50,7 @@ public:
 private:
     int w_ = 720, h_ = 1280;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<SdlGamepads> gamepads_;
 };
 }  // namespace
 
