@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/sdk/games_service.hpp"
 #include "platform/store/preference_store.hpp"
 #include "platform/sys/atomic_file.hpp"
 #include "platform/sys/device.hpp"
@@ -26,14 +27,20 @@ std::int32_t Effective(std::int32_t member, std::int32_t counter) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
 }
 
-// Who a locally made record belongs to. The games-service user would come first once sign-in
-// exists on this platform; until then it is the device.
-std::string LocalPlayerId() { return engine::Device::uniqueIdentifier(); }
+// Who a locally made record belongs to: the games-service user when signed in, else this device.
+std::string LocalPlayerId() {
+    if (engine::GamesService::IsAuthenticated()) return engine::GamesService::LocalUserId();
+    return engine::Device::uniqueIdentifier();
+}
 }  // namespace
 
 void DataManager::Awake() {
     if (!KeepAcrossScenes(*this)) return;
-    CheckPlayerDataFromLocal();
+    // A new DataManager is a new run: it identifies and reconciles afresh.
+    IsSynchronized = false;
+    // Readers get a record from the first frame; start-up decides whether it is kept.
+    _liveFromStore = LoadPlayerData();
+    if (!_liveFromStore) playerData = PlayerData("ANDROID", LocalPlayerId());
 }
 
 bool DataManager::LoadPlayerData() {
@@ -67,6 +74,7 @@ bool DataManager::LoadPlayerData() {
 void DataManager::SavePlayerData() {
     if (!playerData) return;
     engine::PreferenceStore::Shared().SetString(kPlayerDataKey, playerData->ToJson());
+    ++_recordVersion;
 }
 
 void DataManager::CheckPlayerDataFromLocal() {
@@ -74,6 +82,8 @@ void DataManager::CheckPlayerDataFromLocal() {
     playerData = PlayerData("ANDROID", LocalPlayerId());
     SavePlayerData();
 }
+
+bool DataManager::IsInternetConnected() { return engine::Device::internetReachable(); }
 
 std::int32_t DataManager::GetCoin() const { return Effective(RecordOrEmpty(playerData).gold, localData.usedGold()); }
 std::int32_t DataManager::GetUndoCount() const {

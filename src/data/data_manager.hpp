@@ -3,35 +3,50 @@
 // player's balance and item stock. The effective value of a quantity is always the record's
 // (service-confirmed) value minus its local counter.
 //
-// Lives under the persistent root for the whole run. Awake makes sure a record exists
-// (CheckPlayerDataFromLocal), so the first DataManager::instance() of a run is enough to have one;
-// identification with the game service will build on that at start.
+// Lives under the persistent root for the whole run. Awake puts a record in place at once (the
+// stored one, or a fresh one for this device until the service answers), so every screen can read
+// balances from the first frame; Start then identifies the player with the game service and
+// reconciles the record once per run.
+//
+// Synchronisation never applies a change twice: a counter whose change is on its way to the service
+// is not sent again until that request has ended (answered, failed or timed out); a push asked for
+// meanwhile follows once it has. A best score the service has not confirmed stays in the record.
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "board/rules/board_types.hpp"
 #include "data/local_player_data.hpp"
 #include "data/player_data.hpp"
 #include "ui/singleton_mono.hpp"
 
 namespace marblix {
 
+struct ItemCounter;
+
 class DataManager : public SingletonMono<DataManager> {
 public:
+    // (platform id, platform, user name), handed from authentication to identification.
+    using Identified = std::function<void(const std::string&, const std::string&, const std::string&)>;
+
     std::optional<PlayerData> playerData;  // none until loaded, received or created
     LocalPlayerData localData;
 
-    static inline bool IsSynchronized = false;
+    static inline bool IsSynchronized = false;  // the first full reconciliation of the run is done
     static inline std::string Platform = "DEVICE";
 
     void Awake() override;
+    // Start-up: frame rate, authentication, then the record from the store or the service.
+    void Start() override;
 
     // True if a stored record was read and is now playerData; false (playerData unchanged) when
     // none is stored or the stored text cannot be read as a record.
     bool LoadPlayerData();
     // Writes playerData under "playerData", replacing what was there (nothing without a record).
     void SavePlayerData();
-    // Loads the stored record, else makes a fresh one for this device and saves it.
+    // Loads the stored record, else makes a fresh one for this player and saves it.
     void CheckPlayerDataFromLocal();
 
     // Effective balances: record member minus local counter (a missing record counts as zeros).
@@ -40,6 +55,41 @@ public:
     std::int32_t GetHammerCount() const;
     std::int32_t GetBombCount() const;
     std::int32_t GetTNTCount() const;
+
+    // Who the player is: the games-service user when signed in, else this device with a name
+    // "Player" and four digits.
+    void AuthenticateToGameCenter(Identified onSuccess_, Identified onFailed_);
+    // Obtains the record: the stored one reconciled with the service, or the service's for a new
+    // player (made locally when the service cannot be asked or does not answer).
+    void CheckPlayerDataFromServer(const std::string& platformId, const std::string& platform,
+                                   const std::string& name);
+    // Reconciles the live record with one received from the service.
+    void SyncPlayerData(const PlayerData& data_);
+    // After a game: keeps a better best score, posts it, and pushes the local counters.
+    void UpdatePlayerDataOnServer(GameMode mode_, std::int32_t best_);
+
+    static bool IsInternetConnected();
+
+    // Raised on every save of the record, so screens can tell when to show balances again.
+    std::uint64_t recordVersion() const { return _recordVersion; }
+
+private:
+    static constexpr std::size_t kCoinSlot = 0;  // then 1 + PowerItemID for the items
+    static constexpr std::size_t kSlots = 5;
+
+    void PushCoins(std::int64_t uuid_, std::optional<std::int32_t> received_);
+    void PushItem(const ItemCounter& item_, std::int64_t uuid_, std::optional<std::int32_t> received_);
+    void PushAgainIfAsked(std::size_t slot_);
+    void PostBest(GameMode mode_, std::int64_t uuid_, std::int32_t best_);
+    void SyncName(const PlayerData& received_);
+    std::int32_t& BestOf(GameMode mode_);
+
+    std::array<bool, kSlots> _inFlight{};
+    std::array<bool, kSlots> _pushAgain{};
+    std::array<std::int32_t, 2> _bestInFlight{};               // the score being posted, per mode
+    std::array<std::optional<std::int32_t>, 2> _serviceBest{};  // what the service holds, when known
+    std::uint64_t _recordVersion = 0;
+    bool _liveFromStore = false;  // Awake found a stored record
 };
 
 }  // namespace marblix

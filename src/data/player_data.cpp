@@ -1,5 +1,8 @@
 #include "data/player_data.hpp"
 
+#include "data/json_member_reader.hpp"
+#include "data/player_data_json.hpp"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -95,6 +98,22 @@ std::optional<PlayerData> PlayerData::FromJson(std::string_view text, std::strin
         if (it != doc.end() && !Read(*it, member) && unusable) unusable->push_back(name);
     });
     return record;
+}
+
+// Answers from the service are held to their types: a record that says something else than the
+// stored form allows is not the player's record.
+bool ReadPlayerData(const nlohmann::json& doc, PlayerData& out, bool strict, std::string* error) {
+    if (!doc.is_object()) {
+        if (error) *error = "not a JSON object";
+        return false;
+    }
+    bool ok = true;
+    ForEachMember(out, [&](const char* name, auto& member) {
+        if (!ok) return;
+        const json_read::Got got = json_read::Member(doc, name, member);
+        if (strict) ok = json_read::Accept(got, name, error);
+    });
+    return ok;
 }
 
 }  // namespace marblix

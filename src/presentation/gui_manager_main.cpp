@@ -89,6 +89,13 @@ void GUIManager_Main::Start() {
     StartRoutine(Roll());
 }
 
+void GUIManager_Main::Update() {
+    DataManager* data = DataManager::instance();
+    if (!data || data->recordVersion() == _shownRecordVersion) return;
+    _shownRecordVersion = data->recordVersion();
+    RefreshCountingUI();
+}
+
 void GUIManager_Main::ShowCount(engine::Text* label_, int count_) {
     if (!label_) return;
     engine::GameObject* button = label_->gameObject().parent();

@@ -79,8 +79,11 @@ public:
     std::vector<ItemColor> shownColors() const;
 
     void Start() override;
+    // Shows the balances again whenever the record has been saved (the service may have moved them).
+    void Update() override;
 
 private:
+    unsigned long long _shownRecordVersion = 0;
     engine::Routine Roll();
     void RollStep();
     engine::Routine FreeBomb();

@@ -37,9 +37,8 @@ void ApplyPlaySceneScale(engine::Transform& t) {
     t.localScale = {s, s, s};
 }
 
-void UpdatePlayerDataOnServer(GameMode, int) {
-    // The service client will post the best score and the counters here; the record itself is
-    // already saved by the caller.
+void UpdatePlayerDataOnServer(GameMode mode_, int best_) {
+    if (DataManager* data = DataManager::instance()) data->UpdatePlayerDataOnServer(mode_, best_);
 }
 
 }  // namespace marblix

@@ -27,9 +27,8 @@ void ReloadActiveScene();
 // screen-fit rule; on Home nothing changes.
 void ApplyPlaySceneScale(engine::Transform& t);
 
-// After a game: pushes the best score of the mode (0: none) and the local counters to the game
-// service. Callers save the record first, so until the service client exists there is nothing
-// more to do here.
+// After a game: keeps and posts the best score of the mode (0: none) and pushes the local
+// counters to the game service (DataManager::UpdatePlayerDataOnServer).
 void UpdatePlayerDataOnServer(GameMode mode_, int best_);
 
 }  // namespace marblix

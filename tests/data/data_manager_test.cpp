@@ -37,10 +37,13 @@ const Balance kBalances[] = {
 
 }  // namespace
 
-TEST(DataManager, FirstStartMakesAndStoresAFreshRecordForThisDevice) {
+TEST(DataManager, FirstStartOfflineMakesAndStoresAFreshRecordForThisDevice) {
     TestWorld tw;
+    tw.SetOffline(true);
     DataManager* dm = DataManager::instance();
-    ASSERT_TRUE(dm->playerData.has_value());
+    ASSERT_TRUE(dm->playerData.has_value());  // readable from the first frame
+    tw.Step(1);                               // start-up: no service to ask, so the record is made here
+    EXPECT_TRUE(engine::Log::Contains("Failed on getting player data from server. Use local data -> uuid = 0"));
     EXPECT_EQ(dm->playerData->androidID, engine::Device::uniqueIdentifier());
     EXPECT_EQ(dm->playerData->userName, "None");
     EXPECT_EQ(dm->GetUndoCount(), 1);
@@ -107,7 +110,9 @@ TEST(DataManager, DamagedStoredRecordCountsAsNoneAndIsReplaced) {
         engine::Log::ClearCaptured();
         Prefs().SetString("playerData", damaged);
         tw.Restart();
+        tw.SetOffline(true);
         DataManager* dm = DataManager::instance();
+        tw.Step(1);
         EXPECT_TRUE(engine::Log::Contains("[DataManager] Load player data ---> "));
         // The unreadable text is kept before the fresh record replaces it.
         auto kept = KeptRecordCopies();

@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "platform/core/scene_manager.hpp"
+#include "platform/net/http.hpp"
+#include "platform/sdk/games_service.hpp"
+#include "platform/sys/settings.hpp"
 #include "platform/widgets/event_system.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/renderer.hpp"
@@ -23,6 +26,11 @@ TestWorld::TestWorld(int width, int height, std::uint64_t seed)
     engine::Device::SetDataFolder(folder_.path().string());
     engine::Device::SetForcedOffline(false);
     engine::PreferenceStore::OpenShared(folder_.path());
+    // No test talks to a game service it did not start: the default address refuses at once.
+    engine::Settings::Shared().Set("service.base_url", kNoServiceUrl);
+    engine::Settings::Shared().Set("games_service.user_id", "");
+    engine::Settings::Shared().Set("games_service.user_name", "");
+    engine::GamesService::Reset();
     engine::Renderer::SetCurrent(&renderer_);
     engine::SvgLibrary::ClearCache();
     Make();
@@ -33,10 +41,12 @@ void TestWorld::Make() {
     world_->screenWidth = width_;
     world_->screenHeight = height_;
     engine::EventSystem::Install(*world_);
+    engine::Http::Install(*world_);
 }
 
 TestWorld::~TestWorld() {
     world_.reset();
+    engine::Http::Shared().CancelAll();
     engine::SvgLibrary::ClearCache();
     engine::Renderer::SetCurrent(nullptr);
     engine::PreferenceStore::CloseShared();
@@ -151,6 +161,7 @@ int TestWorld::PlayScript(engine::ScriptPlayer& script, int maxFrames) {
 
 void TestWorld::Restart() {
     world_.reset();
+    engine::GamesService::Reset();
     engine::PreferenceStore::OpenShared(folder_.path());
     Make();
 }

@@ -19,6 +19,8 @@ namespace testsupport {
 class TestWorld {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
+    // The game service's address in every test world unless a test starts one: a port that refuses.
+    static constexpr const char* kNoServiceUrl = "http://127.0.0.1:1/";
 
     explicit TestWorld(int width = 720, int height = 1280, std::uint64_t seed = 12345);
     ~TestWorld();

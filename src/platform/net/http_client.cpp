@@ -32,10 +32,11 @@ struct HttpClient::Impl {
     std::unordered_map<HttpTransferId, HttpCallback> waiting;  // started, callback not yet run
     std::deque<Completion> ready;                              // finished, callback not yet run
 
-    HttpTransferId Start(const std::string& url, const std::string* form, HttpCallback onDone) {
+    HttpTransferId Start(const std::string& url, const std::string* form, HttpCallback onDone,
+                         const HttpTransferOptions& own = {}) {
         const HttpTransferId id = nextId++;
         waiting.emplace(id, std::move(onDone));
-        transport->Start(id, url, form);
+        transport->Start(id, url, form, own.totalTimeoutMs);
         return id;
     }
 
@@ -62,6 +63,16 @@ HttpTransferId HttpClient::Get(const std::string& url, HttpCallback onDone) {
 HttpTransferId HttpClient::PostForm(const std::string& url, const FormFields& fields, HttpCallback onDone) {
     const std::string body = EncodeForm(fields);
     return impl_->Start(url, &body, std::move(onDone));
+}
+
+HttpTransferId HttpClient::PostForm(const std::string& url, const FormFields& fields, HttpCallback onDone,
+                                    const HttpTransferOptions& transfer) {
+    const std::string body = EncodeForm(fields);
+    return impl_->Start(url, &body, std::move(onDone), transfer);
+}
+
+HttpTransferId HttpClient::Get(const std::string& url, HttpCallback onDone, const HttpTransferOptions& transfer) {
+    return impl_->Start(url, nullptr, std::move(onDone), transfer);
 }
 
 HttpTransferId HttpClient::Download(const std::string& url, HttpCallback onDone) {

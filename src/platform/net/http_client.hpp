@@ -23,6 +23,11 @@ struct HttpOptions {
     std::string caBundlePath;  // certificates to trust for https; empty: the system's bundle
 };
 
+// What one transfer may change of the client's options.
+struct HttpTransferOptions {
+    long totalTimeoutMs = 0;  // 0: the client's; reaching it fails the transfer with a text
+};
+
 // The result of an answer that arrived with this status: statuses of 400 and above are failures.
 HttpResult FinishedAnswer(long status, std::string body);
 
@@ -40,6 +45,9 @@ public:
     HttpTransferId Get(const std::string& url, HttpCallback onDone);
     // POSTs the fields as application/x-www-form-urlencoded, in their order.
     HttpTransferId PostForm(const std::string& url, const FormFields& fields, HttpCallback onDone);
+    HttpTransferId PostForm(const std::string& url, const FormFields& fields, HttpCallback onDone,
+                            const HttpTransferOptions& transfer);
+    HttpTransferId Get(const std::string& url, HttpCallback onDone, const HttpTransferOptions& transfer);
     // A GET for binary content (pictures): the result's body holds the exact bytes.
     HttpTransferId Download(const std::string& url, HttpCallback onDone);
 

@@ -3,6 +3,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+
 #include <unordered_map>
 #include <utility>
 
@@ -62,7 +64,7 @@ public:
         if (multi_) curl_multi_cleanup(multi_);
     }
 
-    void Start(HttpTransferId id, const std::string& url, const std::string* form) override {
+    void Start(HttpTransferId id, const std::string& url, const std::string* form, long totalTimeoutMs) override {
         auto fail = [&](std::string error) { failedAtStart_.emplace_back(id, Failure(std::move(error))); };
         if (!setupError_.empty()) return fail(setupError_);
         auto transfer = std::make_unique<Transfer>();
@@ -70,7 +72,7 @@ public:
         transfer->maxBody = options_.maxBodyBytes;
         transfer->easy = curl_easy_init();
         if (!transfer->easy) return fail("libcurl could not create a transfer");
-        if (const CURLcode rc = Configure(*transfer, url, form); rc != CURLE_OK) return fail(curl_easy_strerror(rc));
+        if (const CURLcode rc = Configure(*transfer, url, form, totalTimeoutMs); rc != CURLE_OK) return fail(curl_easy_strerror(rc));
         if (const CURLMcode mc = curl_multi_add_handle(multi_, transfer->easy); mc != CURLM_OK)
             return fail(curl_multi_strerror(mc));
         running_.emplace(id, std::move(transfer));
@@ -121,7 +123,8 @@ public:
     }
 
 private:
-    CURLcode Configure(Transfer& t, const std::string& url, const std::string* form) const {
+    CURLcode Configure(Transfer& t, const std::string& url, const std::string* form, long ownTimeoutMs) const {
+        const long total = ownTimeoutMs > 0 ? ownTimeoutMs : options_.totalTimeoutMs;
         CURLcode rc = CURLE_OK;
         auto set = [&](CURLoption option, auto value) {
             if (rc == CURLE_OK) rc = curl_easy_setopt(t.easy, option, value);
@@ -132,8 +135,8 @@ private:
         set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         set(CURLOPT_FOLLOWLOCATION, 1L);  // profile pictures answer with a redirect to their host
         set(CURLOPT_MAXREDIRS, 5L);
-        set(CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeoutMs);
-        set(CURLOPT_TIMEOUT_MS, options_.totalTimeoutMs);
+        set(CURLOPT_CONNECTTIMEOUT_MS, std::min(options_.connectTimeoutMs, total));
+        set(CURLOPT_TIMEOUT_MS, total);
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_USERAGENT, options_.userAgent.c_str());
         set(CURLOPT_ACCEPT_ENCODING, "");  // whatever this libcurl can decode; the body arrives decoded

@@ -18,7 +18,8 @@ public:
     virtual ~HttpTransport() = default;
     // Starts a GET (form == nullptr) or a form POST. A transfer that cannot start is reported as finished by
     // the next Advance(), like any other failure.
-    virtual void Start(HttpTransferId id, const std::string& url, const std::string* form) = 0;
+    // totalTimeoutMs: this transfer's time limit; 0 for the client's.
+    virtual void Start(HttpTransferId id, const std::string& url, const std::string* form, long totalTimeoutMs) = 0;
     // Appends the transfers that have finished since the last call.
     virtual void Advance(HttpFinished& finished) = 0;
     // Drops a running transfer; it is never reported.

@@ -24,7 +24,7 @@ public:
     explicit FetchTransport(HttpOptions o) : options_(std::move(o)) {}
     ~FetchTransport() override { CancelAll(); }
 
-    void Start(HttpTransferId id, const std::string& url, const std::string* form) override {
+    void Start(HttpTransferId id, const std::string& url, const std::string* form, long totalTimeoutMs) override {
         if (!HttpAddress(url)) {
             finished_.emplace_back(id, Failure("Protocol not supported or disabled: " + url));
             return;
@@ -36,7 +36,7 @@ public:
         emscripten_fetch_attr_init(&attr);
         std::strcpy(attr.requestMethod, form ? "POST" : "GET");
         attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
-        attr.timeoutMSecs = static_cast<unsigned long>(options_.totalTimeoutMs);
+        attr.timeoutMSecs = static_cast<unsigned long>(totalTimeoutMs > 0 ? totalTimeoutMs : options_.totalTimeoutMs);
         attr.onsuccess = &Done;
         attr.onerror = &Done;
         attr.userData = t.get();

@@ -70,10 +70,13 @@ TEST_F(HudInPlayTest, AResumedGameShowsItsScoreOnTheWheelsAtOnce) {
     GridManager::instance()->GetGrid()->session.score = 1234;
     GridManager::instance()->GetGrid()->SaveCurrentGame();
     GameManager::instance()->loadSavedGame = true;
+    const engine::Handle<GUIManager_Main> before(hud);
     tw.LoadScene("Normal");
     tw.Step(2);
     GUIManager_Main* resumed = GUIManager_Main::instance();
-    ASSERT_NE(resumed, hud);
+    // A new HUD (it may well live at the old one's address).
+    ASSERT_EQ(before.Get(), nullptr);
+    ASSERT_NE(resumed, nullptr);
     EXPECT_EQ(GridManager::instance()->GetGrid()->point(), 1234);
     EXPECT_EQ(resumed->SB->ShownScore(), 1234);
     EXPECT_FALSE(resumed->SB->scoreView->IsRolling());

@@ -1,0 +1,309 @@
+// DataManager: identity, start-up and synchronisation with the game service.
+#include <algorithm>
+#include <climits>
+#include <random>
+
+#include "data/data_manager.hpp"
+#include "data/item_counter.hpp"
+#include "platform/core/handle.hpp"
+#include "platform/core/time.hpp"
+#include "platform/sdk/games_service.hpp"
+#include "platform/store/preference_store.hpp"
+#include "platform/sys/device.hpp"
+#include "platform/sys/log.hpp"
+#include "platform/sys/random.hpp"
+#include "service/network_api_manager.hpp"
+
+namespace marblix {
+
+namespace {
+
+constexpr const char* kAuthenticatePlatformKey = "AuthenticatePlatform";
+
+// "Player" and four digits. Drawn from a generator of its own: a name must not shift the draws of
+// a seeded game.
+std::string GeneratedName() {
+    static engine::Random names(std::random_device{}());
+    return "Player" + std::to_string(names.Range(1000, 10000));
+}
+
+std::int32_t Clamped(std::int64_t v) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX)); }
+
+std::size_t ModeIndex(GameMode mode_) { return mode_ == GameMode::Arcade ? 1 : 0; }
+const char* ModeName(GameMode mode_) { return mode_ == GameMode::Arcade ? "Arcade" : "Normal"; }
+
+std::string ReceivedLog(const PlayerData& received) {
+    return "Received player data from server --> uuid = " + std::to_string(received.uuid);
+}
+
+// A record received in place of the live one keeps the live best scores when they are higher: they
+// are the player's, and the next reconciliation reports them.
+PlayerData KeepingBetterBests(PlayerData received, const std::optional<PlayerData>& live) {
+    if (live) {
+        received.normalBestScore = std::max(received.normalBestScore, live->normalBestScore);
+        received.arcadeBestScore = std::max(received.arcadeBestScore, live->arcadeBestScore);
+    }
+    return received;
+}
+
+NetworkApiManager& Api() { return *NetworkApiManager::instance(); }
+
+}  // namespace
+
+void DataManager::Start() {
+    engine::Time::SetTargetFrameRate(60);
+    engine::Handle<DataManager> self(this);
+    auto identify = [self](const char* line) {
+        return [self, line](const std::string& platformId, const std::string& platform, const std::string& name) {
+            engine::Log::Info(line);
+            if (DataManager* d = self.Get()) d->CheckPlayerDataFromServer(platformId, platform, name);
+        };
+    };
+    AuthenticateToGameCenter(identify("Authenticating to gamecenter succeeded!"),
+                             identify("Authenticating to gamecenter failed!"));
+}
+
+void DataManager::AuthenticateToGameCenter(Identified onSuccess_, Identified onFailed_) {
+    if (!engine::GamesService::IsAuthenticated()) {
+        if (onSuccess_) onSuccess_(engine::Device::uniqueIdentifier(), "DEVICE", GeneratedName());
+        return;
+    }
+    engine::GamesService::Authenticate([onSuccess_, onFailed_](bool ok) {
+        if (ok) {
+            if (onSuccess_)
+                onSuccess_(engine::GamesService::LocalUserId(), Platform, engine::GamesService::LocalUserName());
+        } else if (onFailed_) {
+            onFailed_(engine::Device::uniqueIdentifier(), "DEVICE", GeneratedName());
+        }
+    });
+}
+
+void DataManager::CheckPlayerDataFromServer(const std::string& platformId, const std::string& platform,
+                                            const std::string& name) {
+    engine::Handle<DataManager> self(this);
+    auto reconcile = [self](const PlayerData& received) {
+        engine::Log::Info(ReceivedLog(received));
+        if (DataManager* d = self.Get()) d->SyncPlayerData(received);
+    };
+
+    // The record Awake read from the store is the stored one; reading it again would only undo
+    // what happened to it since.
+    if (_liveFromStore || LoadPlayerData()) {
+        if (playerData->uuid != 0) {
+            Api().GetDataPlayerByUUID(playerData->uuid, reconcile, nullptr);
+            return;
+        }
+        // A stored record the service has not numbered yet: identify as the games-service user.
+        // Without one signed in, that user has no id, and identifying as nobody would hand every
+        // such device the same record; this device's identity is used then.
+        const bool signedIn = engine::GamesService::IsAuthenticated();
+        Api().CheckIdentify(signedIn ? engine::GamesService::LocalUserId() : platformId, signedIn ? "IOS" : platform,
+                            signedIn ? engine::GamesService::LocalUserName() : name, engine::Device::deviceModel(),
+                            reconcile, nullptr);
+        return;
+    }
+
+    // A new player. The record from Awake is kept now, so a start that never hears from the
+    // service still leaves one; the service's record replaces it when it comes.
+    if (!playerData) playerData = PlayerData("ANDROID", engine::Device::uniqueIdentifier());
+    SavePlayerData();
+    auto useLocal = [self] {
+        DataManager* d = self.Get();
+        if (!d) return;
+        // The live record is this player's by now (and stored); only without one is it made again.
+        if (d->playerData)
+            d->SavePlayerData();
+        else
+            d->CheckPlayerDataFromLocal();
+        engine::Log::Info("Failed on getting player data from server. Use local data -> uuid = " +
+                          std::to_string(d->playerData->uuid));
+    };
+    if (!IsInternetConnected()) {
+        useLocal();
+        return;
+    }
+    Api().CheckIdentify(
+        platformId, platform, name, engine::Device::deviceModel(),
+        [self](const PlayerData& received) {
+            engine::Log::Info(ReceivedLog(received));
+            DataManager* d = self.Get();
+            if (!d) return;
+            d->_serviceBest = {received.normalBestScore, received.arcadeBestScore};
+            d->playerData = KeepingBetterBests(received, d->playerData);
+            d->SavePlayerData();
+        },
+        useLocal);
+}
+
+void DataManager::SyncPlayerData(const PlayerData& data_) {
+    if (!playerData) playerData = PlayerData();
+    PlayerData& live = *playerData;
+    live.uuid = data_.uuid;
+    live.timeLastLogin = data_.timeLastLogin;
+    live.timeFirstLoginNewDate = data_.timeFirstLoginNewDate;
+    if (live.uuid == 0) playerData = KeepingBetterBests(data_, playerData);
+    SavePlayerData();
+
+    if (!IsInternetConnected() || IsSynchronized) return;
+
+    const std::int64_t uuid = data_.uuid;
+    for (GameMode mode : {GameMode::Normal, GameMode::Arcade}) {
+        const std::int32_t received = mode == GameMode::Arcade ? data_.arcadeBestScore : data_.normalBestScore;
+        _serviceBest[ModeIndex(mode)] = received;
+        std::int32_t& best = BestOf(mode);
+        if (received < best)
+            PostBest(mode, uuid, best);
+        else
+            best = received;
+    }
+    SavePlayerData();
+
+    PushCoins(uuid, data_.gold);
+    for (const ItemCounter& item : kItemCounters) PushItem(item, uuid, data_.*item.member);
+    SavePlayerData();
+
+    SyncName(data_);
+    IsSynchronized = true;
+}
+
+void DataManager::SyncName(const PlayerData& received_) {
+    engine::PreferenceStore& prefs = engine::PreferenceStore::Shared();
+    if (prefs.GetInt(kAuthenticatePlatformKey, 0) == 0) {
+        prefs.SetInt(kAuthenticatePlatformKey, 1);
+        engine::Handle<DataManager> self(this);
+        engine::GamesService::Authenticate([self](bool ok) {
+            DataManager* d = self.Get();
+            if (!ok || !d || !d->playerData) return;
+            d->playerData->userName = engine::GamesService::LocalUserName();
+            d->SavePlayerData();
+            Api().ChangeUserName(d->playerData->uuid, *d->playerData->userName, nullptr);
+        });
+        return;
+    }
+    const std::optional<std::string>& live = playerData->userName;
+    const std::optional<std::string>& received = received_.userName;
+    const bool receivedGenerated = received && received->starts_with("Player");
+    if (receivedGenerated && live != received) Api().ChangeUserName(playerData->uuid, live.value_or(""), nullptr);
+}
+
+void DataManager::UpdatePlayerDataOnServer(GameMode mode_, std::int32_t best_) {
+    if (!playerData) return;
+    std::int32_t& best = BestOf(mode_);
+    // The player's best is kept whatever the network does; the service hears of it now or at the
+    // next reconciliation.
+    if (best < best_) {
+        best = best_;
+        SavePlayerData();
+    }
+    if (!IsInternetConnected()) return;
+    engine::Log::Error(std::string(ModeName(mode_)) + " : " + std::to_string(best_));
+
+    const std::int64_t uuid = playerData->uuid;
+    const std::optional<std::int32_t>& known = _serviceBest[ModeIndex(mode_)];
+    if (best_ > 0 && (!known || *known < best_)) PostBest(mode_, uuid, best_);
+
+    PushCoins(uuid, std::nullopt);
+    for (const ItemCounter& item : kItemCounters) PushItem(item, uuid, std::nullopt);
+}
+
+void DataManager::PostBest(GameMode mode_, std::int64_t uuid_, std::int32_t best_) {
+    const std::size_t m = ModeIndex(mode_);
+    if (uuid_ == 0 || _bestInFlight[m] >= best_) return;  // no one to post for, or already on its way
+    _bestInFlight[m] = best_;
+    engine::Handle<DataManager> self(this);
+    const std::string done = std::string("UPDATE BEST SCORE - ") + (m == 1 ? "ARCADE" : "NORMAL") + " ON SERVER ---> DONE";
+    Api().PostScore(
+        uuid_, best_, static_cast<std::int32_t>(m),
+        [self, mode_, m, best_, done] {
+            engine::Log::Info(done);
+            DataManager* d = self.Get();
+            if (!d) return;
+            d->_serviceBest[m] = std::max(d->_serviceBest[m].value_or(0), best_);
+            std::int32_t& best = d->BestOf(mode_);
+            if (best < best_) best = best_;
+            d->SavePlayerData();
+        },
+        [self, m, best_] {
+            if (DataManager* d = self.Get(); d && d->_bestInFlight[m] == best_) d->_bestInFlight[m] = 0;
+        });
+}
+
+void DataManager::PushCoins(std::int64_t uuid_, std::optional<std::int32_t> received_) {
+    const std::int32_t delta = localData.usedGold();
+    if (_inFlight[kCoinSlot]) {
+        // The record moves when that request's answer arrives; a push asked for now follows it.
+        if (delta != 0) _pushAgain[kCoinSlot] = true;
+        return;
+    }
+    if (delta == 0) {
+        if (received_) playerData->gold = *received_;
+        return;
+    }
+    if (uuid_ == 0 || !IsInternetConnected()) return;  // waits in its counter
+    const std::int32_t base = received_.value_or(playerData->gold);
+    _inFlight[kCoinSlot] = true;
+    engine::Handle<DataManager> self(this);
+    Api().UpdateCoin(
+        uuid_, Clamped(std::int64_t{base} - delta),
+        [self, base, delta] {
+            engine::Log::Info("Update used coin ---> " + std::to_string(delta));
+            DataManager* d = self.Get();
+            if (!d) return;
+            d->playerData->gold = Clamped(std::int64_t{base} - delta);
+            d->localData.usedGold(Clamped(std::int64_t{d->localData.usedGold()} - delta));
+            d->SavePlayerData();
+        },
+        [self] {
+            if (DataManager* d = self.Get()) d->PushAgainIfAsked(kCoinSlot);
+        });
+}
+
+void DataManager::PushItem(const ItemCounter& item_, std::int64_t uuid_, std::optional<std::int32_t> received_) {
+    const std::size_t slot = 1 + static_cast<std::size_t>(item_.id);
+    const std::int32_t delta = (localData.*item_.read)();
+    if (_inFlight[slot]) {
+        if (delta != 0) _pushAgain[slot] = true;
+        return;
+    }
+    if (delta == 0) {
+        if (received_) (*playerData).*item_.member = *received_;
+        return;
+    }
+    if (uuid_ == 0 || !IsInternetConnected()) return;
+    _inFlight[slot] = true;
+    engine::Handle<DataManager> self(this);
+    const ItemCounter* item = &item_;
+    auto confirmed = [self, item, delta] {
+        engine::Log::Info(item->logLine + std::to_string(delta));
+        DataManager* d = self.Get();
+        if (!d) return;
+        std::int32_t& member = (*d->playerData).*item->member;
+        member = Clamped(std::int64_t{member} - delta);
+        (d->localData.*item->write)(Clamped(std::int64_t{(d->localData.*item->read)()} - delta));
+        d->SavePlayerData();
+    };
+    auto settled = [self, slot] {
+        if (DataManager* d = self.Get()) d->PushAgainIfAsked(slot);
+    };
+    if (delta > 0)
+        Api().UseItem(uuid_, item_.id, delta, confirmed, settled);
+    else
+        Api().BuyItem(uuid_, item_.id, Clamped(-std::int64_t{delta}), confirmed, settled);
+}
+
+void DataManager::PushAgainIfAsked(std::size_t slot_) {
+    _inFlight[slot_] = false;
+    if (!_pushAgain[slot_]) return;
+    _pushAgain[slot_] = false;
+    if (!playerData) return;
+    if (slot_ == kCoinSlot)
+        PushCoins(playerData->uuid, std::nullopt);
+    else
+        PushItem(kItemCounters[slot_ - 1], playerData->uuid, std::nullopt);
+}
+
+std::int32_t& DataManager::BestOf(GameMode mode_) {
+    return mode_ == GameMode::Arcade ? playerData->arcadeBestScore : playerData->normalBestScore;
+}
+
+}  // namespace marblix

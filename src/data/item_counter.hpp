@@ -1,0 +1,32 @@
+#pragma once
+// The four item counters beside their record members, service item ids and log lines, in the
+// order the synchronisation reports them: Undo, Hammer, Bomb, TNT.
+#include <array>
+#include <cstdint>
+
+#include "board/rules/board_types.hpp"
+#include "data/local_player_data.hpp"
+#include "data/player_data.hpp"
+
+namespace marblix {
+
+struct ItemCounter {
+    PowerItemID id;
+    std::int32_t PlayerData::*member;
+    std::int32_t (LocalPlayerData::*read)() const;
+    void (LocalPlayerData::*write)(std::int32_t);
+    const char* logLine;
+};
+
+inline const std::array<ItemCounter, 4> kItemCounters{{
+    {PowerItemID::Undo, &PlayerData::backCount, &LocalPlayerData::usedBack, &LocalPlayerData::usedBack,
+     "Update back count ---> "},
+    {PowerItemID::Hammer, &PlayerData::hammerCount, &LocalPlayerData::usedHammer, &LocalPlayerData::usedHammer,
+     "Update hammer count ---> "},
+    {PowerItemID::Bomb, &PlayerData::bombCount, &LocalPlayerData::usedBomb, &LocalPlayerData::usedBomb,
+     "Update bomb count ---> "},
+    {PowerItemID::TNT, &PlayerData::colorBombCount, &LocalPlayerData::usedColoredBomb,
+     &LocalPlayerData::usedColoredBomb, "Update colored bomb count ---> "},
+}};
+
+}  // namespace marblix

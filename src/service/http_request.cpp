@@ -1,0 +1,98 @@
+#include "service/http_request.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "data/data_manager.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/world.hpp"
+#include "platform/net/http.hpp"
+#include "platform/sys/log.hpp"
+#include "service/http_error_code.hpp"
+#include "service/service_utils.hpp"
+#include "service/url_request.hpp"
+
+namespace marblix {
+
+namespace {
+
+struct Outcome {
+    bool done = false;
+    engine::HttpResult result;
+};
+
+// A routine stopped mid-transfer (its object destroyed) takes the transfer with it.
+struct TransferGuard {
+    engine::HttpTransferId id = 0;
+    TransferGuard() = default;
+    TransferGuard(const TransferGuard&) = delete;
+    TransferGuard& operator=(const TransferGuard&) = delete;
+    ~TransferGuard() {
+        if (id) engine::Http::Shared().Cancel(id);
+    }
+};
+
+}  // namespace
+
+HTTPRequest* HTTPRequest::instance() {
+    engine::World* w = engine::World::Current();
+    if (!w) return nullptr;
+    return w->CreateObject("[HTTPRequest]")->AddComponent<HTTPRequest>();
+}
+
+void HTTPRequest::Send(std::shared_ptr<URLRequest> requestHandler, std::string method) {
+    if (HTTPRequest* sender = instance()) sender->Request(std::move(requestHandler), std::move(method));
+}
+
+void HTTPRequest::Request(std::shared_ptr<URLRequest> requestHandler, std::string method) {
+    engine::Component* host = this;
+    if (DataManager::IsInstanceValid()) host = DataManager::instance();
+    host->StartRoutine(_Request(std::move(requestHandler), std::move(method),
+                                engine::Handle<engine::GameObject>(&gameObject())));
+}
+
+engine::Routine HTTPRequest::_Request(std::shared_ptr<URLRequest> requestHandler, std::string method,
+                                      engine::Handle<engine::GameObject> carrier) {
+    URLRequest& request = *requestHandler;
+    request.Waiting();
+
+    auto outcome = std::make_shared<Outcome>();
+    auto deliver = [outcome](engine::HttpResult result) {
+        outcome->result = std::move(result);
+        outcome->done = true;
+    };
+    engine::HttpTransferOptions limit;
+    limit.totalTimeoutMs = std::max<long>(1, request.timeoutTrigger);
+
+    TransferGuard transfer;
+    if (method == "POST") {
+        engine::FormFields form;
+        for (const auto& [key, value] : request.httpParams) form.push_back({key, TextForm(value)});
+        engine::Log::Info(request.fullURL + " - param : " + ServiceUtils::Serialize(request.httpParams));
+        transfer.id = engine::Http::Shared().PostForm(request.fullURL, form, deliver, limit);
+    } else {
+        transfer.id = engine::Http::Shared().Get(request.fullURL, deliver, limit);
+    }
+
+    while (!outcome->done) co_await engine::NextFrame{};
+    transfer.id = 0;
+
+    const engine::HttpResult& result = outcome->result;
+    if (!result.ok) {
+        engine::Log::Error("Error: " + result.error);
+        if (result.error.find("500") != std::string::npos) engine::Log::Error(request.fullURL);
+        request.errorMessage = result.error;
+        request.respondCode = HTTPErrorCode::FAILED;
+        request.Failed(result.error);
+    } else {
+        request.respondCode = HTTPErrorCode::OK;
+        request.respondByteArray.assign(result.body.begin(), result.body.end());
+        request.respondText = result.body;
+        request.Success();
+    }
+
+    if (engine::GameObject* obj = carrier.Get())
+        if (engine::World* w = engine::World::Current()) w->Destroy(obj);
+}
+
+}  // namespace marblix

@@ -1,0 +1,34 @@
+#pragma once
+// The sender: runs one transfer as a frame routine. Each transfer gets its own scene object
+// "[HTTPRequest]", destroyed when the transfer ends; the routine itself runs on the DataManager
+// object, the one object that lasts the whole run, so a scene change never cuts a request short.
+#include <memory>
+#include <string>
+
+#include "platform/core/component.hpp"
+#include "platform/core/handle.hpp"
+
+namespace engine {
+class GameObject;
+}
+
+namespace marblix {
+
+class URLRequest;
+
+class HTTPRequest : public engine::Component {
+public:
+    // A new "[HTTPRequest]" object with this component, on every access.
+    static HTTPRequest* instance();
+    static void Send(std::shared_ptr<URLRequest> requestHandler, std::string method);
+
+    // Starts the transfer's routine (on the DataManager object; on this one when there is none).
+    void Request(std::shared_ptr<URLRequest> requestHandler, std::string method);
+
+private:
+    // Static: the routine outlives this component when the scene that held it goes.
+    static engine::Routine _Request(std::shared_ptr<URLRequest> requestHandler, std::string method,
+                                    engine::Handle<engine::GameObject> carrier);
+};
+
+}  // namespace marblix

@@ -1,0 +1,61 @@
+#pragma once
+// The game's only client of its game service: one operation per service call. Each packs its
+// arguments into named parameters (in the order the service reads them), POSTs them to the base
+// address plus the operation's path, checks the answer and calls the caller's success action only
+// for result code 1. Every action may be empty.
+//
+// Beyond the service's own contract, the operations that report counters (PostScore, UpdateCoin,
+// UseItem, BuyItem) take an optional onSettled_, called once when a sent request has ended however
+// it ended (after onSuccess_ when there is one), so that the synchronisation knows a change is no
+// longer in flight. A request dropped for lack of network is never sent and calls nothing.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/rules/board_types.hpp"
+#include "ui/singleton_mono.hpp"
+
+namespace marblix {
+
+struct PlayerData;
+struct RankingJSON;
+class URLRequest;
+
+class NetworkApiManager : public SingletonMono<NetworkApiManager> {
+public:
+    using Done = std::function<void()>;
+    using GotPlayer = std::function<void(const PlayerData&)>;
+    using GotRanking = std::function<void(const RankingJSON&)>;
+
+    void Awake() override;
+
+    void CheckIdentify(const std::string& id_, const std::string& platform_, const std::string& name_,
+                       const std::string& deviceModel_, GotPlayer onSuccess_, Done onFailed_);
+    // On result 1 the record goes through DataManager::SyncPlayerData before onSuccess_ runs.
+    void SyncFacebookID(std::int64_t uuid_, const std::string& fbID_, const std::string& name_, Done onSuccess_,
+                        Done onFailed_);
+    void GetDataPlayerByUUID(std::int64_t uuid_, GotPlayer onSuccess_, Done onFailed_);
+    // Sends nothing for uuid 0.
+    void PostScore(std::int64_t uuid_, std::int32_t score_, std::int32_t mode_, Done onSuccess_, Done onSettled_ = {});
+    // Sends nothing for uuid 0.
+    void ChangeUserName(std::int64_t uuid_, const std::string& userName, Done onSuccess_);
+    // coin_ is the new balance, not a change.
+    void UpdateCoin(std::int64_t uuid_, std::int32_t coin_, Done onSuccess_, Done onSettled_ = {});
+    void UseItem(std::int64_t uuid_, PowerItemID itemID_, std::int32_t count, Done onSuccess_, Done onSettled_ = {});
+    void BuyItem(std::int64_t uuid_, PowerItemID itemID_, std::int32_t count, Done onSuccess_, Done onSettled_ = {});
+    void GetRanking(const std::vector<std::string>& friends, GotRanking onSuccess_);
+    // For the live record's uuid.
+    void PushNotification(Done onSuccess_);
+
+    // The friends parameter of GetRanking: a JSON array of the ids as strings, written by a JSON
+    // writer, so no id can break out of its string.
+    static std::string FriendsParameter(const std::vector<std::string>& friends);
+
+    // Hooks of the request pipeline; nothing to do on a desktop.
+    static void NetworkWaiting() {}
+    static void NetworkFailed(URLRequest&) {}
+    static void NetworkNotAvailable(URLRequest&) {}
+};
+
+}  // namespace marblix
