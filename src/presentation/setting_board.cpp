@@ -2,6 +2,10 @@
 
 #include "platform/anim/animator.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/core/input.hpp"
+#include "platform/core/world.hpp"
+#include "platform/widgets/image.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "presentation/audio_manager.hpp"
 
 namespace marblix {
@@ -20,6 +24,17 @@ void SettingBoard::Start() { RefreshOffIcons(); }
 void SettingBoard::Update() {
     // The pause menu switches the same channels: follow it, without looking every frame.
     if (AudioManager::instance()->muteChanges != seenMuteChanges_) RefreshOffIcons();
+    if (isShowed && PressedElsewhere()) SetShowed(false);
+}
+
+bool SettingBoard::PressedElsewhere() const {
+    const engine::InputState* in = engine::Input::state;
+    if (!in || !in->buttonDown) return false;
+    for (engine::GameObject* b : {musicBtn(), soundBtn(), toggle.Get()}) {
+        const auto* rect = b ? b->GetComponent<engine::RectTransform>() : nullptr;
+        if (rect && rect->ScreenRect().Contains(in->mousePosition)) return false;
+    }
+    return true;
 }
 
 void SettingBoard::RefreshOffIcons() {
@@ -27,13 +42,24 @@ void SettingBoard::RefreshOffIcons() {
     seenMuteChanges_ = audio->muteChanges;
     ShowOffIcon(musicBtn(), audio->isMusicMuted());
     ShowOffIcon(soundBtn(), audio->isSoundMuted());
+    if (engine::Image* icon = toggleIcon.Get()) {
+        const engine::SpritePtr& want = audio->isMusicMuted() && audio->isSoundMuted() ? soundOffIcon : soundOnIcon;
+        if (want && icon->sprite != want) {
+            icon->sprite = want;
+            ++world().changeCounter;
+        }
+    }
+}
+
+void SettingBoard::SetShowed(bool showed_) {
+    isShowed = showed_;
+    if (engine::GameObject* bg = board())
+        if (auto* animator = bg->GetComponent<engine::Animator>()) animator->SetBool(SHOWED_PARAMETER, isShowed);
 }
 
 void SettingBoard::OnSettingBtnClick() {
     AudioManager::instance()->PlayBtnClick();
-    isShowed = !isShowed;
-    if (engine::GameObject* bg = board())
-        if (auto* animator = bg->GetComponent<engine::Animator>()) animator->SetBool(SHOWED_PARAMETER, isShowed);
+    SetShowed(!isShowed);
 }
 
 void SettingBoard::OnMusicBtnClick() {
@@ -41,6 +67,7 @@ void SettingBoard::OnMusicBtnClick() {
     audio->isMusicMuted(!audio->isMusicMuted());
     audio->PlayBtnClick();
     ShowOffIcon(musicBtn(), audio->isMusicMuted());
+    RefreshOffIcons();
 }
 
 void SettingBoard::OnSoundBtnClick() {
@@ -48,7 +75,7 @@ void SettingBoard::OnSoundBtnClick() {
     audio->isSoundMuted(!audio->isSoundMuted());
     // After the switch: turning effects off is silent, turning them on clicks.
     audio->PlayBtnClick();
-    ShowOffIcon(soundBtn(), audio->isSoundMuted());
+    RefreshOffIcons();
 }
 
 }  // namespace marblix

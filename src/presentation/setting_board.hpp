@@ -2,10 +2,15 @@
 // A small slide-out board on the play screen with a music and a sound switch, each showing its
 // "OffIcon" while that channel is muted. Its child "BG" is the board and carries an animator whose
 // bool "isShowed" slides it out or back; the switches are "BG/MusicBtn" and "BG/SoundBtn".
+// Only its buttons take taps: a press anywhere else folds it away and still reaches what lies
+// beneath (a cell of the board). The toggle's own icon shows silence while both channels are muted.
 #include "platform/core/component.hpp"
+#include "platform/core/handle.hpp"
+#include "platform/render/sprite.hpp"
 
 namespace engine {
 class GameObject;
+class Image;
 }
 
 namespace marblix {
@@ -18,6 +23,9 @@ public:
     static constexpr const char* SHOWED_PARAMETER = "isShowed";
 
     bool isShowed = false;
+    engine::Handle<engine::GameObject> toggle;  // the button that slides the board out
+    engine::Handle<engine::Image> toggleIcon;
+    engine::SpritePtr soundOnIcon, soundOffIcon;
 
     engine::GameObject* board() const;
     engine::GameObject* musicBtn() const;
@@ -33,6 +41,9 @@ public:
 
 private:
     void RefreshOffIcons();
+    void SetShowed(bool showed_);
+    // A press began this frame outside the board's buttons.
+    bool PressedElsewhere() const;
     int seenMuteChanges_ = -1;
     static void ShowOffIcon(engine::GameObject* button_, bool muted_);
 };

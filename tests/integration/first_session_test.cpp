@@ -18,6 +18,8 @@
 #include "presentation/audio_manager.hpp"
 #include "presentation/hint_banner.hpp"
 #include "presentation/refusal_feedback.hpp"
+#include "presentation/setting_board.hpp"
+#include "platform/render/camera.hpp"
 #include "presentation/undo_button_look.hpp"
 #include "screens/back_key_handler.hpp"
 #include "screens/screens_fixture.hpp"
@@ -216,6 +218,25 @@ TEST_F(FirstSessionTest, AHintNeverTakesATapMeantForTheBoard) {
     TapCell(3, 8);
     tw.RunSeconds(1.0);
     EXPECT_NE(tile(3, 8).item(), nullptr);
+}
+
+TEST_F(FirstSessionTest, TheOpenSoundBoardFoldsOnATapMeantForTheCellBeneathAndTheCellGetsIt) {
+    PlayNormal();
+    ClearBoard(tw);
+    tile(8, 8).SpawnItem(false, ItemColor::Red);
+    tw.Step();
+    Tap(HudPart("SettingBoard/ToggleBtn"));
+    tw.RunSeconds(0.5);
+    auto* board = HudPart("SettingBoard")->GetComponent<SettingBoard>();
+    ASSERT_TRUE(board->isShowed);
+    // The top-right cell lies under the open board, between its two switches.
+    const engine::Vec2 music = Centre(HudPart("SettingBoard/BG/MusicBtn"));
+    const engine::Vec2 sound = Centre(HudPart("SettingBoard/BG/SoundBtn"));
+    const engine::Vec3 cell = engine::Camera::main()->WorldToScreenPoint(tile(8, 8).transform().position());
+    const engine::Vec2 between{cell.x, (music.y + sound.y) / 2};
+    tw.TapScreen(between);
+    EXPECT_FALSE(board->isShowed);
+    EXPECT_EQ(grid().currentItem.Get(), tile(8, 8).item()) << "the ball under it was chosen";
 }
 
 // --- Best scores are kept ---------------------------------------------------------------------

@@ -245,7 +245,7 @@ void BuildSettingBoard(GameObject* hud) {
     // Folds up into its top edge, under the toggle.
     const Vec2 bgTop{kBoardToggleCentre.x, kBoardToggleCentre.y + 4};
     Rect(bg)->Place({0, 1}, {bgTop.x, -bgTop.y}, kBoardBgSize, {0.5f, 1});
-    Picture(bg, "settings_board", kBoardBgSize, true);
+    Picture(bg, "settings_board", kBoardBgSize);  // only its buttons take taps
     bg->AddComponent<engine::CanvasGroup>();
     const float k = kBoardBgSize.x / 140;
     const float btn = 75;
@@ -297,6 +297,13 @@ void BuildSettingBoard(GameObject* hud) {
     toggle->onClick.AddListener([self] {
         if (SettingBoard* s = self.Get()) s->OnSettingBtnClick();
     });
+    settings->toggle.Reset(&toggle->gameObject());
+    if (GameObject* icon = toggle->gameObject().Find("Icon")) {
+        settings->toggleIcon.Reset(icon->GetComponent<engine::Image>());
+        const float glyph = 64 * kBoardToggleSize / 120;  // as the round button draws its glyph
+        settings->soundOnIcon = UiSprite("icon_sound_on", {glyph, glyph});
+        settings->soundOffIcon = UiSprite("icon_sound_off", {glyph, glyph});
+    }
 }
 
 void BuildTopBar(GameObject* hud, GUIManager_Main& gui) {

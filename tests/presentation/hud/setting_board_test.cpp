@@ -3,6 +3,7 @@
 #include "platform/anim/animator.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/widgets/canvas_group.hpp"
+#include "platform/widgets/image.hpp"
 #include "presentation/audio_manager.hpp"
 #include "presentation/setting_board.hpp"
 
@@ -70,6 +71,39 @@ TEST_F(SettingBoardTest, SwitchingSoundOffIsSilentAndOnClicks) {
     EXPECT_FALSE(audio().isSoundMuted());
     EXPECT_FALSE(OffShown("SoundBtn"));
     EXPECT_TRUE(audio().buttonClick->isPlaying());
+}
+
+TEST_F(SettingBoardTest, APressAnywhereElseFoldsItAway) {
+    Build();
+    OpenBoard();
+    // Between its two switches, then far from it: neither is a button of the board.
+    const engine::Vec2 music = Centre(Part("SettingBoard/BG/MusicBtn"));
+    const engine::Vec2 sound = Centre(Part("SettingBoard/BG/SoundBtn"));
+    tw.TapScreen((music + sound) * 0.5f);
+    EXPECT_FALSE(Board()->isShowed);
+    EXPECT_FALSE(audio().isMusicMuted());
+    EXPECT_FALSE(audio().isSoundMuted());
+    OpenBoard();
+    tw.TapScreen({100, 600});
+    EXPECT_FALSE(Board()->isShowed);
+    tw.RunSeconds(0.4);
+    EXPECT_FLOAT_EQ(BoardAlpha(), 0.0f);
+}
+
+TEST_F(SettingBoardTest, TheToggleShowsSilenceWhileBothChannelsAreMuted) {
+    Build();
+    auto* icon = Part("SettingBoard/ToggleBtn/Icon")->GetComponent<engine::Image>();
+    SettingBoard* board = Board();
+    EXPECT_EQ(icon->sprite, board->soundOnIcon);
+    audio().isMusicMuted(true);
+    tw.Step();
+    EXPECT_EQ(icon->sprite, board->soundOnIcon) << "the sound still plays";
+    audio().isSoundMuted(true);
+    tw.Step();
+    EXPECT_EQ(icon->sprite, board->soundOffIcon);
+    audio().isMusicMuted(false);
+    tw.Step();
+    EXPECT_EQ(icon->sprite, board->soundOnIcon);
 }
 
 TEST_F(SettingBoardTest, IconsFollowASwitchMadeElsewhere) {
