@@ -6,7 +6,6 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
-#include <future>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -115,7 +114,8 @@ private:
 
 struct WriteJob {
     const Storage::Work* work;
-    std::promise<void> done;
+    std::exception_ptr failure;
+    bool done = false;
 };
 
 class SqliteStorage final : public Storage {
@@ -134,7 +134,6 @@ public:
         writer_->Exec("PRAGMA wal_autocheckpoint=0");
         writer_->Exec("PRAGMA journal_size_limit=67108864");  // a log grown under load shrinks back
         checkpointer_ = std::make_unique<SqliteConnection>(path_);
-        thread_ = std::thread([this] { WriterLoop(); });
         checkpointThread_ = std::thread([this] { CheckpointLoop(); });
     }
 
@@ -143,21 +142,36 @@ public:
             std::lock_guard<std::mutex> lock(mutex_);
             stopping_ = true;
         }
-        wake_.notify_all();
         checkpointWake_.notify_all();
-        thread_.join();
         checkpointThread_.join();
     }
 
+    // Group commit without a thread of its own: whichever waiting request finds nobody committing
+    // commits everything queued, its own work included, and wakes the others. Under load each fsync
+    // covers many requests, and no hand-over to another thread stands between a request and its commit.
     void Write(const Work& work) override {
-        WriteJob job{&work, {}};
-        auto finished = job.done.get_future();
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            queue_.push_back(&job);
+        WriteJob job{&work, nullptr};
+        std::unique_lock<std::mutex> lock(mutex_);
+        queue_.push_back(&job);
+        while (!job.done) {
+            if (committing_) {
+                committed_.wait(lock);
+                continue;
+            }
+            committing_ = true;
+            std::vector<WriteJob*> batch;
+            while (!queue_.empty() && batch.size() < kMaxBatch) {
+                batch.push_back(queue_.front());
+                queue_.pop_front();
+            }
+            lock.unlock();
+            CommitBatch(batch);
+            lock.lock();
+            for (auto* j : batch) j->done = true;
+            committing_ = false;
+            committed_.notify_all();
         }
-        wake_.notify_one();
-        finished.get();  // rethrows what the work threw
+        if (job.failure) std::rethrow_exception(job.failure);
     }
 
     void Read(const Work& work) override {
@@ -177,22 +191,6 @@ public:
     std::string Describe() const override { return "SQLite " + path_; }
 
 private:
-    void WriterLoop() {
-        for (;;) {
-            std::vector<WriteJob*> batch;
-            {
-                std::unique_lock<std::mutex> lock(mutex_);
-                wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-                if (queue_.empty()) return;  // stopping, nothing left
-                while (!queue_.empty() && batch.size() < kMaxBatch) {
-                    batch.push_back(queue_.front());
-                    queue_.pop_front();
-                }
-            }
-            CommitBatch(batch);
-        }
-    }
-
     void CheckpointLoop() {
         std::unique_lock<std::mutex> lock(mutex_);
         while (!stopping_) {
@@ -208,7 +206,7 @@ private:
         try {
             writer_->Exec("BEGIN IMMEDIATE");
         } catch (...) {
-            for (auto* job : batch) job->done.set_exception(std::current_exception());
+            for (auto* job : batch) job->failure = std::current_exception();
             return;
         }
         try {
@@ -218,13 +216,10 @@ private:
             // Nothing of this batch was kept: every request in it hears of the failure.
             auto why = std::current_exception();
             try { writer_->Exec("ROLLBACK"); } catch (...) {}
-            for (auto* job : batch) job->done.set_exception(why);
+            for (auto* job : batch) job->failure = why;
             return;
         }
-        for (std::size_t i = 0; i < batch.size(); ++i) {
-            if (failures[i]) batch[i]->done.set_exception(failures[i]);
-            else batch[i]->done.set_value();
-        }
+        for (std::size_t i = 0; i < batch.size(); ++i) batch[i]->failure = failures[i];
     }
 
     // Each request in a savepoint of its own: a request that fails is undone alone.
@@ -272,10 +267,10 @@ private:
     std::string path_;
     std::unique_ptr<SqliteConnection> writer_;
     std::unique_ptr<SqliteConnection> checkpointer_;
-    std::thread thread_;
     std::thread checkpointThread_;
     std::mutex mutex_;
-    std::condition_variable wake_;  // the writer's
+    std::condition_variable committed_;
+    bool committing_ = false;
     std::condition_variable checkpointWake_;
     std::deque<WriteJob*> queue_;
     bool stopping_ = false;

@@ -7,7 +7,7 @@
 namespace marblix_service {
 
 // One SQLite file in WAL mode with synchronous=FULL. Writes of concurrent requests are committed
-// together by one writer thread (group commit): each request runs in a savepoint of its own, so a
+// together (group commit): each request runs in a savepoint of its own, so a
 // failing request leaves no trace while the others keep theirs, and everyone is answered after the
 // one fsync that covers them all. Reads run on their own connections, beside the writer.
 std::unique_ptr<Storage> OpenSqliteStorage(const std::string& path);
