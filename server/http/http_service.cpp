@@ -1,6 +1,7 @@
 #include "http/http_service.hpp"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <stdexcept>
@@ -10,6 +11,14 @@
 namespace marblix_service {
 
 namespace {
+
+// Debian's library listens with a backlog of 5, so a burst of new connections overflowed the
+// queue: connections stalled for a second or were dropped unanswered. Listening again on the bound
+// socket widens the queue.
+class WideBacklogServer : public httplib::Server {
+public:
+    void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+};
 
 struct Outcome {
     int respond = -1;
@@ -35,7 +44,8 @@ void NoteOutcome(int respond, const std::string& fault) {
     tOutcome.fault = fault;
 }
 
-HttpService::HttpService(HttpOptions options) : options_(std::move(options)), server_(std::make_unique<httplib::Server>()) {
+HttpService::HttpService(HttpOptions options)
+    : options_(std::move(options)), server_(std::make_unique<WideBacklogServer>()) {
     auto& s = *server_;
     const int threads = options_.threads;
     s.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
@@ -87,6 +97,7 @@ int HttpService::Bind() {
     if (port <= 0)
         throw std::runtime_error("cannot listen on " + options_.host + ":" + std::to_string(options_.port) +
                                  " (address in use or not local?)");
+    static_cast<WideBacklogServer&>(*server_).WidenBacklog();
     return port;
 }
 

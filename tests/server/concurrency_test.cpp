@@ -16,8 +16,11 @@ protected:
         std::vector<std::thread> threads;
         for (int c = 0; c < clients; ++c)
             threads.emplace_back([&] {
-                for (int i = 0; i < each; ++i)
-                    if (Post(path, form).respond() == 1) ++acknowledged;
+                for (int i = 0; i < each; ++i) {
+                    auto r = Post(path, form);
+                    if (r.respond() == 1) ++acknowledged;
+                    if (r.status == 0) ADD_FAILURE() << "no answer: " << r.failure;
+                }
             });
         for (auto& t : threads) t.join();
         return acknowledged;

@@ -84,7 +84,10 @@ Reply ServiceFixture::PostBody(const std::string& path, const std::string& body,
     cli.set_tcp_nodelay(true);  // as the game's client does
     auto res = cli.Post(path.c_str(), body, contentType.c_str());
     Reply out;
-    if (!res) return out;
+    if (!res) {
+        out.failure = httplib::to_string(res.error());
+        return out;
+    }
     out.status = res->status;
     out.body = nlohmann::json::parse(res->body, nullptr, false);
     return out;

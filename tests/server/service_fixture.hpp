@@ -26,6 +26,7 @@ using Form = std::vector<std::pair<std::string, std::string>>;
 struct Reply {
     int status = 0;
     nlohmann::json body;  // discarded when the body is not JSON
+    std::string failure;  // why no answer came, for test messages
     int respond() const { return body.is_object() ? body.value("respond", -1) : -1; }
 };
 
