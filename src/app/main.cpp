@@ -28,6 +28,7 @@
 #include "platform/net/texture_download.hpp"
 #include "platform/widgets/event_system.hpp"
 #include "screens/back_key_handler.hpp"
+#include "platform/render/art_cache.hpp"
 #include "platform/render/render_system.hpp"
 #include "platform/store/preference_store.hpp"
 #include "platform/sys/device.hpp"
@@ -195,6 +196,9 @@ int main(int argc, char** argv) {
     else
         engine::AudioDevice::OpenSdl();
     engine::Renderer::SetCurrent(&backend->renderer());
+    // Art rasterised once per screen scale is kept between starts (not for headless runs, which
+    // are tests and tools).
+    if (!headless) engine::ArtCache::SetFolder(engine::ArtCache::DefaultFolder());
 
     engine::World world;
     world.screenWidth = backend->pixelWidth();

@@ -133,8 +133,7 @@ bool AudioManager::PrepareMusic(int index_) {
     engine::AudioDevice& device = engine::AudioDevice::Current();
     if (!device.Open() || device.IsSilent()) {
         const double seconds = index_ == 0 ? HOME_MUSIC_SECONDS : PLAY_MUSIC_SECONDS;
-        std::vector<std::int16_t> silence(static_cast<std::size_t>(seconds * engine::AudioClip::kSampleRate) * 2);
-        track->clip = std::make_shared<engine::AudioClip>(name, std::move(silence));
+        track->clip = engine::AudioClip::Silence(name, seconds);
         return true;
     }
     for (const auto& job : pending_)

@@ -55,6 +55,12 @@ AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int ch
 // Defined here so the backend's data (which may stop a playing sound) goes before the samples.
 AudioClip::~AudioClip() { backend_.reset(); }
 
+std::shared_ptr<AudioClip> AudioClip::Silence(std::string name, double seconds) {
+    auto clip = std::make_shared<AudioClip>(std::move(name), std::vector<std::int16_t>{});
+    clip->silentFrames_ = static_cast<std::size_t>(std::max(0.0, seconds) * kSampleRate);
+    return clip;
+}
+
 float AudioClip::length() const { return static_cast<float>(frameCount()) / static_cast<float>(kSampleRate); }
 
 }  // namespace engine

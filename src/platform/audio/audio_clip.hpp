@@ -17,13 +17,16 @@ public:
     // Mono is doubled to stereo, other rates are resampled; more than two channels keep the first two.
     AudioClip(std::string name, std::vector<std::int16_t> samples, int channels = kChannels,
               int sampleRate = kSampleRate);
+    // A clip of this length that holds no samples: it "plays" for its length where nothing is heard,
+    // without seconds of zeros in memory.
+    static std::shared_ptr<AudioClip> Silence(std::string name, double seconds);
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
     const std::string& name() const { return name_; }
     float length() const;  // seconds
-    std::size_t frameCount() const { return samples_.size() / kChannels; }
+    std::size_t frameCount() const { return samples_.empty() ? silentFrames_ : samples_.size() / kChannels; }
     const std::vector<std::int16_t>& samples() const { return samples_; }
 
     // Whatever the playing backend keeps per clip (a mixer chunk); made on first play, freed with the clip.
@@ -36,6 +39,7 @@ public:
 private:
     std::string name_;
     std::vector<std::int16_t> samples_;
+    std::size_t silentFrames_ = 0;
     mutable std::unique_ptr<BackendData> backend_;
 };
 

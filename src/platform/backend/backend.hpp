@@ -37,6 +37,8 @@ public:
     virtual bool headless() const = 0;
     // Which renderer draws and why it was chosen, for --stats and the log.
     virtual std::string rendererReason() const = 0;
+    // The window was uncovered since the last call: its picture must be drawn whole again.
+    virtual bool TakeExposed() { return false; }
 };
 
 std::unique_ptr<Backend> MakeSdlBackend();

@@ -28,6 +28,7 @@ bool FrameRunner::Tick() {
         ++world_.changeCounter;
         render_.Invalidate();
     }
+    if (backend_.TakeExposed()) render_.Invalidate();
     world_.screenDpi = backend_.dpi();
     ScriptPlayer* script = options_.script;
     if (script && options_.stopWhenScriptEnds && script->finished()) return false;

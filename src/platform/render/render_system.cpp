@@ -7,6 +7,7 @@
 #include "platform/core/world.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/drawable.hpp"
+#include "platform/render/frame_damage.hpp"
 #include "platform/render/renderer.hpp"
 
 namespace engine {
@@ -54,22 +55,54 @@ bool RenderSystem::Prepare(World& world, Renderer& renderer) {
     int size[2] = {renderer.width(), renderer.height()};
     h = Mix(h, size, sizeof size);
     for (const auto& it : items) {
-        h = Mix(h, &it.texture, sizeof it.texture);
-        h = Mix(h, &it.src, sizeof it.src);
-        h = Mix(h, it.corners.data(), sizeof(Vec2) * 4);
-        h = Mix(h, &it.color, sizeof it.color);
-        h = Mix(h, &it.clipped, sizeof it.clipped);
-        if (it.clipped) h = Mix(h, &it.clip, sizeof it.clip);
+        const std::uint64_t k = ItemKey(it);
+        h = Mix(h, &k, sizeof k);
     }
     if (h == lastHash_) return false;
     lastHash_ = h;
     return true;
 }
 
-void RenderSystem::Present(Renderer& renderer) {
-    renderer.BeginFrame(clear_);
-    for (const auto& it : list_.items()) renderer.Draw(it);
-    renderer.EndFrame();
+void RenderSystem::Present(Renderer& renderer) { Show(renderer, list_.items(), clear_); }
+
+void RenderSystem::Show(Renderer& renderer, const std::vector<DrawItem>& items, Color clear) {
+    clear_ = clear;
+    const int w = renderer.width(), h = renderer.height();
+    const PixelRect screen{0, 0, w, h};
+    const bool partial = renderer.KeepsLastFrame() && !shown_.empty() && shownW_ == w && shownH_ == h &&
+                         std::memcmp(&shownClear_, &clear_, sizeof clear_) == 0;
+    std::vector<ShownItem> now = renderer.KeepsLastFrame() ? Summarise(items) : std::vector<ShownItem>{};
+    std::vector<PixelRect> damage = partial ? FrameDamage::Between(shown_, now, screen) : std::vector<PixelRect>{};
+    if (!partial || (damage.size() == 1 && damage[0] == screen)) {
+        renderer.BeginFrame(clear_);
+        for (const auto& it : items) renderer.Draw(it);
+        renderer.EndFrame();
+        lastPixels_ = screen.Area();
+    } else {
+        lastPixels_ = 0;
+        for (const PixelRect& r : damage) {
+            renderer.ClearRect(clear_, r);
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                const DrawItem& it = items[i];
+                PixelRect b = Intersect(now[i].bounds, r);
+                if (b.Empty()) continue;
+                // Drawn only inside the damaged rectangle; the rest of the kept frame stays as it is.
+                DrawItem cut = it;
+                cut.clipped = true;
+                cut.clip = {static_cast<float>(b.x), static_cast<float>(b.y), static_cast<float>(b.w),
+                            static_cast<float>(b.h)};
+                renderer.Draw(cut);
+            }
+            lastPixels_ += r.Area();
+        }
+        renderer.EndPartialFrame(damage);
+    }
+    if (renderer.KeepsLastFrame()) {
+        shown_ = std::move(now);
+        shownClear_ = clear_;
+        shownW_ = w;
+        shownH_ = h;
+    }
 }
 
 void RenderSystem::RenderNow(World& world, Renderer& renderer) {

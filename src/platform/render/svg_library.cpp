@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "platform/render/art_cache.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/sys/log.hpp"
 
@@ -36,7 +37,17 @@ TexturePtr SvgLibrary::Texture(const std::string& name, int w, int h) {
     auto key = std::make_tuple(name, w, h);
     auto& cache = Cache();
     if (auto it = cache.find(key); it != cache.end()) return it->second;
-    TexturePtr t = r->RasterizeSvg(src->second, w, h);
+    TexturePtr t;
+    if (!ArtCache::folder().empty()) {
+        // Pixels kept from an earlier start at this size come first; new ones are kept for the next.
+        if (auto kept = ArtCache::Load(src->second, w, h)) {
+            t = r->CreateTexture(w, h, kept->data());
+        } else if (auto px = r->RasterizeSvgPixels(src->second, w, h); !px.empty()) {
+            ArtCache::Store(src->second, w, h, px);
+            t = r->CreateTexture(w, h, px.data());
+        }
+    }
+    if (!t) t = r->RasterizeSvg(src->second, w, h);
     cache[key] = t;
     return t;
 }

@@ -1,15 +1,24 @@
 #pragma once
 // A picture the renderer can draw; the backend owns what is behind it.
+#include <cstdint>
 #include <memory>
 
 namespace engine {
 
 class Texture {
 public:
-    Texture(int w, int h) : width(w), height(h) {}
+    Texture(int w, int h) : width(w), height(h), serial(NextSerial()) {}
     virtual ~Texture() = default;
     const int width;
     const int height;
+    // Never reused, unlike an address: a new picture where a freed one lived still counts as new.
+    const std::uint64_t serial;
+
+private:
+    static std::uint64_t NextSerial() {
+        static std::uint64_t next = 0;
+        return ++next;
+    }
 };
 using TexturePtr = std::shared_ptr<Texture>;
 

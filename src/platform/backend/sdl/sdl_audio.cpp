@@ -131,7 +131,7 @@ public:
     bool IsSilent() const override { return state_ == State::Failed; }
 
     VoiceId Start(const AudioClip& clip, AudioGroup group, float volume, bool loop) override {
-        if (clip.frameCount() == 0 || !Open()) return 0;
+        if (clip.samples().empty() || !Open()) return 0;
         Mix_Chunk* chunk = ChunkOf(clip);
         if (!chunk) return 0;
         const int tag = group == AudioGroup::Music ? kMusicTag : kEffectTag;

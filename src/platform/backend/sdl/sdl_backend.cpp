@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/backend/backend.hpp"
 #include "platform/backend/sdl/sdl_gamepads.hpp"
@@ -162,7 +163,8 @@ public:
         rendererName_ = std::string(software_ ? "software" : "gpu") + " (" + driver + ")";
         reason_ = choice.reason;
         Log::Info("Renderer ---> " + rendererName_ + ": " + reason_);
-        renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, nullptr, false, rendererName_.c_str());
+        renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, nullptr, false, rendererName_.c_str(),
+                                                  software_ ? window_ : nullptr);
         float ddpi = 0;
         if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) dpi_ = ddpi;
         gamepads_ = std::make_unique<SdlGamepads>();
@@ -190,6 +192,9 @@ public:
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                         memory_->Follow(window_);
+                    // Uncovered or restored: the kept framebuffer may be stale, so draw it whole.
+                    if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+                        exposed_ = true;
                     break;
                 case SDL_MOUSEMOTION: in.PointerMoved(ToScreen(e.motion.x, e.motion.y)); break;
                 case SDL_MOUSEBUTTONDOWN:
@@ -231,12 +236,10 @@ public:
             }
             return std::max(0.0, sinceFrame() - frame);
         }
-        int ms = static_cast<int>((frame - sinceFrame()) * 1000.0);
-        if (ms > 0 && SDL_WaitEventTimeout(nullptr, ms) == 1) {
-            // An event is waiting: still keep a small pace so a mouse storm doesn't spin.
-            double e2 = sinceFrame();
-            if (e2 < frame * 0.5) SDL_Delay(static_cast<Uint32>((frame * 0.5 - e2) * 1000.0));
-        }
+        // Animating: hold the frame rate even through a storm of pointer motion, which waits
+        // in the queue for the next frame (at most one frame period later).
+        const double left = frame - sinceFrame();
+        if (left > 0) SDL_Delay(static_cast<Uint32>(left * 1000.0));
         return 0;
     }
 
@@ -253,6 +256,7 @@ public:
     float dpi() const override { return dpi_; }
     bool headless() const override { return false; }
     std::string rendererReason() const override { return rendererName_ + " — " + reason_; }
+    bool TakeExposed() override { return std::exchange(exposed_, false); }
 
 private:
     SDL_Window* window_ = nullptr;
@@ -261,6 +265,7 @@ private:
     std::string rendererName_ = "unknown";
     std::string reason_;
     bool software_ = false;
+    bool exposed_ = false;
     bool vsync_ = false;
     float dpi_ = 96;
     Uint64 lastTicks_ = 0;

@@ -37,8 +37,9 @@ const std::string& DefaultFont() {
 }
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* r, SDL_Surface* target, bool ownsTarget, const char* name)
-    : r_(r), target_(target), ownsTarget_(ownsTarget), name_(name) {
+SdlRenderer::SdlRenderer(SDL_Renderer* r, SDL_Surface* target, bool ownsTarget, const char* name,
+                         SDL_Window* softwareWindow)
+    : r_(r), target_(target), window_(softwareWindow), ownsTarget_(ownsTarget), name_(name) {
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     // Load the decoders here, on the main thread, rather than lazily inside a decoding thread.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP);
@@ -93,6 +94,27 @@ TexturePtr SdlRenderer::RasterizeSvg(std::string_view svg, int w, int h) {
     return FromSurface(s);
 }
 
+std::vector<std::uint8_t> SdlRenderer::RasterizeSvgPixels(std::string_view svg, int w, int h) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, std::max(1, w), std::max(1, h));
+    SDL_RWclose(rw);
+    if (!s) {
+        Log::Error(std::string("SVG ---> ") + IMG_GetError());
+        return {};
+    }
+    std::vector<std::uint8_t> px;
+    SDL_Surface* rgba = s->format->format == SDL_PIXELFORMAT_RGBA32 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    if (rgba && rgba->w == w && rgba->h == h) {
+        px.resize(static_cast<std::size_t>(w) * h * 4);
+        for (int y = 0; y < h; ++y)
+            std::memcpy(px.data() + static_cast<std::size_t>(y) * w * 4,
+                        static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<std::size_t>(w) * 4);
+    }
+    if (rgba && rgba != s) SDL_FreeSurface(rgba);
+    SDL_FreeSurface(s);
+    return px;
+}
+
 bool SdlRenderer::DecodePixels(const std::vector<std::uint8_t>& bytes, DecodedImage& out) const {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -119,8 +141,21 @@ TTF_Font* SdlRenderer::Font(const std::string& file, int size) {
     const std::string& path = file.empty() ? DefaultFont() : file;
     auto key = std::make_pair(path, size);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(path.c_str(), size);
-    if (!f) Log::Error("Font ---> cannot open " + path + ": " + TTF_GetError());
+    // The file is read once; every size opens over the same bytes in memory.
+    auto& bytes = fontFiles_[path];
+    if (bytes.empty()) {
+        if (SDL_RWops* in = SDL_RWFromFile(path.c_str(), "rb")) {
+            Sint64 n = SDL_RWsize(in);
+            if (n > 0) {
+                bytes.resize(static_cast<std::size_t>(n));
+                if (SDL_RWread(in, bytes.data(), 1, bytes.size()) != bytes.size()) bytes.clear();
+            }
+            SDL_RWclose(in);
+        }
+    }
+    TTF_Font* f = bytes.empty() ? nullptr
+                                : TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, size);
+    if (!f) Log::Error("Font ---> cannot open " + path + ": " + (bytes.empty() ? "unreadable" : TTF_GetError()));
     fonts_[key] = f;
     return f;
 }
@@ -177,6 +212,28 @@ void SdlRenderer::Draw(const DrawItem& it) {
 }
 
 void SdlRenderer::EndFrame() { SDL_RenderPresent(r_); }
+
+void SdlRenderer::ClearRect(Color c, const PixelRect& rect) {
+    SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
+    SDL_RenderSetClipRect(r_, &r);
+    clipOn_ = true;
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, static_cast<Uint8>(c.r * 255), static_cast<Uint8>(c.g * 255),
+                           static_cast<Uint8>(c.b * 255), 255);
+    SDL_RenderFillRect(r_, &r);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::EndPartialFrame(const std::vector<PixelRect>& rects) {
+    SDL_RenderFlush(r_);
+    if (!window_) return;  // drawing into memory: nothing to show
+    // The software renderer drew straight into the window's framebuffer: send only what changed.
+    std::vector<SDL_Rect> out;
+    out.reserve(rects.size());
+    for (const auto& r : rects) out.push_back({r.x, r.y, r.w, r.h});
+    if (SDL_UpdateWindowSurfaceRects(window_, out.data(), static_cast<int>(out.size())) != 0)
+        SDL_RenderPresent(r_);
+}
 
 bool SdlRenderer::SavePng(const std::string& path) {
     int w = width(), h = height();
