@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-namespace servicetest {
+namespace clienttest {
 
 std::string ReceivedCall::Param(const std::string& key) const {
     for (const auto& [k, v] : params)
@@ -115,4 +115,4 @@ void FakeGameService::Handle(const httplib::Request& req, httplib::Response& res
     res.set_content(reply.body, "application/json");
 }
 
-}  // namespace servicetest
+}  // namespace clienttest

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-namespace servicetest {
+namespace clienttest {
 
 struct ReceivedCall {
     std::string method;
@@ -71,4 +71,4 @@ private:
     bool stopping_ = false;
 };
 
-}  // namespace servicetest
+}  // namespace clienttest

@@ -20,10 +20,10 @@
 namespace marblix {
 namespace {
 
-using servicetest::FakeGameService;
-using servicetest::Reply;
-using servicetest::StepFor;
-using servicetest::StepUntil;
+using clienttest::FakeGameService;
+using clienttest::Reply;
+using clienttest::StepFor;
+using clienttest::StepUntil;
 using testsupport::TestWorld;
 
 struct Seen {

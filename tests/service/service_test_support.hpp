@@ -5,9 +5,11 @@
 #include <functional>
 #include <thread>
 
+#include "data/player_data.hpp"
+#include "platform/net/http.hpp"
 #include "support/test_world.hpp"
 
-namespace servicetest {
+namespace clienttest {
 
 inline bool StepUntil(testsupport::TestWorld& tw, const std::function<bool()>& done, double wallSeconds = 15.0) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
@@ -24,4 +26,16 @@ inline void StepFor(testsupport::TestWorld& tw, double wallSeconds) {
     StepUntil(tw, [] { return false; }, wallSeconds);
 }
 
-}  // namespace servicetest
+// Steps until no transfer has been in flight for a few frames in a row (answers may start more).
+inline bool Settle(testsupport::TestWorld& tw, double wallSeconds = 15.0) {
+    int quiet = 0;
+    return StepUntil(
+        tw, [&] { return (engine::Http::Shared().InFlight() == 0 ? ++quiet : (quiet = 0)) >= 5; }, wallSeconds);
+}
+
+// The service's answer carrying a player record.
+inline std::string PlayerAnswer(const marblix::PlayerData& record, int respond = 1) {
+    return "{\"respond\":" + std::to_string(respond) + ",\"playerData\":" + record.ToJson() + "}";
+}
+
+}  // namespace clienttest

@@ -30,6 +30,7 @@ TestWorld::TestWorld(int width, int height, std::uint64_t seed)
     engine::Settings::Shared().Set("service.base_url", kNoServiceUrl);
     engine::Settings::Shared().Set("games_service.user_id", "");
     engine::Settings::Shared().Set("games_service.user_name", "");
+    engine::Settings::Shared().Set("games_service.signed_in", "true");
     engine::GamesService::Reset();
     engine::Renderer::SetCurrent(&renderer_);
     engine::SvgLibrary::ClearCache();
