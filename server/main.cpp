@@ -94,7 +94,8 @@ int main(int argc, char** argv) {
     // Run can also end without a signal (the socket failed): wake the stopper so it can be joined.
     pthread_kill(stopper.native_handle(), SIGTERM);
     stopper.join();
-    LogLine("stopped");
+    const std::string stats = storage->Stats();
+    LogLine(stats.empty() ? "stopped" : "stopped after " + stats);
     FlushLog();
     return 0;
 }

@@ -23,7 +23,10 @@ std::string NumberPlaceholders(const char* text, int* count) {
     std::string out;
     int n = 0;
     for (const char* p = text; *p; ++p) {
-        if (*p == '?') out += "$" + std::to_string(++n);
+        if (*p == '?') {
+            out += '$';
+            out += std::to_string(++n);
+        }
         else out += *p;
     }
     *count = n;
@@ -68,7 +71,8 @@ public:
     }
 
     Result Run(const Sql& sql, const std::vector<Value>& params) override {
-        std::string name = "s" + std::to_string(sql.slot);
+        std::string name = std::to_string(sql.slot);
+        name.insert(0, 1, 's');
         if (!prepared_.count(sql.slot)) {
             int count = 0;
             std::string text = NumberPlaceholders(sql.text, &count);

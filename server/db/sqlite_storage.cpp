@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
 #include <exception>
 #include <map>
@@ -167,6 +168,8 @@ public:
             lock.unlock();
             CommitBatch(batch);
             lock.lock();
+            ++commits_;
+            committedWrites_ += batch.size();
             for (auto* j : batch) j->done = true;
             committing_ = false;
             committed_.notify_all();
@@ -189,6 +192,13 @@ public:
     }
 
     std::string Describe() const override { return "SQLite " + path_; }
+    std::string Stats() const override {
+        std::lock_guard<std::mutex> lock(mutex_);
+        char mean[32];
+        std::snprintf(mean, sizeof mean, "%.1f", commits_ ? double(committedWrites_) / commits_ : 0.0);
+        return std::to_string(committedWrites_) + " writes in " + std::to_string(commits_) + " commits (" + mean +
+               " a commit)";
+    }
 
 private:
     void CheckpointLoop() {
@@ -268,9 +278,10 @@ private:
     std::unique_ptr<SqliteConnection> writer_;
     std::unique_ptr<SqliteConnection> checkpointer_;
     std::thread checkpointThread_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable committed_;
     bool committing_ = false;
+    std::uint64_t commits_ = 0, committedWrites_ = 0;
     std::condition_variable checkpointWake_;
     std::deque<WriteJob*> queue_;
     bool stopping_ = false;

@@ -19,6 +19,7 @@ public:
     // Runs `work` on a consistent snapshot; it must not write.
     virtual void Read(const Work& work) = 0;
     virtual std::string Describe() const = 0;  // for the start-up line; never carries a password
+    virtual std::string Stats() const { return {}; }  // for the last line at stop
 };
 
 // "sqlite:PATH" or "postgresql://..." / "postgres://...". Applies the schema migrations.
