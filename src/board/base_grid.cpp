@@ -84,11 +84,9 @@ void BaseGrid::Initialize() {
     GameManager* gm = GameManager::instance();
     gm->state = GameState::Preparing;
     state = GridState::Idle;
-    // The rules take their chances from a generator of their own, seeded from the game's, so the
-    // same seed still plays the same game.
-    auto& random = engine::Random::Shared();
-    const auto seed = (static_cast<std::uint64_t>(random.Range(0, 0x7fffffff)) << 31) ^
-                      static_cast<std::uint64_t>(random.Range(0, 0x7fffffff));
+    // The rules take their chances from a generator of their own, derived from the run's seed and
+    // how many boards came before, so the same seed deals the same games as marblix-sim does.
+    const std::uint64_t seed = SessionSeed(engine::Random::Shared().seed(), gm->boardsStarted++);
     const GameMode mode = gm->mode == GameMode::Arcade ? GameMode::Arcade : GameMode::Normal;
     session = PlaySession(seed, mode);
     currentItem.Reset();
@@ -277,6 +275,7 @@ void BaseGrid::MoveItem(BaseTile* destination_) {
     CommitTurn(result);
     state = GridState::Moving;
     ball->OnStop();
+    currentItem.Reset();  // a ball on its way is no longer chosen
     StartRoutine(MoveProcess(std::move(result), engine::Handle<BaseItem>(ball)));
 }
 

@@ -14,6 +14,7 @@ public:
     // A player who has not finished the board tutorial plays it as the first game; switched off
     // only where plain games are wanted from the start.
     bool tutorialAvailable = true;
+    int boardsStarted = 0;  // boards set up in this run: the n-th one deals from SessionSeed(seed, n)
 
     void Awake() override;
 };

@@ -51,13 +51,14 @@ TEST_F(TurnCycleTest, TapOnAnEmptyCellWithNothingSelectedDoesNothing) {
 
 TEST_F(TurnCycleTest, TheBallTravelsAtFiveHundredthsOfASecondPerCell) {
     Layout({{0, 0, ItemColor::Red}});
+    engine::Handle<BaseItem> moving(ball(0, 0));
     Tap(0, 0);
     Tap(2, 0);  // route (1,0), (2,0): two positions, 0.1 s
     EXPECT_EQ(BaseGrid::Live()->state, GridState::Moving);
     EXPECT_EQ(tile(0, 0).item(), nullptr) << "the ball has left its start cell";
+    EXPECT_EQ(BaseGrid::Live()->currentItem.Get(), nullptr) << "a ball on its way is no longer chosen";
     tw.Step(3);  // 0.05 s
-    BaseItem* moving = BaseGrid::Live()->currentItem.Get();
-    ASSERT_NE(moving, nullptr);
+    ASSERT_TRUE(moving);
     const float x = moving->transform().position().x;
     EXPECT_GT(x, BaseGrid::xPosition[0]);
     EXPECT_LT(x, BaseGrid::xPosition[2]);

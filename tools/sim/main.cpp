@@ -2,28 +2,24 @@
 // line queries on a board given as saved-game text.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "board/rules/play_session.hpp"
 #include "bot.hpp"
+#include "random_mover.hpp"
 
 using namespace marblix;
 
 namespace {
 
 constexpr int kBadInput = 2;
-
-std::uint64_t Mix(std::uint64_t z) {
-    z += 0x9E3779B97F4A7C15ull;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
 
 struct BadInput {
     std::string message;
@@ -52,21 +48,30 @@ MirrorGrid ParseBoard(const std::string& text) {
 
 std::string CellText(TileLocation cell) { return std::to_string(cell.xCord) + "," + std::to_string(cell.yCord); }
 
-int RunGames(int games, std::uint64_t seed, int maxTurns, bool verbose) {
+GameMode ParseMode(const std::string& text) {
+    if (text == "Normal") return GameMode::Normal;
+    if (text == "Arcade") return GameMode::Arcade;
+    throw BadInput{"--mode must be Normal or Arcade, got '" + text + "'"};
+}
+
+int RunGames(int games, std::uint64_t seed, int maxTurns, bool verbose, bool randomBot) {
     long long turns = 0;
     long long total = 0;
     int best = 0;
     int stuck = 0;  // games left with no possible move although the board is not full
     TurnResult result;
+    PlaySession game;  // one for every game, so that its storage is reused
     const auto begin = std::chrono::steady_clock::now();
     for (int g = 0; g < games; ++g) {
-        const std::uint64_t gameSeed = Mix(seed + static_cast<std::uint64_t>(g) * 0x100000001B3ull);
-        Dice bot(Mix(gameSeed));
-        PlaySession game(gameSeed);
+        // The g-th game deals as the g-th board of the game run with the same --seed.
+        const std::uint64_t gameSeed = SessionSeed(seed, g);
+        Dice bot(~gameSeed);
+        game.dice.Seed(gameSeed);
         game.NewGame();
         int played = 0;
         while (!game.isGameOver && played < maxTurns) {
-            const std::optional<sim::BotMove> move = sim::ChooseMove(game.grid, bot);
+            const std::optional<sim::BotMove> move =
+                randomBot ? sim::RandomMove(game.grid, bot) : sim::ChooseMove(game.grid, bot);
             if (!move) {
                 ++stuck;
                 break;
@@ -89,6 +94,31 @@ int RunGames(int games, std::uint64_t seed, int maxTurns, bool verbose) {
                 games > 0 ? static_cast<double>(total) / games : 0.0, best,
                 seconds > 0 ? static_cast<double>(turns) / seconds : 0.0);
     if (verbose) std::printf("stuck games: %d\n", stuck);
+    return 0;
+}
+
+// Plays the given moves ("fx,fy:tx,ty" each, separated by spaces) on the game-th board of a run
+// seeded with seed, printing after each turn what happened and the saved-game text of the board.
+int RunReplay(std::uint64_t seed, int gameIndex, GameMode mode, const std::string& movesText) {
+    PlaySession game(SessionSeed(seed, gameIndex), mode);
+    game.NewGame();
+    std::cout << "start: " << game.SavedText() << "\n";
+    static const char* const kOutcomes[] = {"rejected", "no route", "matched", "grown", "game over", "undone", "used"};
+    int turn = 0;
+    TurnResult result;
+    std::istringstream moves(movesText);
+    std::string move;
+    while (moves >> move) {
+        const std::size_t colon = move.find(':');
+        if (colon == std::string::npos) throw BadInput{"--moves: '" + move + "' is not fx,fy:tx,ty"};
+        const TileLocation from = ParseCell(move.substr(0, colon), "--moves start");
+        const TileLocation to = ParseCell(move.substr(colon + 1), "--moves destination");
+        game.Move(from, to, result);
+        std::cout << "turn " << ++turn << " " << move << ": " << kOutcomes[static_cast<int>(result.outcome)]
+                  << ", points " << result.points << ", coins " << result.coins << ", score " << game.score
+                  << ", coins earned " << game.collectedGold << "\n"
+                  << "board: " << game.SavedText() << "\n";
+    }
     return 0;
 }
 
@@ -132,6 +162,7 @@ int RunMatch(const std::string& boardText, const std::string& cellText) {
 
 int main(int argc, char** argv) {
     CLI::App app{"Plays seeded games of Marblix's board rules, or answers route and line queries."};
+    app.fallthrough();  // --seed may follow a subcommand
     app.require_subcommand(0, 1);
     int games = 100;
     std::uint64_t seed = 1;
@@ -141,12 +172,21 @@ int main(int argc, char** argv) {
     app.add_option("--seed", seed, "Seed; the same seed plays the same games");
     app.add_option("--max-turns", maxTurns, "Stop a game after this many turns");
     app.add_flag("--verbose", verbose, "One line per game");
+    std::string botName = "simple";
+    app.add_option("--bot", botName, "simple: completes and extends lines; random: any legal move (measures the rules alone)")
+        ->check(CLI::IsMember({"simple", "random"}));
 
     std::string boardText, fromText, toText, cellText;
     CLI::App* path = app.add_subcommand("path", "Print the route GetPath yields, or none");
     path->add_option("--board", boardText, "Board as saved-game text")->required();
     path->add_option("--from", fromText, "Start cell X,Y (a Full ball)")->required();
     path->add_option("--to", toText, "Destination cell X,Y (empty or a Half ball)")->required();
+    std::string movesText, modeText = "Normal";
+    int gameIndex = 0;
+    CLI::App* replay = app.add_subcommand("replay", "Play given moves on a seeded board, printing the board after each turn");
+    replay->add_option("--moves", movesText, "Moves as fx,fy:tx,ty separated by spaces")->required();
+    replay->add_option("--game", gameIndex, "Which board of the run (0 is the first the game sets up)");
+    replay->add_option("--mode", modeText, "Normal or Arcade");
     CLI::App* match = app.add_subcommand("match", "Print the group CheckMatch returns and its score");
     match->add_option("--board", boardText, "Board as saved-game text")->required();
     match->add_option("--cell", cellText, "Cell X,Y holding a ball")->required();
@@ -159,9 +199,13 @@ int main(int argc, char** argv) {
     try {
         if (path->parsed()) return RunPath(boardText, fromText, toText);
         if (match->parsed()) return RunMatch(boardText, cellText);
+        if (replay->parsed()) {
+            if (gameIndex < 0) throw BadInput{"--game must be 0 or more"};
+            return RunReplay(seed, gameIndex, ParseMode(modeText), movesText);
+        }
         if (games < 0) throw BadInput{"--games must be 0 or more"};
         if (maxTurns < 1) throw BadInput{"--max-turns must be 1 or more"};
-        return RunGames(games, seed, maxTurns, verbose);
+        return RunGames(games, seed, maxTurns, verbose, botName == "random");
     } catch (const BadInput& e) {
         std::cerr << "error: " << e.message << "\n";
         return kBadInput;

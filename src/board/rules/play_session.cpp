@@ -148,7 +148,7 @@ void PlaySession::Move(TileLocation from_, TileLocation to_, TurnResult& result_
     smallList.clear();
 
     const bool full = Respawn(result_, _found);
-    history.back().announced = result_.announced;
+    for (const TileLocation& cell : result_.announced) history.back().announced.push_back(cell);
     result_.outcome = TurnOutcome::Grown;
     if (!_found.empty()) {
         Vanish(_found, result_);
@@ -251,7 +251,7 @@ void PlaySession::Undo(TurnResult& result_) {
     for (std::size_t i = snapshot.route.size(); i-- > 1;) result_.route.push_back(snapshot.route[i - 1]);
     result_.route.push_back(snapshot.from);
     result_.landedOnHalf = snapshot.landedOnHalf;
-    result_.announced = snapshot.announced;
+    for (const TileLocation& cell : snapshot.announced) result_.announced.push_back(cell);
     for (const TileLocation& cell : snapshot.smallList)
         if (snapshot.grid.At(cell).IsHalf() && !(snapshot.landedOnHalf && cell == snapshot.to))
             result_.grown.push_back(cell);

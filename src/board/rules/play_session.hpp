@@ -79,9 +79,18 @@ struct UndoSnapshot {
     TileLocation from, to;
     Route route;
     bool landedOnHalf = false;
-    CellList announced;
+    FixedList<TileLocation, GameConfig::RESPAWN_COUNT> announced;
     bool operator==(const UndoSnapshot&) const = default;
 };
+
+// The seed of the game_-th board started in a run seeded with runSeed_ (counted from 0): the play
+// scene and marblix-sim derive their sessions alike, so the same seed deals the same games.
+constexpr std::uint64_t SessionSeed(std::uint64_t runSeed_, int game_) {
+    std::uint64_t z = runSeed_ + static_cast<std::uint64_t>(game_) * 0x100000001B3ull + 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
 
 class PlaySession {
 public:

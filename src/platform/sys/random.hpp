@@ -7,8 +7,13 @@ namespace engine {
 
 class Random {
 public:
-    explicit Random(std::uint64_t seed = 0x6D61726Cu) : gen_(seed) {}
-    void Seed(std::uint64_t seed) { gen_.seed(seed); }
+    explicit Random(std::uint64_t seed = 0x6D61726Cu) : gen_(seed), seed_(seed) {}
+    void Seed(std::uint64_t seed) {
+        gen_.seed(seed);
+        seed_ = seed;
+    }
+    // The seed last given, so that others can derive generators of their own from it.
+    std::uint64_t seed() const { return seed_; }
 
     // [lo, hi): hi excluded; lo == hi gives lo; swapped bounds are put in order first.
     int Range(int lo, int hi) {
@@ -31,6 +36,7 @@ public:
 
 private:
     std::mt19937_64 gen_;
+    std::uint64_t seed_;
 };
 
 }  // namespace engine

@@ -92,6 +92,31 @@ TEST_F(PreferenceStoreTest, EveryChangeIsOnDiskBeforeItReturns) {
         EXPECT_EQ(e.path().filename(), "prefs.json") << "left behind: " << e.path();
 }
 
+TEST_F(PreferenceStoreTest, ABatchReachesTheDiskWholeWhenItEnds) {
+    PreferenceStore store(folder.path());
+    auto onDisk = [&] { return std::make_unique<PreferenceStore>(folder.path()); };
+    store.SetString("SAVE_NORMAL", "old board");
+    store.SetInt("usedGold", 10);
+    {
+        PreferenceStore::Batch turn(store);
+        store.SetString("SAVE_NORMAL", "new board");
+        {
+            PreferenceStore::Batch inner(store);  // batches nest: only the outermost writes
+            store.SetInt("usedGold", 6);
+        }
+        EXPECT_EQ(store.GetInt("usedGold"), 6) << "reads see the change at once";
+        const auto before = onDisk();
+        EXPECT_EQ(before->GetString("SAVE_NORMAL"), "old board") << "nothing of the batch on disk yet";
+        EXPECT_EQ(before->GetInt("usedGold"), 10);
+    }
+    const auto after = onDisk();
+    EXPECT_EQ(after->GetString("SAVE_NORMAL"), "new board");
+    EXPECT_EQ(after->GetInt("usedGold"), 6);
+    { PreferenceStore::Batch idle(store); }  // an empty batch writes nothing and harms nothing
+    EXPECT_EQ(onDisk()->GetInt("usedGold"), 6);
+    EXPECT_EQ(ErrorLines(), 0);
+}
+
 TEST_F(PreferenceStoreTest, MembersOfAnotherTypeAreSkippedAndKept) {
     const std::vector<std::string> odd = {"0.0", "1.5", "true", "null", "2147483648", "-2147483649", "[]", "{\"x\":1}"};
     for (const auto& value : odd) {
