@@ -52,7 +52,9 @@ void ServiceFixture::SetUp() {
 
 void ServiceFixture::TearDown() {
     StopService();
-    if (!schema_.empty()) AdminExec(std::getenv("MARBLIX_TEST_POSTGRES_URL"), "DROP SCHEMA " + schema_ + " CASCADE");
+    if (!schema_.empty())
+        AdminExec(WithOption(std::getenv("MARBLIX_TEST_POSTGRES_URL"), "options=-cclient_min_messages%3Dwarning"),
+                  "DROP SCHEMA " + schema_ + " CASCADE");
 }
 
 void ServiceFixture::StartService() {
