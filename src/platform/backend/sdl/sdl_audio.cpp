@@ -1,47 +1,45 @@
-// Sound through SDL_mixer: clips become mixer chunks over their own samples; music and effects
-// have channels of their own. Without a sound card the device goes silent after one log line.
+// Sound through SDL's audio callback and a mixer of our own: clips play in place from their
+// samples, music and effects have voices of their own. Without a sound card the device goes
+// silent after one log line. (SDL_mixer did this before; its decoders pulled fourteen libraries,
+// 2 MB resident and ~5 ms of start-up for nothing: every sound here is synthesised PCM.)
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
 #include <dlfcn.h>
 #endif
 
 #include <array>
-#include <cmath>
 #include <memory>
 #include <string>
 
 #include "platform/audio/audio_clip.hpp"
 #include "platform/audio/audio_device.hpp"
+#include "platform/audio/voice_mixer.hpp"
 #include "platform/sys/log.hpp"
 
 namespace engine {
 
 namespace {
 
-constexpr int kMusicChannels = 2;   // the track that plays and the one that takes over
-constexpr int kChannels = 24;       // the rest are for effects, which overlap freely
-constexpr int kMusicTag = 1;
-constexpr int kEffectTag = 2;
 constexpr int kChunkFrames = 1024;  // about 23 ms of latency
 
-// Which opening of the mixer a chunk belongs to; a chunk outlives neither the clip nor the opening.
+// One opening of the device. A clip that goes away stops its voices, unless the device closed first.
 struct Session {
-    bool open = true;
+    SDL_AudioDeviceID device = 0;
+    VoiceMixer mixer;
 };
 
-struct ChunkData final : AudioClip::BackendData {
-    ChunkData(Mix_Chunk* c, std::shared_ptr<Session> s) : chunk(c), session(std::move(s)) {}
-    ~ChunkData() override {
-        // Freeing stops the channels that still play it; after the mixer closed only the record is left.
-        if (session->open)
-            Mix_FreeChunk(chunk);
-        else
-            SDL_free(chunk);
+struct ClipTag final : AudioClip::BackendData {
+    ClipTag(const std::int16_t* s, std::weak_ptr<Session> w) : samples(s), session(std::move(w)) {}
+    ~ClipTag() override {
+        if (auto s = session.lock()) {
+            SDL_LockAudioDevice(s->device);
+            s->mixer.StopSamples(samples);
+            SDL_UnlockAudioDevice(s->device);
+        }
     }
-    Mix_Chunk* chunk;
-    std::shared_ptr<Session> session;
+    const std::int16_t* samples;
+    std::weak_ptr<Session> session;
 };
 
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
@@ -78,11 +76,6 @@ private:
 struct AlsaQuiet {};
 #endif
 
-int MixerVolume(float volume) {
-    if (!(volume > 0)) return 0;
-    return static_cast<int>(std::lround(std::fmin(volume, 1.0f) * MIX_MAX_VOLUME));
-}
-
 class SdlAudioDevice final : public AudioDevice {
 public:
     ~SdlAudioDevice() override { Close(); }
@@ -92,35 +85,38 @@ public:
         if (state_ == State::Failed) return false;
         AlsaQuiet quiet;
         subsystemUp_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        // No format changes allowed: SDL converts if the card wants another, so chunks can be raw samples.
-        if (!subsystemUp_ || Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, AudioClip::kChannels,
-                                                 kChunkFrames, nullptr, 0) != 0) {
+        auto session = std::make_shared<Session>();
+        SDL_AudioSpec want{};
+        want.freq = AudioClip::kSampleRate;
+        want.format = AUDIO_S16SYS;
+        want.channels = static_cast<Uint8>(AudioClip::kChannels);
+        want.samples = kChunkFrames;
+        want.callback = &SdlAudioDevice::Fill;
+        want.userdata = session.get();
+        // No format changes allowed: SDL converts if the card wants another, so clips stay raw samples.
+        if (subsystemUp_) session->device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        if (!subsystemUp_ || session->device == 0) {
             // The subsystem stays up until Close: shutting ALSA down waits for its hot-plug thread
             // (up to 0.1 s), which would land in the middle of a frame.
             Log::Info(std::string("Audio ---> no sound device, playing silently: ") + SDL_GetError());
             state_ = State::Failed;
             return false;
         }
-        Mix_AllocateChannels(kChannels);
-        Mix_ReserveChannels(kMusicChannels);  // Mix_PlayChannel(-1) never takes a music channel
-        Mix_GroupChannels(0, kMusicChannels - 1, kMusicTag);
-        Mix_GroupChannels(kMusicChannels, kChannels - 1, kEffectTag);
+        session_ = std::move(session);
         owner_.fill(0);
-        session_ = std::make_shared<Session>();
         state_ = State::Open;
+        SDL_PauseAudioDevice(session_->device, 0);
         const char* driver = SDL_GetCurrentAudioDriver();
         Log::Info(std::string("Audio ---> ") + (driver ? driver : "?") + ", " +
-                  std::to_string(AudioClip::kSampleRate) + " Hz stereo, " + std::to_string(kChannels) +
+                  std::to_string(AudioClip::kSampleRate) + " Hz stereo, " + std::to_string(VoiceMixer::kVoices) +
                   " channels");
         return true;
     }
 
     void Close() override {
         if (state_ == State::Open) {
-            Mix_HaltChannel(-1);
-            session_->open = false;
+            SDL_CloseAudioDevice(session_->device);  // the callback has returned for good
             session_.reset();
-            Mix_CloseAudio();
             owner_.fill(0);
         }
         if (subsystemUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -132,64 +128,69 @@ public:
 
     VoiceId Start(const AudioClip& clip, AudioGroup group, float volume, bool loop) override {
         if (clip.samples().empty() || !Open()) return 0;
-        Mix_Chunk* chunk = ChunkOf(clip);
-        if (!chunk) return 0;
-        const int tag = group == AudioGroup::Music ? kMusicTag : kEffectTag;
-        int channel = Mix_GroupAvailable(tag);
-        if (channel < 0) channel = Mix_GroupOldest(tag);  // all busy: the oldest sound gives way
-        if (channel < 0 || channel >= kChannels) return 0;
-        Mix_Volume(channel, MixerVolume(volume));  // before playing, so no blip at the old volume
-        if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return 0;
-        const VoiceId voice = (++serial_ << 8) | static_cast<VoiceId>(channel);
-        owner_[channel] = voice;
+        Tag(clip);
+        Locked lock(*session_);
+        const int v = session_->mixer.Pick(group);
+        session_->mixer.Play(v, clip.samples().data(), clip.samples().size() / 2, volume, loop);
+        const VoiceId voice = (++serial_ << 8) | static_cast<VoiceId>(v);
+        owner_[static_cast<std::size_t>(v)] = voice;
         return voice;
     }
 
     void Stop(VoiceId voice) override {
-        if (int ch = Owned(voice); ch >= 0) {
-            Mix_HaltChannel(ch);
-            owner_[ch] = 0;
+        if (int v = Owned(voice); v >= 0) {
+            Locked lock(*session_);
+            session_->mixer.Stop(v);
+            owner_[static_cast<std::size_t>(v)] = 0;
         }
     }
 
     bool IsPlaying(VoiceId voice) const override {
-        const int ch = Owned(voice);
-        return ch >= 0 && Mix_Playing(ch) != 0;
+        const int v = Owned(voice);
+        if (v < 0) return false;
+        Locked lock(*session_);
+        return session_->mixer.Playing(v);
     }
 
     void SetVolume(VoiceId voice, float volume) override {
-        if (int ch = Owned(voice); ch >= 0) Mix_Volume(ch, MixerVolume(volume));
+        if (int v = Owned(voice); v >= 0) {
+            Locked lock(*session_);
+            session_->mixer.SetVolume(v, volume);
+        }
     }
 
 private:
     enum class State { Closed, Open, Failed };
 
-    // The channel still carrying this voice, or -1 once another sound took it over or the mixer closed.
-    int Owned(VoiceId voice) const {
-        if (state_ != State::Open || voice == 0) return -1;
-        const int ch = static_cast<int>(voice & 0xFF);
-        return ch < kChannels && owner_[ch] == voice ? ch : -1;
+    struct Locked {
+        explicit Locked(const Session& s) : device(s.device) { SDL_LockAudioDevice(device); }
+        ~Locked() { SDL_UnlockAudioDevice(device); }
+        SDL_AudioDeviceID device;
+    };
+
+    static void SDLCALL Fill(void* userdata, Uint8* stream, int len) {
+        auto* s = static_cast<Session*>(userdata);
+        s->mixer.Mix(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(len) / (2 * sizeof(std::int16_t)));
     }
 
-    Mix_Chunk* ChunkOf(const AudioClip& clip) {
-        auto* data = dynamic_cast<ChunkData*>(clip.backendData());
-        if (data && data->session == session_) return data->chunk;
-        // The chunk plays the clip's samples in place; the clip keeps them for as long as the chunk lives.
-        auto* bytes = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(clip.samples().data()));
-        Mix_Chunk* chunk =
-            Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(clip.samples().size() * sizeof(std::int16_t)));
-        if (!chunk) {
-            Log::Error("Audio ---> cannot prepare \"" + clip.name() + "\": " + Mix_GetError());
-            return nullptr;
-        }
-        clip.SetBackendData(std::make_unique<ChunkData>(chunk, session_));
-        return chunk;
+    // The voice still carrying this sound, or -1 once another sound took it over or the device closed.
+    int Owned(VoiceId voice) const {
+        if (state_ != State::Open || voice == 0) return -1;
+        const int v = static_cast<int>(voice & 0xFF);
+        return v < VoiceMixer::kVoices && owner_[static_cast<std::size_t>(v)] == voice ? v : -1;
+    }
+
+    // The clip's samples play in place: when the clip goes, its voices stop first.
+    void Tag(const AudioClip& clip) {
+        auto* tag = dynamic_cast<ClipTag*>(clip.backendData());
+        if (tag && !tag->session.expired() && tag->session.lock() == session_) return;
+        clip.SetBackendData(std::make_unique<ClipTag>(clip.samples().data(), session_));
     }
 
     State state_ = State::Closed;
     bool subsystemUp_ = false;
     std::shared_ptr<Session> session_;
-    std::array<VoiceId, kChannels> owner_{};
+    std::array<VoiceId, VoiceMixer::kVoices> owner_{};
     static inline VoiceId serial_ = 0;  // shared by every device, so a voice never matches another's
 };
 

@@ -1,0 +1,83 @@
+// The mix a player hears: voices summed at their volumes, loops wrapping, the oldest effect giving way.
+#include "platform/audio/voice_mixer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace engine {
+namespace {
+
+std::vector<std::int16_t> Constant(std::size_t frames, std::int16_t left, std::int16_t right) {
+    std::vector<std::int16_t> s(frames * 2);
+    for (std::size_t f = 0; f < frames; ++f) {
+        s[f * 2] = left;
+        s[f * 2 + 1] = right;
+    }
+    return s;
+}
+
+TEST(VoiceMixer, SumsVoicesAtTheirVolumesAndClipsTheTotal) {
+    VoiceMixer m;
+    auto a = Constant(8, 1000, -1000), b = Constant(8, 30000, 30000);
+    m.Play(m.Pick(AudioGroup::Effects), a.data(), 8, 0.5f, false);
+    std::vector<std::int16_t> out(8);
+    m.Mix(out.data(), 4);
+    EXPECT_EQ(out[0], 500);
+    EXPECT_EQ(out[1], -500);
+    m.Play(m.Pick(AudioGroup::Effects), b.data(), 8, 1.0f, false);
+    m.Mix(out.data(), 4);
+    EXPECT_EQ(out[0], 30500);
+    m.Play(m.Pick(AudioGroup::Music), b.data(), 8, 1.0f, false);
+    m.Mix(out.data(), 4);
+    EXPECT_EQ(out[0], 32767);  // clipped, not wrapped around
+}
+
+TEST(VoiceMixer, AOneShotEndsAndALoopWraps) {
+    VoiceMixer m;
+    auto once = Constant(3, 100, 100);
+    auto looped = Constant(2, 7, 7);
+    const int v1 = m.Pick(AudioGroup::Effects);
+    m.Play(v1, once.data(), 3, 1, false);
+    const int v2 = m.Pick(AudioGroup::Music);
+    m.Play(v2, looped.data(), 2, 1, true);
+    std::vector<std::int16_t> out(2 * 10);
+    m.Mix(out.data(), 10);
+    EXPECT_EQ(out[2 * 2], 107);  // frame 2: both
+    EXPECT_EQ(out[3 * 2], 7);    // frame 3: the one-shot is over
+    EXPECT_EQ(out[9 * 2], 7);
+    EXPECT_FALSE(m.Playing(v1));
+    EXPECT_TRUE(m.Playing(v2));
+}
+
+TEST(VoiceMixer, EffectsNeverTakeMusicVoicesAndTheOldestGivesWay) {
+    VoiceMixer m;
+    auto s = Constant(100, 1, 1);
+    int first = -1;
+    for (int i = 0; i < VoiceMixer::kVoices - VoiceMixer::kMusicVoices; ++i) {
+        const int v = m.Pick(AudioGroup::Effects);
+        EXPECT_GE(v, VoiceMixer::kMusicVoices);
+        if (first < 0) first = v;
+        m.Play(v, s.data(), 100, 1, false);
+    }
+    EXPECT_EQ(m.Pick(AudioGroup::Effects), first);  // all busy: the first started goes
+    EXPECT_LT(m.Pick(AudioGroup::Music), VoiceMixer::kMusicVoices);
+}
+
+TEST(VoiceMixer, StoppingAClipsSamplesSilencesEveryVoiceOnThem) {
+    VoiceMixer m;
+    auto s = Constant(100, 50, 50);
+    const int a = m.Pick(AudioGroup::Effects);
+    m.Play(a, s.data(), 100, 1, true);
+    const int b = m.Pick(AudioGroup::Effects);
+    m.Play(b, s.data(), 100, 1, true);
+    m.StopSamples(s.data());
+    std::vector<std::int16_t> out(2 * 4, 99);
+    m.Mix(out.data(), 4);
+    EXPECT_EQ(out[0], 0);
+    EXPECT_FALSE(m.Playing(a));
+    EXPECT_FALSE(m.Playing(b));
+}
+
+}  // namespace
+}  // namespace engine
