@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdlib>
 #include <map>
 
 #include "platform/sys/log.hpp"
@@ -29,6 +30,14 @@ std::string Match(const std::string& pattern) {
 }  // namespace
 
 std::string LocateFont(const std::string& pattern) {
+    // fontconfig keeps its configuration and caches for the whole run; hand them back at exit so the
+    // leak checker sees a clean exit and real leaks stand out.
+    static const bool finaliseAtExit = [] {
+        FcInit();
+        std::atexit([] { FcFini(); });
+        return true;
+    }();
+    (void)finaliseAtExit;
     static std::map<std::string, std::string> cache;
     if (auto it = cache.find(pattern); it != cache.end()) return it->second;
     std::string path = Match(pattern);
