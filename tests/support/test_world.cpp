@@ -110,42 +110,32 @@ void TestWorld::Drag(engine::Vec2 from, engine::Vec2 to, int steps) {
     ReleaseAt(to);
 }
 
+void TestWorld::Input(const std::function<void(engine::InputState&)>& event) {
+    world_->input().BeginFrame();
+    event(world_->input());
+    OneFrame();
+}
+
 void TestWorld::PressKey(engine::Key key) {
-    world_->input().BeginFrame();
-    world_->input().KeyPressed(key);
-    OneFrame();
-    world_->input().BeginFrame();
-    world_->input().KeyReleased(key);
-    OneFrame();
+    Input([key](engine::InputState& in) { in.KeyPressed(key); });
+    Input([key](engine::InputState& in) { in.KeyReleased(key); });
 }
 
 void TestWorld::HoldKey(engine::Key key, double seconds) {
-    world_->input().BeginFrame();
-    world_->input().KeyPressed(key);
-    OneFrame();
+    Input([key](engine::InputState& in) { in.KeyPressed(key); });
     Step(static_cast<int>(seconds * 60.0 + 0.5) - 1);
-    world_->input().BeginFrame();
-    world_->input().KeyReleased(key);
-    OneFrame();
+    Input([key](engine::InputState& in) { in.KeyReleased(key); });
 }
 
 void TestWorld::PressChord(engine::Key modifier, engine::Key key) {
-    world_->input().BeginFrame();
-    world_->input().KeyPressed(modifier);
-    OneFrame();
+    Input([modifier](engine::InputState& in) { in.KeyPressed(modifier); });
     PressKey(key);
-    world_->input().BeginFrame();
-    world_->input().KeyReleased(modifier);
-    OneFrame();
+    Input([modifier](engine::InputState& in) { in.KeyReleased(modifier); });
 }
 
 void TestWorld::PressPad(engine::PadButton button) {
-    world_->input().BeginFrame();
-    world_->input().PadPressed(button);
-    OneFrame();
-    world_->input().BeginFrame();
-    world_->input().PadReleased(button);
-    OneFrame();
+    Input([button](engine::InputState& in) { in.PadPressed(button); });
+    Input([button](engine::InputState& in) { in.PadReleased(button); });
 }
 
 int TestWorld::PlayScript(engine::ScriptPlayer& script, int maxFrames) {

@@ -68,6 +68,8 @@ private:
     void Make();
     // One frame on the input reported so far.
     void OneFrame();
+    // One frame with this input event.
+    void Input(const std::function<void(engine::InputState&)>& event);
     TempFolder folder_;
     engine::NullRenderer renderer_;
     engine::RenderSystem render_;
