@@ -16,6 +16,7 @@
 #include "screens/load_game_dialog_params.hpp"
 #include "screens/scene_flow.hpp"
 #include "ui/dialog_manager.hpp"
+#include "ui/focus_ring.hpp"
 #include "ui/input_gate.hpp"
 #include "ui/key_map.hpp"
 #include "ui/popup_manager.hpp"
@@ -92,7 +93,9 @@ bool PlayGroup::KeysAllowed() const {
 
 void PlayGroup::Update() {
     const bool left = KeyMap::Pressed(GameAction::Left), right = KeyMap::Pressed(GameAction::Right);
-    const bool press = KeyMap::Pressed(GameAction::Confirm);
+    // While the focus ring shows on one of the Home screen's buttons, Enter is the ring's.
+    const FocusRing* ring = FocusRing::Current();
+    const bool press = KeyMap::Pressed(GameAction::Confirm) && !(ring && ring->TakesConfirm());
     if (!(left || right || press) || !KeysAllowed()) return;
     // The arrow points at the card to bring forward.
     if (left)

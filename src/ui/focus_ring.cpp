@@ -13,6 +13,7 @@
 #include "ui/base_popup.hpp"
 #include "ui/dialog_manager.hpp"
 #include "ui/focus_default.hpp"
+#include "ui/focus_scope.hpp"
 #include "ui/global_data.hpp"
 #include "ui/input_gate.hpp"
 #include "ui/key_map.hpp"
@@ -50,10 +51,18 @@ ModalView* FocusRing::TopView() {
     return view;
 }
 
-std::vector<engine::Selectable*> FocusRing::Targets(ModalView* view_) {
+engine::GameObject* FocusRing::Scope() {
+    if (ModalView* view = TopView()) return &view->gameObject();
+    if (InputGate::ModalOpen()) return nullptr;  // a window on its way in or out
+    engine::World* w = engine::World::Current();
+    FocusScope* screen = w ? w->FindObjectOfType<FocusScope>() : nullptr;
+    return screen ? &screen->gameObject() : nullptr;
+}
+
+std::vector<engine::Selectable*> FocusRing::Targets(engine::GameObject* root_) {
     std::vector<engine::Selectable*> all;
-    if (!view_) return all;
-    view_->gameObject().GetComponentsInChildren<engine::Selectable>(all);
+    if (!root_) return all;
+    root_->GetComponentsInChildren<engine::Selectable>(all);
     std::erase_if(all, [](engine::Selectable* s) { return !Focusable(s); });
 
     struct Placed {
@@ -92,7 +101,7 @@ void FocusRing::ShowRing(bool on_) {
 }
 
 void FocusRing::MoveFocus(int step_) {
-    const std::vector<engine::Selectable*> targets = Targets(view_.Get());
+    const std::vector<engine::Selectable*> targets = Targets(scope_.Get());
     if (targets.empty()) return;
     auto at = std::find(targets.begin(), targets.end(), focus_.Get());
     if (at == targets.end()) {
@@ -116,27 +125,34 @@ void FocusRing::PressFocused() {
 
 void FocusRing::Update() {
     if (InputGate::ScreenBusy()) return;
-    ModalView* view = TopView();
-    if (view != view_.Get()) {
+    engine::GameObject* scope = Scope();
+    if (scope != scope_.Get()) {
         // A new window: start on its default, shown at once if the keys or a pad opened it. The
         // press that opened it is not also an answer to it, so nothing else happens this frame.
-        view_.Reset(view);
-        const std::vector<engine::Selectable*> targets = Targets(view);
-        focus_.Reset(DefaultOf(targets));
-        shown_ = view && engine::Input::lastDevice() != engine::InputDevice::Pointer;
+        scope_.Reset(scope);
+        onWindow_ = scope && TopView();
+        focus_.Reset(DefaultOf(Targets(scope)));
+        shown_ = onWindow_ && engine::Input::lastDevice() != engine::InputDevice::Pointer;
         return;
     }
-    if (!view) return;
+    if (!scope) return;
     if (engine::Input::state && engine::Input::state->buttonDown) shown_ = false;
 
-    const bool next = KeyMap::Repeated(GameAction::FocusNext) || KeyMap::Repeated(GameAction::Down) ||
-                      KeyMap::Repeated(GameAction::Right);
-    const bool previous = KeyMap::Repeated(GameAction::FocusPrev) || KeyMap::Repeated(GameAction::Up) ||
-                          KeyMap::Repeated(GameAction::Left);
-    const bool confirm = KeyMap::Pressed(GameAction::Confirm);
+    // On a window every direction walks the ring; on a screen the arrows are the screen's own and
+    // take the player's eye (and Confirm) back to it.
+    if (!onWindow_ && (KeyMap::Pressed(GameAction::Left) || KeyMap::Pressed(GameAction::Right) ||
+                       KeyMap::Pressed(GameAction::Up) || KeyMap::Pressed(GameAction::Down)))
+        shown_ = false;
+    bool next = KeyMap::Repeated(GameAction::FocusNext);
+    bool previous = KeyMap::Repeated(GameAction::FocusPrev);
+    if (onWindow_) {
+        next = next || KeyMap::Repeated(GameAction::Down) || KeyMap::Repeated(GameAction::Right);
+        previous = previous || KeyMap::Repeated(GameAction::Up) || KeyMap::Repeated(GameAction::Left);
+    }
+    const bool confirm = KeyMap::Pressed(GameAction::Confirm) && (onWindow_ || shown_);
     if (!next && !previous && !confirm) return;
     // The focused button may have gone (hidden, made inert): start again from the default.
-    if (!Focusable(focus_.Get())) focus_.Reset(DefaultOf(Targets(view)));
+    if (!Focusable(focus_.Get())) focus_.Reset(DefaultOf(Targets(scope)));
     if (!shown_) {
         // The first key only shows where the ring is; nothing is pressed unseen.
         shown_ = true;
@@ -148,7 +164,7 @@ void FocusRing::Update() {
 
 void FocusRing::LateUpdate() {
     engine::Selectable* s = focus_.Get();
-    const bool visible = shown_ && view_.Get() && Focusable(s);
+    const bool visible = shown_ && scope_.Get() && Focusable(s);
     ShowRing(visible);
     if (!visible) return;
     engine::GameObject* ring = gameObject().Find(RING_PATH);

@@ -3,7 +3,8 @@
 // Right (d-pad, stick) move it to the next button in reading order, Shift+Tab, Up and Left to the
 // previous one, wrapping round; Confirm (Enter, Space, pad A) presses it. Back stays the window's own
 // way out (BackKeyHandler). The ring shows at once when the window was opened from the keys or a
-// pad, else on the first key; a press of the pointer hides it again. Lives across scenes.
+// pad, else on the first key; a press of the pointer hides it again. With no window open, a screen
+// marked with FocusScope gets the ring from Tab (see focus_scope.hpp). Lives across scenes.
 #include <vector>
 
 #include "platform/core/component.hpp"
@@ -32,8 +33,13 @@ public:
 
     // The window the keys go to: the current popup, else the current dialog; none while it closes.
     static ModalView* TopView();
-    // The top window's pressable widgets, in reading order (rows top to bottom, then left to right).
-    static std::vector<engine::Selectable*> Targets(ModalView* view_);
+    // What the ring walks now: the top window, else a screen marked FocusScope, else none.
+    static engine::GameObject* Scope();
+    // The pressable widgets under root_, in reading order (rows top to bottom, then left to right).
+    static std::vector<engine::Selectable*> Targets(engine::GameObject* root_);
+
+    // The ring shows on a screen's button: Confirm is the ring's, not the screen's own.
+    bool TakesConfirm() const { return shown_ && !onWindow_; }
 
     engine::Selectable* focused() const { return focus_.Get(); }
     bool shown() const { return shown_; }
@@ -49,9 +55,10 @@ public:
 
 private:
     void ShowRing(bool on_);
-    engine::Handle<ModalView> view_;
+    engine::Handle<engine::GameObject> scope_;
     engine::Handle<engine::Selectable> focus_;
     bool shown_ = false;
+    bool onWindow_ = false;  // the scope is a dialog or popup (else a screen)
 };
 
 }  // namespace marblix

@@ -29,7 +29,7 @@ protected:
     }
     static std::vector<std::string> Order() {
         std::vector<std::string> names;
-        for (engine::Selectable* s : FocusRing::Targets(FocusRing::TopView())) names.push_back(s->gameObject().name);
+        for (engine::Selectable* s : FocusRing::Targets(FocusRing::Scope())) names.push_back(s->gameObject().name);
         return names;
     }
 };
@@ -76,6 +76,41 @@ TEST_F(FocusRingTest, ConfirmPressesTheFocusedSwitch) {
     ASSERT_TRUE(testsupport::FocusOn(tw, "SoundBtn"));
     tw.PressKey(Key::Space);
     EXPECT_NE(prefs().GetInt("SOUND_MUTED", 0), muted);
+}
+
+}  // namespace
+}  // namespace marblix::screentest
+
+namespace marblix::screentest {
+namespace {
+
+using testsupport::Focused;
+
+class HomeFocusTest : public ScreensTest {};
+
+TEST_F(HomeFocusTest, TabReachesTheShopOnHomeAndAnArrowGivesEnterBackToTheCarousel) {
+    TutorialDone();
+    OpenHome();
+    EXPECT_EQ(Focused(), "");
+    ASSERT_TRUE(testsupport::FocusOn(tw, "ShopBtn"));
+    tw.PressKey(engine::Key::Return);
+    tw.RunSeconds(0.5);
+    EXPECT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::ShopDialog);
+    EXPECT_FALSE(group().playBtnClicked) << "Enter was the ring's, not the carousel's";
+    EXPECT_NE(Focused(), "") << "opened from the keys, the shop shows its ring at once";
+
+    // Closed again, the ring leaves the Home screen's buttons until Tab; an arrow turns the carousel
+    // and hands Enter back to it.
+    tw.PressKey(engine::Key::Escape);
+    tw.RunSeconds(0.6);
+    ASSERT_FALSE(DialogManager::isHaveDialog());
+    ASSERT_TRUE(testsupport::FocusOn(tw, "InfoBtn"));
+    tw.PressKey(engine::Key::Right);
+    EXPECT_EQ(Focused(), "");
+    tw.RunSeconds(1.0);
+    tw.PressKey(engine::Key::Return);
+    tw.RunSeconds(0.2);
+    EXPECT_TRUE(group().playBtnClicked);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/widgets/text.hpp"
 #include "screens/gui_manager_home.hpp"
 #include "screens/play_group.hpp"
+#include "ui/focus_scope.hpp"
 #include "ui/loading.hpp"
 
 namespace marblix {
@@ -269,6 +270,7 @@ engine::GameObject* BuildHomeScreen(engine::World& world_) {
     canvas->AddComponent<engine::Canvas>();
     RectOf(canvas);
     auto* home = canvas->AddComponent<GUIManager_Home>();
+    canvas->AddComponent<FocusScope>();  // Tab reaches the shop, rankings, sign-in and info
 
     BuildBackground(canvas);
     BuildTitle(canvas, *home);
