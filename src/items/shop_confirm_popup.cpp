@@ -15,6 +15,7 @@
 #include "presentation/gui_manager_main.hpp"
 #include "ui/dialog_manager.hpp"
 #include "ui/popup_manager.hpp"
+#include "ui/count_text.hpp"
 
 namespace marblix {
 
@@ -25,8 +26,8 @@ void ShopConfirmPopup::Initialize(PopupParamsPtr popupParams_) {
     for (std::size_t i = 0; i < items.size(); ++i)
         if (engine::GameObject* picture = items[i].Get()) picture->SetActive(static_cast<int>(i) == static_cast<int>(_id));
     if (engine::Text* t = description.Get(); t && IsPowerItem(_id))
-        t->text = "Buy 1 " + std::string(ItemName(_id)) + " for " + std::to_string(ShopPrice(_id)) + " coins?";
-    if (engine::Text* t = price.Get()) t->text = std::to_string(ShopPrice(_id));
+        t->text = "Buy 1 " + std::string(ItemName(_id)) + " for " + CountText(ShopPrice(_id)) + " coins?";
+    if (engine::Text* t = price.Get()) t->text = CountText(ShopPrice(_id));
 }
 
 void ShopConfirmPopup::OnOkBtnClick() {

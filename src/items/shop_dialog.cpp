@@ -14,13 +14,14 @@
 #include "presentation/coin_roll.hpp"
 #include "ui/dialog_manager.hpp"
 #include "ui/popup_manager.hpp"
+#include "ui/count_text.hpp"
 
 namespace marblix {
 
 namespace {
 void Write(const engine::Handle<engine::Text>& label_, int value_) {
     engine::Text* t = label_.Get();
-    const std::string text = std::to_string(value_);
+    const std::string text = CountText(value_);
     if (!t || t->text == text) return;
     t->text = text;
     ++t->world().changeCounter;

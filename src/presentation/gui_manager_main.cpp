@@ -24,6 +24,7 @@
 #include "presentation/score_board.hpp"
 #include "social/ads_manager.hpp"
 #include "ui/dialog_manager.hpp"
+#include "ui/count_text.hpp"
 
 namespace marblix {
 
@@ -71,7 +72,7 @@ void GUIManager_Main::Start() {
 
     const int balance = shownBalance();
     curCoin = balance;
-    SetText(coinBoard.Get(), std::to_string(balance));
+    SetText(coinBoard.Get(), CountText(balance));
 
     // Room for the banner: the board moves up by half of it (100 design pixels per world unit)
     // and the item bar sits just above it.
@@ -138,7 +139,7 @@ engine::Routine GUIManager_Main::Roll() {
 
 // A step may overshoot the balance; the overshoot shows for one step, the next settles it.
 void GUIManager_Main::RollStep() {
-    if (RollCoinStep(curCoin, speed, isChanged, shownBalance())) SetText(coinBoard.Get(), std::to_string(curCoin));
+    if (RollCoinStep(curCoin, speed, isChanged, shownBalance())) SetText(coinBoard.Get(), CountText(curCoin));
 }
 
 void GUIManager_Main::RefreshNextColors(const std::vector<ItemColor>& colors_) {

@@ -11,17 +11,31 @@
 #include "platform/core/game_object.hpp"
 #include "platform/store/preference_store.hpp"
 #include "platform/sys/log.hpp"
+#include "platform/core/world.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/text.hpp"
 #include "presentation/audio_manager.hpp"
 #include "screens/scene_flow.hpp"
 #include "social/ads_manager.hpp"
 #include "social/interstitial_policy.hpp"
+#include "ui/count_text.hpp"
 
 namespace marblix {
 
 namespace {
+// Rows of the content, top to bottom: their centres (design pixels from the top) with the doubling
+// offer on screen, and without it.
+struct RowPlace {
+    const char* name;
+    float withOffer, withoutOffer;
+};
+constexpr RowPlace kRows[] = {
+    {"ScoreCaption", 18, 30}, {"Score", 84, 100}, {"NewBest", 70, 86},  {"BestRow", 196, 226},
+    {"CoinRow", 304, 350},    {"ShareBtn", 516, 500}, {"BackBtn", 516, 500}, {"ReplayBtn", 516, 500},
+};
+
 void Write(const engine::Handle<engine::Text>& label_, std::int32_t value_) {
-    if (engine::Text* t = label_.Get()) t->text = std::to_string(value_);
+    if (engine::Text* t = label_.Get()) t->text = CountText(value_);
 }
 }  // namespace
 
@@ -39,6 +53,7 @@ void GameOverDialog::Initialize(DialogParamsPtr dialogParams_) {
     const std::int32_t collected = grid ? grid->collectedGold() : 0;
     if (engine::GameObject* x2 = x2Label.Get())
         x2->SetActive(AdsManager::instance()->IsRewardLoaded() && collected >= 1);
+    LayOut();
 
     const std::int32_t point = grid ? grid->point() : 0;
     Write(coinLabel, collected);
@@ -65,6 +80,18 @@ void GameOverDialog::Initialize(DialogParamsPtr dialogParams_) {
     data->SavePlayerData();
     CountFinishedGame();
     UpdatePlayerDataOnServer(game->mode, best);
+}
+
+void GameOverDialog::LayOut() {
+    engine::GameObject* x2 = x2Label.Get();
+    engine::GameObject* content = x2 ? x2->parent() : nullptr;
+    if (!content) return;
+    const bool offer = x2->activeSelf();
+    for (const RowPlace& row : kRows)
+        if (engine::GameObject* o = content->Find(row.name))
+            if (auto* rect = o->GetComponent<engine::RectTransform>())
+                rect->anchoredPosition.y = -(offer ? row.withOffer : row.withoutOffer);
+    ++world().changeCounter;
 }
 
 void GameOverDialog::OnReplayBtn() {
@@ -113,6 +140,7 @@ void GameOverDialog::OnX2CoinBtn() {
         if (GameOverDialog* d = self.Get()) {
             Write(d->coinLabel, doubled);
             if (engine::GameObject* x2 = d->x2Label.Get()) x2->SetActive(false);
+            d->LayOut();
             d->_watching = false;
         }
         data->SavePlayerData();

@@ -33,6 +33,8 @@ public:
     void OnBackKey() override { OnBackBtn(); }
 
 private:
+    // Without the doubling offer the rows spread over its room, so no hole is left where it was.
+    void LayOut();
     bool _leaving = false;   // Replay or Back was chosen; the scene is about to change
     bool _watching = false;  // a rewarded video is on screen
 };

@@ -16,6 +16,7 @@
 #include "ui/dialog_manager.hpp"
 #include "ui/popup_manager.hpp"
 #include "ui/screen_fit.hpp"
+#include "ui/count_text.hpp"
 
 namespace marblix {
 
@@ -53,7 +54,7 @@ void GUIManager_Home::RefreshModeInfo() {
     _shownBest = best;
     if (engine::Text* t = modeInfoLabel.Get())
         t->text = mode == 1 ? "Beat the clock: 120 s, +5 s for every line" : "Relax: no clock, just you and the board";
-    if (engine::Text* t = bestLabel.Get()) t->text = "BEST  " + std::to_string(best);
+    if (engine::Text* t = bestLabel.Get()) t->text = "BEST  " + CountText(best);
 }
 
 void GUIManager_Home::RefreshPlayerInfo() {
@@ -62,7 +63,7 @@ void GUIManager_Home::RefreshPlayerInfo() {
     // Only rewritten on change: a text is rasterised again whenever it changes.
     const int coin = data->GetCoin();
     if (engine::Text* t = coinLabel.Get(); t && coin != _shownCoin) {
-        t->text = std::to_string(coin);
+        t->text = CountText(coin);
         _shownCoin = coin;
     }
     std::string name = data->playerData && data->playerData->userName ? *data->playerData->userName : "";

@@ -10,6 +10,7 @@
 #include "presentation/audio_manager.hpp"
 #include "presentation/ball_look.hpp"
 #include "presentation/color_symbols.hpp"
+#include "presentation/gui_manager_main.hpp"
 #include "screens/scene_flow.hpp"
 #include "social/ads_manager.hpp"
 #include "social/interstitial_policy.hpp"
@@ -58,6 +59,8 @@ void SettingDialog::OnSymbolsBtnClick() {
     AudioManager::instance()->PlayBtnClick();
     ShowOffIcon(gameObject().Find(SYMBOLS_BTN_PATH), !ColorSymbolsEnabled());
     BallLook::RefreshAllSymbols(world());
+    // The announced colours in the tray carry the marks too, at once.
+    if (GUIManager_Main* hud = world().FindObjectOfType<GUIManager_Main>()) hud->RefreshNextColors(hud->shownColors());
 }
 
 void SettingDialog::Leave(Action<> continuation_, bool advert_) {

@@ -5,6 +5,7 @@
 #include "board/base_grid.hpp"
 #include "board/play_hud.hpp"
 #include "data/data_manager.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/text.hpp"
 #include "presentation/audio_manager.hpp"
 #include "screens/game_over_dialog.hpp"
@@ -86,11 +87,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameOverBest,
                                            BestCase{GameMode::Arcade, 9000, 300, 450, "450"},
                                            BestCase{GameMode::Arcade, 0, 700, 450, "700"}));
 
-TEST_F(GameOverTest, NoCoinsCollectedMeansNoDoublingOffer) {
+TEST_F(GameOverTest, NoCoinsCollectedMeansNoDoublingOfferAndNoHoleWhereItWas) {
     GameOverDialog* d = Open(GameMode::Normal, 40, 0);
     ASSERT_NE(d, nullptr);
     EXPECT_FALSE(d->x2Label->activeSelf());
     EXPECT_EQ(Shown(d->coinLabel), "0");
+    // The buttons follow the coin row at the same spacing as the rows above it.
+    auto top = [&](const char* name) { return DialogPart(name)->GetComponent<engine::RectTransform>()->ScreenRect(); };
+    const engine::Rect best = top("BestRow"), coins = top("CoinRow"), replay = top("ReplayBtn");
+    const float rowGap = best.y - (coins.y + coins.h);
+    const float buttonGap = coins.y - (replay.y + replay.h);
+    EXPECT_LT(buttonGap, rowGap + 60) << "no empty band between the coins and the buttons";
 }
 
 class GameOverDouble : public GameOverTest, public ::testing::WithParamInterface<bool> {};

@@ -69,10 +69,16 @@ TEST_F(SettingTest, SymbolsSwitchShowsASymbolOnEveryBallAndIsRemembered) {
                 symbols.push_back(item->gameObject().Find("Ball/Texture/Symbol"));
     ASSERT_FALSE(symbols.empty());
     for (auto* s : symbols) EXPECT_FALSE(s->activeSelf());
+    engine::GameObject* tray = tw.world().FindByName("NextColors");
+    ASSERT_NE(tray, nullptr);
+    EXPECT_FALSE(tray->Find("Next0/Symbol")->activeSelf());
     Open();
     Tap(DialogPart("SymbolsBtn"));
     EXPECT_TRUE(ColorSymbolsEnabled());
     for (auto* s : symbols) EXPECT_TRUE(s->activeSelf());
+    // The announced colours carry their marks at once, not only from the next turn.
+    for (const char* slot : {"Next0/Symbol", "Next1/Symbol", "Next2/Symbol"})
+        EXPECT_TRUE(tray->Find(slot)->activeSelf()) << slot;
     tw.Restart();
     EXPECT_TRUE(ColorSymbolsEnabled());
 }

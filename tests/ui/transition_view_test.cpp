@@ -5,6 +5,7 @@
 #include "platform/core/input.hpp"
 #include "platform/core/resources.hpp"
 #include "platform/core/scene_manager.hpp"
+#include "platform/core/time.hpp"
 #include "platform/sys/log.hpp"
 #include "platform/widgets/event_system.hpp"
 #include "support/test_world.hpp"
@@ -71,6 +72,17 @@ TEST_F(TransitionTest, WithoutAnActionItFadesInAndStraightOutInOneSecond) {
     EXPECT_EQ(completes, 0);
     tw.RunSeconds(0.1);
     EXPECT_EQ(completes, 1);
+}
+
+TEST_F(TransitionTest, RunsOnWhileTheGameClockIsStopped) {
+    engine::Time::SetTimeScale(0);  // the pause menu or a full-screen advert
+    int loads = 0, completes = 0;
+    view->LoadView([&] { ++loads; }, [&] { ++completes; });
+    tw.RunSeconds(1.1);
+    engine::Time::SetTimeScale(1);
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(completes, 1);
+    EXPECT_FALSE(view->IsTransitioning());
 }
 
 TEST_F(TransitionTest, WaitingReleasesUnusedAssetsBeforeUncovering) {

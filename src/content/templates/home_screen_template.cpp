@@ -20,6 +20,7 @@
 #include "screens/play_group.hpp"
 #include "ui/focus_scope.hpp"
 #include "ui/loading.hpp"
+#include "ui/count_text.hpp"
 
 namespace marblix {
 
@@ -151,7 +152,8 @@ void BuildTopBar(engine::GameObject* canvas, GUIManager_Home& home) {
     PlaceAt(coins, {566, 80}, {220, 64});
     coins->AddComponent<engine::Image>()->sprite = UiSprite("counter_pill", {220, 64});
     AddPicture(coins, "Icon", "coin_icon", {32, 30}, {40, 40});
-    engine::Text* balance = Label(coins, "Value", "0", {112, 31}, {128, 44}, 32, Color::Hex(0xffe27a));
+    engine::Text* balance = Label(coins, "Value", "0", {117, 31}, {122, 44}, 32, Color::Hex(0xffe27a));
+    balance->bestFit = true;  // clear of the coin and the + however large the balance
     balance->outlineColor = Color::Hex(0x3a1c00, 0.8f);
     home.coinLabel.Reset(balance);
     engine::Button* plus = AddRoundIconButton(coins, "AddCoins", "icon_plus", PillColor::Green, {206, 30}, 50);

@@ -33,6 +33,7 @@
 #include "presentation/countdown_label.hpp"
 #include "presentation/tutorial_caption.hpp"
 #include "presentation/undo_button_look.hpp"
+#include "ui/count_text.hpp"
 
 namespace marblix {
 
@@ -216,7 +217,10 @@ void BuildCoinBoard(GameObject* bar, GUIManager_Main& hud) {
     GameObject* pill = PictureNode(bar, "CoinBoard", "counter_pill", kCoinPillCentre, {220 * k, 51});
     GameObject* hole = PictureNode(pill, "CoinHole", "coin_icon", {32 * k, 30 * k}, {38, 38});
     hud.coinHole.Reset(Rect(hole));
-    hud.coinBoard.Reset(LabelNode(pill, "Value", "0", {112 * k, 31 * k}, {120 * k, 44}, 32, kGold));
+    // Between the coin and the +, shrinking rather than running into either for a large balance.
+    engine::Text* balance = LabelNode(pill, "Value", "0", {90, 31 * k}, {86, 44}, 32, kGold);
+    balance->bestFit = true;
+    hud.coinBoard.Reset(balance);
     // More coins' worth of items: the shop, except during the guided first game.
     engine::Button* plus = AddRoundIconButton(pill, "PlusBtn", "icon_plus", PillColor::Green, {196 * k, 30 * k}, 42);
     plus->onClick.AddListener([] {
@@ -384,7 +388,7 @@ void BuildBottomBar(GameObject* hud, GUIManager_Main& gui) {
         GameObject* price = PictureNode(button, "Price", "price_tag", {64, 120}, {112, 41});
         PictureNode(price, "Coin", "coin_icon", {20, 20}, {26, 26});
         const int cost = GameConfig::ITEM_PRICES[static_cast<std::size_t>(look.id)];
-        LabelNode(price, "Value", std::to_string(cost), {66, 20}, {72, 34}, 24, kGold)->bestFit = true;
+        LabelNode(price, "Value", CountText(cost), {66, 20}, {72, 34}, 24, kGold)->bestFit = true;
         price->SetActive(false);
 
         switch (look.id) {

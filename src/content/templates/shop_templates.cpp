@@ -17,6 +17,7 @@
 #include "platform/widgets/text.hpp"
 #include "ui/dialog_index.hpp"
 #include "ui/popup_index.hpp"
+#include "ui/count_text.hpp"
 
 namespace marblix {
 
@@ -48,7 +49,7 @@ engine::Button* PriceButton(engine::GameObject* parent, const std::string& name,
     engine::Button* b = AddPillButton(parent, name, "", PillColor::Green, centre, width);
     const float k = width / 300.0f;
     Picture(&b->gameObject(), "Coin", "coin_icon", {72 * k, 48 * k}, {64 * k, 64 * k});
-    engine::Text* value = AddLabel(&b->gameObject(), "Price", std::to_string(price), {172 * k, 48 * k},
+    engine::Text* value = AddLabel(&b->gameObject(), "Price", CountText(price), {172 * k, 48 * k},
                                    {170 * k, 70 * k}, 52 * k);
     value->color = Color::White();
     if (label) *label = value;
@@ -69,8 +70,9 @@ engine::GameObject* BuildShop(engine::World& world, engine::GameObject* parent) 
     engine::GameObject* pill = Child(c, "CoinBoard", {270, 28}, {220, 64});
     pill->AddComponent<engine::Image>()->sprite = UiSprite("counter_pill", {220, 64});
     Picture(pill, "Coin", "coin_icon", {36, 32}, {44, 44});
-    engine::Text* coin = AddLabel(pill, "Value", "0", {124, 32}, {150, 48}, 38);
+    engine::Text* coin = AddLabel(pill, "Value", "0", {137, 32}, {146, 48}, 38);
     coin->color = kGold;
+    coin->bestFit = true;  // clear of the coin however large the balance
 
     auto* shop = AddView<ShopDialog>(f);
     shop->coin.Reset(coin);

@@ -227,6 +227,7 @@ GameObject* BuildBannerPlaceholder(const std::shared_ptr<BannerView>& ad) {
     Text* label = Label(barObj, "Text", "Advertisement \xE2\x80\x94 placeholder", 16, Color::Hex(0x3A3A3A));
     Rt(&label->gameObject())->Stretch(60, 0, 8, 0);
     label->bestFit = true;
+    label->wrap = false;  // one line at every banner size: it shrinks instead of breaking
 
     auto* view = root->AddComponent<BannerPlaceholderView>();
     view->ad = ad;

@@ -147,7 +147,10 @@ TEST_P(BannerPlaceholder, SitsAtTheBottomCentreAt320By50Dp) {
     EXPECT_NEAR(r.y, c.expectedScreen.y, 0.5f);
     EXPECT_NEAR(r.w, c.expectedScreen.w, 0.5f);
     EXPECT_NEAR(r.h, c.expectedScreen.h, 0.5f);
-    EXPECT_EQ(root->Find("Bar/Text")->GetComponent<engine::Text>()->text, "Advertisement \xE2\x80\x94 placeholder");
+    const engine::Text* label = root->Find("Bar/Text")->GetComponent<engine::Text>();
+    EXPECT_EQ(label->text, "Advertisement \xE2\x80\x94 placeholder");
+    EXPECT_FALSE(label->wrap) << "one line at every size: it shrinks to fit instead";
+    EXPECT_TRUE(label->bestFit);
 
     banner->Hide();
     EXPECT_EQ(tw.world().FindByName("AdBanner"), nullptr);

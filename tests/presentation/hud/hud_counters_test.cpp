@@ -1,6 +1,8 @@
 // What the HUD shows of the player's stock: a count while an item is held, its price otherwise,
 // the announced colours, and all of it again after the game is restarted.
 #include "hud_fixture.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/text.hpp"
 #include "platform/widgets/image.hpp"
 #include "presentation/color_symbols.hpp"
 
@@ -32,8 +34,22 @@ TEST_F(HudCountersTest, AFreshPlayerSeesOneUndoOneHammerAndThePricesOfTheRest) {
     }
     EXPECT_EQ(Price("UndoBtn"), "100");
     EXPECT_EQ(Price("HammerBtn"), "200");
-    EXPECT_EQ(Price("BombBtn"), "1500");
-    EXPECT_EQ(Price("TNTBtn"), "3000");
+    EXPECT_EQ(Price("BombBtn"), "1,500");
+    EXPECT_EQ(Price("TNTBtn"), "3,000");
+}
+
+TEST_F(HudCountersTest, ALargeBalanceIsGroupedAndStaysBetweenTheCoinAndThePlus) {
+    data();
+    record().gold = 1234567;
+    Build();
+    EXPECT_EQ(ShownCoins(), "1,234,567");
+    engine::GameObject* value = Part("TopBar/CoinBoard/Value");
+    ASSERT_TRUE(value->GetComponent<engine::Text>()->bestFit) << "shrinks rather than overflows";
+    const engine::Rect label = value->GetComponent<engine::RectTransform>()->ScreenRect();
+    for (const char* beside : {"TopBar/CoinBoard/CoinHole", "TopBar/CoinBoard/PlusBtn"}) {
+        const engine::Rect r = Part(beside)->GetComponent<engine::RectTransform>()->ScreenRect();
+        EXPECT_TRUE(label.x >= r.x + r.w || label.x + label.w <= r.x) << beside;
+    }
 }
 
 TEST_F(HudCountersTest, TheLabelsFollowTheStockOnRefresh) {
