@@ -206,6 +206,21 @@ TEST_F(FirstSessionTest, TheUndoButtonLooksOffWhenItCannotUndoAndATapSaysWhy) {
     EXPECT_EQ(HintText(), "");
 }
 
+TEST_F(FirstSessionTest, AnItemWithoutStockOrCoinsSaysSoAndPointsToTheShop) {
+    PlayNormal();
+    data().localData.usedGold(data().playerData->gold - 1499);  // one coin short of a bomb
+    tw.Step();
+    Tap(HudPart("BottomBar/BombBtn"));
+    EXPECT_EQ(HintText(), std::string(kNotEnoughCoinHint));
+    EXPECT_TRUE(WrongSoundPlaying());
+    EXPECT_EQ(data().GetCoin(), 1499);
+    // The hammer is held: no refusal.
+    tw.RunSeconds(HintBanner::kShowWithActionSeconds + HintBanner::kFadeSeconds + 0.1);
+    ASSERT_EQ(HintText(), "");
+    Tap(HudPart("BottomBar/HammerBtn"));
+    EXPECT_EQ(HintText(), "");
+}
+
 TEST_F(FirstSessionTest, AHintNeverTakesATapMeantForTheBoard) {
     PlayNormal();
     ClearBoard(tw);

@@ -11,6 +11,7 @@
 #include "board/rules/board_types.hpp"
 #include "content/templates/dialog_frame.hpp"
 #include "content/templates/hint_banner_template.hpp"
+#include "items/item_refusal.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/anim/clip_builder.hpp"
 #include "platform/core/game_object.hpp"
@@ -402,6 +403,10 @@ void BuildBottomBar(GameObject* hud, GUIManager_Main& gui) {
         case PowerItemID::Bomb: gui.bombCount.Reset(countLabel); break;
         case PowerItemID::TNT: gui.coloredBombCount.Reset(countLabel); break;
         default: break;
+        }
+        // A dragged item that cannot be used says why when tapped (its drag ignores the press).
+        if (look.id != PowerItemID::Undo) {
+            b->onClick.AddListener([id = look.id] { RefuseItemIfUnusable(id); });
         }
     }
 }

@@ -1,0 +1,12 @@
+#pragma once
+// A tap on a power item the player cannot use now (none held, too few coins to pay on the spot)
+// says so, with the way to the shop, instead of doing nothing.
+#include "board/rules/board_types.hpp"
+
+namespace marblix {
+
+// True when it refused (and said why); false when the item can be used, or during the board
+// tutorial, where items stay quiet.
+bool RefuseItemIfUnusable(PowerItemID id_);
+
+}  // namespace marblix
