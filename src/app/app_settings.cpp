@@ -1,6 +1,6 @@
 #include "app/app_settings.hpp"
 
-#include "board/game_manager.hpp"
+#include "ui/game_manager.hpp"
 
 namespace marblix {
 

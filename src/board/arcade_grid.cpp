@@ -1,7 +1,7 @@
 #include "board/arcade_grid.hpp"
 
 #include "board/arcade_timer.hpp"
-#include "board/game_manager.hpp"
+#include "ui/game_manager.hpp"
 #include "platform/sys/log.hpp"
 #include "ui/dialog_manager.hpp"
 

@@ -6,7 +6,7 @@
 
 #include "board/base_item.hpp"
 #include "board/base_tile.hpp"
-#include "board/game_manager.hpp"
+#include "ui/game_manager.hpp"
 #include "board/grid_manager.hpp"
 #include "board/play_hud.hpp"
 #include "board/rules/path_finder.hpp"

@@ -2,7 +2,7 @@
 #include "board/base_grid.hpp"
 #include "board/base_item.hpp"
 #include "board/base_tile.hpp"
-#include "board/game_manager.hpp"
+#include "ui/game_manager.hpp"
 #include "board/play_hud.hpp"
 #include "data/data_manager.hpp"
 #include "platform/core/game_object.hpp"

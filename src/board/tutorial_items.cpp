@@ -15,7 +15,6 @@
 #include "presentation/resources_manager.hpp"
 #include "presentation/screen_config.hpp"
 #include "presentation/tween_animation.hpp"
-#include "screens/scene_flow.hpp"
 
 namespace marblix {
 
@@ -171,7 +170,7 @@ void Tutorial_Items::OnPlayBtn() {
     AudioManager::instance()->PlayBtnClick();
     if (played) return;
     played = true;
-    TransitionToScene(kNextScene);
+    if (leave) leave();
 }
 
 }  // namespace marblix

@@ -2,6 +2,7 @@
 // The item demonstration: display-only balls on an animation timeline that acts out a few turns
 // (select, move, grow, lines vanish). The timeline calls the operations below; the play button
 // leaves for the scene "Main".
+#include <functional>
 #include <vector>
 
 #include "board/rules/board_types.hpp"
@@ -34,6 +35,8 @@ public:
     bool played = false;
 
     static constexpr const char* kNextScene = "Main";
+    // How the play button leaves for kNextScene; the scene that builds the demonstration says how.
+    std::function<void()> leave;
 
     void Start() override;
 

@@ -1,7 +1,7 @@
 #include "board/undo_refusal.hpp"
 
 #include "board/base_grid.hpp"
-#include "board/game_manager.hpp"
+#include "ui/game_manager.hpp"
 #include "board/grid_manager.hpp"
 #include "data/data_manager.hpp"
 #include "platform/core/world.hpp"

@@ -1,6 +1,6 @@
 #include "items/bomb_confirm_dialog.hpp"
 
-#include "board/game_manager.hpp"
+#include "ui/game_manager.hpp"
 #include "board/rules/power_item_rules.hpp"
 #include "data/data_manager.hpp"
 #include "platform/core/game_object.hpp"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "board/game_manager.hpp"
+#include "ui/game_manager.hpp"
 #include "data/data_manager.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/resources.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "board/base_grid.hpp"
-#include "board/game_manager.hpp"
+#include "ui/game_manager.hpp"
 #include "board/play_hud.hpp"
 #include "board/rules/saved_game.hpp"
 #include "board/rules/saturating.hpp"

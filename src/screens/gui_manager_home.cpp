@@ -1,6 +1,6 @@
 #include "screens/gui_manager_home.hpp"
 
-#include "board/game_manager.hpp"
+#include "ui/game_manager.hpp"
 #include "board/rules/board_types.hpp"
 #include "data/data_manager.hpp"
 #include "platform/core/game_object.hpp"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "board/game_manager.hpp"
+#include "ui/game_manager.hpp"
 #include "presentation/audio_manager.hpp"
 #include "screens/load_game_dialog_params.hpp"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "board/game_manager.hpp"
+#include "ui/game_manager.hpp"
 #include "board/rules/saved_game.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/store/preference_store.hpp"

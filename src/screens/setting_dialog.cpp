@@ -1,7 +1,7 @@
 #include "screens/setting_dialog.hpp"
 
 #include "board/base_grid.hpp"
-#include "board/game_manager.hpp"
+#include "ui/game_manager.hpp"
 #include "board/grid_manager.hpp"
 #include "data/data_manager.hpp"
 #include "platform/core/game_object.hpp"

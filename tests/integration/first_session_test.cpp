@@ -20,7 +20,7 @@
 #include "presentation/refusal_feedback.hpp"
 #include "presentation/setting_board.hpp"
 #include "platform/render/camera.hpp"
-#include "presentation/undo_button_look.hpp"
+#include "board/undo_button_look.hpp"
 #include "screens/back_key_handler.hpp"
 #include "screens/screens_fixture.hpp"
 

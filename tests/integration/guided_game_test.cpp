@@ -7,8 +7,8 @@
 #include "board/base_tile.hpp"
 #include "board/grid_manager.hpp"
 #include "platform/widgets/text.hpp"
-#include "presentation/countdown_label.hpp"
-#include "presentation/tutorial_caption.hpp"
+#include "board/countdown_label.hpp"
+#include "board/tutorial_caption.hpp"
 #include "screens/screens_fixture.hpp"
 
 namespace marblix::screentest {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "board/game_manager.hpp"
+#include "ui/game_manager.hpp"
 #include "content/content.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/scene_manager.hpp"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board/game_manager.hpp"
+#include "ui/game_manager.hpp"
 #include "data/data_manager.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/sys/log.hpp"

@@ -1,7 +1,7 @@
 // The Home scene: the screen with the mode carousel, its dialog and popup layers, and the
 // game-wide managers it needs. Also registers the templates of the screens' dialogs, which the
 // play scenes use as well.
-#include "board/game_manager.hpp"
+#include "ui/game_manager.hpp"
 #include "content/templates/focus_ring_template.hpp"
 #include "content/templates/game_over_dialog_template.hpp"
 #include "content/templates/home_screen_template.hpp"

@@ -2,7 +2,7 @@
 
 #include "board/arcade_grid.hpp"
 #include "board/arcade_timer.hpp"
-#include "board/game_manager.hpp"
+#include "ui/game_manager.hpp"
 #include "board/grid_manager.hpp"
 #include "board/normal_grid.hpp"
 #include "board/undo_shortcut.hpp"

@@ -22,6 +22,7 @@
 #include "platform/render/svg_library.hpp"
 #include "platform/tween/transform_tweens.hpp"
 #include "platform/widgets/button.hpp"
+#include "screens/scene_flow.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/event_system.hpp"
 #include "platform/widgets/image.hpp"
@@ -425,6 +426,7 @@ void BuildTutorialItemsScene(engine::World& world) {
     root->transform().localPosition = {0, place.centreY, 0};
     root->transform().localScale = {place.scale, place.scale, 1};
     auto* demo = root->AddComponent<Tutorial_Items>();
+    demo->leave = [] { TransitionToScene(Tutorial_Items::kNextScene); };
     demo->clickEffect = engine::Resources::Load(kTapEffectPath);
     demo->floatingScore = ResourcesManager::instance()->Effect(EffectName::FloatingScore);
     BuildBoard(root, world);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "board/base_grid.hpp"
-#include "board/game_manager.hpp"
+#include "ui/game_manager.hpp"
 #include "board/grid_manager.hpp"
 #include "board/undo_refusal.hpp"
 #include "board/rules/board_types.hpp"
@@ -31,9 +31,9 @@
 #include "presentation/infinite_scoll_view.hpp"
 #include "presentation/score_board.hpp"
 #include "presentation/setting_board.hpp"
-#include "presentation/countdown_label.hpp"
-#include "presentation/tutorial_caption.hpp"
-#include "presentation/undo_button_look.hpp"
+#include "board/countdown_label.hpp"
+#include "board/tutorial_caption.hpp"
+#include "board/undo_button_look.hpp"
 #include "ui/count_text.hpp"
 
 namespace marblix {

@@ -1,6 +1,6 @@
 // The free bomb after a rewarded video: the player holds it the moment the video ends; it flies
 // onto the bomb button and the board takes input again.
-#include "board/game_manager.hpp"
+#include "ui/game_manager.hpp"
 #include "content/templates/board_templates.hpp"
 #include "hud_fixture.hpp"
 #include "presentation/resources_manager.hpp"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "board/game_manager.hpp"
+#include "ui/game_manager.hpp"
 #include "board/base_grid.hpp"
 #include "content/content.hpp"
 #include "content/templates/play_hud_template.hpp"

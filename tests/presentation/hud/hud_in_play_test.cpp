@@ -3,7 +3,7 @@
 
 #include "board/base_item.hpp"
 #include "board/base_tile.hpp"
-#include "board/game_manager.hpp"
+#include "ui/game_manager.hpp"
 #include "board/grid_manager.hpp"
 #include "hud_fixture.hpp"
 #include "presentation/score_board.hpp"

@@ -1,5 +1,5 @@
 // The HUD's place on the screen and its settings button.
-#include "board/game_manager.hpp"
+#include "ui/game_manager.hpp"
 #include "hud_fixture.hpp"
 #include "presentation/audio_manager.hpp"
 #include "platform/audio/audio_source.hpp"

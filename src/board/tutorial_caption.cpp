@@ -1,4 +1,4 @@
-#include "presentation/tutorial_caption.hpp"
+#include "board/tutorial_caption.hpp"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "presentation/undo_button_look.hpp"
+#include "board/undo_button_look.hpp"
 
 #include "board/base_grid.hpp"
 #include "board/grid_manager.hpp"

@@ -1,4 +1,4 @@
-#include "board/game_manager.hpp"
+#include "ui/game_manager.hpp"
 
 #include "ui/global_data.hpp"
 

@@ -1,4 +1,4 @@
-#include "presentation/countdown_label.hpp"
+#include "board/countdown_label.hpp"
 
 #include <cmath>
 #include <string>
