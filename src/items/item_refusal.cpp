@@ -1,6 +1,6 @@
 #include "items/item_refusal.hpp"
 
-#include "board/game_manager.hpp"
+#include "ui/game_manager.hpp"
 #include "data/data_manager.hpp"
 #include "items/item_stock.hpp"
 #include "platform/store/preference_store.hpp"
