@@ -6,8 +6,6 @@
 #include <cmath>
 #include <system_error>
 
-#include "board/rules/float_text.hpp"
-
 namespace marblix {
 namespace {
 
@@ -26,7 +24,11 @@ bool ParseInt(std::string_view text, int& value) {
     return res.ec == std::errc() && res.ptr == text.data() + text.size();
 }
 
-bool ParseFloat(std::string_view text, float& value) { return ParseFloatText(text, value); }
+bool ParseFloat(std::string_view text, float& value) {
+    if (text.empty()) return false;
+    const auto res = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    return res.ec == std::errc() && res.ptr == text.data() + text.size();
+}
 
 // Damaged texts can be long or binary; quote only a short, printable piece of them.
 std::string Quote(std::string_view text) {
@@ -96,8 +98,10 @@ std::string WriteSavedGame(const MirrorGrid& grid_, int score_, GameMode mode_, 
     AppendInt(text, score_);
     if (mode_ == GameMode::Arcade) {
         // Same digits as a 32-bit float's general format, with a '.' on every device.
+        char buf[32];
+        const auto res = std::to_chars(buf, buf + sizeof buf, elapsedTime_, std::chars_format::general, 7);
         text.push_back('|');
-        text += FormatFloatText(elapsedTime_);
+        text.append(buf, res.ptr);
     }
     return text;
 }
