@@ -45,6 +45,9 @@ int ParseServiceOptions(int argc, char** argv, ServiceOptions& out) {
     cli.add_option("--max-body", out.http.maxBodyBytes, "Largest request body in bytes")
         ->check(CLI::Range(1024, 16 * 1024 * 1024))
         ->default_str(std::to_string(out.http.maxBodyBytes));
+    cli.add_option("--allow-origin", out.http.allowedOrigins,
+                   "A web page origin allowed to call the service from a browser, e.g. http://127.0.0.1:8080 "
+                   "(repeatable; none by default)");
     cli.add_option("--port-file", out.portFile, "Write the port to this file once listening");
     cli.add_flag("--exit-with-parent", out.exitWithParent,
                  "Stop when the process that started this one ends (the game's run script)");

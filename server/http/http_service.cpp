@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
@@ -55,8 +56,26 @@ HttpService::HttpService(HttpOptions options)
     s.set_read_timeout(5);
     s.set_write_timeout(5);
     s.set_payload_max_length(options_.maxBodyBytes);
-    s.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
+    s.set_pre_routing_handler([origins = options_.allowedOrigins](const httplib::Request& req, httplib::Response& res) {
         tOutcome = {};
+        // The browser build calls from its page's origin: that origin, and only a configured one, is told
+        // it may read the answers. A form POST needs no preflight, but one is answered all the same.
+        const std::string origin = req.get_header_value("Origin");
+        const bool allowed =
+            !origin.empty() && std::find(origins.begin(), origins.end(), origin) != origins.end();
+        if (allowed) {
+            res.set_header("Access-Control-Allow-Origin", origin);
+            res.set_header("Vary", "Origin");
+        }
+        if (req.method == "OPTIONS") {
+            if (allowed) {
+                res.set_header("Access-Control-Allow-Methods", "POST, GET");
+                res.set_header("Access-Control-Allow-Headers", "Content-Type");
+                res.set_header("Access-Control-Max-Age", "600");
+            }
+            res.status = allowed ? 204 : 403;
+            return httplib::Server::HandlerResponse::Handled;
+        }
         return httplib::Server::HandlerResponse::Unhandled;
     });
     // Unknown paths, wrong methods, oversized bodies: the status says what, the body is still JSON.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace httplib {
 class Server;
@@ -19,6 +20,9 @@ struct HttpOptions {
     int threads = 64;  // an open keep-alive connection holds a thread while it waits
     std::size_t maxBodyBytes = 64 * 1024;
     bool logRequests = true;
+    // Pages on these origins ("http://127.0.0.1:8080", exactly as the browser sends it) may call the
+    // service from a browser; no other page may. Empty: none.
+    std::vector<std::string> allowedOrigins;
 };
 
 class HttpService {

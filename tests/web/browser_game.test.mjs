@@ -6,7 +6,8 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn, execFileSync } from 'node:child_process';
-import { mkdirSync, existsSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, existsSync, readFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -24,7 +25,7 @@ const RESUME_BUTTON = { x: 360, y: 672 };
 const CONTINUE_BUTTON = { x: 490, y: 777 };
 const SCORE = { x: 20, y: 48, width: 236, height: 66 };
 
-let server, browser, context, page;
+let server, service, browser, context, page;
 const consoleLines = [];
 const consoleErrors = [];
 
@@ -61,6 +62,22 @@ async function logLine(text, from = 0, timeout = 20000) {
   assert.fail(`no log line with "${text}" within ${timeout} ms; last lines:\n${consoleLines.slice(-15).join('\n')}`);
 }
 
+// The reference service on a free port, allowing calls from the page's origin only.
+async function startService(origin) {
+  const bin = process.env.MARBLIX_SERVICE_BIN ?? join(root, 'build/server/marblix-service');
+  assert.ok(existsSync(bin), `no game service at ${bin}: build it (scripts/build marblix-service) or set MARBLIX_SERVICE_BIN`);
+  const folder = mkdtempSync(join(tmpdir(), 'marblix-web-service-'));
+  const portFile = join(folder, 'port');
+  const child = spawn(bin, ['--db', `sqlite:${join(folder, 'service.sqlite')}`, '--listen', '127.0.0.1:0',
+                            '--port-file', portFile, '--allow-origin', origin, '--quiet'], { stdio: 'inherit' });
+  for (let i = 0; i < 200 && !existsSync(portFile); ++i) await new Promise((r) => setTimeout(r, 50));
+  let port = '';
+  for (let i = 0; i < 50 && !(port = existsSync(portFile) ? readFileSync(portFile, 'utf8').trim() : ''); ++i)
+    await new Promise((r) => setTimeout(r, 50));
+  assert.ok(port, 'the game service did not start');
+  return { child, address: `http://127.0.0.1:${port}/` };
+}
+
 const tap = async ({ x, y }) => page.touchscreen.tap(x, y);
 const shot = async (name, clip) => page.screenshot({ path: join(artifacts, name), ...(clip ? { clip } : {}) });
 
@@ -68,6 +85,7 @@ before(async () => {
   assert.ok(existsSync(join(buildDir, 'marblix.html')), `no browser build in ${buildDir}: run scripts/web --build-only`);
   mkdirSync(artifacts, { recursive: true });
   server = await startServer();
+  service = await startService(new URL(server.address).origin);
   browser = await chromium.launch({
     executablePath: chromiumPath(),
     args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
@@ -85,11 +103,13 @@ before(async () => {
 after(async () => {
   await browser?.close();
   server?.child.kill();
+  service?.child.kill();
 });
 
-test('the page loads with no console error, at device-pixel resolution', async () => {
-  await page.goto(`${server.address}?seed=7`);
+test('the page loads with no console error, at device-pixel resolution, and meets the game service', async () => {
+  await page.goto(`${server.address}?seed=7&set=${encodeURIComponent(`service.base_url=${service.address}`)}`);
   await logLine('ADS INIT ---> DONE!');
+  await logLine(`Response ---> ${service.address}CL_CheckIdentify`);
   await page.waitForTimeout(1500);
   await shot('01-home.png');
   const size = await page.evaluate(() => {
@@ -147,6 +167,7 @@ test('a reload resumes the saved game', async () => {
   await logLine('Load prefab Prefabs/GUI/Dialogs/LoadGameDialog', from);
   await page.waitForTimeout(1000);
   await shot('07-welcome-back.png');
+  await logLine(`Response ---> ${service.address}CL_GetDataPlayerByUUID`, from);  // a known player now
   await tap(CONTINUE_BUTTON);
   await page.waitForTimeout(3000);
   await shot('08-resumed-game.png');
@@ -154,4 +175,22 @@ test('a reload resumes the saved game', async () => {
   assert.notDeepEqual(scoreResumed, scoreBefore, 'the resumed game starts from no points');
   assert.deepEqual(scoreResumed, scoreSaved, 'the resumed score is not the saved one');
   assert.deepEqual(consoleErrors, []);
+});
+
+test('offline, the page still plays and asks nothing of the network', async () => {
+  const offline = await context.browser().newContext({ viewport: { width: 720, height: 1280 }, hasTouch: true, isMobile: true });
+  const lines = [];
+  const errors = [];
+  const other = await offline.newPage();
+  other.on('console', (m) => { lines.push(m.text()); if (m.type() === 'error') errors.push(m.text()); });
+  other.on('pageerror', (e) => errors.push(String(e)));
+  await other.goto(`${server.address}?offline`);
+  for (let i = 0; i < 200 && !lines.some((l) => l.includes('Use local data')); ++i) await other.waitForTimeout(50);
+  assert.ok(lines.some((l) => l.includes('Use local data')), 'the game did not fall back to its local record');
+  await other.touchscreen.tap(NORMAL_CARD.x, NORMAL_CARD.y);
+  await other.waitForTimeout(2500);
+  await other.screenshot({ path: join(artifacts, '09-offline-board.png') });
+  assert.equal(lines.filter((l) => l.includes(' - param : ')).length, 0, 'a request was sent while offline');
+  assert.deepEqual(errors, []);
+  await offline.close();
 });

@@ -4,6 +4,7 @@
 #include <future>
 #include <vector>
 
+#include "platform/core/background_task.hpp"
 #include "platform/render/image_header.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/sys/log.hpp"
@@ -47,7 +48,7 @@ HttpTransferId DownloadTexture(HttpClient& http, const std::string& url, Done on
         }
         // The renderer outlives every decode: whoever replaces or destroys it calls DropTextureDecodes first.
         std::vector<std::uint8_t> data(bytes.begin(), bytes.end());
-        auto pixels = std::async(std::launch::async, [renderer, data = std::move(data)]() -> std::optional<DecodedImage> {
+        auto pixels = RunInBackground([renderer, data = std::move(data)]() -> std::optional<DecodedImage> {
             DecodedImage image;
             if (!renderer->DecodePixels(data, image)) return std::nullopt;
             return image;

@@ -1,7 +1,6 @@
 #include "platform/sys/device.hpp"
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -12,6 +11,7 @@
 
 #include "platform/sys/atomic_file.hpp"
 #include "platform/sys/log.hpp"
+#include "platform/sys/url_launcher.hpp"
 
 namespace engine {
 
@@ -105,17 +105,7 @@ void Application::OpenURL(const std::string& url) {
     lastUrl = url;
     Log::Info("OpenURL ---> " + url);
     if (!openForReal) return;
-    // No shell: the address is one argument, whatever characters it holds.
-    pid_t pid = fork();
-    if (pid == 0) {
-        execlp("xdg-open", "xdg-open", url.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    if (pid > 0) {
-        // Reap without blocking the frame: xdg-open returns quickly.
-        int status = 0;
-        waitpid(pid, &status, WNOHANG);
-    }
+    LaunchBrowser(url);
 }
 const std::string& Application::lastOpenedURL() { return lastUrl; }
 void Application::SetOpenUrlEnabled(bool really) { openForReal = really; }

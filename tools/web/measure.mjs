@@ -1,0 +1,65 @@
+// Figures of the browser build in headless Chromium: download size, time to the first frame and to Home,
+// frame intervals while a ball moves, memory. Usage (after scripts/web --build-only):
+//   node tools/web/measure.mjs [build-web]
+// playwright-core comes from tests/web (npm ci there first).
+import { createRequire } from 'node:module';
+import { execFileSync, spawn } from 'node:child_process';
+import { readFileSync, readdirSync } from 'node:fs';
+import { gzipSync } from 'node:zlib';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const build = resolve(process.argv[2] ?? join(root, 'build-web'));
+const { chromium } = createRequire(join(root, 'tests/web/package.json'))('playwright-core');
+
+let raw = 0, packed = 0;
+for (const f of readdirSync(build).filter((n) => /^marblix(_music)?\.(html|js|wasm|data)$/.test(n))) {
+  const bytes = readFileSync(join(build, f));
+  raw += bytes.length;
+  packed += gzipSync(bytes, { level: 9 }).length;
+}
+console.log(`download: ${(raw / 1048576).toFixed(2)} MiB, ${(packed / 1048576).toFixed(2)} MiB gzip-compressed`);
+
+const server = spawn(process.execPath, [join(root, 'tools/web/serve.mjs'), build, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+const address = await new Promise((ok) => server.stdout.on('data', (d) => { const m = String(d).match(/http:\S+/); if (m) ok(m[0]); }));
+const browser = await chromium.launch({ executablePath: execFileSync('which', ['chromium'], { encoding: 'utf8' }).trim(),
+  args: ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update'] });
+const page = await (await browser.newContext({ viewport: { width: 720, height: 1280 }, deviceScaleFactor: Number(process.env.DPR ?? 2), hasTouch: true, isMobile: true })).newPage();
+const seen = new Map();
+const start = Date.now();
+page.on('console', (m) => { for (const key of ['Renderer --->', 'ADS INIT']) if (m.text().includes(key) && !seen.has(key)) seen.set(key, Date.now() - start); });
+await page.goto(`${address}?offline`);
+while (!seen.has('ADS INIT')) await page.waitForTimeout(20);
+await page.waitForTimeout(1500);
+console.log(`first frame (boot screen): ${seen.get('Renderer --->')} ms after navigation; Home built: ${seen.get('ADS INIT')} ms`);
+
+await page.touchscreen.tap(360, 760);
+await page.waitForTimeout(2500);
+// Frame intervals while the tutorial's first ball travels (select, then the move).
+await page.evaluate(() => { window.__frames = []; const tick = (t) => { window.__frames.push(t); if (window.__frames.length < 240) requestAnimationFrame(tick); }; requestAnimationFrame(tick); });
+await page.touchscreen.tap(437, 925);
+await page.waitForTimeout(200);
+await page.touchscreen.tap(360, 615);
+await page.waitForTimeout(1500);
+const frames = await page.evaluate(() => window.__frames);
+const gaps = frames.slice(1).map((t, i) => t - frames[i]).sort((a, b) => a - b);
+const pick = (q) => gaps[Math.min(gaps.length - 1, Math.floor(q * gaps.length))].toFixed(1);
+console.log(`frame interval during a move: median ${pick(0.5)} ms, 95th percentile ${pick(0.95)} ms, worst ${pick(1)} ms (${gaps.length} frames)`);
+const cpu = await page.evaluate(async () => {
+  // Main-thread time the page's own frames take: measured around a burst of animation frames.
+  const t0 = performance.now(); let busy = 0;
+  for (let i = 0; i < 60; ++i) await new Promise((r) => requestAnimationFrame(() => { const a = performance.now(); setTimeout(() => { busy += performance.now() - a; r(); }, 0); }));
+  return { busy, wall: performance.now() - t0 };
+});
+const memory = await page.evaluate(() => ({ wasm: typeof wasmMemory !== 'undefined' ? wasmMemory.buffer.byteLength : 0,
+                                             js: performance.memory ? performance.memory.usedJSHeapSize : 0 }));
+console.log(`memory: WebAssembly ${(memory.wasm / 1048576).toFixed(0)} MiB, JavaScript heap ${(memory.js / 1048576).toFixed(1)} MiB`);
+const metrics = await (await page.context().newCDPSession(page)).send('Performance.getMetrics').catch(() => null);
+if (metrics) {
+  const m = Object.fromEntries(metrics.metrics.map((x) => [x.name, x.value]));
+  console.log(`renderer process: script ${(m.ScriptDuration * 1000).toFixed(0)} ms, layout ${(m.LayoutDuration * 1000).toFixed(0)} ms, task ${(m.TaskDuration * 1000).toFixed(0)} ms since load`);
+}
+void cpu;
+await browser.close();
+server.kill();
