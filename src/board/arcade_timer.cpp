@@ -5,6 +5,7 @@
 
 #include "board/base_grid.hpp"
 #include "platform/core/time.hpp"
+#include "ui/input_gate.hpp"
 #include "platform/core/world.hpp"
 #include "platform/core/frame_demand.hpp"
 #include "platform/widgets/image.hpp"
@@ -36,8 +37,9 @@ void ArcadeTimer::Start() { Refresh(); }
 void ArcadeTimer::Update() {
     BaseGrid* grid = Grid();
     if (!grid) return;
-    // The guided first game teaches the board; the clock waits until it is over.
-    if (grid->isTutorial()) return;
+    // The guided first game teaches the board; the clock waits until it is over. Nor does it run
+    // while a dialog or popup covers the board (the shop opened from a refusal, say).
+    if (grid->isTutorial() || InputGate::ModalOpen()) return;
     const bool ended = grid->session.AdvanceTime(engine::Time::deltaTime());
     Refresh();
     if (!grid->session.isGameOver && engine::Time::timeScale() > 0)

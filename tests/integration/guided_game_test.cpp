@@ -48,6 +48,16 @@ TEST_F(GuidedGameTest, TheArcadeClockWaitsForTheGuidedGame) {
     EXPECT_EQ(Seconds(), "120");
 }
 
+TEST_F(GuidedGameTest, TheArcadeClockStandsWhileADialogCoversTheBoard) {
+    TutorialDone();
+    OpenPlay("Arcade");
+    tw.RunSeconds(2.0);
+    const float before = ArcadeTimer::instance()->remainingTime();
+    DialogManager::Show(DialogIndex::ShopDialog);  // as the shop button of a refusal opens it
+    tw.RunSeconds(10);
+    EXPECT_FLOAT_EQ(ArcadeTimer::instance()->remainingTime(), before);
+}
+
 TEST_F(GuidedGameTest, TheCountdownShowsTheSecondsLeftRedAtTheEndAndEveryBonusRises) {
     TutorialDone();
     OpenPlay("Arcade");
