@@ -68,6 +68,12 @@ public:
     // After a game: keeps a better best score, posts it, and pushes the local counters.
     void UpdatePlayerDataOnServer(GameMode mode_, std::int32_t best_);
 
+    // The shop's report of count_ items bought (already in the counter): sent as its own request,
+    // and on confirmation exactly that many move from the counter into the record before
+    // onConfirmed_ runs. While another change of the item is on its way, or offline, or before the
+    // record has a uuid, it waits in the counter for the next report instead.
+    void ReportPurchase(PowerItemID id_, std::int32_t count_, std::function<void()> onConfirmed_);
+
     static bool IsInternetConnected();
 
     // Raised on every save of the record, so screens can tell when to show balances again.
@@ -79,6 +85,8 @@ private:
 
     void PushCoins(std::int64_t uuid_, std::optional<std::int32_t> received_);
     void PushItem(const ItemCounter& item_, std::int64_t uuid_, std::optional<std::int32_t> received_);
+    void SendItemChange(const ItemCounter& item_, std::int64_t uuid_, std::int32_t delta_, const char* logLine_,
+                        std::function<void()> onConfirmed_);
     void PushAgainIfAsked(std::size_t slot_);
     void PostBest(GameMode mode_, std::int64_t uuid_, std::int32_t best_);
     void SyncName(const PlayerData& received_);

@@ -270,25 +270,48 @@ void DataManager::PushItem(const ItemCounter& item_, std::int64_t uuid_, std::op
         return;
     }
     if (uuid_ == 0 || !IsInternetConnected()) return;
+    SendItemChange(item_, uuid_, delta, item_.logLine, nullptr);
+}
+
+void DataManager::ReportPurchase(PowerItemID id_, std::int32_t count_, std::function<void()> onConfirmed_) {
+    const auto item = std::find_if(kItemCounters.begin(), kItemCounters.end(),
+                                   [id_](const ItemCounter& c) { return c.id == id_; });
+    if (item == kItemCounters.end() || count_ <= 0 || !playerData) return;
+    const std::size_t slot = 1 + static_cast<std::size_t>(id_);
+    if (_inFlight[slot]) {
+        // A change of this item is on its way; the purchase follows it in the next report.
+        _pushAgain[slot] = true;
+        return;
+    }
+    if (playerData->uuid == 0 || !IsInternetConnected()) return;  // waits in its counter
+    SendItemChange(*item, playerData->uuid, -count_, nullptr, std::move(onConfirmed_));
+}
+
+void DataManager::SendItemChange(const ItemCounter& item_, std::int64_t uuid_, std::int32_t delta_,
+                                 const char* logLine_, std::function<void()> onConfirmed_) {
+    const std::size_t slot = 1 + static_cast<std::size_t>(item_.id);
     _inFlight[slot] = true;
     engine::Handle<DataManager> self(this);
     const ItemCounter* item = &item_;
-    auto confirmed = [self, item, delta] {
-        engine::Log::Info(item->logLine + std::to_string(delta));
+    // Only the confirmed delta moves from the counter into the record, so whatever happened to the
+    // item meanwhile stays in the counter for the next report.
+    auto confirmed = [self, item, delta_, logLine_, onConfirmed_] {
+        if (logLine_) engine::Log::Info(logLine_ + std::to_string(delta_));
         DataManager* d = self.Get();
         if (!d) return;
         std::int32_t& member = (*d->playerData).*item->member;
-        member = Clamped(std::int64_t{member} - delta);
-        (d->localData.*item->write)(Clamped(std::int64_t{(d->localData.*item->read)()} - delta));
+        member = Clamped(std::int64_t{member} - delta_);
+        (d->localData.*item->write)(Clamped(std::int64_t{(d->localData.*item->read)()} - delta_));
         d->SavePlayerData();
+        if (onConfirmed_) onConfirmed_();
     };
     auto settled = [self, slot] {
         if (DataManager* d = self.Get()) d->PushAgainIfAsked(slot);
     };
-    if (delta > 0)
-        Api().UseItem(uuid_, item_.id, delta, confirmed, settled);
+    if (delta_ > 0)
+        Api().UseItem(uuid_, item_.id, delta_, confirmed, settled);
     else
-        Api().BuyItem(uuid_, item_.id, Clamped(-std::int64_t{delta}), confirmed, settled);
+        Api().BuyItem(uuid_, item_.id, Clamped(-std::int64_t{delta_}), confirmed, settled);
 }
 
 void DataManager::PushAgainIfAsked(std::size_t slot_) {

@@ -1,6 +1,7 @@
 #pragma once
 // The purchase report to the game service. The shop calls only this, so the service client is
-// wired in one place; onConfirmed_ runs (on a later frame) only when the service confirms.
+// wired in one place; onConfirmed_ runs (on a later frame) only when the service confirms, after the
+// confirmed items have moved from the counter into the record.
 #include <cstdint>
 
 #include "board/rules/board_types.hpp"

@@ -29,14 +29,11 @@ PurchaseResult BuyPowerItem(DataManager& data_, PowerItemID id_) {
     return PurchaseResult::Bought;
 }
 
-void ConfirmPurchase(DataManager& data_, PowerItemID id_) {
-    if (!data_.playerData || !IsPowerItem(id_)) return;
+void ConfirmPurchase(DataManager&, PowerItemID id_) {
+    // The record and the counter have already moved by the confirmed item (RequestBuyItem). Folding
+    // the whole effective stock in here would also fold in uses the service has never heard of.
+    if (!IsPowerItem(id_)) return;
     engine::Log::Info(std::string(ItemName(id_)) + " ---> Bought ---> Updated on server");
-    if (std::int32_t* member = RecordMember(*data_.playerData, id_)) *member = StockOf(data_, id_);
-    // Record first, counter after: a crash between the two writes can only leave the item counted
-    // twice until the next synchronisation, never lose it.
-    data_.SavePlayerData();
-    SetCounter(data_.localData, id_, 0);
 }
 
 }  // namespace marblix

@@ -1,7 +1,7 @@
 #pragma once
 // Buying one power item in the shop: pays the shop price from the balance and adds the item to the
 // stock at once (both through the local counters), then reports the purchase to the service, whose
-// confirmation folds the item's whole effective stock into the record.
+// confirmation moves the bought item from the counter into the record.
 #include "board/rules/board_types.hpp"
 
 namespace marblix {
@@ -12,8 +12,7 @@ enum class PurchaseResult { Bought, NotEnoughCoins, NotAnItem };
 
 PurchaseResult BuyPowerItem(DataManager& data_, PowerItemID id_);
 
-// The service confirmed the purchase: the record takes the item's effective stock, the counter
-// goes to 0 and the record is saved.
+// The service confirmed the purchase (the record already holds the item): says so in the log.
 void ConfirmPurchase(DataManager& data_, PowerItemID id_);
 
 }  // namespace marblix

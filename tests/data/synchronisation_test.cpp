@@ -305,6 +305,25 @@ TEST_F(SynchronisationTest, AGameEndingWhileTheStartUpPushWaitsAppliesNothingTwi
     EXPECT_EQ(d.GetCoin(), 60);
 }
 
+TEST_F(SynchronisationTest, AShopPurchaseOnItsWayIsNotReportedAgainByAGameEnd) {
+    ServiceHas(Stored(77));
+    DataManager& d = Start();
+    service.Hold("CL_BuyItem");
+    d.localData.usedHammer(-1);  // the shop has put the hammer in stock
+    bool confirmed = false;
+    d.ReportPurchase(PowerItemID::Hammer, 1, [&] { confirmed = true; });
+    ASSERT_TRUE(clienttest::StepUntil(tw, [&] { return service.Waiting("CL_BuyItem") == 1; }));
+    d.UpdatePlayerDataOnServer(GameMode::Normal, 0);
+    clienttest::StepFor(tw, 0.2);
+    EXPECT_EQ(service.Count("CL_BuyItem"), 1);
+    service.Release("CL_BuyItem");
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(confirmed);
+    EXPECT_EQ(service.Count("CL_BuyItem"), 1);  // nothing left to report once it was confirmed
+    EXPECT_EQ(d.playerData->hammerCount, 2);
+    EXPECT_EQ(d.localData.usedHammer(), 0);
+}
+
 TEST_F(SynchronisationTest, ARefusedPushWaitsInItsCounterAndGoesWithTheNext) {
     ServiceHas(Stored(77));
     DataManager& d = Start();

@@ -9,7 +9,11 @@
 #include "items/shop_dialog.hpp"
 #include "items/shop_dialog_item.hpp"
 #include "items/shop_purchase.hpp"
+#include "platform/sys/log.hpp"
+#include "platform/sys/settings.hpp"
 #include "platform/widgets/image.hpp"
+#include "service/fake_game_service.hpp"
+#include "service/service_test_support.hpp"
 #include "screens/gui_manager_home.hpp"
 #include "platform/widgets/text.hpp"
 #include "ui/open_shop.hpp"
@@ -127,23 +131,29 @@ TEST_F(ShopTest, APurchaseSurvivesARestart) {
     EXPECT_EQ(DataManager::instance()->GetCoin(), 340);
 }
 
-TEST_F(ShopTest, ConfirmationFoldsTheWholeEffectiveStockIntoTheRecord) {
+TEST_F(ShopTest, TheServicesConfirmationMovesOnlyThePurchaseIntoTheRecord) {
+    clienttest::FakeGameService service;
+    engine::Settings::Shared().Set("service.base_url", service.BaseUrl());
+    data().playerData->uuid = 77;
     data().playerData->backCount = 5;
     data().SavePlayerData();
-    data().localData.usedBack(2);
+    data().localData.usedBack(2);  // two undos used and not reported yet
     SetCoins(100);
     ASSERT_EQ(BuyPowerItem(data(), PowerItemID::Undo), PurchaseResult::Bought);
     EXPECT_EQ(data().GetUndoCount(), 4);
     EXPECT_EQ(data().localData.usedBack(), 1);
 
     engine::Log::ClearCaptured();
-    ConfirmPurchase(data(), PowerItemID::Undo);
-    EXPECT_EQ(data().playerData->backCount, 4);
-    EXPECT_EQ(data().localData.usedBack(), 0);
+    ASSERT_TRUE(clienttest::Settle(tw));
+    ASSERT_EQ(service.Count("CL_BuyItem"), 1);
+    EXPECT_EQ(service.Calls("CL_BuyItem")[0].params,
+              (std::vector<std::pair<std::string, std::string>>{{"uuid", "77"}, {"itemID", "0"}, {"count", "1"}}));
+    EXPECT_EQ(data().playerData->backCount, 6);
+    EXPECT_EQ(data().localData.usedBack(), 2);  // the two uses still wait to be reported
     EXPECT_EQ(data().GetUndoCount(), 4);
     EXPECT_EQ(data().GetCoin(), 20);  // the coins wait in usedGold for the next synchronisation
     EXPECT_EQ(engine::Log::Count("Undo ---> Bought ---> Updated on server"), 1);
-    EXPECT_EQ(PlayerData::FromJson(prefs().GetString("playerData"))->backCount, 4);
+    EXPECT_EQ(PlayerData::FromJson(prefs().GetString("playerData"))->backCount, 6);
 }
 
 TEST_F(ShopTest, SelectingATileMovesTheOutlineAndShowsItsDetails) {
