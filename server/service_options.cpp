@@ -48,6 +48,11 @@ int ParseServiceOptions(int argc, char** argv, ServiceOptions& out) {
     cli.add_option("--allow-origin", out.http.allowedOrigins,
                    "A web page origin allowed to call the service from a browser, e.g. http://127.0.0.1:8080 "
                    "(repeatable; none by default)");
+    cli.add_option("--db-connections", out.dbConnections,
+                   "Most PostgreSQL connections this process opens (all processes together must stay under the "
+                   "server's max_connections)")
+        ->check(CLI::Range(1, 1000))
+        ->default_str(std::to_string(out.dbConnections));
     cli.add_option("--port-file", out.portFile, "Write the port to this file once listening");
     cli.add_flag("--exit-with-parent", out.exitWithParent,
                  "Stop when the process that started this one ends (the game's run script)");

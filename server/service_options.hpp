@@ -11,6 +11,7 @@ struct ServiceOptions {
     HttpOptions http;
     std::string portFile;  // written once listening: the port, for scripts that asked for port 0
     bool exitWithParent = false;
+    int dbConnections = 16;
 };
 
 // Exit code to return, or -1 to go on. Prints help and errors itself.

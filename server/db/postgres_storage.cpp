@@ -2,6 +2,7 @@
 
 #include <libpq-fe.h>
 
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -127,8 +128,9 @@ private:
 
 class PostgresStorage final : public Storage {
 public:
-    explicit PostgresStorage(std::string url) : url_(std::move(url)) {
+    PostgresStorage(std::string url, int connections) : url_(std::move(url)), limit_(connections) {
         auto conn = std::make_unique<PgConnection>(url_);
+        open_ = 1;
         where_ = conn->Where();
         conn->Exec("BEGIN");
         try {
@@ -175,31 +177,45 @@ private:
     }
 
     std::unique_ptr<PgConnection> Take() {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (!idle_.empty()) {
-                auto conn = std::move(idle_.back());
-                idle_.pop_back();
-                return conn;
-            }
+        std::unique_lock<std::mutex> lock(mutex_);
+        freed_.wait(lock, [this] { return !idle_.empty() || open_ < limit_; });
+        if (!idle_.empty()) {
+            auto conn = std::move(idle_.back());
+            idle_.pop_back();
+            return conn;
         }
-        return std::make_unique<PgConnection>(url_);
+        ++open_;
+        lock.unlock();
+        try {
+            return std::make_unique<PgConnection>(url_);
+        } catch (...) {
+            lock.lock();
+            --open_;
+            freed_.notify_one();
+            throw;
+        }
     }
     // A connection the server dropped is let go; the next request opens a fresh one.
     void Give(std::unique_ptr<PgConnection> conn) {
-        if (!conn->Healthy()) return;
         std::lock_guard<std::mutex> lock(mutex_);
-        idle_.push_back(std::move(conn));
+        if (conn->Healthy()) idle_.push_back(std::move(conn));
+        else --open_;
+        freed_.notify_one();
     }
 
     std::string url_;
     std::string where_;
+    const int limit_;
+    int open_ = 0;
     std::mutex mutex_;
+    std::condition_variable freed_;
     std::vector<std::unique_ptr<PgConnection>> idle_;
 };
 
 }  // namespace
 
-std::unique_ptr<Storage> OpenPostgresStorage(const std::string& url) { return std::make_unique<PostgresStorage>(url); }
+std::unique_ptr<Storage> OpenPostgresStorage(const std::string& url, int connections) {
+    return std::make_unique<PostgresStorage>(url, connections);
+}
 
 }  // namespace marblix_service

@@ -23,7 +23,8 @@ public:
 };
 
 // "sqlite:PATH" or "postgresql://..." / "postgres://...". Applies the schema migrations.
-// Throws DatabaseError with a readable text when the store cannot be opened.
-std::unique_ptr<Storage> OpenStorage(const std::string& url);
+// `connections` bounds the PostgreSQL connections of this process (the server's own limit is
+// shared by every service process). Throws DatabaseError when the store cannot be opened.
+std::unique_ptr<Storage> OpenStorage(const std::string& url, int connections = 16);
 
 }  // namespace marblix_service

@@ -124,7 +124,9 @@ void HttpService::Run() { server_->listen_after_bind(); }
 
 void HttpService::Start() {
     thread_ = std::thread([this] { Run(); });
-    while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // Serving starts within moments of a successful Bind; a server that never does is reported.
+    for (int i = 0; i < 5000 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!server_->is_running()) throw std::runtime_error("the HTTP server did not start");
 }
 
 void HttpService::Stop() {

@@ -60,7 +60,7 @@ TEST_P(Crash, AcknowledgedPurchasesSurviveAKillUnderLoad) {
     const int port = Spawn();
     ASSERT_GT(port, 0) << "the service did not start";
 
-    std::atomic<int> sent{0}, acknowledged{0};
+    std::atomic<int> sent{0}, acknowledged{0}, running{8};
     std::atomic<bool> stop{false};
     std::vector<std::thread> clients;
     for (int c = 0; c < 8; ++c)
@@ -76,11 +76,13 @@ TEST_P(Crash, AcknowledgedPurchasesSurviveAKillUnderLoad) {
                 auto answer = nlohmann::json::parse(res->body, nullptr, false);
                 if (answer.is_object() && answer.value("respond", 0) == 1) ++acknowledged;
             }
+            --running;
         });
-    while (acknowledged < 400) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (acknowledged < 400 && running > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     KillHard();
     stop = true;
     for (auto& t : clients) t.join();
+    ASSERT_GE(acknowledged, 400) << "the service stopped answering before the kill";
 
     const int count = Record(uuid)["bombCount"];  // read through the fixture's own service
     EXPECT_GE(count, acknowledged.load());
