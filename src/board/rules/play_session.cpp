@@ -231,7 +231,7 @@ void PlaySession::Vanish(std::vector<std::pair<MatchGroup, ScorePosition>>& foun
     if (result_.vanished.size() > first) history.clear();
 }
 
-void PlaySession::EndTurn(TurnResult& result_) {
+void PlaySession::CheckAfterUseItem(TurnResult& result_) {
     if (grid.Count(ItemState::Full) > 0) return;
     const CellList free = grid.GetFreeList();
     if (free.empty()) return;

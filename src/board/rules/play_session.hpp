@@ -14,9 +14,11 @@
 //  3. Change `session_.grid` (and `smallList` for Half balls), listing the balls the item takes in
 //     `result_.removed`. Hand any lines to `session_.Vanish(found, result_)`: that settles their
 //     points, coins and Arcade time at once and forgets the undo history.
-//  4. Close with `session_.EndTurn(result_)`: it keeps a movable ball on the board (a Full ball
-//     appears when none is left), reported in `result_.spawned`.
-//  The scene then plays the result; an item that needs new looks adds its own fields to the result.
+//  4. Close with `session_.CheckAfterUseItem(result_)`: it keeps a movable ball on the board (a Full
+//     ball appears when none is left), reported in `result_.spawned`; set `result_.outcome` to Used.
+//  In the scene, `BaseGrid::CommitTurn(result, ChargeFor(id, stock), id)` keeps the turn and its
+//  price in one store write before anything is shown; the item's own routine then animates the
+//  result. An item that needs new looks adds its own fields to TurnResult.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -157,7 +159,7 @@ public:
     void Vanish(std::vector<std::pair<MatchGroup, ScorePosition>>& found_, TurnResult& result_);
     // After a power item: when no Full ball is left and a cell is free, a Full ball of a drawn
     // colour appears in a random free cell (result_.spawned).
-    void EndTurn(TurnResult& result_);
+    void CheckAfterUseItem(TurnResult& result_);
 
     // Draws the three next colours.
     void UpdateNextColors();

@@ -240,16 +240,16 @@ TEST(PlaySession, CoinsPerGroupSize) {
     EXPECT_TRUE(PlanCoins(four, random).empty());
 }
 
-TEST(PlaySession, EndTurnKeepsAMovableBall) {
+TEST(PlaySession, CheckAfterUseItemKeepsAMovableBall) {
     PlaySession game(19);
     SetHalf(game, {2, 2}, ItemColor::Red);
     TurnResult result;
     ASSERT_TRUE(game.BeginTurn(result, PowerItemID::Hammer));
-    game.EndTurn(result);
+    game.CheckAfterUseItem(result);
     ASSERT_TRUE(result.spawned.has_value());
     EXPECT_TRUE(game.grid.At(*result.spawned).IsFull());
     game.BeginTurn(result, PowerItemID::Hammer);
-    game.EndTurn(result);
+    game.CheckAfterUseItem(result);
     EXPECT_FALSE(result.spawned.has_value()) << "a Full ball exists now";
     EXPECT_EQ(game.grid.Count(ItemState::Full), 1);
 }
