@@ -97,7 +97,10 @@ private:
     std::array<std::int32_t, 2> _bestInFlight{};               // the score being posted, per mode
     std::array<std::optional<std::int32_t>, 2> _serviceBest{};  // what the service holds, when known
     std::uint64_t _recordVersion = 0;
-    bool _liveFromStore = false;  // Awake found a stored record
+    bool _liveFromStore = false;     // Awake found a stored record
+    bool _heardFromService = false;  // a record has come from the service in this run
+    double _identifyAskedAt = -1e9;  // real time the record was last asked for
+    static constexpr double kIdentifyRetrySeconds = 60.0;  // the requests' own time limit
 };
 
 }  // namespace marblix

@@ -80,6 +80,7 @@ void DataManager::AuthenticateToGameCenter(Identified onSuccess_, Identified onF
 
 void DataManager::CheckPlayerDataFromServer(const std::string& platformId, const std::string& platform,
                                             const std::string& name) {
+    _identifyAskedAt = engine::Time::unscaledTimeAsDouble();
     engine::Handle<DataManager> self(this);
     auto reconcile = [self](const PlayerData& received) {
         engine::Log::Info(ReceivedLog(received));
@@ -128,6 +129,7 @@ void DataManager::CheckPlayerDataFromServer(const std::string& platformId, const
             engine::Log::Info(ReceivedLog(received));
             DataManager* d = self.Get();
             if (!d) return;
+            d->_heardFromService = true;
             d->_serviceBest = {received.normalBestScore, received.arcadeBestScore};
             d->playerData = KeepingBetterBests(received, d->playerData);
             d->SavePlayerData();
@@ -136,6 +138,7 @@ void DataManager::CheckPlayerDataFromServer(const std::string& platformId, const
 }
 
 void DataManager::SyncPlayerData(const PlayerData& data_) {
+    _heardFromService = true;
     if (!playerData) playerData = PlayerData();
     PlayerData& live = *playerData;
     live.uuid = data_.uuid;
@@ -201,6 +204,17 @@ void DataManager::UpdatePlayerDataOnServer(GameMode mode_, std::int32_t best_) {
     const std::int64_t uuid = playerData->uuid;
     const std::optional<std::int32_t>& known = _serviceBest[ModeIndex(mode_)];
     if (best_ > 0 && (!known || *known < best_)) PostBest(mode_, uuid, best_);
+
+    // The service has not answered in this run yet (it was down or out of reach at start): ask
+    // again now, at most once per request time limit; the reconciliation that follows reports the
+    // counters, and a record without a uuid gets one first.
+    if (!_heardFromService) {
+        if (engine::Time::unscaledTimeAsDouble() - _identifyAskedAt < kIdentifyRetrySeconds) return;
+        const std::string name = playerData->userName.value_or("None");
+        CheckPlayerDataFromServer(engine::Device::uniqueIdentifier(), "DEVICE",
+                                  name.empty() || name == "None" ? GeneratedName() : name);
+        return;
+    }
 
     PushCoins(uuid, std::nullopt);
     for (const ItemCounter& item : kItemCounters) PushItem(item, uuid, std::nullopt);

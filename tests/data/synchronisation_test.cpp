@@ -324,6 +324,31 @@ TEST_F(SynchronisationTest, AShopPurchaseOnItsWayIsNotReportedAgainByAGameEnd) {
     EXPECT_EQ(d.localData.usedHammer(), 0);
 }
 
+TEST_F(SynchronisationTest, AServiceThatWasDownAtStartIsAskedAgainAfterAGame) {
+    PlayerData mine = Stored(77), theirs = mine;
+    theirs.gold = 40;
+    service.Answer("CL_GetDataPlayerByUUID", Reply{503, "down"});
+    DataManager& d = Start();
+    EXPECT_FALSE(DataManager::IsSynchronized);
+    d.localData.usedGold(-10);
+
+    d.UpdatePlayerDataOnServer(GameMode::Normal, 0);  // too soon after the start-up's request
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(service.Count("CL_GetDataPlayerByUUID"), 1);
+    EXPECT_EQ(service.Count("CL_SynsCoin"), 0);
+
+    ServiceHas(theirs);  // the service is back
+    tw.RunSeconds(61);
+    d.UpdatePlayerDataOnServer(GameMode::Normal, 0);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(service.Count("CL_GetDataPlayerByUUID"), 2);
+    EXPECT_TRUE(DataManager::IsSynchronized);
+    ASSERT_EQ(service.Count("CL_SynsCoin"), 1);
+    EXPECT_EQ(service.Calls("CL_SynsCoin")[0].Param("gold"), "50");
+    EXPECT_EQ(d.GetCoin(), 50);
+    EXPECT_EQ(d.localData.usedGold(), 0);
+}
+
 TEST_F(SynchronisationTest, ARefusedPushWaitsInItsCounterAndGoesWithTheNext) {
     ServiceHas(Stored(77));
     DataManager& d = Start();
