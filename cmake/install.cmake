@@ -6,8 +6,8 @@ include(GNUInstallDirs)
 set(MARBLIX_APP_ID io.prismora.marblix)
 set(MARBLIX_ICON_SIZES 16 22 24 32 48 64 128 256 512)
 
-add_executable(marblix-icons ${CMAKE_SOURCE_DIR}/tools/icons/main.cpp ${CMAKE_SOURCE_DIR}/tools/icons/icon_art.cpp)
-target_link_libraries(marblix-icons PRIVATE marblix_engine)
+add_executable(marblix-icons ${CMAKE_SOURCE_DIR}/tools/icons/main.cpp)
+target_link_libraries(marblix-icons PRIVATE marblix_game)
 marblix_target_options(marblix-icons)
 
 set(MARBLIX_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
@@ -15,13 +15,10 @@ set(_icons ${MARBLIX_ICON_DIR}/${MARBLIX_APP_ID}.svg)
 foreach(size ${MARBLIX_ICON_SIZES})
   list(APPEND _icons ${MARBLIX_ICON_DIR}/${MARBLIX_APP_ID}-${size}.png)
 endforeach()
-set(_icon_art cell_tile ball_red ball_yellow ball_blue)
-list(TRANSFORM _icon_art PREPEND ${CMAKE_SOURCE_DIR}/src/content/art/)
-list(TRANSFORM _icon_art APPEND .svg)
 add_custom_command(
   OUTPUT ${_icons}
-  COMMAND marblix-icons ${CMAKE_SOURCE_DIR}/src/content/art ${MARBLIX_ICON_DIR} ${MARBLIX_APP_ID} ${MARBLIX_ICON_SIZES}
-  DEPENDS marblix-icons ${_icon_art}
+  COMMAND marblix-icons ${MARBLIX_ICON_DIR} ${MARBLIX_APP_ID} ${MARBLIX_ICON_SIZES}
+  DEPENDS marblix-icons
   COMMENT "Drawing the desktop icons")
 add_custom_target(marblix_icons ALL DEPENDS ${_icons})
 

@@ -15,6 +15,7 @@
 
 #include "app/app_settings.hpp"
 #include "app/data_folder_check.hpp"
+#include "content/app_icon.hpp"
 #include "content/content.hpp"
 #include "platform/backend/backend.hpp"
 #include "platform/backend/frame_loop.hpp"
@@ -179,6 +180,7 @@ int main(int argc, char** argv) {
         if (!headless) std::cerr << "marblix: without a display, try xvfb-run, or --headless with --screenshot\n";
         return 1;
     }
+    backend->SetWindowIcon(marblix::AppIconSvg(128));
     // A script's pad commands move a virtual pad, read through SDL as any pad plugged in.
     std::unique_ptr<engine::SdlVirtualPad> virtualPad;
     if (bo.gamepads) {

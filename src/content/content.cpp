@@ -17,6 +17,12 @@ extern const std::size_t kEmbeddedCount;
 
 void RegisterScenes();
 
+std::string_view EmbeddedArt(std::string_view name_) {
+    for (std::size_t i = 0; i < art::kEmbeddedCount; ++i)
+        if (art::kEmbedded[i].first == name_) return art::kEmbedded[i].second;
+    return {};
+}
+
 void RegisterContent() {
     for (std::size_t i = 0; i < art::kEmbeddedCount; ++i)
         engine::SvgLibrary::Register(std::string(art::kEmbedded[i].first), art::kEmbedded[i].second);

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace engine {
 class World;
@@ -24,6 +25,9 @@ bool StartupNoticeChosePlay();
 
 // The scene the game opens with.
 std::string DefaultSceneName();
+
+// The text of an SVG of src/content/art by its name without ".svg"; empty for an unknown name.
+std::string_view EmbeddedArt(std::string_view name_);
 
 // Screen pixels per world unit under the fitted main camera (7.2 units across).
 float WorldPixelsPerUnit();

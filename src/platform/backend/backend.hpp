@@ -2,6 +2,7 @@
 // A place the game runs: a window with real input and time, or headless with a fixed clock.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/backend/renderer_choice.hpp"
 #include "platform/core/input.hpp"
@@ -35,6 +36,8 @@ public:
     virtual int pixelHeight() const = 0;
     virtual float dpi() const = 0;
     virtual bool headless() const = 0;
+    // The window's own icon (task switchers, title bars), drawn from an SVG; nothing without a window.
+    virtual void SetWindowIcon(std::string_view svg) { (void)svg; }
     // Which renderer draws and why it was chosen, for --stats and the log.
     virtual std::string rendererReason() const = 0;
     // The window was uncovered since the last call: its picture must be drawn whole again.

@@ -1,5 +1,6 @@
 // The real backend: a resizable portrait window, mouse and touch as one pointer, paced frames.
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -255,6 +256,14 @@ public:
     }
     float dpi() const override { return dpi_; }
     bool headless() const override { return false; }
+    void SetWindowIcon(std::string_view svg) override {
+        SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+        SDL_Surface* icon = rw ? IMG_LoadSizedSVG_RW(rw, 128, 128) : nullptr;
+        if (rw) SDL_RWclose(rw);
+        if (!icon) return;
+        SDL_SetWindowIcon(window_, icon);
+        SDL_FreeSurface(icon);
+    }
     std::string rendererReason() const override { return rendererName_ + " — " + reason_; }
     bool TakeExposed() override { return std::exchange(exposed_, false); }
 

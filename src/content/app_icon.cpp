@@ -1,6 +1,8 @@
-#include "icon_art.hpp"
+#include "content/app_icon.hpp"
 
-namespace marblix::icons {
+#include "content/content.hpp"
+
+namespace marblix {
 
 namespace {
 
@@ -24,7 +26,7 @@ std::string SvgBody(std::string_view svg, std::string_view idPrefix) {
     return body;
 }
 
-std::string ComposeIcon(std::string_view cell, std::string_view ballA, std::string_view ballB,
+std::string ComposeAppIcon(std::string_view cell, std::string_view ballA, std::string_view ballB,
                         std::string_view ballC, int size) {
     // All pieces are drawn on 76 x 76; the balls at 0.5 scale run from the lower left to the upper right.
     const std::string s = std::to_string(size);
@@ -38,4 +40,11 @@ std::string ComposeIcon(std::string_view cell, std::string_view ballA, std::stri
     return out;
 }
 
-}  // namespace marblix::icons
+std::string AppIconSvg(int size) {
+    const std::string_view cell = EmbeddedArt("cell_tile"), a = EmbeddedArt("ball_red"), b = EmbeddedArt("ball_yellow"),
+                           c = EmbeddedArt("ball_blue");
+    if (cell.empty() || a.empty() || b.empty() || c.empty()) return {};
+    return ComposeAppIcon(cell, a, b, c, size);
+}
+
+}  // namespace marblix
