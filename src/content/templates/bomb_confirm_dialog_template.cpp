@@ -13,6 +13,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/text.hpp"
 #include "ui/dialog_index.hpp"
+#include "ui/focus_default.hpp"
 
 namespace marblix {
 
@@ -67,6 +68,7 @@ engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
 
     engine::GameObject* buttons = Child(c, "Buttons", {270, 460}, {540, 200});
     engine::Button* ok = AddPillButton(buttons, "OkBtn", "USE AN ITEM", PillColor::Green, {270, 40}, 330);
+    ok->gameObject().AddComponent<FocusDefault>();  // playing on is the answer that loses nothing
     engine::Button* end = AddPillButton(buttons, "EndBtn", "END GAME", PillColor::Grey, {270, 142}, 250);
     dialog->okButton.Reset(ok);
     if (engine::GameObject* label = ok->gameObject().Find("Label"))

@@ -16,6 +16,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/text.hpp"
 #include "ui/dialog_index.hpp"
+#include "ui/focus_default.hpp"
 #include "ui/popup_index.hpp"
 #include "ui/count_text.hpp"
 
@@ -169,6 +170,7 @@ engine::GameObject* BuildConfirm(engine::World& world, engine::GameObject* paren
     engine::Button* ok = PriceButton(f.panel, "OkBtn", 0, {420, 362}, 236, &price);
     popup->price.Reset(price);
     engine::Button* cancel = AddPillButton(f.panel, "CancelBtn", "CANCEL", PillColor::Grey, {160, 362}, 236);
+    cancel->gameObject().AddComponent<FocusDefault>();  // keys never pay unasked
     ok->onClick.AddListener([self] {
         if (ShopConfirmPopup* p = self.Get()) p->OnOkBtnClick();
     });
