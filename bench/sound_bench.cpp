@@ -2,7 +2,7 @@
 // hitch the player could notice when a sound or a music track is first needed.
 #include <benchmark/benchmark.h>
 
-#include "content/sound/sound_library.hpp"
+#include "presentation/sound/sound_library.hpp"
 
 namespace {
 

@@ -4,6 +4,7 @@ set(rules
   "presentation:board/[^r]"   # presentation is below the board (the board's rules are a library of their own)
   "presentation:board/r[^u]"
   "presentation:screens/"
+  "presentation:content/"
   "ui:board/[^r]"
   "ui:board/r[^u]"
   "ui:screens/"

@@ -77,9 +77,9 @@ endfunction()
 
 # marblix_music.js: the synthesiser alone, as a Web Worker that renders music tracks for the page.
 function(marblix_web_music_worker)
-  file(GLOB _sound CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/content/sound/*.cpp)
+  file(GLOB _sound CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/presentation/sound/*.cpp)
   list(FILTER _sound EXCLUDE REGEX "/music_render_job(_web)?\\.cpp$")
-  add_executable(marblix_music ${_sound} ${CMAKE_SOURCE_DIR}/src/content/sound/web_worker/music_worker.cpp)
+  add_executable(marblix_music ${_sound} ${CMAKE_SOURCE_DIR}/src/presentation/sound/web_worker/music_worker.cpp)
   target_include_directories(marblix_music PRIVATE ${CMAKE_SOURCE_DIR}/src)
   target_link_options(marblix_music PRIVATE -sBUILD_AS_WORKER=1 -sENVIRONMENT=worker -sALLOW_MEMORY_GROWTH=1
                       "-sEXPORTED_FUNCTIONS=[\"_marblix_render_music\"]")

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "content/sound/music_render_job.hpp"
-#include "content/sound/music_tracks.hpp"
-#include "content/sound/sound_library.hpp"
+#include "presentation/sound/music_render_job.hpp"
+#include "presentation/sound/music_tracks.hpp"
+#include "presentation/sound/sound_library.hpp"
 #include "platform/audio/audio_device.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/game_object.hpp"

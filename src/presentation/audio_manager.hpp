@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/sound/music_render_job.hpp"
+#include "presentation/sound/music_render_job.hpp"
 #include "ui/singleton_mono.hpp"
 
 namespace engine {
