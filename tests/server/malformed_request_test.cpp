@@ -11,7 +11,7 @@ TEST_P(MalformedRequests, AreAnsweredWithAFaultAndChangeNothing) {
     const auto uuid = NewPlayer("device-m", "Player5555");
     const auto u = std::to_string(uuid);
     ASSERT_EQ(Post("/CL_SynsCoin", {{"uuid", u}, {"gold", "50"}}).respond(), 1);
-    auto before = Record(uuid);
+    const auto before = Record(uuid);
     const std::string huge(300, 'x');
 
     struct Case { const char* what; std::string path; Form form; };
@@ -51,11 +51,7 @@ TEST_P(MalformedRequests, AreAnsweredWithAFaultAndChangeNothing) {
         EXPECT_EQ(r.status, 200) << c.what;
         EXPECT_EQ(r.respond(), 2) << c.what;
     }
-    // Reading the record is a login, so only the login times may have moved.
-    auto after = Record(uuid);
-    for (auto* record : {&after, &before})
-        for (const char* member : {"timeLastLogin", "timeFirstLoginNewDate"}) record->erase(member);
-    EXPECT_EQ(after, before);
+    EXPECT_EQ(Record(uuid), before);
 }
 
 TEST_P(MalformedRequests, OutsideTheOperationsAreRefusedByHttpStatusWithAJsonBody) {

@@ -123,7 +123,11 @@ std::int64_t ServiceFixture::NewPlayer(const std::string& deviceId, const std::s
 
 nlohmann::json ServiceFixture::Record(std::int64_t uuid) {
     auto r = Post("/CL_GetDataPlayerByUUID", {{"uuid", std::to_string(uuid)}});
-    return r.respond() == 1 ? r.body["playerData"] : nlohmann::json();
+    if (r.respond() != 1) return nlohmann::json();
+    nlohmann::json record = r.body["playerData"];
+    record.erase("timeLastLogin");
+    record.erase("timeFirstLoginNewDate");
+    return record;
 }
 
 }  // namespace servicetest

@@ -45,7 +45,9 @@ protected:
 
     // A new player through the game's first start; answers its uuid.
     std::int64_t NewPlayer(const std::string& deviceId, const std::string& name = "Player1000");
-    nlohmann::json Record(std::int64_t uuid);  // playerData, or null when refused
+    // playerData, or null when refused. Without the two login times: reading the record is itself a
+    // login, so they move with every read and would make equal records differ.
+    nlohmann::json Record(std::int64_t uuid);
 
     std::string databaseUrl() const { return url_; }
     int port() const { return port_; }
