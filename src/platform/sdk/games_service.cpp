@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/component.hpp"
+#include "platform/core/frame_demand.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/time.hpp"
 #include "platform/core/world.hpp"
@@ -44,6 +45,7 @@ public:
         }
         for (auto& p : due)
             if (p.onDone) p.onDone(p.ok);
+        if (!pending.empty()) FrameDemand::KeepAnimating();  // a completion is due next frame
     }
 };
 
@@ -76,7 +78,10 @@ std::string GamesService::LocalUserName() {
 void GamesService::Authenticate(std::function<void(bool)> onDone) {
     const bool ok = HasAccount();
     if (ok) signedInThisRun = true;
-    if (GamesServicePump* p = Pump()) p->pending.push_back({Time::frameCount(), std::move(onDone), ok});
+    if (GamesServicePump* p = Pump()) {
+        p->pending.push_back({Time::frameCount(), std::move(onDone), ok});
+        FrameDemand::KeepAnimating();
+    }
 }
 
 void GamesService::Reset() { signedInThisRun.reset(); }
