@@ -38,7 +38,13 @@ void FxMotion::Update() {
     t_ += engine::Time::deltaTime();
     if (runFor > 0 && t_ > runFor) t_ = runFor;
     Apply();
-    if (engine::Time::timeScale() > 0) engine::FrameDemand::KeepAnimating();
+    // An endless bob or spin is smooth enough at 30 frames a second, at half the cost.
+    if (engine::Time::timeScale() > 0) {
+        if (runFor > 0)
+            engine::FrameDemand::KeepAnimating();
+        else
+            engine::FrameDemand::PaceAt(kLoopFps);
+    }
 }
 
 void FxMotion::Apply() {

@@ -25,6 +25,7 @@ public:
     float bobSpeed = 0;        // bobs per second
     float loopSeconds = 0;     // > 0: the key frames repeat with this period
     float runFor = 0;          // > 0: settle after this many seconds, so a still screen is not redrawn
+    static constexpr double kLoopFps = 30;  // frame rate of an endless motion
 
     void Start() override;
     void Update() override;

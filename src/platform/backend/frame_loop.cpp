@@ -62,7 +62,7 @@ bool FrameRunner::Tick() {
     // A picture that changed may be moving by hand: look again next frame. Otherwise sleep
     // until input or the world's next timer. A playing script drives every frame itself.
     const bool scripted = script && !script->finished();
-    idle_ = changed || scripted ? 0 : world_.SecondsUntilNextFrame();
+    idle_ = (changed && !world_.demand().paced()) || scripted ? 0 : world_.SecondsUntilNextFrame();
     if (idle_ > 0) ++result_.idleWaits;
     return true;
 }

@@ -242,6 +242,9 @@ double World::SecondsUntilNextFrame() const {
 void FrameDemand::KeepAnimating() {
     if (World* w = World::Current()) w->demand().Animate();
 }
+void FrameDemand::PaceAt(double fps) {
+    if (World* w = World::Current()) w->demand().Pace(fps);
+}
 void FrameDemand::WakeIn(double seconds) {
     if (World* w = World::Current()) w->demand().WakeAfter(seconds);
 }

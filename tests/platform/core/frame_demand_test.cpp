@@ -91,3 +91,22 @@ TEST(FrameDemand, GameTimeCatchesUpAfterASleepInsteadOfCappingIt) {
     tw.world().Step(1.5f + 1.0f / 60, 1.5f);
     EXPECT_TRUE(w->done);
 }
+
+namespace {
+struct Bobber : engine::Component {
+    void Update() override { FrameDemand::PaceAt(30); }
+};
+}  // namespace
+
+TEST(FrameDemand, AnEndlessLoopIsPacedUnlessSomethingElseAnimates) {
+    TestWorld tw;
+    tw.world().CreateObject("bob")->AddComponent<Bobber>();
+    tw.Step();
+    EXPECT_TRUE(tw.world().demand().paced());
+    EXPECT_NEAR(tw.world().SecondsUntilNextFrame(), 1.0 / 30, 1e-9);
+    auto* m = tw.world().CreateObject("hand")->AddComponent<HandMover>();
+    tw.Step(2);
+    EXPECT_FALSE(tw.world().demand().paced());
+    EXPECT_EQ(tw.world().SecondsUntilNextFrame(), 0);
+    m->moving = false;
+}
