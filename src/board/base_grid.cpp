@@ -9,7 +9,6 @@
 #include "ui/game_manager.hpp"
 #include "board/grid_manager.hpp"
 #include "board/play_hud.hpp"
-#include "board/rules/path_finder.hpp"
 #include "board/rules/saved_game.hpp"
 #include "board/rules/saturating.hpp"
 #include "data/local_player_data.hpp"
@@ -246,15 +245,10 @@ bool BaseGrid::Deselect() {
     return true;
 }
 
-std::optional<std::vector<engine::Vec3>> BaseGrid::GetPath(BaseTile* destination_) const {
-    BaseItem* selected = currentItem.Get();
-    BaseTile* start = selected ? selected->GetTile() : nullptr;
-    if (!start || !destination_) return std::nullopt;
-    const std::optional<Route> route = ::marblix::GetPath(session.grid, start->location, destination_->location);
-    if (!route) return std::nullopt;
+std::vector<engine::Vec3> BaseGrid::RoutePositions(const Route& route_) const {
     std::vector<engine::Vec3> positions;
-    positions.reserve(route->size());
-    for (const TileLocation& step : *route)
+    positions.reserve(route_.size());
+    for (const TileLocation& step : route_)
         if (const BaseTile* tile = Tile(step)) positions.push_back(tile->transform().position());
     return positions;
 }
@@ -284,10 +278,7 @@ engine::Routine BaseGrid::MoveProcess(TurnResult result_, engine::Handle<BaseIte
     BaseTile* destination = Tile(result_.to);
     if (start) start->currentItem.Reset();
 
-    std::vector<engine::Vec3> positions;
-    positions.reserve(result_.route.size());
-    for (const TileLocation& step : result_.route)
-        if (const BaseTile* tile = Tile(step)) positions.push_back(tile->transform().position());
+    const std::vector<engine::Vec3> positions = RoutePositions(result_.route);
     const float duration = static_cast<float>(positions.size()) * MOVE_SECONDS_PER_CELL;
     if (BaseItem* ball = ball_.Get()) {
         const engine::TweenRef path = engine::DOPath(ball->transform(), positions, duration, engine::PathType::Linear, 10)

@@ -86,9 +86,8 @@ public:
     // Sends the selected ball to destination_: the session plays the turn, the store keeps it,
     // the board shows it.
     void MoveItem(BaseTile* destination_);
-    // World positions of the route from the selected ball to destination_, first step first; none
-    // when no route exists.
-    std::optional<std::vector<engine::Vec3>> GetPath(BaseTile* destination_) const;
+    // World positions of the cells of a route, in its order.
+    std::vector<engine::Vec3> RoutePositions(const Route& route_) const;
     static int CalculateScore(int count_);
 
     // Undo: takes back the newest move, paid with a held Undo or its price in coins.

@@ -42,10 +42,7 @@ engine::Routine BaseGrid::UndoProcess(TurnResult result_) {
     BaseTile* end = Tile(result_.to);
     BaseTile* start = Tile(result_.from);
     BaseItem* ball = end ? end->item() : nullptr;
-    std::vector<engine::Vec3> path;
-    path.reserve(result_.route.size());
-    for (const TileLocation& step : result_.route)
-        if (const BaseTile* tile = Tile(step)) path.push_back(tile->transform().position());
+    const std::vector<engine::Vec3> path = RoutePositions(result_.route);
     const float duration = static_cast<float>(path.size()) * UNDO_SECONDS_PER_CELL;
     if (ball && start) {
         start->SetItem(ball, false);
