@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "content/content.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/scene_manager.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/text.hpp"
+#include "support/test_world.hpp"
+
+using testsupport::TestWorld;
+
+namespace {
+
+std::string TextOf(engine::World& w, const char* name) {
+    auto* o = w.FindByName(name);
+    auto* t = o ? o->GetComponent<engine::Text>() : nullptr;
+    return t ? t->text : "(none)";
+}
+
+engine::Vec2 CentreOf(engine::World& w, const char* name) {
+    engine::Rect r = w.FindByName(name)->GetComponent<engine::RectTransform>()->ScreenRect();
+    return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
+// Quitting is not tried here: it ends the whole test process's frame loops.
+TEST(NoticeScene, SaysWhyAndOffersToPlayOnOnlyWhereNothingKeptIsAtRisk) {
+    for (bool canPlay : {false, true}) {
+        SCOPED_TRACE(canPlay);
+        TestWorld tw;
+        marblix::RegisterContent();
+        marblix::SetBootTarget("Cells");
+        marblix::SetStartupNotice("CANNOT SAVE", "The data folder /x cannot be written.", canPlay);
+        tw.LoadScene("Notice");
+        tw.RunSeconds(0.5);
+        EXPECT_EQ(TextOf(tw.world(), "Message"), "The data folder /x cannot be written.");
+        EXPECT_NE(TextOf(tw.world(), "Countdown").find("Closes by itself in"), std::string::npos);
+        EXPECT_NE(tw.world().FindByName("QuitBtn"), nullptr);
+        EXPECT_EQ(tw.world().FindByName("PlayBtn") != nullptr, canPlay);
+
+        tw.PressKey(engine::Key::Return);  // plays on only where offered
+        tw.Step(3);
+        EXPECT_EQ(marblix::StartupNoticeChosePlay(), canPlay);
+        EXPECT_EQ(engine::SceneManager::ActiveSceneName(), canPlay ? "Cells" : "Notice");
+    }
+}
+
+TEST(NoticeScene, PlayAnywayButtonGoesOnToTheChosenScene) {
+    TestWorld tw;
+    marblix::RegisterContent();
+    marblix::SetBootTarget("Cells");
+    marblix::SetStartupNotice("CANNOT SAVE", "text", true);
+    tw.LoadScene("Notice");
+    tw.RunSeconds(0.5);
+    tw.TapScreen(CentreOf(tw.world(), "PlayBtn"));
+    tw.Step(3);
+    EXPECT_TRUE(marblix::StartupNoticeChosePlay());
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Cells");
+}
+
+}  // namespace
