@@ -35,6 +35,9 @@ public:
     engine::UiEvent<TileLocation> onActivated;
     // Asked first on Confirm; true means the press was used and the cell is not tapped.
     std::function<bool(TileLocation)> activateOverride;
+    // Asked on Back before the ball is let go or the pause menu opens; true means it was used
+    // (a power item picked by key is put back).
+    std::function<bool()> cancelOverride;
 
     void Show();
     void Hide();
@@ -44,6 +47,8 @@ public:
     void Step(int dx_, int dy_);
     // What Confirm does: the override, else a tap on the cell. Returns whether anything took it.
     bool Activate();
+    // What Back does for a board tool: the cancel override, if any took it.
+    bool Cancel() { return cancelOverride && cancelOverride(); }
 
     void Awake() override;
     void Update() override;

@@ -51,6 +51,7 @@ void FxMotion::Apply() {
     engine::Transform& tr = transform();
     if (spin != 0) tr.localRotation = std::fmod(spin * t_, 360.0f);
     const float k = loopSeconds > 0 ? std::fmod(t_, loopSeconds) : t_;
+    if (!angleKeys.empty()) tr.localRotation = Sample(angleKeys, k);
     engine::Vec3 scale = baseScale_;
     if (!scaleKeys.empty()) scale = baseScale_ * Sample(scaleKeys, k);
     if (turnsPerSecond != 0) {

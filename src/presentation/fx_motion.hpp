@@ -20,6 +20,7 @@ public:
     float spin = 0;        // degrees per second, counter-clockwise
     Keys scaleKeys;        // uniform scale over time; none: the template's scale
     Keys alphaKeys;        // opacity of every sprite below, over time; none: unchanged
+    Keys angleKeys;        // rotation in degrees over time (a swing); none: spin or unchanged
     float turnsPerSecond = 0;  // a coin turning about its upright axis
     float bobHeight = 0;       // up-down offset in world units
     float bobSpeed = 0;        // bobs per second

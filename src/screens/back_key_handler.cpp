@@ -1,6 +1,7 @@
 #include "screens/back_key_handler.hpp"
 
 #include "board/base_grid.hpp"
+#include "board/board_cursor.hpp"
 #include "ui/game_manager.hpp"
 #include "board/grid_manager.hpp"
 #include "platform/core/game_object.hpp"
@@ -97,6 +98,8 @@ void BackKeyHandler::OnBackKey() {
     }
     if (IsHomeScene())
         AskToQuit();
+    else if (BoardCursor* cursor = BoardCursor::Current(); cursor && cursor->Cancel())
+        return;  // a board tool (an item picked by key) was put away
     else if (!DeselectBall(*world))
         OpenPauseMenu(*world);
 }

@@ -3,6 +3,7 @@
 
 #include "board/board_fixture.hpp"
 #include "data/data_manager.hpp"
+#include "give_stock.hpp"
 #include "items/bomb_confirm_dialog.hpp"
 #include "platform/sdk/ads_test_support.hpp"
 #include "platform/widgets/button.hpp"
@@ -16,9 +17,6 @@ namespace {
 
 using Type = BombConfirmDialog::ConfirmType;
 
-struct Stock {
-    int coins = 0, undo = 0, hammer = 0, bomb = 0, tnt = 0;
-};
 
 class BombOfferTest : public BoardTest {
 protected:
@@ -29,17 +27,7 @@ protected:
         tw.RunSeconds(2.0);  // the adverts have loaded
     }
     static DataManager& data() { return *DataManager::instance(); }
-    static void Give(const Stock& s) {
-        PlayerData& r = *data().playerData;
-        r.gold = s.coins;
-        r.backCount = s.undo;
-        r.hammerCount = s.hammer;
-        r.bombCount = s.bomb;
-        r.colorBombCount = s.tnt;
-        data().SavePlayerData();
-        for (const char* key : {"usedGold", "usedBack", "usedHammer", "usedBomb", "usedColoredBomb"})
-            engine::PreferenceStore::Shared().SetInt(key, 0);
-    }
+    static void Give(const Stock& s) { GiveStock(s); }
     // The last free cell fills and the board offers its last chance.
     BombConfirmDialog* FillTheBoard() {
         Layout(PatternExcept({{4, 4}}));

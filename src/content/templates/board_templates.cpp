@@ -17,6 +17,7 @@
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/svg_library.hpp"
 #include "platform/render/text_mesh.hpp"
+#include "items/light_group.hpp"
 #include "presentation/ball_look.hpp"
 #include "presentation/cell_look.hpp"
 #include "presentation/coin.hpp"
@@ -261,20 +262,57 @@ engine::GameObject* BuildHammerEffect(engine::World& w, engine::GameObject* pare
     auto* rm = ring->AddComponent<FxMotion>();
     rm->scaleKeys = {{0.0f, 0.3f}, {0.5f, 1.5f}};
     rm->alphaKeys = {{0.0f, 1.0f}, {0.5f, 0.0f}};
+    // The hammer itself swings down onto the ball from the upper right.
+    engine::GameObject* head = w.CreateObject("Hammer", root);
+    head->transform().localPosition = {0.05f, 0.35f, 0};
+    AddSprite(head, Art("item_hammer", 1.0f, 1.0f), 11, "ItemsEffect");
+    auto* swing = head->AddComponent<FxMotion>();
+    swing->angleKeys = {{0.0f, -35.0f}, {0.25f, -50.0f}, {0.38f, 28.0f}, {0.46f, 18.0f}, {0.6f, 22.0f}};
+    swing->alphaKeys = {{0.0f, 0.0f}, {0.08f, 1.0f}, {0.48f, 1.0f}, {0.6f, 0.0f}};
+    // Flash and ring burst when it lands.
+    flash->transform().localPosition = {-0.3f, 0.2f, 0};
+    ring->transform().localPosition = {-0.3f, 0.2f, 0};
+    fm->scaleKeys = {{0.0f, 0.0f}, {0.36f, 0.0f}, {0.42f, 1.2f}, {0.6f, 0.9f}};
+    fm->alphaKeys = {{0.0f, 0.0f}, {0.36f, 0.0f}, {0.4f, 1.0f}, {0.6f, 0.0f}};
+    rm->scaleKeys = {{0.0f, 0.0f}, {0.37f, 0.3f}, {0.6f, 1.5f}};
+    rm->alphaKeys = {{0.0f, 0.0f}, {0.37f, 1.0f}, {0.6f, 0.0f}};
     root->AddComponent<EffectDestruction>()->time = 0.6f;
     return root;
 }
 
+// A spinning light ball that leaves a fading trail of sparks where it has been.
 engine::GameObject* BuildBombLight(engine::World& w, engine::GameObject* parent) {
     engine::GameObject* root = Root(w, parent, "BombEffect_Light");
     AddSprite(root, Art("fx_light_ball", 0.56f, 0.56f), 10, "ItemsEffect");
     root->AddComponent<FxMotion>()->spin = 180;
+
+    engine::GameObject* trail = w.CreateObject("Trail", root);
+    auto* sparks = trail->AddComponent<engine::ParticleSystem>();
+    sparks->randomSeed = NextParticleSeed();
+    sparks->looping = true;
+    sparks->duration = 1.0f;
+    sparks->rateOverTime = 70;
+    sparks->maxParticles = 64;
+    sparks->shape = engine::EmitShape::Radial;
+    sparks->radius = 0.05f;
+    sparks->startSpeed = engine::FloatRange(0.05f, 0.25f);
+    sparks->startLifetime = engine::FloatRange(0.25f, 0.4f);
+    sparks->startSize = engine::FloatRange(0.18f, 0.3f);
+    sparks->startColor = engine::Color::Hex(0xFFF1B8);
+    sparks->colorOverLifetime = {{0.0f, engine::Color(1, 1, 1, 0.9f)}, {1.0f, engine::Color(1, 0.6f, 0.9f, 0)}};
+    sparks->sizeOverLifetime = {{0.0f, 1.0f}, {1.0f, 0.2f}};
+    sparks->sprite = Art("fx_sparkle", 0.4f, 0.4f);
+    sparks->simulationSpace = engine::SimulationSpace::World;
     return root;
 }
 
-// The carrier of the bomb's light balls; the bomb gives it its behaviour.
+// The carrier of the bomb's and the TNT's light balls.
 engine::GameObject* BuildBombGroup(engine::World& w, engine::GameObject* parent) {
-    return Root(w, parent, "BombEffect_Group");
+    engine::GameObject* root = Root(w, parent, "BombEffect_Group");
+    auto* group = root->AddComponent<LightGroup>();
+    group->randomRange = 1.2f;  // bends stay near the blast on a 7-unit board
+    group->speed = 9.0f;
+    return root;
 }
 
 engine::GameObject* BuildGiveBomb(engine::World& w, engine::GameObject* parent) {

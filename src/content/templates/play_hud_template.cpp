@@ -11,7 +11,6 @@
 #include "board/rules/board_types.hpp"
 #include "content/templates/dialog_frame.hpp"
 #include "content/templates/hint_banner_template.hpp"
-#include "items/item_refusal.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/anim/clip_builder.hpp"
 #include "platform/core/game_object.hpp"
@@ -27,6 +26,12 @@
 #include "platform/store/preference_store.hpp"
 #include "presentation/audio_manager.hpp"
 #include "ui/open_shop.hpp"
+#include "items/bomb_shop_item.hpp"
+#include "items/hammer_shop_item.hpp"
+#include "items/item_keyboard.hpp"
+#include "items/tnt_shop_item.hpp"
+#include "items/undo_shop_item.hpp"
+#include "presentation/fx_motion.hpp"
 #include "presentation/gui_manager_main.hpp"
 #include "presentation/infinite_scoll_view.hpp"
 #include "presentation/score_board.hpp"
@@ -72,6 +77,9 @@ constexpr Vec2 kTimerBarCentre{322, 196};
 constexpr std::array<float, 4> kItemSlotX{108, 276, 444, 612};
 constexpr float kItemSlotY = 100;
 constexpr float kItemSlotSize = 128;
+
+// The lifted item picture: above the HUD, below the dialogs.
+constexpr int kCursorSortingOrder = 50;
 
 const Color kCaption = Color::Hex(0xB9B2FF);
 const Color kDigit = Color::Hex(0xFFF6DF);
@@ -366,6 +374,23 @@ constexpr std::array<ItemLook, 4> kItems{{{"UndoBtn", "item_undo", PowerItemID::
                                           {"BombBtn", "item_bomb", PowerItemID::Bomb},
                                           {"TNTBtn", "item_tnt", PowerItemID::TNT}}};
 
+// The item's picture on its button, which a press lifts and a drag carries over the board. Its own
+// canvas draws it above the whole bar; "Hightlighted" is the halo while it is lifted.
+GameObject* BuildItemCursor(GameObject* button, const char* icon) {
+    GameObject* cursor = Node(button, "Icon");
+    // Anchored where the picture rests, so (0, 0) is home on its button.
+    Rect(cursor)->Place({64.0f / kItemSlotSize, 1 - 58.0f / kItemSlotSize}, {0, 0}, {88, 88});
+    Picture(cursor, icon, {88, 88});
+    auto* canvas = cursor->AddComponent<engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = kCursorSortingOrder;
+    GameObject* halo = PictureNode(cursor, "Hightlighted", "fx_ring", {44, 44}, {132, 132});
+    halo->GetComponent<engine::Image>()->color = Color(1, 0.92f, 0.6f, 0.85f);
+    halo->AddComponent<FxMotion>()->spin = 90;
+    halo->SetActive(false);
+    return cursor;
+}
+
 void BuildBottomBar(GameObject* hud, GUIManager_Main& gui) {
     GameObject* bar = Node(hud, "BottomBar");
     // Hangs from its top edge; the HUD puts that edge above the banner's room.
@@ -373,13 +398,15 @@ void BuildBottomBar(GameObject* hud, GUIManager_Main& gui) {
     Picture(bar, "bottom_bar", kBottomBarSize, true);
     gui.bottomTransform.Reset(Rect(bar));
 
+    auto* keys = bar->AddComponent<ItemKeyboard>();
     const Vec2 slot{kItemSlotSize, kItemSlotSize};
     for (std::size_t i = 0; i < kItems.size(); ++i) {
         const ItemLook& look = kItems[i];
         GameObject* button = PictureNode(bar, look.name, "item_slot", {kItemSlotX[i], kItemSlotY}, slot);
         button->GetComponent<engine::Image>()->raycastTarget = true;
-        auto* b = button->AddComponent<engine::Button>();
-        PictureNode(button, "Icon", look.icon, {64, 58}, {88, 88});
+        GameObject* pressed = PictureNode(button, "Hightlighted", "item_slot_highlight", {64, 64}, slot);
+        pressed->SetActive(false);
+        GameObject* icon = BuildItemCursor(button, look.icon);
 
         GameObject* count = Node(button, "Count");
         PlaceTL(count, {110, 20}, {44, 44});
@@ -392,22 +419,30 @@ void BuildBottomBar(GameObject* hud, GUIManager_Main& gui) {
         LabelNode(price, "Value", CountText(cost), {66, 20}, {72, 34}, 24, kGold)->bestFit = true;
         price->SetActive(false);
 
+        BaseShopItem* item = nullptr;
         switch (look.id) {
         case PowerItemID::Undo:
             gui.undoCount.Reset(countLabel);
-            // Until the item framework exists the button asks for the undo directly.
-            b->onClick.AddListener([] { RequestUndo(); });
+            item = button->AddComponent<UndoShopItem>();
             button->AddComponent<UndoButtonLook>();
             break;
-        case PowerItemID::Hammer: gui.hammerCount.Reset(countLabel); break;
-        case PowerItemID::Bomb: gui.bombCount.Reset(countLabel); break;
-        case PowerItemID::TNT: gui.coloredBombCount.Reset(countLabel); break;
+        case PowerItemID::Hammer:
+            gui.hammerCount.Reset(countLabel);
+            item = button->AddComponent<HammerShopItem>();
+            break;
+        case PowerItemID::Bomb:
+            gui.bombCount.Reset(countLabel);
+            item = button->AddComponent<BombShopItem>();
+            break;
+        case PowerItemID::TNT:
+            gui.coloredBombCount.Reset(countLabel);
+            item = button->AddComponent<TNTShopItem>();
+            break;
         default: break;
         }
-        // A dragged item that cannot be used says why when tapped (its drag ignores the press).
-        if (look.id != PowerItemID::Undo) {
-            b->onClick.AddListener([id = look.id] { RefuseItemIfUnusable(id); });
-        }
+        if (auto* dragged = dynamic_cast<DragableShopItem*>(item))
+            dragged->cursor.Reset(icon->GetComponent<engine::Image>());
+        keys->items[i].Reset(item);
     }
 }
 
