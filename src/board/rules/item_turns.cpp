@@ -28,7 +28,7 @@ void Remove(PlaySession& session_, const CellList& cells_, TurnResult& result_) 
     // Moves before an item can no longer be taken back.
     session_.history.clear();
     result_.outcome = TurnOutcome::Used;
-    session_.EndTurn(result_);
+    session_.CheckAfterUseItem(result_);
 }
 
 }  // namespace
