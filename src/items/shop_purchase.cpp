@@ -6,6 +6,7 @@
 #include "data/data_manager.hpp"
 #include "items/buy_item_request.hpp"
 #include "items/item_stock.hpp"
+#include "platform/store/preference_store.hpp"
 #include "platform/sys/log.hpp"
 
 namespace marblix {
@@ -16,10 +17,14 @@ PurchaseResult BuyPowerItem(DataManager& data_, PowerItemID id_) {
     if (data_.GetCoin() < price) return PurchaseResult::NotEnoughCoins;
 
     LocalPlayerData& local = data_.localData;
-    local.usedGold(local.usedGold() + price);
-    const std::string name(ItemName(id_));
-    engine::Log::Info(name + " ---> Bought");
-    SetCounter(local, id_, CounterOf(local, id_) - 1);
+    {
+        // The coins paid and the item gained reach the disk in one write: a crash never keeps one
+        // without the other.
+        engine::PreferenceStore::Batch batch(engine::PreferenceStore::Shared());
+        local.usedGold(local.usedGold() + price);
+        SetCounter(local, id_, CounterOf(local, id_) - 1);
+    }
+    engine::Log::Info(std::string(ItemName(id_)) + " ---> Bought");
 
     const std::int64_t uuid = data_.playerData ? data_.playerData->uuid : 0;
     RequestBuyItem(uuid, id_, 1, [id_] {
