@@ -21,6 +21,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/image.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "presentation/audio_manager.hpp"
 #include "presentation/gui_manager_main.hpp"
 #include "presentation/refusal_feedback.hpp"
 #include "ui/input_gate.hpp"
@@ -97,6 +98,7 @@ bool DragableShopItem::Lift() {
     // An item that cannot be used says why, with the way to the shop (quiet in the guided game).
     if (TutorialPending() || RefuseItemIfUnusable(itemID())) return false;
     ShowCursorHighlight(true);
+    AudioManager::instance()->PlayBtnClick();  // the picture comes off its button
     engine::KillTweens(gameObject().name);
     PutCursorHome();
     // A new press aims afresh: nothing is targeted until the cursor reaches a cell.
