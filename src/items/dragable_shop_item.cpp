@@ -99,6 +99,8 @@ bool DragableShopItem::Lift() {
     if (TutorialPending() || RefuseItemIfUnusable(itemID())) return false;
     ShowCursorHighlight(true);
     AudioManager::instance()->PlayBtnClick();  // the picture comes off its button
+    // A chosen ball is let go: its cell light would otherwise mix with the item's targets.
+    if (BaseGrid* grid = BaseGrid::Live(); grid && grid->state == GridState::Idle) grid->Deselect();
     engine::KillTweens(gameObject().name);
     PutCursorHome();
     // A new press aims afresh: nothing is targeted until the cursor reaches a cell.

@@ -247,6 +247,18 @@ TEST_F(PowerItemsTest, TheKeysPickAimStrikeAndPutBack) {
     EXPECT_EQ(grid().currentItem.Get(), nullptr);
 }
 
+TEST_F(PowerItemsTest, LiftingAnItemLetsGoOfTheChosenBall) {
+    Layout({{3, 3, ItemColor::Red}, {6, 6, ItemColor::Blue}});
+    Give({.hammer = 1});
+    Tap(3, 3);
+    ASSERT_EQ(grid().currentItem.Get(), ball(3, 3));
+    Hover("HammerBtn", 6, 6);
+    EXPECT_EQ(grid().currentItem.Get(), nullptr);
+    EXPECT_EQ(LitCells(), 1) << "only the hammer's target";
+    Release();
+    tw.RunSeconds(1.5);
+}
+
 TEST_F(PowerItemsTest, DuringTheGuidedGameTheDraggedItemsRestButUndoWorks) {
     engine::PreferenceStore::Shared().SetInt("TUTORIAL", 1);
     Give({.hammer = 3});
