@@ -15,6 +15,7 @@
 #include "service/fake_game_service.hpp"
 #include "service/service_test_support.hpp"
 #include "screens/gui_manager_home.hpp"
+#include "presentation/gui_manager_main.hpp"
 #include "platform/widgets/text.hpp"
 #include "ui/open_shop.hpp"
 #include "ui/popup_manager.hpp"
@@ -168,6 +169,20 @@ TEST_F(ShopTest, SelectingATileMovesTheOutlineAndShowsItsDetails) {
     EXPECT_EQ(shop->itemTitle->text, "Bomb");
     EXPECT_NE(shop->itemDescription->text.find("3 x 3"), std::string::npos);
     EXPECT_EQ(shop->itemImage->sprite, shop->currentItem->item);
+}
+
+TEST_F(ShopTest, ThePlayScreensCoinPlusOpensTheShopAndAPurchaseShowsOnTheItemBar) {
+    SetCoins(300);
+    OpenPlay("Normal");
+    tw.RunSeconds(2.0);
+    engine::GameObject* hud = &tw.world().FindObjectOfType<GUIManager_Main>()->gameObject();
+    Tap(hud->Find("TopBar/CoinBoard/PlusBtn"));
+    tw.RunSeconds(0.4);
+    ASSERT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::ShopDialog);
+    Buy("Hammer");
+    tw.RunSeconds(0.5);
+    EXPECT_EQ(hud->Find("BottomBar/HammerBtn/Count")->GetComponent<engine::Text>()->text, "2");
+    EXPECT_EQ(data().GetCoin(), 140);
 }
 
 TEST_F(ShopTest, CloseButtonClosesTheShop) {
