@@ -12,6 +12,7 @@
 
 #include "db/storage.hpp"
 #include "game/game_service.hpp"
+#include "http/dev_graph.hpp"
 #include "http/game_routes.hpp"
 #include "http/http_service.hpp"
 #include "log.hpp"
@@ -70,6 +71,16 @@ int main(int argc, char** argv) {
     GameService game(*storage);
     HttpService http(options.http);
     AddGameRoutes(http.server(), game);
+    if (options.devGraph) {
+        try {
+            SeedDevGraphFriends(game);
+        } catch (const std::exception& e) {
+            std::cerr << "marblix-service: cannot give the development graph's friends their records: " << e.what()
+                      << "\n";
+            return 1;
+        }
+        AddDevGraphRoutes(http.server(), options.graph);
+    }
     int port = 0;
     try {
         port = http.Bind();
@@ -82,7 +93,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     LogLine("marblix-service listening on http://" + options.http.host + ":" + std::to_string(port) + "/ with " +
-            storage->Describe());
+            storage->Describe() +
+            (options.devGraph ? " and the development social graph" : ""));
 
     std::thread stopper([&] {
         int sig = 0;

@@ -56,6 +56,13 @@ int ParseServiceOptions(int argc, char** argv, ServiceOptions& out) {
     cli.add_option("--port-file", out.portFile, "Write the port to this file once listening");
     cli.add_flag("--exit-with-parent", out.exitWithParent,
                  "Stop when the process that started this one ends (the game's run script)");
+    cli.add_flag("--dev-graph", out.devGraph,
+                 "Also answer as a development social graph (/me, /me/friends, /{id}/picture) with generated "
+                 "friends who have records and scores; for development machines only");
+    cli.add_option("--dev-graph-player", out.graph.playerId, "The development graph's signed-in player id")
+        ->default_str(out.graph.playerId);
+    cli.add_option("--dev-graph-name", out.graph.playerName, "The development graph's signed-in player name")
+        ->default_str(out.graph.playerName);
     cli.add_flag("--quiet", quiet, "No line per request (errors are still logged)");
     cli.footer(
         "Examples:\n"

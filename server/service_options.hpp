@@ -2,6 +2,7 @@
 // The command line of marblix-service.
 #include <string>
 
+#include "http/dev_graph.hpp"
 #include "http/http_service.hpp"
 
 namespace marblix_service {
@@ -12,6 +13,8 @@ struct ServiceOptions {
     std::string portFile;  // written once listening: the port, for scripts that asked for port 0
     bool exitWithParent = false;
     int dbConnections = 16;
+    bool devGraph = false;  // also serve the development social graph
+    DevGraphOptions graph;
 };
 
 // Exit code to return, or -1 to go on. Prints help and errors itself.

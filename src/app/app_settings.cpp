@@ -8,6 +8,9 @@ std::map<std::string, std::string> DefaultSettings() {
     return {
         {"network.offline", "false"},
         {"display.renderer", "auto"},
+        // The account the social sign-in stand-in offers; the development graph knows it by this id.
+        {"social.user_id", "1000000001"},
+        {"social.user_name", "Alex Rivera"},
     };
 }
 

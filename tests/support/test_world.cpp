@@ -5,6 +5,7 @@
 #include "platform/core/scene_manager.hpp"
 #include "platform/net/http.hpp"
 #include "platform/sdk/games_service.hpp"
+#include "platform/sdk/social_sdk.hpp"
 #include "platform/sys/settings.hpp"
 #include "platform/widgets/event_system.hpp"
 #include "platform/render/camera.hpp"
@@ -32,6 +33,11 @@ TestWorld::TestWorld(int width, int height, std::uint64_t seed)
     engine::Settings::Shared().Set("games_service.user_name", "");
     engine::Settings::Shared().Set("games_service.signed_in", "true");
     engine::GamesService::Reset();
+    // Nor a social graph: no account on the device, and a graph address that refuses.
+    engine::Settings::Shared().Set("social.user_id", "");
+    engine::Settings::Shared().Set("social.user_name", "");
+    engine::Settings::Shared().Set("social.graph_url", kNoServiceUrl);
+    engine::SocialSdk::Reset();
     engine::Renderer::SetCurrent(&renderer_);
     engine::SvgLibrary::ClearCache();
     Make();

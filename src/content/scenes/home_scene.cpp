@@ -17,7 +17,10 @@
 #include "presentation/audio_manager.hpp"
 #include "screens/back_key_handler.hpp"
 #include "screens/scene_flow.hpp"
+#include "platform/widgets/ui_sprite.hpp"
+#include "screens/gui_manager_home.hpp"
 #include "social/ads_manager.hpp"
+#include "social/facebook_manager.hpp"
 #include "ui/dialog_manager.hpp"
 #include "ui/popup_manager.hpp"
 #include "ui/transition_view.hpp"
@@ -41,11 +44,20 @@ void BuildHomeScene(engine::World& world) {
     DataManager::instance();
     AudioManager::instance();
     AdsManager::instance();
+    FacebookManager* social = FacebookManager::instance();
+    if (!social->avatarDefault) social->avatarDefault = engine::UiSprite("avatar_default", 150, 150);
     TransitionView::instance();
     BackKeyHandler::Install(world);
     InstallFocusRing(world);
 
     BuildHomeScreen(world);
+    if (GUIManager_Home* home = world.FindObjectOfType<GUIManager_Home>()) {
+        home->socialAvatar = [] { return FacebookManager::instance()->avatar; };
+        home->loadSocialAvatar = [] {
+            FacebookManager* fb = FacebookManager::instance();
+            fb->StartRoutine(fb->LoadAvatarProcess(std::string()));
+        };
+    }
     world.CreateObject("DialogManager")->AddComponent<DialogManager>();
     world.CreateObject("PopupManager")->AddComponent<PopupManager>();
 }

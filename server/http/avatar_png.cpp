@@ -1,0 +1,129 @@
+#include "http/avatar_png.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+namespace marblix_service {
+
+namespace {
+
+std::uint32_t Crc32(const std::string& bytes) {
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (unsigned char b : bytes) c = table[(c ^ b) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+void PutBE32(std::string& out, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((v >> shift) & 0xFF));
+}
+
+void Chunk(std::string& png, const char* type, const std::string& data) {
+    PutBE32(png, static_cast<std::uint32_t>(data.size()));
+    const std::string typed = std::string(type, 4) + data;
+    png += typed;
+    PutBE32(png, Crc32(typed));
+}
+
+// A zlib stream of stored (uncompressed) blocks.
+std::string ZlibStored(const std::string& raw) {
+    std::string z = "\x78\x01";
+    std::size_t at = 0;
+    do {
+        const std::size_t n = std::min<std::size_t>(65535, raw.size() - at);
+        const bool last = at + n == raw.size();
+        z.push_back(last ? 1 : 0);
+        z.push_back(static_cast<char>(n & 0xFF));
+        z.push_back(static_cast<char>(n >> 8));
+        z.push_back(static_cast<char>(~n & 0xFF));
+        z.push_back(static_cast<char>((~n >> 8) & 0xFF));
+        z.append(raw, at, n);
+        at += n;
+    } while (at < raw.size());
+    std::uint32_t a = 1, b = 0;
+    for (unsigned char c : raw) {
+        a = (a + c) % 65521;
+        b = (b + a) % 65521;
+    }
+    PutBE32(z, (b << 16) | a);
+    return z;
+}
+
+std::uint32_t Fnv1a(const std::string& text) {
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : text) h = (h ^ c) * 16777619u;
+    return h;
+}
+
+struct Rgb {
+    float r, g, b;
+};
+
+// A saturated, mid-light colour from the hue.
+Rgb Hue(float h) {
+    auto f = [h](float n) {
+        const float k = std::fmod(n + h * 6.0f, 6.0f);
+        return 0.75f - 0.45f * std::max(0.0f, std::min({k, 4.0f - k, 1.0f}));
+    };
+    return {f(5), f(3), f(1)};
+}
+
+}  // namespace
+
+std::string EncodePng(const std::string& rgba, int width, int height) {
+    std::string raw;
+    raw.reserve(static_cast<std::size_t>(height) * (width * 4 + 1));
+    for (int y = 0; y < height; ++y) {
+        raw.push_back(0);  // no filter
+        raw.append(rgba, static_cast<std::size_t>(y) * width * 4, static_cast<std::size_t>(width) * 4);
+    }
+    std::string png = "\x89PNG\r\n\x1a\n";
+    std::string header;
+    PutBE32(header, static_cast<std::uint32_t>(width));
+    PutBE32(header, static_cast<std::uint32_t>(height));
+    header += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, deflate, no filter set, no interlace
+    Chunk(png, "IHDR", header);
+    Chunk(png, "IDAT", ZlibStored(raw));
+    Chunk(png, "IEND", "");
+    return png;
+}
+
+std::string AvatarPng(const std::string& id, int side) {
+    side = std::clamp(side, 16, 512);
+    const std::uint32_t h = Fnv1a(id);
+    const Rgb back = Hue((h % 360) / 360.0f);
+    const Rgb figure{0.97f, 0.95f, 0.92f};
+    std::string rgba(static_cast<std::size_t>(side) * side * 4, '\0');
+    const float s = static_cast<float>(side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            // Coverage of the figure, antialiased over about a pixel: a head and rounded shoulders.
+            const float px = (x + 0.5f) / s, py = (y + 0.5f) / s;
+            const float head = 0.19f - std::hypot(px - 0.5f, py - 0.40f);
+            const float body = 0.36f - std::hypot((px - 0.5f) * 0.9f, py - 1.02f);
+            const float edge = std::max(head, body) * s;
+            const float cover = std::clamp(edge + 0.5f, 0.0f, 1.0f);
+            // A soft shade towards the bottom keeps the plain colour from looking flat.
+            const float shade = 1.0f - 0.18f * py;
+            const float c[3] = {back.r * shade, back.g * shade, back.b * shade};
+            const float f[3] = {figure.r, figure.g, figure.b};
+            const std::size_t at = (static_cast<std::size_t>(y) * side + x) * 4;
+            for (int k = 0; k < 3; ++k)
+                rgba[at + k] = static_cast<char>(std::lround(255.0f * (c[k] + (f[k] - c[k]) * cover)));
+            rgba[at + 3] = static_cast<char>(255);
+        }
+    }
+    return EncodePng(rgba, side, side);
+}
+
+}  // namespace marblix_service

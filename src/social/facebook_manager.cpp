@@ -1,0 +1,226 @@
+#include "social/facebook_manager.hpp"
+
+#include <algorithm>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "data/data_manager.hpp"
+#include "platform/core/handle.hpp"
+#include "platform/core/time.hpp"
+#include "platform/core/world.hpp"
+#include "platform/net/http.hpp"
+#include "platform/net/texture_download.hpp"
+#include "platform/sdk/social_sdk.hpp"
+#include "platform/sys/device.hpp"
+#include "platform/sys/log.hpp"
+#include "platform/sys/settings.hpp"
+#include "screens/gui_manager_home.hpp"
+#include "ui/global_data.hpp"
+
+namespace marblix {
+
+namespace {
+
+using engine::Log;
+using engine::SocialSdk;
+
+constexpr const char* kDefaultSharePicture = "https://prismora.io/image/Iconshare.png";
+
+// The Home screen when one is up; never makes one.
+GUIManager_Home* Home() {
+    engine::World* w = engine::World::Current();
+    return w ? w->FindObjectOfType<GUIManager_Home>() : nullptr;
+}
+
+std::string SignedInUserId() {
+    auto token = SocialSdk::CurrentAccessToken();
+    return token ? token->userId : std::string();
+}
+
+// A picture of the whole texture, pivot at the bottom-left corner, 100 pixels per unit.
+engine::SpritePtr PictureSprite(engine::TexturePtr tex) {
+    engine::SpritePtr sprite = engine::Sprite::FromTexture(std::move(tex), 100);
+    sprite->pivot = {0, 0};
+    return sprite;
+}
+
+struct Download {
+    bool done = false;
+    engine::TexturePtr texture;
+};
+
+std::shared_ptr<Download> StartDownload(const std::string& url) {
+    auto d = std::make_shared<Download>();
+    engine::DownloadTexture(engine::Http::Shared(), url, [d](engine::TexturePtr tex, const std::string&) {
+        d->texture = std::move(tex);
+        d->done = true;
+    });
+    return d;
+}
+
+}  // namespace
+
+// Answers reach the manager only while it lives.
+template <class Method>
+auto FacebookManager::Bound(Method method) {
+    return [self = engine::Handle<FacebookManager>(this), method](const auto& result) {
+        if (FacebookManager* m = self.Get()) (m->*method)(result);
+    };
+}
+
+void FacebookManager::Awake() { KeepAcrossScenes(*this); }
+
+void FacebookManager::Start() {
+    if (SocialSdk::IsInitialized()) {
+        SocialSdk::ActivateApp();
+        return;
+    }
+    engine::Handle<FacebookManager> self(this);
+    SocialSdk::Init(
+        [self] {
+            if (FacebookManager* m = self.Get()) m->InitCallback();
+        },
+        [self](bool shown) {
+            if (FacebookManager* m = self.Get()) m->OnHideGame(shown);
+        });
+}
+
+bool FacebookManager::IsLoggedIn() const { return SocialSdk::IsLoggedIn(); }
+
+void FacebookManager::InitCallback() {
+    if (!SocialSdk::IsInitialized()) {
+        Log::Info("Failed to Initialize the Facebook SDK");
+        return;
+    }
+    SocialSdk::ActivateApp();
+    if (!SocialSdk::IsLoggedIn()) return;
+    const std::string id = SignedInUserId();
+    if (std::find(friends.begin(), friends.end(), id) == friends.end()) friends.push_back(id);
+    SocialSdk::GraphGet("/me/friends?fields=id", Bound(&FacebookManager::GetFriendCallBack));
+    StartRoutine(LoadAvatarProcess(FacebookAvatarUrlWithFBId(id, kAvatarSize)));
+}
+
+void FacebookManager::OnHideGame(bool isGameShown) { engine::Time::SetTimeScale(isGameShown ? 1.0f : 0.0f); }
+
+void FacebookManager::Login(Action<std::vector<std::string>> onLoginSuccess_) {
+    _onLoginSuccess = std::move(onLoginSuccess_);
+    SocialSdk::LogInWithReadPermissions({"public_profile", "email"}, Bound(&FacebookManager::AuthCallback));
+}
+
+void FacebookManager::AuthCallback(const engine::SocialLoginResult&) {
+    if (!SocialSdk::IsLoggedIn()) {
+        if (GUIManager_Home* home = Home())
+            if (engine::GameObject* busy = home->loading.Get()) busy->SetActive(false);
+        Log::Info("User cancelled login");
+        return;
+    }
+    auto token = SocialSdk::CurrentAccessToken();
+    Log::Info(token->userId);
+    for (const std::string& permission : token->permissions) Log::Info(permission);
+    if (std::find(friends.begin(), friends.end(), token->userId) == friends.end()) friends.push_back(token->userId);
+    if (_onLoginSuccess) SocialSdk::GraphGet("/me?fields=name", Bound(&FacebookManager::GetNameCallback));
+    SocialSdk::GraphGet("/me/friends?fields=id", Bound(&FacebookManager::GetFriendCallBack));
+    StartRoutine(LoadAvatarProcess(FacebookAvatarUrlWithFBId(token->userId, kAvatarSize)));
+}
+
+bool FacebookManager::UsableGraphAnswer(const engine::SocialGraphResult& result) {
+    if (!result.error.empty()) {
+        Log::Info("Error Response:\n" + result.error);
+        return false;
+    }
+    if (!SocialSdk::IsLoggedIn()) {
+        Log::Info("Login cancelled by Player");
+        return false;
+    }
+    return true;
+}
+
+void FacebookManager::GetNameCallback(const engine::SocialGraphResult& result) {
+    if (!UsableGraphAnswer(result)) return;
+    const nlohmann::json answer = nlohmann::json::parse(result.rawResult, nullptr, false);
+    if (!answer.is_object() || !answer.contains("name") || !answer["name"].is_string()) return;
+    Invoke(_onLoginSuccess, std::vector<std::string>{SignedInUserId(), answer["name"].get<std::string>()});
+}
+
+void FacebookManager::GetFriendCallBack(const engine::SocialGraphResult& result) {
+    if (!UsableGraphAnswer(result)) return;
+    const nlohmann::json answer = nlohmann::json::parse(result.rawResult, nullptr, false);
+    if (!answer.is_object() || !answer.contains("data") || !answer["data"].is_array()) return;
+    for (const auto& entry : answer["data"]) {
+        if (!entry.is_object() || !entry.contains("id")) continue;
+        const auto& id = entry["id"];
+        friends.push_back(id.is_string() ? id.get<std::string>() : id.dump());
+    }
+}
+
+void FacebookManager::GetAvatarCallBack(const engine::SocialGraphResult& result) {
+    if (!UsableGraphAnswer(result)) return;
+    const nlohmann::json answer = nlohmann::json::parse(result.rawResult, nullptr, false);
+    const nlohmann::json::json_pointer path("/data/0/picture/data/url");
+    if (!answer.is_object() || !answer.contains(path) || !answer[path].is_string()) return;
+    StartRoutine(LoadAvatarProcess(answer[path].get<std::string>()));
+}
+
+std::string FacebookManager::FacebookAvatarUrlWithFBId(const std::string& fb_id, int imgSize) {
+    const std::string size = std::to_string(imgSize);
+    return SocialSdk::GraphUrl() + fb_id + "/picture?width=" + size + "&height=" + size;
+}
+
+engine::Routine FacebookManager::LoadAvatarProcess(std::string url_) {
+    if (url_.empty()) {
+        DataManager* data = DataManager::instance();
+        const std::string id = data && data->playerData && data->playerData->fbID ? *data->playerData->fbID : "";
+        url_ = FacebookAvatarUrlWithFBId(id, kAvatarSize);
+    }
+    auto download = StartDownload(url_);
+    co_await engine::WaitUntil([download] { return download->done; });
+    if (download->texture) avatar = PictureSprite(download->texture);
+    if (GUIManager_Home* home = Home()) home->ActiveFbAvatar();
+}
+
+void FacebookManager::GetPictureByUserID(const std::string& id, LoadPictureCallback callback, int width) {
+    if (id.empty() || !engine::Device::internetReachable()) {
+        Invoke(callback, avatarDefault);
+        return;
+    }
+    if (auto it = friendImages.find(id); it != friendImages.end()) {
+        Invoke(callback, it->second);
+        return;
+    }
+    StartRoutine(LoadAvatarProcess(id, std::move(callback), width));
+}
+
+engine::Routine FacebookManager::LoadAvatarProcess(std::string id, LoadPictureCallback callback, int) {
+    // Always the 150-pixel picture: rows of any size share one download each.
+    auto download = StartDownload(FacebookAvatarUrlWithFBId(id, kAvatarSize));
+    co_await engine::WaitUntil([download] { return download->done; });
+    if (!download->texture) co_return;
+    engine::SpritePtr picture = PictureSprite(download->texture);
+    friendImages[id] = picture;
+    Invoke(callback, picture);
+}
+
+std::string FacebookManager::SharePictureUrl() {
+    return engine::Settings::Shared().Get("social.share_picture_url", kDefaultSharePicture);
+}
+
+void FacebookManager::FeedShare() {
+    DataManager* data = DataManager::instance();
+    const PlayerData* record = data && data->playerData ? &*data->playerData : nullptr;
+    const std::string to = record && record->fbID ? *record->fbID : "";
+    const int best = record ? record->normalBestScore : 0;
+    SocialSdk::FeedShare(to, "", "Prismora - Link Name", "Score --> " + std::to_string(best),
+                         "Prismora - Description", SharePictureUrl(), "", Bound(&FacebookManager::ShareCallback));
+}
+
+void FacebookManager::ShareResult(const std::string& url_) {
+    SocialSdk::ShareLink(url_, "", "", "", Bound(&FacebookManager::ShareCallback));
+}
+
+void FacebookManager::ShareCallback(const engine::SocialShareResult& result) {
+    if (result.cancelled || !result.error.empty()) Log::Info("ShareLink Error: " + result.error);
+    else if (result.postId.empty()) Log::Info("ShareLink success!");
+    else Log::Info(result.postId);
+}
+
+}  // namespace marblix
