@@ -54,7 +54,9 @@ set(MARBLIX_BUILD_BENCH OFF CACHE BOOL "" FORCE)
 
 # Exceptions are caught for real (JSON and command-line parsing report errors by throwing); coroutines
 # need tail calls for their symmetric transfer.
-add_compile_options(-fexceptions -mtail-call "SHELL:-include ${CMAKE_SOURCE_DIR}/cmake/web/charconv_floats.hpp")
+# The toolchain has only <experimental/coroutine> (platform/core/coroutine_compat.hpp picks it); its
+# deprecation notice says nothing about our code.
+add_compile_options(-fexceptions -mtail-call -Wno-deprecated-experimental-coroutine "SHELL:-include ${CMAKE_SOURCE_DIR}/cmake/web/charconv_floats.hpp")
 add_link_options(-fexceptions -mtail-call)
 
 set(MARBLIX_WEB_FONT /usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf CACHE FILEPATH
