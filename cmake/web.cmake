@@ -1,7 +1,7 @@
 # Browser build (emcmake): the SDL libraries, FreeType and libcrypto come from Debian's source packages
 # built for WebAssembly into MARBLIX_WEB_DEPS (scripts/web does that once); libraries the browser replaces
 # (libcurl by fetch, fontconfig by the packaged font) become empty targets so the rest of the build is shared.
-set(MARBLIX_WEB_DEPS "" CACHE PATH "Prefix of the WebAssembly builds of SDL2, SDL2_image, SDL2_ttf, SDL2_mixer, FreeType, libcrypto")
+set(MARBLIX_WEB_DEPS "" CACHE PATH "Prefix of the WebAssembly builds of SDL2, SDL2_image, SDL2_ttf, FreeType, libcrypto")
 if(NOT MARBLIX_WEB_DEPS)
   message(FATAL_ERROR "Set MARBLIX_WEB_DEPS to the prefix scripts/web builds the browser libraries into")
 endif()
@@ -17,9 +17,8 @@ set(SDL2_DIR ${MARBLIX_WEB_DEPS}/lib/cmake/SDL2 CACHE PATH "" FORCE)
 find_package(SDL2 REQUIRED CONFIG NO_DEFAULT_PATH PATHS ${MARBLIX_WEB_DEPS}/lib/cmake/SDL2)
 find_package(SDL2_image REQUIRED CONFIG)
 find_package(SDL2_ttf REQUIRED CONFIG)
-find_package(SDL2_mixer REQUIRED CONFIG)
 # Static-only builds export "-static" targets; the game links the usual names.
-foreach(_lib SDL2_image SDL2_ttf SDL2_mixer)
+foreach(_lib SDL2_image SDL2_ttf)
   if(NOT TARGET ${_lib}::${_lib})
     add_library(${_lib}::${_lib} INTERFACE IMPORTED)
     set_target_properties(${_lib}::${_lib} PROPERTIES INTERFACE_LINK_LIBRARIES ${_lib}::${_lib}-static)
