@@ -12,6 +12,7 @@
 #include "platform/backend/sdl/sdl_gamepads.hpp"
 #include "platform/backend/sdl/sdl_renderer.hpp"
 #include "platform/backend/sdl/sdl_window_memory.hpp"
+#include "platform/sys/device.hpp"
 #include "platform/sys/log.hpp"
 
 namespace engine {
@@ -227,13 +228,15 @@ public:
         auto sinceFrame = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - lastTicks_) / freq; };
         if (idleSeconds > 0) {
             // Nothing animates: block on the event queue until input or the world's next timer.
+            // A quit signal only sets a flag (it cannot wake SDL's wait), so look at it every
+            // kQuitCheckMs: a few microseconds, without running a frame.
+            constexpr int kQuitCheckMs = 250;
             const double until = std::max(frame, idleSeconds);
-            const double left = until - sinceFrame();
-            if (left > 0) {
-                if (std::isinf(left) || left > 86400.0)
-                    SDL_WaitEvent(nullptr);
-                else
-                    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left * 1000.0)));
+            for (double left = until - sinceFrame(); left > 0 && !Application::quitRequested();
+                 left = until - sinceFrame()) {
+                const int ms = std::isinf(left) ? kQuitCheckMs
+                                                : std::min(kQuitCheckMs, static_cast<int>(std::ceil(left * 1000.0)));
+                if (SDL_WaitEventTimeout(nullptr, ms) == 1) break;
             }
             return std::max(0.0, sinceFrame() - frame);
         }
