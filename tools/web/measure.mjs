@@ -36,6 +36,10 @@ console.log(`first frame (boot screen): ${seen.get('Renderer --->')} ms after na
 
 await page.touchscreen.tap(360, 760);
 await page.waitForTimeout(2500);
+const cdp = await page.context().newCDPSession(page);
+await cdp.send('Performance.enable');
+const metric = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((x) => [x.name, x.value]));
+const before = await metric();
 // Frame intervals while the tutorial's first ball travels (select, then the move).
 await page.evaluate(() => { window.__frames = []; const tick = (t) => { window.__frames.push(t); if (window.__frames.length < 240) requestAnimationFrame(tick); }; requestAnimationFrame(tick); });
 await page.touchscreen.tap(437, 925);
@@ -43,23 +47,15 @@ await page.waitForTimeout(200);
 await page.touchscreen.tap(360, 615);
 await page.waitForTimeout(1500);
 const frames = await page.evaluate(() => window.__frames);
+const afterMove = await metric();
+const scriptMs = (afterMove.ScriptDuration - before.ScriptDuration) * 1000;
+const taskMs = (afterMove.TaskDuration - before.TaskDuration) * 1000;
 const gaps = frames.slice(1).map((t, i) => t - frames[i]).sort((a, b) => a - b);
 const pick = (q) => gaps[Math.min(gaps.length - 1, Math.floor(q * gaps.length))].toFixed(1);
 console.log(`frame interval during a move: median ${pick(0.5)} ms, 95th percentile ${pick(0.95)} ms, worst ${pick(1)} ms (${gaps.length} frames)`);
-const cpu = await page.evaluate(async () => {
-  // Main-thread time the page's own frames take: measured around a burst of animation frames.
-  const t0 = performance.now(); let busy = 0;
-  for (let i = 0; i < 60; ++i) await new Promise((r) => requestAnimationFrame(() => { const a = performance.now(); setTimeout(() => { busy += performance.now() - a; r(); }, 0); }));
-  return { busy, wall: performance.now() - t0 };
-});
+console.log(`main thread during the move: script ${(scriptMs / gaps.length).toFixed(1)} ms a frame, all tasks ${(taskMs / gaps.length).toFixed(1)} ms a frame`);
 const memory = await page.evaluate(() => ({ wasm: typeof wasmMemory !== 'undefined' ? wasmMemory.buffer.byteLength : 0,
                                              js: performance.memory ? performance.memory.usedJSHeapSize : 0 }));
 console.log(`memory: WebAssembly ${(memory.wasm / 1048576).toFixed(0)} MiB, JavaScript heap ${(memory.js / 1048576).toFixed(1)} MiB`);
-const metrics = await (await page.context().newCDPSession(page)).send('Performance.getMetrics').catch(() => null);
-if (metrics) {
-  const m = Object.fromEntries(metrics.metrics.map((x) => [x.name, x.value]));
-  console.log(`renderer process: script ${(m.ScriptDuration * 1000).toFixed(0)} ms, layout ${(m.LayoutDuration * 1000).toFixed(0)} ms, task ${(m.TaskDuration * 1000).toFixed(0)} ms since load`);
-}
-void cpu;
 await browser.close();
 server.kill();
