@@ -28,7 +28,19 @@ public:
     World& world() const;
     const std::string& name() const;
 
-    // Lifecycle, called by the world.
+    // Lifecycle, called by the world. What a component can count on (tests/platform/core/):
+    //  - Awake runs once, and OnEnable after it, inside AddComponent when the object is active in
+    //    the hierarchy; on an inactive object both wait until it becomes active.
+    //  - OnEnable and OnDisable pair up each time the component becomes, or stops being, active
+    //    and enabled (SetEnabled, SetActive of it or an ancestor); a child switched off by itself
+    //    hears nothing when its parent changes.
+    //  - Start runs once, before the first Update, and only while enabled. In a scene being loaded
+    //    every Awake comes before any Start. A component made during a frame starts before that
+    //    frame's LateUpdate and has its first Update and LateUpdate in the next frame.
+    //  - Destroy is deferred: from the call on, the component (and an object's components and
+    //    children) gets no more calls and no lookup finds it; at the end of the frame each one
+    //    still enabled hears OnDestroy exactly once, and what OnDestroy destroys goes in the same
+    //    frame. Its routines end with it.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

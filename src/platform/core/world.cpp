@@ -98,18 +98,32 @@ GameObject* World::FindByName(std::string_view name) const {
 
 int World::AddSystem(FrameStage stage, std::function<void()> fn) {
     int id = nextSystemId_++;
-    systems_.push_back({id, stage, std::move(fn)});
+    (systemPasses_ > 0 ? addedDuringPass_ : systems_).push_back({id, stage, std::move(fn)});
     return id;
 }
 
 void World::RemoveSystem(int id) {
-    systems_.erase(std::remove_if(systems_.begin(), systems_.end(), [id](const System& s) { return s.id == id; }),
-                   systems_.end());
+    auto matches = [id](const System& s) { return s.id == id; };
+    if (systemPasses_ > 0) {
+        for (System& s : systems_)
+            if (s.id == id) s.removed = true;
+        addedDuringPass_.erase(std::remove_if(addedDuringPass_.begin(), addedDuringPass_.end(), matches),
+                               addedDuringPass_.end());
+        return;
+    }
+    systems_.erase(std::remove_if(systems_.begin(), systems_.end(), matches), systems_.end());
 }
 
 void World::RunSystems(FrameStage stage) {
-    for (std::size_t i = 0; i < systems_.size(); ++i)
-        if (systems_[i].stage == stage) systems_[i].fn();
+    ++systemPasses_;
+    for (System& s : systems_)
+        if (s.stage == stage && !s.removed) s.fn();
+    if (--systemPasses_ > 0) return;
+    // Systems added during the pass run from the next one.
+    systems_.erase(std::remove_if(systems_.begin(), systems_.end(), [](const System& s) { return s.removed; }),
+                   systems_.end());
+    for (System& s : addedDuringPass_) systems_.push_back(std::move(s));
+    addedDuringPass_.clear();
 }
 
 void World::Collect(GameObject* obj, std::vector<Component*>& out, bool onlyActive) {
@@ -276,14 +290,17 @@ void World::Sweep() {
     while (!pendingDestroy_.empty()) {
         auto batch = std::move(pendingDestroy_);
         pendingDestroy_.clear();
-        for (GameObject* o : batch) CallOnDestroy(o);
+        // An object whose ancestor is in the batch goes with that ancestor: it hears OnDestroy once,
+        // through the ancestor, and is released with it.
+        std::vector<GameObject*> tops;
         for (GameObject* o : batch) {
-            // A destroyed ancestor may already have taken it.
             bool ancestorPending = false;
             for (GameObject* p = o->parent_; p; p = p->parent_)
                 if (std::find(batch.begin(), batch.end(), p) != batch.end()) ancestorPending = true;
-            if (!ancestorPending) ReleaseFromParent(o);
+            if (!ancestorPending) tops.push_back(o);
         }
+        for (GameObject* o : tops) CallOnDestroy(o);
+        for (GameObject* o : tops) ReleaseFromParent(o);
     }
     // Components destroyed on their own.
     if (!componentsDestroyed_) {

@@ -96,8 +96,13 @@ private:
         int id;
         FrameStage stage;
         std::function<void()> fn;
+        bool removed = false;
     };
+    // While a stage runs its systems, the list stays put: new systems wait in addedDuringPass_ and
+    // removed ones are only marked, so a running system is never moved or freed under itself.
     std::vector<System> systems_;
+    std::vector<System> addedDuringPass_;
+    int systemPasses_ = 0;
     int nextSystemId_ = 1;
     TimeState time_;
     InputState input_;
