@@ -18,7 +18,7 @@ TEST(ImageHeader, SizeComesFromEachFormatsHeader) {
         std::optional<ImageSize> size;
     };
     const S png = S("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-    const S jpeg = S("\xFF\xD8\xFF\xE0\0\x04\0\0\xFF\xC0\0\x11\x08\x01\x2C\x00\xC8", 19);  // APP0, then SOF0
+    const S jpeg = S("\xFF\xD8\xFF\xE0\0\x04\0\0\xFF\xC0\0\x11\x08\x01\x2C\x00\xC8", 17);  // APP0, then SOF0
     const Case cases[] = {
         {"png", png + S("\0\0\x3e\x80\0\0\0\x03", 8), ImageSize{16000, 3}},
         {"jpeg", jpeg, ImageSize{200, 300}},
