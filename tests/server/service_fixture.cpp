@@ -81,9 +81,19 @@ void ServiceFixture::Restart() {
     StartService();
 }
 
+namespace {
+// A client like the game's, patient enough for a machine busy with other tests: the concurrency tests
+// count every answer, and a 5 s read limit (httplib's default) turned a slow answer into a lost one.
+void LikeTheGame(httplib::Client& cli) {
+    cli.set_tcp_nodelay(true);
+    cli.set_read_timeout(60, 0);
+    cli.set_write_timeout(60, 0);
+}
+}  // namespace
+
 Reply ServiceFixture::PostBody(const std::string& path, const std::string& body, const std::string& contentType) {
     httplib::Client cli("127.0.0.1", port_);
-    cli.set_tcp_nodelay(true);  // as the game's client does
+    LikeTheGame(cli);
     auto res = cli.Post(path.c_str(), body, contentType.c_str());
     Reply out;
     if (!res) {
@@ -106,7 +116,7 @@ Reply ServiceFixture::Post(const std::string& path, const Form& form) {
 
 Reply ServiceFixture::Get(const std::string& path) {
     httplib::Client cli("127.0.0.1", port_);
-    cli.set_tcp_nodelay(true);  // as the game's client does
+    LikeTheGame(cli);
     auto res = cli.Get(path.c_str());
     Reply out;
     if (!res) return out;
