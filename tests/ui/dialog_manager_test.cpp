@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <memory>
 
+#include "content/content.hpp"
 #include "platform/core/time.hpp"
 #include "platform/render/svg_library.hpp"
 #include "platform/sys/log.hpp"
@@ -35,14 +35,13 @@ protected:
 
 }  // namespace
 
-TEST(DialogManagerTemplates, KnowsTheTemplatePathOfEveryDialogThatHasOne) {
+TEST(DialogManagerTemplates, EveryDialogTheGameOpensIsFoundUnderItsPath) {
     TestWorld tw;
-    const std::map<DialogIndex, std::string> expected = {
-        {DialogIndex::GameOver, "Dialogs/GameOverDialog"},       {DialogIndex::ShopDialog, "Dialogs/ShopDialog"},
-        {DialogIndex::BombConfirm, "Dialogs/BombConfirmDialog"}, {DialogIndex::SettingDialog, "Dialogs/SettingDialog"},
-        {DialogIndex::LoadGameDialog, "Dialogs/LoadGameDialog"}, {DialogIndex::RankingDialog, "Dialogs/RankingDialog"},
-    };
-    EXPECT_EQ(DialogManager::instance()->dialogDictionary, expected);
+    marblix::RegisterContent();  // the templates the game itself registers
+    for (DialogIndex id : {DialogIndex::GameOver, DialogIndex::ShopDialog, DialogIndex::BombConfirm,
+                           DialogIndex::SettingDialog, DialogIndex::LoadGameDialog})
+        EXPECT_NE(DialogManager::GetDialogPrefabByIndex(id), nullptr) << marblix::ToString(id);
+    EXPECT_EQ(DialogManager::GetDialogPrefabByIndex(DialogIndex::None), nullptr);
     engine::Log::ClearCaptured();
     DialogManager::GetDialogPrefabByIndex(DialogIndex::ShopDialog);
     EXPECT_EQ(engine::Log::Count("[DialogManager] Load prefab Prefabs/GUI/Dialogs/ShopDialog"), 1);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 
+#include "content/content.hpp"
 #include "platform/core/input.hpp"
 #include "platform/core/time.hpp"
 #include "platform/backend/headless/null_renderer.hpp"
@@ -63,11 +63,10 @@ protected:
 
 }  // namespace
 
-TEST(PopupManagerTemplates, KnowsBothPopupPathsAndLogsUnderItsOwnName) {
+TEST(PopupManagerTemplates, TheShopsConfirmationIsFoundAndAMissingOneIsLoggedUnderItsOwnName) {
     TestWorld tw;
-    const std::map<PopupIndex, std::string> expected = {{PopupIndex::ShopConfirmPopup, "Popups/ShopConfirmPopup"},
-                                                        {PopupIndex::InfoPopup, "Popups/InfoPopup"}};
-    EXPECT_EQ(PopupManager::instance()->popupDictionary, expected);
+    marblix::RegisterContent();  // the templates the game itself registers
+    EXPECT_NE(PopupManager::GetPopupPrefabByIndex(PopupIndex::ShopConfirmPopup), nullptr);
     engine::Log::ClearCaptured();
     PopupManager::Show(PopupIndex::InfoPopup);
     EXPECT_EQ(engine::Log::Count("[PopupManager] Load prefab Prefabs/GUI/Popups/InfoPopup"), 1);

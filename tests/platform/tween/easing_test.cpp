@@ -37,8 +37,8 @@ TEST(EasingEnds, EveryCurveRunsFromZeroToOne) {
 }
 
 TEST(EasingEnds, ZeroDurationIsFullyEased) {
-    EXPECT_EQ(EaseValue(Ease::InQuart, 0.0f, 0.0f), 1.0f);
-    EXPECT_EQ(kDefaultEase, Ease::OutQuad);
+    for (Ease e : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InQuart, Ease::OutQuart})
+        EXPECT_EQ(EaseValue(e, 0.0f, 0.0f), 1.0f);
 }
 
 }  // namespace

@@ -43,10 +43,13 @@ TEST_F(HudScreenTest, MakesRoomForTheBannerUnderTheBoard) {
     EXPECT_LE(bar.y + bar.h, boardBottom.y);
 }
 
-TEST_F(HudScreenTest, StartsWithTwoFreeBombsAndTheBanner) {
+TEST_F(HudScreenTest, StartsWithThePlayMusicTwoFreeBombsAndTheBanner) {
+    EXPECT_EQ(tw.world().FindByName("AdBanner"), nullptr);
     Build();
     EXPECT_EQ(hud->rewardCount, 2);
     EXPECT_EQ(AudioManager::instance()->currentBGM, 1);
+    tw.RunSeconds(2);  // the banner advert loads
+    EXPECT_NE(tw.world().FindByName("AdBanner"), nullptr);
 }
 
 TEST_F(HudScreenTest, FlyingCoinsHeadForTheCounter) {
