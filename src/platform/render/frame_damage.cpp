@@ -1,4 +1,5 @@
 #include "platform/render/frame_damage.hpp"
+#include "platform/core/fnv_hash.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -8,14 +9,6 @@
 namespace engine {
 
 namespace {
-std::uint64_t Mix(std::uint64_t h, const void* data, std::size_t n) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < n; ++i) {
-        h ^= p[i];
-        h *= 1099511628211ull;
-    }
-    return h;
-}
 
 // Greedy: while too many, join the pair that grows the covered area least.
 void Merge(std::vector<PixelRect>& rects) {
@@ -86,14 +79,14 @@ PixelRect Bounds(const DrawItem& it) {
 }
 
 std::uint64_t ItemKey(const DrawItem& it) {
-    std::uint64_t h = 1469598103934665603ull;
+    std::uint64_t h = kFnvOffset;
     const std::uint64_t texture = it.texture ? it.texture->serial : 0;
-    h = Mix(h, &texture, sizeof texture);
-    h = Mix(h, &it.src, sizeof it.src);
-    h = Mix(h, it.corners.data(), sizeof(Vec2) * 4);
-    h = Mix(h, &it.color, sizeof it.color);
-    h = Mix(h, &it.clipped, sizeof it.clipped);
-    if (it.clipped) h = Mix(h, &it.clip, sizeof it.clip);
+    h = FnvMix(h, &texture, sizeof texture);
+    h = FnvMix(h, &it.src, sizeof it.src);
+    h = FnvMix(h, it.corners.data(), sizeof(Vec2) * 4);
+    h = FnvMix(h, &it.color, sizeof it.color);
+    h = FnvMix(h, &it.clipped, sizeof it.clipped);
+    if (it.clipped) h = FnvMix(h, &it.clip, sizeof it.clip);
     return h;
 }
 

@@ -9,19 +9,10 @@
 #include "platform/render/drawable.hpp"
 #include "platform/render/frame_damage.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/core/fnv_hash.hpp"
 
 namespace engine {
 
-namespace {
-std::uint64_t Mix(std::uint64_t h, const void* data, std::size_t n) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < n; ++i) {
-        h ^= p[i];
-        h *= 1099511628211ull;
-    }
-    return h;
-}
-}  // namespace
 
 void RenderSystem::Visit(GameObject* obj, DrawContext& ctx) {
     if (obj->IsDestroyed() || !obj->activeSelf()) return;
@@ -50,13 +41,13 @@ bool RenderSystem::Prepare(World& world, Renderer& renderer) {
         if (!a.ui && a.order != b.order) return a.order < b.order;
         return a.seq < b.seq;
     });
-    std::uint64_t h = 1469598103934665603ull;
-    h = Mix(h, &clear_, sizeof clear_);
+    std::uint64_t h = kFnvOffset;
+    h = FnvMix(h, &clear_, sizeof clear_);
     int size[2] = {renderer.width(), renderer.height()};
-    h = Mix(h, size, sizeof size);
+    h = FnvMix(h, size, sizeof size);
     for (const auto& it : items) {
         const std::uint64_t k = ItemKey(it);
-        h = Mix(h, &k, sizeof k);
+        h = FnvMix(h, &k, sizeof k);
     }
     if (h == lastHash_) return false;
     lastHash_ = h;
