@@ -44,9 +44,9 @@ TEST(Physics2D, ACircleIsHitWithinItsRadiusScaledWithItsObject) {
     World w;
     GameObject* obj = w.CreateObject("ball");
     obj->transform().localPosition = {-5, 0, 0};
-    obj->transform().localScale = {3, 3, 1};
+    obj->transform().localScale = {2, 2, 1};
     auto* circle = obj->AddComponent<CircleCollider2D>();
-    circle->radius = 1;
+    circle->radius = 1.5f;  // 3 in the world
     EXPECT_TRUE(circle->OverlapPoint({-5, 0}));
     EXPECT_TRUE(circle->OverlapPoint({-2.1f, 0}));
     EXPECT_TRUE(circle->OverlapPoint({-5 + 2.0f, -2.0f}));  // 2.83 from the centre
