@@ -1,11 +1,13 @@
 #pragma once
-// A component that writes each lifecycle call it hears into a shared log, as "name:Call".
+// For tests of the engine's core on a bare world: a component that writes each lifecycle call it
+// hears into a shared log, as "name:Call", and one whole frame.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/core/component.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/core/world.hpp"
 
 namespace testsupport {
 
@@ -31,6 +33,12 @@ struct LifecycleProbe : engine::Component {
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); if (onDestroy) onDestroy(); }
 };
+
+// One whole frame of a bare world (no backend, no test world): logic, then the end of the frame.
+inline void Frame(engine::World& world_, float seconds_ = 1.0f / 60.0f) {
+    world_.Step(seconds_);
+    world_.EndFrame();
+}
 
 // How many entries of the log are exactly `entry`.
 inline int Count(const CallLog& log_, const std::string& entry_) {

@@ -11,15 +11,8 @@ using engine::GameObject;
 using engine::World;
 using testsupport::CallLog;
 using testsupport::Count;
+using testsupport::Frame;
 using testsupport::LifecycleProbe;
-
-namespace {
-constexpr float kFrame = 1.0f / 60.0f;
-void Frame(World& w) {
-    w.Step(kFrame);
-    w.EndFrame();
-}
-}  // namespace
 
 TEST(ComponentLifecycle, AwakeAndOnEnableRunInsideAddComponentOnAnActiveObject) {
     World w;

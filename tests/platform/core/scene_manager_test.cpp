@@ -12,15 +12,10 @@ using engine::SceneManager;
 using engine::World;
 using testsupport::CallLog;
 using testsupport::Count;
+using testsupport::Frame;
 using testsupport::LifecycleProbe;
 
 namespace {
-constexpr float kFrame = 1.0f / 60.0f;
-void Frame(World& w) {
-    w.Step(kFrame);
-    w.EndFrame();
-}
-
 // Scenes of their own, so the game's scenes are untouched. Each builds one root named after it.
 void RegisterTestScenes() {
     for (const char* name : {"SceneTest.One", "SceneTest.Two"})

@@ -14,16 +14,10 @@ using engine::GameObject;
 using engine::World;
 using testsupport::CallLog;
 using testsupport::Count;
+using testsupport::Frame;
 using testsupport::LifecycleProbe;
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
-
-void Frame(World& w, float dt = kFrame) {
-    w.Step(dt);
-    w.EndFrame();
-}
 
 struct RoutineProbe : LifecycleProbe {
     using LifecycleProbe::LifecycleProbe;
