@@ -16,7 +16,9 @@
 #include "platform/widgets/text.hpp"
 #include "presentation/audio_manager.hpp"
 #include "screens/scene_flow.hpp"
+#include "presentation/refusal_feedback.hpp"
 #include "social/ads_manager.hpp"
+#include "social/facebook_manager.hpp"
 #include "social/interstitial_policy.hpp"
 #include "ui/count_text.hpp"
 
@@ -116,7 +118,13 @@ void GameOverDialog::OnBackBtn() {
 
 void GameOverDialog::OnFbBtn() {
     AudioManager::instance()->PlayBtnClick();
-    engine::Log::Info("[GameOverDialog] Share ---> not available yet");
+    FacebookManager* social = FacebookManager::instance();
+    // Signed out, the post could only fail: say how to share instead.
+    if (!social->IsLoggedIn()) {
+        Refuse(kConnectToShareHint);
+        return;
+    }
+    social->FeedShare();
 }
 
 void GameOverDialog::OnX2CoinBtn() {

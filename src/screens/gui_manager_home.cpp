@@ -12,9 +12,9 @@
 #include "platform/widgets/text.hpp"
 #include "presentation/audio_manager.hpp"
 #include "screens/play_group.hpp"
-#include "service/network_api_manager.hpp"
+#include "screens/login_facebook_dialog.hpp"
+#include "screens/social_login.hpp"
 #include "social/ads_manager.hpp"
-#include "social/facebook_manager.hpp"
 #include "ui/dialog_manager.hpp"
 #include "ui/popup_manager.hpp"
 #include "ui/screen_fit.hpp"
@@ -84,22 +84,17 @@ void GUIManager_Home::OnInfoBtnClick() { PopupManager::Show(PopupIndex::InfoPopu
 
 void GUIManager_Home::OnFbBtnClick() {
     AudioManager::instance()->PlayBtnClick();
-    if (engine::GameObject* busy = loading.Get()) busy->SetActive(true);
-    // A cancelled or failed sign-in is the social client's to report; it switches the indicator off.
-    engine::Handle<GUIManager_Home> self(this);
-    FacebookManager::instance()->Login([self](const std::vector<std::string>& who) {
-        DataManager* data = DataManager::instance();
-        const std::int64_t uuid = data && data->playerData ? data->playerData->uuid : 0;
-        auto done = [self](const char* line) {
-            return [self, line] {
-                engine::Log::Info(line);
-                if (GUIManager_Home* home = self.Get())
-                    if (engine::GameObject* busy = home->loading.Get()) busy->SetActive(false);
-            };
-        };
-        NetworkApiManager::instance()->SyncFacebookID(uuid, who.at(0), who.at(1), done("Facebook Sync ---> DONE!"),
-                                                      done("Facebook Sync ---> FAILED!"));
-    });
+    LoginAndLinkAccount(FriendsRanking::Leave);
+}
+
+void GUIManager_Home::OnPlayerBadgeClick() {
+    // Unlinked, the badge explains what connecting brings; linked, it has nothing to ask.
+    DataManager* data = DataManager::instance();
+    if (data && data->playerData && data->playerData->fbID && !data->playerData->fbID->empty()) return;
+    AudioManager::instance()->PlayBtnClick();
+    DialogManager* dialogs = DialogManager::instance();
+    dialogs->dialogDictionary.emplace(DialogIndex::LoginFacebook, kLoginFacebookTemplatePath);
+    DialogManager::Show(DialogIndex::LoginFacebook);
 }
 
 void GUIManager_Home::ActiveFbAvatar() {

@@ -45,6 +45,8 @@ public:
     void OnRankingBtnClick();
     void OnInfoBtnClick();
     void OnFbBtnClick();
+    // The player badge: asks to connect the social account while none is linked.
+    void OnPlayerBadgeClick();
     // Shows the social picture when the client has one; otherwise asks for it (bounded).
     void ActiveFbAvatar();
 

@@ -13,6 +13,7 @@ std::string ToString(DialogIndex dialogID) {
     case DialogIndex::SettingDialog: return "SettingDialog";
     case DialogIndex::LoadGameDialog: return "LoadGameDialog";
     case DialogIndex::RankingDialog: return "RankingDialog";
+    case DialogIndex::LoginFacebook: return "LoginFacebook";
     }
     return std::to_string(static_cast<int>(dialogID));
 }

@@ -16,6 +16,7 @@ enum class DialogIndex : int {
     SettingDialog = 104,
     LoadGameDialog = 105,
     RankingDialog = 106,
+    LoginFacebook = 107,  // no template path of its own: the Home screen adds it
 };
 
 // The name as log lines print it ("GameOver", "None"); a value outside the list prints as its number.

@@ -10,6 +10,9 @@
 #include "presentation/audio_manager.hpp"
 #include "screens/game_over_dialog.hpp"
 #include "screens_fixture.hpp"
+#include "platform/sdk/social_sdk.hpp"
+#include "presentation/hint_banner.hpp"
+#include "presentation/refusal_feedback.hpp"
 #include "social/ads_manager.hpp"
 
 namespace marblix::screentest {
@@ -158,6 +161,30 @@ TEST_P(GameOverFit, ScaleFollowsTheScreen) {
 INSTANTIATE_TEST_SUITE_P(Screens, GameOverFit,
                          ::testing::Values(FitCase{720, 1280, 1.0f}, FitCase{1536, 2048, 0.75f},
                                            FitCase{1080, 2160, 0.8889f}));
+
+TEST_F(GameOverTest, ShareAsksToConnectFirstThenPostsTheNormalBest) {
+    engine::SocialSdk::Reset();
+    data().playerData->normalBestScore = 1500;
+    data().playerData->fbID = "1000000001";
+    ASSERT_NE(Open(GameMode::Normal, 10, 0), nullptr);
+    Tap(DialogPart("ShareBtn"));
+    tw.Step(2);
+    EXPECT_TRUE(engine::SocialSdk::Posts().empty());
+    HintBanner* hint = tw.world().FindObjectOfType<HintBanner>(true);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->visible());
+    EXPECT_EQ(hint->label->text, kConnectToShareHint);
+
+    testsupport::ScopedSetting id{"social.user_id", "1000000001"};
+    testsupport::ScopedSetting name{"social.user_name", "Alex Rivera"};
+    testsupport::ScopedSetting signedIn{"social.signed_in", "true"};
+    Tap(DialogPart("ShareBtn"));
+    tw.Step(2);
+    ASSERT_EQ(engine::SocialSdk::Posts().size(), 1u);
+    EXPECT_EQ(engine::SocialSdk::Posts()[0], "feed 1000000001 Prismora - Link Name Score --> 1500");
+    EXPECT_EQ(engine::Log::Count("1000000001_1"), 1);
+    engine::SocialSdk::Reset();
+}
 
 TEST_F(GameOverTest, BackReturnsHome) {
     ASSERT_NE(Open(GameMode::Normal, 40, 0), nullptr);

@@ -8,6 +8,7 @@
 #include "content/templates/load_game_dialog_template.hpp"
 #include "content/templates/quit_confirm_dialog_template.hpp"
 #include "content/templates/setting_dialog_template.hpp"
+#include "content/templates/social_templates.hpp"
 #include "data/data_manager.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/scene_manager.hpp"
@@ -69,6 +70,7 @@ void RegisterHomeScene() {
     RegisterGameOverDialogTemplate();
     RegisterLoadGameDialogTemplate();
     RegisterQuitConfirmDialogTemplate();
+    RegisterSocialTemplates();
     engine::SceneManager::Register(kHomeSceneName, BuildHomeScene);
     engine::SceneManager::Alias("Main", kHomeSceneName);
 }

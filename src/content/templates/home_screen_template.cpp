@@ -138,6 +138,10 @@ void BuildTopBar(engine::GameObject* canvas, GUIManager_Home& home) {
     avatar->SetActive(false);
     home.avatar.Reset(avatar);
     AddPicture(badge, "Frame", "avatar_frame", {62, 60}, {104, 104});
+    // The whole badge answers a tap (connecting the social account while none is linked).
+    auto* badgeHit = badge->AddComponent<engine::Image>();
+    badgeHit->color = engine::Color::Clear();
+    OnClick(badge->AddComponent<engine::Button>(), &home, &GUIManager_Home::OnPlayerBadgeClick);
 
     engine::Text* name = Label(badge, "Name", "Player", {232, 48}, {220, 44}, 30);
     name->alignment = engine::TextAlign::Left;

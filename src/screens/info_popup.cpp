@@ -1,0 +1,32 @@
+#include "screens/info_popup.hpp"
+
+#include "platform/sys/device.hpp"
+#include "platform/sys/settings.hpp"
+#include "presentation/audio_manager.hpp"
+#include "ui/popup_manager.hpp"
+
+namespace marblix {
+
+std::string InfoPopup::PageUrl() { return engine::Settings::Shared().Get("info.page_url", kDefaultPageUrl); }
+
+std::string InfoPopup::StoreUrl() { return engine::Settings::Shared().Get("info.store_url", ""); }
+
+void InfoPopup::Initialize(PopupParamsPtr popupParams_) {
+    BasePopup::Initialize(popupParams_);
+    AudioManager::instance()->PlayPopup();
+}
+
+void InfoPopup::OnFbBtnClick() {
+    if (const std::string url = PageUrl(); !url.empty()) engine::Application::OpenURL(url);
+}
+
+void InfoPopup::OnStoreBtnClick() {
+    if (const std::string url = StoreUrl(); !url.empty()) engine::Application::OpenURL(url);
+}
+
+void InfoPopup::OnCloseBtnClick() {
+    AudioManager::instance()->CloseBtnClick();
+    PlayClose([] { PopupManager::Hide(); });
+}
+
+}  // namespace marblix

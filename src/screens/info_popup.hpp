@@ -1,0 +1,22 @@
+#pragma once
+// The Home screen's information window: the maker's page on the social network, the game's store
+// page, and a close button. Both addresses are settings ("info.page_url", "info.store_url").
+#include "ui/base_popup.hpp"
+
+namespace marblix {
+
+class InfoPopup : public BasePopup {
+public:
+    static constexpr const char* kDefaultPageUrl = "https://www.facebook.com/prismora.games";
+
+    void Initialize(PopupParamsPtr popupParams_) override;
+    void OnFbBtnClick();
+    // With no store address set (the default), nothing opens.
+    void OnStoreBtnClick();
+    void OnCloseBtnClick();
+
+    static std::string PageUrl();
+    static std::string StoreUrl();
+};
+
+}  // namespace marblix

@@ -1,0 +1,45 @@
+#include "screens/social_login.hpp"
+
+#include "data/data_manager.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/world.hpp"
+#include "platform/sys/log.hpp"
+#include "screens/gui_manager_home.hpp"
+#include "service/network_api_manager.hpp"
+#include "social/facebook_manager.hpp"
+
+namespace marblix {
+
+void SetHomeBusy(bool on) {
+    engine::World* w = engine::World::Current();
+    GUIManager_Home* home = w ? w->FindObjectOfType<GUIManager_Home>() : nullptr;
+    if (engine::GameObject* busy = home ? home->loading.Get() : nullptr) busy->SetActive(on);
+}
+
+void LoginAndLinkAccount(FriendsRanking ranking) {
+    SetHomeBusy(true);
+    FacebookManager::instance()->Login([ranking](const std::vector<std::string>& who) {
+        NetworkApiManager* api = NetworkApiManager::instance();
+        if (ranking == FriendsRanking::Ask) api->GetRanking(FacebookManager::instance()->friends, {});
+        DataManager* data = DataManager::instance();
+        const std::int64_t uuid = data && data->playerData ? data->playerData->uuid : 0;
+        const std::string id = who.at(0);
+        auto linked = [id] {
+            // The record reconciliation leaves the social id alone, so the link writes it itself:
+            // the avatar and the feed posts of later runs need it.
+            if (DataManager* d = DataManager::instance(); d && d->playerData) {
+                d->playerData->fbID = id;
+                d->SavePlayerData();
+            }
+            engine::Log::Info("Facebook Sync ---> DONE!");
+            SetHomeBusy(false);
+        };
+        auto failed = [] {
+            engine::Log::Info("Facebook Sync ---> FAILED!");
+            SetHomeBusy(false);
+        };
+        api->SyncFacebookID(uuid, id, who.at(1), linked, failed);
+    });
+}
+
+}  // namespace marblix

@@ -1,0 +1,156 @@
+// The social parts of the screens as a player meets them, against the reference service with its
+// development graph: connecting from Home, the connect dialog behind the player badge, the info
+// popup's addresses, and sharing from the game-over dialog.
+#include <string>
+
+#include "data/data_manager.hpp"
+#include "platform/sdk/social_sdk.hpp"
+#include "platform/sys/device.hpp"
+#include "platform/widgets/image.hpp"
+#include "presentation/hint_banner.hpp"
+#include "presentation/refusal_feedback.hpp"
+#include "screens/gui_manager_home.hpp"
+#include "screens/info_popup.hpp"
+#include "screens/login_facebook_dialog.hpp"
+#include "screens_fixture.hpp"
+#include "service/service_test_support.hpp"
+#include "social/dev_graph_service.hpp"
+#include "social/facebook_manager.hpp"
+#include "ui/popup_manager.hpp"
+
+namespace marblix::screentest {
+namespace {
+
+using engine::Log;
+using engine::SocialSdk;
+using testsupport::ScopedSetting;
+
+constexpr const char* kPlayerId = "1000000001";
+
+class SocialWindowsTest : public ScreensTest {
+protected:
+    void SetUp() override {
+        ScreensTest::SetUp();
+        SocialSdk::Reset();
+        Log::ClearCaptured();
+        OpenHome();
+        home = tw.world().FindObjectOfType<GUIManager_Home>();
+        ASSERT_NE(home, nullptr);
+        ASSERT_TRUE(clienttest::Settle(tw));  // the player has been identified
+        ASSERT_NE(DataManager::instance()->playerData->uuid, 0);
+    }
+    void TearDown() override {
+        SocialSdk::Reset();
+        ScreensTest::TearDown();
+    }
+    engine::GameObject* Find(const std::string& name) {
+        for (const auto& r : tw.world().roots())
+            if (!r->IsDestroyed())
+                if (engine::GameObject* found = r->name == name ? r.get() : FindDeep(r.get(), name)) return found;
+        return nullptr;
+    }
+    bool Busy() { return home->loading && home->loading->activeSelf(); }
+    bool Until(const std::function<bool()>& done) { return clienttest::StepUntil(tw, done); }
+    bool Linked() {
+        const auto& fb = DataManager::instance()->playerData->fbID;
+        return fb && *fb == kPlayerId;
+    }
+
+    socialtest::DevGraphService service;
+    ScopedSetting serviceUrl{"service.base_url", service.url()};
+    ScopedSetting graph{"social.graph_url", service.url()};
+    ScopedSetting userId{"social.user_id", kPlayerId};
+    ScopedSetting userName{"social.user_name", "Alex Rivera"};
+    ScopedSetting signedIn{"social.signed_in", "false"};
+    ScopedSetting store{"info.store_url", ""};
+    GUIManager_Home* home = nullptr;
+};
+
+TEST_F(SocialWindowsTest, ConnectOnHomeLinksTheAccountAndShowsThePicture) {
+    Tap(Find("FbBtn"));
+    tw.Step(1);
+    ASSERT_TRUE(SocialSdk::SignInSheetOpen());
+    EXPECT_TRUE(Busy());
+    Tap(Find("Continue"));
+    ASSERT_TRUE(Until([&] { return Log::Count("Facebook Sync ---> DONE!") == 1 && home->avatar->activeSelf(); }));
+    EXPECT_TRUE(Linked());
+    EXPECT_FALSE(Busy());
+    engine::GameObject* picture = home->avatar->Find("AvatarMask/Avatar");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetComponent<engine::Image>()->sprite, FacebookManager::instance()->avatar);
+    EXPECT_EQ(Log::Count("Facebook Sync ---> FAILED!"), 0);
+}
+
+TEST_F(SocialWindowsTest, CancellingTheSheetSwitchesTheBusyIndicatorOffAndLinksNothing) {
+    Tap(Find("FbBtn"));
+    tw.Step(1);
+    ASSERT_TRUE(SocialSdk::SignInSheetOpen());
+    Tap(Find("Cancel"));
+    tw.Step(3);
+    EXPECT_EQ(Log::Count("User cancelled login"), 1);
+    EXPECT_FALSE(Busy());
+    EXPECT_FALSE(Linked());
+    EXPECT_EQ(Log::Count("Facebook Sync ---> DONE!"), 0);
+}
+
+TEST_F(SocialWindowsTest, TheBadgeAsksToConnectAndTheDialogStaysAfterwards) {
+    Tap(Find("PlayerBadge"));
+    tw.RunSeconds(0.5);
+    ASSERT_NE(dynamic_cast<LoginFacebookDialog*>(DialogManager::CurrentDialog()), nullptr);
+
+    // Offline the button does nothing at all.
+    tw.SetOffline(true);
+    Tap(DialogPart("FbLoginBtn"));
+    tw.Step(2);
+    EXPECT_FALSE(SocialSdk::SignInSheetOpen());
+    EXPECT_FALSE(Busy());
+    tw.SetOffline(false);
+
+    Tap(DialogPart("FbLoginBtn"));
+    tw.Step(1);
+    ASSERT_TRUE(SocialSdk::AnswerSignIn(true));
+    ASSERT_TRUE(Until([&] { return Log::Count("Facebook Sync ---> DONE!") == 1; }));
+    EXPECT_TRUE(Linked());
+    EXPECT_FALSE(Busy());
+    EXPECT_NE(dynamic_cast<LoginFacebookDialog*>(DialogManager::CurrentDialog()), nullptr);
+
+    Tap(DialogPart("CloseBtn"));
+    tw.RunSeconds(0.8);
+    EXPECT_EQ(DialogManager::CurrentDialog(), nullptr);
+    // Linked, the badge has nothing to ask.
+    Tap(Find("PlayerBadge"));
+    tw.RunSeconds(0.5);
+    EXPECT_EQ(DialogManager::CurrentDialog(), nullptr);
+}
+
+TEST_F(SocialWindowsTest, InfoPopupOpensItsAddressesAndClosingLeavesTheDialogBeneath) {
+    DialogManager::Show(DialogIndex::ShopDialog);
+    tw.RunSeconds(0.4);
+    BaseDialog* shop = DialogManager::CurrentDialog();
+    ASSERT_NE(shop, nullptr);
+    PopupManager::Show(PopupIndex::InfoPopup);
+    tw.RunSeconds(0.4);
+    BasePopup* info = PopupManager::CurrentPopup();
+    ASSERT_NE(dynamic_cast<InfoPopup*>(info), nullptr);
+    auto part = [&](const char* name) { return FindDeep(&PopupManager::CurrentPopup()->gameObject(), name); };
+
+    Tap(part("FbBtn"));
+    EXPECT_EQ(engine::Application::lastOpenedURL(), InfoPopup::kDefaultPageUrl);
+    const int opened = Log::Count(std::string("OpenURL ---> ") + InfoPopup::kDefaultPageUrl);
+    Tap(part("StoreBtn"));  // no store address: nothing opens
+    EXPECT_EQ(engine::Application::lastOpenedURL(), InfoPopup::kDefaultPageUrl);
+    EXPECT_EQ(Log::Count(std::string("OpenURL ---> ") + InfoPopup::kDefaultPageUrl), opened);
+    {
+        ScopedSetting storePage{"info.store_url", "https://store.example/marblix"};
+        Tap(part("StoreBtn"));
+        EXPECT_EQ(engine::Application::lastOpenedURL(), "https://store.example/marblix");
+    }
+
+    Tap(part("CloseBtn"));
+    tw.RunSeconds(0.8);
+    EXPECT_FALSE(PopupManager::isHavePopup());
+    EXPECT_EQ(DialogManager::CurrentDialog(), shop);
+}
+
+}  // namespace
+}  // namespace marblix::screentest
