@@ -49,6 +49,11 @@ protected:
                 if (engine::GameObject* found = r->name == name ? r.get() : FindDeep(r.get(), name)) return found;
         return nullptr;
     }
+    static std::string CapturedLog() {
+        std::string all;
+        for (const auto& line : Log::Captured()) all += line.text + "\n";
+        return all;
+    }
     bool Busy() { return home->loading && home->loading->activeSelf(); }
     bool Until(const std::function<bool()>& done) { return clienttest::StepUntil(tw, done); }
     bool Linked() {
@@ -72,7 +77,8 @@ TEST_F(SocialWindowsTest, ConnectOnHomeLinksTheAccountAndShowsThePicture) {
     ASSERT_TRUE(SocialSdk::SignInSheetOpen());
     EXPECT_TRUE(Busy());
     Tap(Find("Continue"));
-    ASSERT_TRUE(Until([&] { return Log::Count("Facebook Sync ---> DONE!") == 1 && home->avatar->activeSelf(); }));
+    ASSERT_TRUE(Until([&] { return Log::Count("Facebook Sync ---> DONE!") == 1 && home->avatar->activeSelf(); }))
+        << CapturedLog();
     EXPECT_TRUE(Linked());
     EXPECT_FALSE(Busy());
     engine::GameObject* picture = home->avatar->Find("AvatarMask/Avatar");

@@ -63,14 +63,17 @@ protected:
 
 }  // namespace
 
-TEST(PopupManagerTemplates, TheShopsConfirmationIsFoundAndAMissingOneIsLoggedUnderItsOwnName) {
+TEST(PopupManagerTemplates, TheShopsConfirmationAndTheInfoPopupAreFoundAndAMissingOneIsLoggedUnderItsOwnName) {
     TestWorld tw;
     marblix::RegisterContent();  // the templates the game itself registers
     EXPECT_NE(PopupManager::GetPopupPrefabByIndex(PopupIndex::ShopConfirmPopup), nullptr);
+    EXPECT_NE(PopupManager::GetPopupPrefabByIndex(PopupIndex::InfoPopup), nullptr);
+    // A path that nothing registered.
+    PopupManager::instance()->popupDictionary[PopupIndex::BasePopup] = "Popups/NoSuchPopup";
     engine::Log::ClearCaptured();
-    PopupManager::Show(PopupIndex::InfoPopup);
-    EXPECT_EQ(engine::Log::Count("[PopupManager] Load prefab Prefabs/GUI/Popups/InfoPopup"), 1);
-    EXPECT_EQ(engine::Log::Count("View prefab not found InfoPopup"), 1);
+    PopupManager::Show(PopupIndex::BasePopup);
+    EXPECT_EQ(engine::Log::Count("[PopupManager] Load prefab Prefabs/GUI/Popups/NoSuchPopup"), 1);
+    EXPECT_EQ(engine::Log::Count("View prefab not found BasePopup"), 1);
     EXPECT_FALSE(PopupManager::isHavePopup());
 }
 
