@@ -10,9 +10,17 @@
 
 namespace marblix {
 
-void SetHomeBusy(bool on) {
+namespace {
+
+GUIManager_Home* Home() {
     engine::World* w = engine::World::Current();
-    GUIManager_Home* home = w ? w->FindObjectOfType<GUIManager_Home>() : nullptr;
+    return w ? w->FindObjectOfType<GUIManager_Home>() : nullptr;
+}
+
+}  // namespace
+
+void SetHomeBusy(bool on) {
+    GUIManager_Home* home = Home();
     if (engine::GameObject* busy = home ? home->loading.Get() : nullptr) busy->SetActive(on);
 }
 
@@ -33,6 +41,8 @@ void LoginAndLinkAccount(FriendsRanking ranking) {
             }
             engine::Log::Info("Facebook Sync ---> DONE!");
             SetHomeBusy(false);
+            // The picture may have come (or failed) before the id was known: show it or ask again.
+            if (GUIManager_Home* home = Home()) home->ActiveFbAvatar();
         };
         auto failed = [] {
             engine::Log::Info("Facebook Sync ---> FAILED!");

@@ -9,7 +9,6 @@
 #include "http/dev_graph.hpp"
 #include "http/game_routes.hpp"
 #include "http/http_service.hpp"
-#include <httplib.h>
 #include "support/temp_folder.hpp"
 
 namespace socialtest {
@@ -24,8 +23,6 @@ public:
         options.threads = 8;
         options.logRequests = false;
         http_ = std::make_unique<marblix_service::HttpService>(options);
-        // The game's client keeps its connection open; stopping waits for it no longer than this.
-        http_->server().set_keep_alive_timeout(1);
         marblix_service::AddGameRoutes(http_->server(), *game_);
         marblix_service::SeedDevGraphFriends(*game_);
         marblix_service::AddDevGraphRoutes(http_->server(), marblix_service::DevGraphOptions{});
