@@ -230,7 +230,7 @@ public:
             // Nothing animates: block on the event queue until input or the world's next timer.
             // A quit signal only sets a flag (it cannot wake SDL's wait), so look at it every
             // kQuitCheckMs: a few microseconds, without running a frame.
-            constexpr int kQuitCheckMs = 250;
+            constexpr int kQuitCheckMs = 1000;
             const double until = std::max(frame, idleSeconds);
             for (double left = until - sinceFrame(); left > 0 && !Application::quitRequested();
                  left = until - sinceFrame()) {
