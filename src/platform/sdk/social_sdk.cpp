@@ -2,13 +2,9 @@
 
 #include <utility>
 
-#include "platform/core/component.hpp"
-#include "platform/core/frame_demand.hpp"
-#include "platform/core/game_object.hpp"
-#include "platform/core/time.hpp"
-#include "platform/core/world.hpp"
 #include "platform/net/form_encoding.hpp"
 #include "platform/net/http.hpp"
+#include "platform/sdk/next_frame_answer.hpp"
 #include "platform/sdk/social_sign_in_sheet.hpp"
 #include "platform/sys/settings.hpp"
 
@@ -37,49 +33,7 @@ std::string UserName() { return Settings::Shared().Get("social.user_name"); }
 bool HasAccount() { return !UserId().empty() && !UserName().empty(); }
 
 // Hands answers out one frame after they were asked for; goes with its world, answers and all.
-class SocialSdkPump : public Component {
-public:
-    struct Pending {
-        long long askedFrame;
-        std::function<void()> run;
-    };
-    std::vector<Pending> pending;
-
-    void Update() override {
-        const long long frame = Time::frameCount();
-        std::vector<Pending> due;
-        for (auto it = pending.begin(); it != pending.end();) {
-            if (it->askedFrame < frame) {
-                due.push_back(std::move(*it));
-                it = pending.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        for (auto& p : due)
-            if (p.run) p.run();
-        if (!pending.empty()) FrameDemand::KeepAnimating();
-    }
-};
-
-SocialSdkPump* Pump() {
-    static Handle<SocialSdkPump> handle;
-    if (SocialSdkPump* p = handle.Get()) return p;
-    World* w = World::Current();
-    if (!w) return nullptr;
-    GameObject* obj = w->CreateObject("[SocialSdk]");
-    w->DontDestroyOnLoad(obj);
-    SocialSdkPump* p = obj->AddComponent<SocialSdkPump>();
-    handle.Reset(p);
-    return p;
-}
-
-void Later(std::function<void()> run) {
-    if (SocialSdkPump* p = Pump()) {
-        p->pending.push_back({Time::frameCount(), std::move(run)});
-        FrameDemand::KeepAnimating();
-    }
-}
+void Later(std::function<void()> run) { AnswerNextFrame("[SocialSdk]", std::move(run)); }
 
 void ShowGame(bool shown) {
     if (State().onHide) State().onHide(shown);
@@ -180,7 +134,7 @@ void SocialSdk::GraphGet(const std::string& path, std::function<void(const Socia
     url += path.empty() || path.front() != '/' ? path : path.substr(1);
     url += (path.find('?') == std::string::npos ? "?" : "&");
     url += "access_token=" + FormUrlEncode(token->userId);
-    if (!Pump()) return;  // no world to answer in
+    if (!CanAnswer()) return;  // no world to answer in
     Http::Shared().Get(url, [onDone = std::move(onDone)](HttpResult res) {
         SocialGraphResult r;
         if (res.ok) r.rawResult = std::move(res.body);
