@@ -8,7 +8,7 @@
 #include "board/base_tile.hpp"
 #include "ui/game_manager.hpp"
 #include "board/grid_manager.hpp"
-#include "board/play_hud.hpp"
+#include "presentation/gui_manager_main.hpp"
 #include "board/rules/saved_game.hpp"
 #include "board/rules/saturating.hpp"
 #include "data/local_player_data.hpp"
@@ -141,7 +141,7 @@ void BaseGrid::ShowSession() {
 }
 
 void BaseGrid::RefreshHud() {
-    if (PlayHud* hud = PlayHud::instance()) hud->RefreshNextColors(nextColors());
+    if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->RefreshNextColors(nextColors());
 }
 
 engine::Vec3 BaseGrid::ToWorld(BoardPoint local_) const {
@@ -176,7 +176,7 @@ void BaseGrid::CommitTurn(const TurnResult& result_, ItemCharge charge_, PowerIt
     }
     // The counter shows earned coins only as they land.
     if (result_.coins > 0)
-        if (PlayHud* hud = PlayHud::instance()) hud->HoldCoins(result_.coins);
+        if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->HoldCoins(result_.coins);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,7 +4,7 @@
 #include "board/base_grid.hpp"
 #include "board/base_item.hpp"
 #include "board/base_tile.hpp"
-#include "board/play_hud.hpp"
+#include "presentation/gui_manager_main.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/resources.hpp"
 #include "platform/core/world.hpp"
@@ -44,7 +44,7 @@ engine::Routine BaseGrid::MatchedProcess(TurnResult result_) {
                 fs->Initialize(group.score.score, group.score.color);
             obj->transform().localScale = {s, s, s};
         }
-        if (PlayHud* hud = PlayHud::instance()) hud->AppendScore(group.score.score);
+        if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->AppendScore(group.score.score);
         AudioManager::instance()->PlayScore();
     }
     co_await engine::WaitSeconds(SCORE_WAIT);
@@ -64,7 +64,7 @@ void BaseGrid::SpawnCoin(const VanishedGroup& group_) {
         if (!coin) {
             // Nothing to fly: the counter takes the coin at once.
             if (obj) engine::Destroy(obj);
-            if (PlayHud* hud = PlayHud::instance()) hud->LandCoins(GameConfig::COIN_VALUE);
+            if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->LandCoins(GameConfig::COIN_VALUE);
             continue;
         }
         obj->transform().localScale = {s, s, s};

@@ -5,7 +5,7 @@
 #include "board/base_grid.hpp"
 #include "board/base_tile.hpp"
 #include "ui/game_manager.hpp"
-#include "board/play_hud.hpp"
+#include "presentation/gui_manager_main.hpp"
 #include "board/rules/saved_game.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/store/preference_store.hpp"
@@ -37,7 +37,7 @@ bool BaseGrid::LayOutSavedGame(std::string_view text_, GameMode mode_) {
     }
     session.Load(*read.game);
     ShowSession();
-    if (PlayHud* hud = PlayHud::instance()) hud->InitializeScore(session.score);
+    if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->InitializeScore(session.score);
     state = GridState::Idle;
     GameManager::instance()->state = GameState::Playing;
     return true;

@@ -3,7 +3,7 @@
 #include "board/base_item.hpp"
 #include "board/base_tile.hpp"
 #include "ui/game_manager.hpp"
-#include "board/play_hud.hpp"
+#include "presentation/gui_manager_main.hpp"
 #include "data/data_manager.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/tween/transform_tweens.hpp"
@@ -31,7 +31,7 @@ bool BaseGrid::Undo() {
     AudioManager::instance()->PlayUndo();
     state = GridState::Moving;
     StartRoutine(UndoProcess(std::move(result)));
-    if (PlayHud* hud = PlayHud::instance()) hud->RefreshCountingUI();
+    if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->RefreshCountingUI();
     return true;
 }
 

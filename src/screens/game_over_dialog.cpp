@@ -4,7 +4,7 @@
 
 #include "board/base_grid.hpp"
 #include "ui/game_manager.hpp"
-#include "board/play_hud.hpp"
+#include "presentation/gui_manager_main.hpp"
 #include "board/rules/saved_game.hpp"
 #include "board/rules/saturating.hpp"
 #include "data/data_manager.hpp"
@@ -142,7 +142,7 @@ void GameOverDialog::OnX2CoinBtn() {
         const std::int32_t collected = grid ? grid->session.collectedGold : 0;
         // The balance grows by the collected amount once; the label shows the doubled total.
         data->localData.usedGold(SaturatingAdd(data->localData.usedGold(), -std::int64_t{collected}));
-        PlayHud::instance()->coin(SaturatingAdd(data->GetCoin(), collected));
+        GUIManager_Main::instance()->coin(SaturatingAdd(data->GetCoin(), collected));
         const std::int32_t doubled = SaturatingAdd(collected, collected);
         if (grid) grid->session.collectedGold = doubled;
         if (GameOverDialog* d = self.Get()) {

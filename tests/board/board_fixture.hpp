@@ -11,7 +11,7 @@
 #include "board/base_tile.hpp"
 #include "ui/game_manager.hpp"
 #include "board/grid_manager.hpp"
-#include "board/play_hud.hpp"
+#include "presentation/gui_manager_main.hpp"
 #include "content/content.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/store/preference_store.hpp"

@@ -37,7 +37,7 @@ TEST_F(MatchingTest, FourInARowPlusTheMovedFifthVanishAndScoreTwo) {
     EXPECT_EQ(BaseGrid::Live()->state, GridState::Idle) << "the player may go on at once";
     EXPECT_TRUE(grid().session.history.empty());
     EXPECT_EQ(BaseGrid::Live()->point(), 2) << "the points belong to the game at once";
-    EXPECT_EQ(PlayHud::instance()->SB->ShownScore(), 0) << "the wheels show them after the effect";
+    EXPECT_EQ(GUIManager_Main::instance()->SB->ShownScore(), 0) << "the wheels show them after the effect";
     EXPECT_EQ(CountObjects("FloatingScore"), 0);
 
     tw.RunSeconds(BaseGrid::VANISH_WAIT);

@@ -37,7 +37,7 @@ TEST_F(OpeningTest, OpensWithThreeHalfAndThreeFullInDistinctRowsColumnsAndColour
     ASSERT_EQ(grid().smallList().size(), 3u);
     for (const TileLocation& t : grid().smallList()) EXPECT_EQ(ball(t.xCord, t.yCord)->state(), ItemState::Half);
     ASSERT_EQ(grid().nextColors().size(), 3u);
-    EXPECT_EQ(PlayHud::instance()->shownColors(), grid().nextColors()) << "the announced colours are on screen";
+    EXPECT_EQ(GUIManager_Main::instance()->shownColors(), grid().nextColors()) << "the announced colours are on screen";
 }
 
 TEST_F(OpeningTest, TapsDuringTheOpeningAreIgnored) {

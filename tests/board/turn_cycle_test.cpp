@@ -84,7 +84,7 @@ TEST_F(TurnCycleTest, AMoveWithoutALineGrowsTheAnnouncedBallsAndAnnouncesThreeMo
     }
     EXPECT_EQ(BaseGrid::Live()->state, GridState::Idle);
     EXPECT_EQ(grid().session.history.size(), 1u);
-    EXPECT_EQ(PlayHud::instance()->shownColors(), grid().nextColors());
+    EXPECT_EQ(GUIManager_Main::instance()->shownColors(), grid().nextColors());
 }
 
 TEST_F(TurnCycleTest, NoRouteDeselectsWithoutARecord) {

@@ -9,7 +9,7 @@
 #include "board/base_tile.hpp"
 #include "board/board_clear.hpp"
 #include "board/grid_manager.hpp"
-#include "board/play_hud.hpp"
+#include "presentation/gui_manager_main.hpp"
 #include "board/undo_refusal.hpp"
 #include "data/data_manager.hpp"
 #include "platform/audio/audio_source.hpp"

@@ -8,7 +8,7 @@
 #include "board/base_tile.hpp"
 #include "board/board_clear.hpp"
 #include "board/board_cursor.hpp"
-#include "board/play_hud.hpp"
+#include "presentation/gui_manager_main.hpp"
 #include "platform/core/time.hpp"
 #include "screens/screens_fixture.hpp"
 #include "support/key_player.hpp"

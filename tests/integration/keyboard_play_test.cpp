@@ -7,7 +7,7 @@
 #include "board/base_tile.hpp"
 #include "board/board_clear.hpp"
 #include "board/grid_manager.hpp"
-#include "board/play_hud.hpp"
+#include "presentation/gui_manager_main.hpp"
 #include "board/rules/saved_game.hpp"
 #include "platform/core/time.hpp"
 #include "platform/sdk/ads_sdk.hpp"

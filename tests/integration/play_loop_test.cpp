@@ -10,7 +10,7 @@
 #include "board/base_item.hpp"
 #include "board/base_tile.hpp"
 #include "board/grid_manager.hpp"
-#include "board/play_hud.hpp"
+#include "presentation/gui_manager_main.hpp"
 #include "board/rules/saved_game.hpp"
 #include "data/data_manager.hpp"
 #include "platform/core/time.hpp"

@@ -99,7 +99,7 @@ TEST_F(BombOfferTest, AWatchedVideoGivesOneFreeBombAndPlayGoesOnTwoSecondsLater)
     tw.RunSeconds(0.4);
     EXPECT_TRUE(engine::Log::Contains("Give 1 bomb to player"));
     EXPECT_FALSE(DialogManager::isHaveDialog());
-    EXPECT_EQ(PlayHud::instance()->rewardCount, 1);
+    EXPECT_EQ(GUIManager_Main::instance()->rewardCount, 1);
     EXPECT_EQ(data().GetBombCount(), 1) << "the player's already, while it flies to its button";
     EXPECT_EQ(GameManager::instance()->state, GameState::Preparing);
     tw.RunSeconds(2.0);
@@ -140,7 +140,7 @@ TEST_F(BombOfferTest, NoVideoWithoutAdvertsAlsoSaysSo) {
 
 TEST_F(BombOfferTest, WithBothFreeBombsUsedOnlyTheGameOverDialogShows) {
     Give({.coins = 199});
-    PlayHud::instance()->rewardCount = 0;
+    GUIManager_Main::instance()->rewardCount = 0;
     engine::Log::ClearCaptured();
     FillTheBoard();
     EXPECT_TRUE(engine::Log::Contains("Game Over ---> BombConfirm"));

@@ -326,7 +326,7 @@ TEST_F(FullBoardTest, TwoFreeBombsThenTheThirdFullBoardEndsTheGame) {
         EXPECT_EQ(data().GetBombCount(), 0);
         EXPECT_EQ(ball(4, 4), nullptr) << round;
     }
-    EXPECT_EQ(PlayHud::instance()->rewardCount, 0);
+    EXPECT_EQ(GUIManager_Main::instance()->rewardCount, 0);
     FillTheBoard();
     EXPECT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::GameOver);
 }

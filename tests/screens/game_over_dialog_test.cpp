@@ -3,7 +3,7 @@
 #include <string>
 
 #include "board/base_grid.hpp"
-#include "board/play_hud.hpp"
+#include "presentation/gui_manager_main.hpp"
 #include "data/data_manager.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/text.hpp"

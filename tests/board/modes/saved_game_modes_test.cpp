@@ -63,7 +63,7 @@ TEST_P(SavedGameModesTest, ASavedGameResumesWithItsBallsScoreAndAnnouncedCells) 
     RestartResuming();
     ExpectKeptBoard();
     EXPECT_EQ(BaseGrid::Live()->point(), 37);
-    EXPECT_EQ(PlayHud::instance()->SB->ShownScore(), 37) << "the score wheels show the resumed score";
+    EXPECT_EQ(GUIManager_Main::instance()->SB->ShownScore(), 37) << "the score wheels show the resumed score";
     std::vector<TileLocation> announced;
     for (const TileLocation& t : grid().smallList()) announced.push_back(t);
     EXPECT_EQ(announced, (std::vector<TileLocation>{{3, 0}, {7, 1}, {1, 2}})) << "row by row, from the bottom";
