@@ -23,7 +23,7 @@
 #include "platform/sys/random.hpp"
 #include "platform/tween/transform_tweens.hpp"
 #include "platform/tween/wait_for_tween.hpp"
-#include "presentation/audio_manager.hpp"
+#include "presentation/raise_sound.hpp"
 #include "presentation/cell_look.hpp"
 #include "presentation/refusal_feedback.hpp"
 #include "presentation/resources_manager.hpp"
@@ -287,7 +287,7 @@ engine::Routine BaseGrid::MoveProcess(TurnResult result_, engine::Handle<BaseIte
         co_await engine::WaitForTween(path);
     }
 
-    AudioManager::instance()->PlayBallMove();
+    RaiseSound(SoundCue::BallMoved);
     BaseItem* ball = ball_.Get();
     if (ball && destination) {
         destination->SetItem(ball, true);  // a Half ball shown there goes

@@ -8,7 +8,7 @@
 #include "platform/core/game_object.hpp"
 #include "platform/core/resources.hpp"
 #include "platform/core/world.hpp"
-#include "presentation/audio_manager.hpp"
+#include "presentation/raise_sound.hpp"
 #include "presentation/coin.hpp"
 #include "presentation/floating_score.hpp"
 #include "presentation/resources_manager.hpp"
@@ -17,7 +17,7 @@
 namespace marblix {
 
 engine::Routine BaseGrid::MatchedProcess(TurnResult result_) {
-    AudioManager::instance()->PlayMatching();
+    RaiseSound(SoundCue::LineVanishing);
     for (auto group = result_.vanished.rbegin(); group != result_.vanished.rend(); ++group) {
         for (std::size_t c = group->cells.size(); c-- > 0;) {
             BaseTile* tile = Tile(group->cells[c]);
@@ -33,7 +33,7 @@ engine::Routine BaseGrid::MatchedProcess(TurnResult result_) {
     state = GridState::Idle;
 
     co_await engine::WaitSeconds(VANISH_WAIT);
-    AudioManager::instance()->StopMatching();
+    RaiseSound(SoundCue::VanishingEnded);
     for (auto group = result_.vanished.rbegin(); group != result_.vanished.rend(); ++group) SpawnCoin(*group);
 
     const engine::Template* floating = ResourcesManager::instance()->Effect(EffectName::FloatingScore);
@@ -45,7 +45,7 @@ engine::Routine BaseGrid::MatchedProcess(TurnResult result_) {
             obj->transform().localScale = {s, s, s};
         }
         if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->AppendScore(group.score.score);
-        AudioManager::instance()->PlayScore();
+        RaiseSound(SoundCue::ScoreCounted);
     }
     co_await engine::WaitSeconds(SCORE_WAIT);
 }

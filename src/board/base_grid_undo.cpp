@@ -7,7 +7,7 @@
 #include "data/data_manager.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/tween/transform_tweens.hpp"
-#include "presentation/audio_manager.hpp"
+#include "presentation/raise_sound.hpp"
 
 namespace marblix {
 
@@ -28,7 +28,7 @@ bool BaseGrid::Undo() {
     if (!result.Changed()) return false;
     CommitTurn(result, ChargeFor(PowerItemID::Undo, stock), PowerItemID::Undo);
 
-    AudioManager::instance()->PlayUndo();
+    RaiseSound(SoundCue::UndoUsed);
     state = GridState::Moving;
     StartRoutine(UndoProcess(std::move(result)));
     if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->RefreshCountingUI();

@@ -7,7 +7,7 @@
 #include "platform/core/world.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/tween/transform_tweens.hpp"
-#include "presentation/audio_manager.hpp"
+#include "presentation/raise_sound.hpp"
 #include "presentation/ball_look.hpp"
 #include "presentation/resources_manager.hpp"
 
@@ -46,7 +46,7 @@ void BaseItem::Initialize(ItemColor color_) {
 
 void BaseItem::state(ItemState value) {
     _state = value;
-    AudioManager::instance()->PlayBallAppear();
+    RaiseSound(SoundCue::BallAppeared);
     const std::string punch = TweenName("_Punch");
     if (engine::IsTweening(punch)) engine::KillTweens(punch);
     if (value == ItemState::Half) {

@@ -8,7 +8,7 @@
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/tween/transform_tweens.hpp"
 #include "platform/tween/tween_manager.hpp"
-#include "presentation/audio_manager.hpp"
+#include "presentation/raise_sound.hpp"
 #include "presentation/ball_look.hpp"
 #include "board/rules/match_checker.hpp"
 #include "presentation/floating_score.hpp"
@@ -107,8 +107,8 @@ void Tutorial_Items::UnselectChoco() {
 }
 
 void Tutorial_Items::ShowScore(int score_, ItemColor color_, engine::Vec3 local_) {
-    AudioManager::instance()->StopMatching();
-    AudioManager::instance()->PlayScore();
+    RaiseSound(SoundCue::VanishingEnded);
+    RaiseSound(SoundCue::ScoreCounted);
     if (!floatingScore) return;
     engine::GameObject* obj = engine::Resources::Instantiate(floatingScore, &gameObject());
     if (!obj) return;
@@ -119,7 +119,7 @@ void Tutorial_Items::ShowScore(int score_, ItemColor color_, engine::Vec3 local_
 }
 
 void Tutorial_Items::Vanish(const Balls& group_) {
-    AudioManager::instance()->PlayMatching();
+    RaiseSound(SoundCue::LineVanishing);
     const engine::Template* hole = ResourcesManager::instance()->Effect(EffectName::BlackHole);
     for (const auto& h : group_) {
         BaseItem* ball = h.Get();
@@ -151,12 +151,12 @@ void Tutorial_Items::ChocoMatched() {
 }
 
 void Tutorial_Items::ChocoGrow() {
-    AudioManager::instance()->PlayBallAppear();
+    RaiseSound(SoundCue::BallAppeared);
     SetSize(At(smallItems, 3), 1, true);
 }
 
 void Tutorial_Items::Grow() {
-    AudioManager::instance()->PlayBallAppear();
+    RaiseSound(SoundCue::BallAppeared);
     SetSize(At(smallItems, 0), 1, true);
     SetSize(At(smallItems, 1), 1, true);
     SetSize(At(smallItems, 2), 0.5f, true);
@@ -167,7 +167,7 @@ void Tutorial_Items::End() {}
 
 void Tutorial_Items::OnPlayBtn() {
     if (engine::Animator* animator = playBtnController.Get()) animator->Play("Pressed");
-    AudioManager::instance()->PlayBtnClick();
+    RaiseSound(SoundCue::ButtonPressed);
     if (played) return;
     played = true;
     if (leave) leave();

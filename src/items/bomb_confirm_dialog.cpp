@@ -8,6 +8,7 @@
 #include "platform/sys/log.hpp"
 #include "platform/widgets/button.hpp"
 #include "platform/widgets/text.hpp"
+#include "presentation/raise_sound.hpp"
 #include "presentation/audio_manager.hpp"
 #include "presentation/gui_manager_main.hpp"
 #include "screens/scene_flow.hpp"
@@ -24,7 +25,7 @@ BombConfirmDialog::ConfirmType BombConfirmDialog::AnalyzeType() {
 }
 
 void BombConfirmDialog::Initialize(DialogParamsPtr dialogParams_) {
-    AudioManager::instance()->PlayPopup();
+    RaiseSound(SoundCue::WindowOpened);
     ApplyPlaySceneScale(transform());
     BaseDialog::Initialize(dialogParams_);
 
@@ -45,7 +46,7 @@ void BombConfirmDialog::WalkIn() {
 void BombConfirmDialog::OnOKBtn() {
     if (_watching || IsClosing()) return;
     AudioManager* audio = AudioManager::instance();
-    audio->PlayBtnClick();
+    RaiseSound(SoundCue::ButtonPressed);
     switch (_type) {
     case ConfirmType::UseBomb:
         PlayClose([] {
@@ -92,7 +93,7 @@ void BombConfirmDialog::ShowVideoFailed() {
 
 void BombConfirmDialog::OnCloseBtn() {
     if (_watching || IsClosing()) return;
-    AudioManager::instance()->CloseBtnClick();
+    RaiseSound(SoundCue::WindowClosed);
     PlayClose([] { DialogManager::Show(DialogIndex::GameOver); });
 }
 

@@ -6,7 +6,7 @@
 #include "items/light_group.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/resources.hpp"
-#include "presentation/audio_manager.hpp"
+#include "presentation/raise_sound.hpp"
 #include "presentation/resources_manager.hpp"
 
 namespace marblix {
@@ -26,7 +26,7 @@ void BombShopItem::ResetUI(std::optional<TileLocation> oldLocation_) {
     for (const TileLocation& cell : BombTargets(*oldLocation_)) Highlight(cell, false);
 }
 
-void BombShopItem::PlayStrikeSound() { AudioManager::instance()->PlayBomb(); }
+void BombShopItem::PlayStrikeSound() { RaiseSound(SoundCue::BombStruck); }
 
 engine::Routine BombShopItem::DoEffectProcess() {
     const engine::Template* t = ResourcesManager::instance()->Effect(EffectName::BombEffect_Group);

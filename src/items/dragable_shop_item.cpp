@@ -21,7 +21,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/image.hpp"
 #include "platform/widgets/rect_transform.hpp"
-#include "presentation/audio_manager.hpp"
+#include "presentation/raise_sound.hpp"
 #include "presentation/gui_manager_main.hpp"
 #include "presentation/refusal_feedback.hpp"
 #include "ui/input_gate.hpp"
@@ -98,7 +98,7 @@ bool DragableShopItem::Lift() {
     // An item that cannot be used says why, with the way to the shop (quiet in the guided game).
     if (TutorialPending() || RefuseItemIfUnusable(itemID())) return false;
     ShowCursorHighlight(true);
-    AudioManager::instance()->PlayBtnClick();  // the picture comes off its button
+    RaiseSound(SoundCue::ButtonPressed);  // the picture comes off its button
     // A chosen ball is let go: its cell light would otherwise mix with the item's targets.
     if (BaseGrid* grid = BaseGrid::Live(); grid && grid->state == GridState::Idle) grid->Deselect();
     engine::KillTweens(gameObject().name);

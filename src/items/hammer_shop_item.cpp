@@ -5,7 +5,7 @@
 #include "board/base_tile.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/resources.hpp"
-#include "presentation/audio_manager.hpp"
+#include "presentation/raise_sound.hpp"
 #include "presentation/effect_destruction.hpp"
 #include "presentation/resources_manager.hpp"
 
@@ -31,7 +31,7 @@ bool HammerShopItem::DoItemExecution() {
     return true;
 }
 
-void HammerShopItem::PlayStrikeSound() { AudioManager::instance()->PlayHammer(); }
+void HammerShopItem::PlayStrikeSound() { RaiseSound(SoundCue::HammerStruck); }
 
 engine::Routine HammerShopItem::DoEffectProcess() {
     engine::Handle<BaseTile> cell(target);

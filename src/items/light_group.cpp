@@ -10,7 +10,7 @@
 #include "platform/core/world.hpp"
 #include "platform/sys/random.hpp"
 #include "platform/tween/transform_tweens.hpp"
-#include "presentation/audio_manager.hpp"
+#include "presentation/raise_sound.hpp"
 #include "presentation/resources_manager.hpp"
 
 namespace marblix {
@@ -104,7 +104,7 @@ void LightGroup::LightCompleted(int index_, BaseTile* tile_) {
         if (engine::GameObject* light = balls[i].Get()) engine::Destroy(light);
     // A ball already gone is skipped: no sound, no vanish.
     if (tile_ && tile_->item()) {
-        AudioManager::instance()->PlayMatching();
+        RaiseSound(SoundCue::LineVanishing);
         tile_->OnMatchedDestroy();
         tile_->item()->OnItemDestruction();
     }

@@ -11,7 +11,7 @@
 #include "platform/core/game_object.hpp"
 #include "platform/core/world.hpp"
 #include "platform/widgets/text.hpp"
-#include "presentation/audio_manager.hpp"
+#include "presentation/raise_sound.hpp"
 #include "presentation/gui_manager_main.hpp"
 #include "ui/dialog_manager.hpp"
 #include "ui/popup_manager.hpp"
@@ -20,7 +20,7 @@
 namespace marblix {
 
 void ShopConfirmPopup::Initialize(PopupParamsPtr popupParams_) {
-    AudioManager::instance()->PlayPopup();
+    RaiseSound(SoundCue::WindowOpened);
     BasePopup::Initialize(popupParams_);
     if (auto params = std::dynamic_pointer_cast<ShopConfirmPopupParams>(popupParams_)) _id = params->id;
     for (std::size_t i = 0; i < items.size(); ++i)
@@ -32,7 +32,7 @@ void ShopConfirmPopup::Initialize(PopupParamsPtr popupParams_) {
 
 void ShopConfirmPopup::OnOkBtnClick() {
     if (_done || IsClosing()) return;
-    AudioManager::instance()->PlayBtnClick();
+    RaiseSound(SoundCue::ButtonPressed);
     DataManager* data = DataManager::instance();
     const PurchaseResult result = BuyPowerItem(*data, _id);
     if (result != PurchaseResult::Bought) {
@@ -43,7 +43,7 @@ void ShopConfirmPopup::OnOkBtnClick() {
         return;
     }
     _done = true;
-    AudioManager::instance()->PlayPurchased();
+    RaiseSound(SoundCue::Purchased);
 
     if (auto* shop = dynamic_cast<ShopDialog*>(DialogManager::CurrentDialog())) shop->RefreshUI();
     // Bought during a game (the HUD's coin button): the item bar shows the new stock at once.
@@ -54,7 +54,7 @@ void ShopConfirmPopup::OnOkBtnClick() {
 
 void ShopConfirmPopup::OnCloseBtnClick() {
     if (IsClosing()) return;
-    AudioManager::instance()->CloseBtnClick();
+    RaiseSound(SoundCue::WindowClosed);
     PlayClose([] { PopupManager::Hide(); });
 }
 

@@ -10,7 +10,7 @@
 #include "platform/core/world.hpp"
 #include "platform/widgets/image.hpp"
 #include "platform/widgets/text.hpp"
-#include "presentation/audio_manager.hpp"
+#include "presentation/raise_sound.hpp"
 #include "presentation/coin_roll.hpp"
 #include "ui/dialog_manager.hpp"
 #include "ui/popup_manager.hpp"
@@ -30,7 +30,7 @@ void Write(const engine::Handle<engine::Text>& label_, int value_) {
 
 void ShopDialog::Initialize(DialogParamsPtr dialogParams_) {
     BaseDialog::Initialize(dialogParams_);
-    AudioManager::instance()->PlayPopup();
+    RaiseSound(SoundCue::WindowOpened);
     curCoin = DataManager::instance()->GetCoin();
     Write(coin, curCoin);
     WriteStocks();
@@ -85,12 +85,12 @@ void ShopDialog::SetItem(ShopDialogItem* item_) {
 
 void ShopDialog::OnPowerBuyClick(PowerItemID itemID_) {
     PopupManager::Show(PopupIndex::ShopConfirmPopup, std::make_shared<ShopConfirmPopupParams>(itemID_));
-    AudioManager::instance()->PlayBtnClick();
+    RaiseSound(SoundCue::ButtonPressed);
 }
 
 void ShopDialog::OnCloseBtn() {
     if (IsClosing()) return;
-    AudioManager::instance()->CloseBtnClick();
+    RaiseSound(SoundCue::WindowClosed);
     PlayClose();
 }
 

@@ -6,7 +6,7 @@
 #include "items/light_group.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/resources.hpp"
-#include "presentation/audio_manager.hpp"
+#include "presentation/raise_sound.hpp"
 #include "presentation/resources_manager.hpp"
 
 namespace marblix {
@@ -39,7 +39,7 @@ void TNTShopItem::ResetUI(std::optional<TileLocation> oldLocation_) {
             }
 }
 
-void TNTShopItem::PlayStrikeSound() { AudioManager::instance()->PlayTNT(); }
+void TNTShopItem::PlayStrikeSound() { RaiseSound(SoundCue::TntStruck); }
 
 engine::Routine TNTShopItem::DoEffectProcess() {
     const engine::Template* t = ResourcesManager::instance()->Effect(EffectName::BombEffect_Group);

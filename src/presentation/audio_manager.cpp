@@ -7,6 +7,7 @@
 
 #include "presentation/sound/music_render_job.hpp"
 #include "presentation/sound/music_tracks.hpp"
+#include "presentation/sound/sound_cue_table.hpp"
 #include "presentation/sound/sound_library.hpp"
 #include "platform/audio/audio_device.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -68,6 +69,8 @@ void AudioManager::Awake() {
     coin = MakeSource("coin", false);
     bonus = MakeSource("bonus", false);
     wrongMove = MakeSource("wrongMove", false);
+    effects_ = {buttonClick, matchingSound, playClick, playSlide, closeClick, ballAppear, ballMove, purchased, score,
+                popup, pwBomb, pwUndo, pwHammer, pwTNT, coin, bonus, wrongMove};
     BGMs = {MakeSource("bgmHome", true), MakeSource("bgmPlay", true)};
 }
 
@@ -97,29 +100,33 @@ void AudioManager::PlayEffect(engine::AudioSource* source_) {
     source_->Play();
 }
 
-void AudioManager::PlayBtnClick() { PlayEffect(buttonClick); }
-void AudioManager::CloseBtnClick() { PlayEffect(closeClick); }
-void AudioManager::PlayPopup() { PlayEffect(popup); }
-void AudioManager::PlayPBtnClick() { PlayEffect(playClick); }
-void AudioManager::PlayPBtnSlide() { PlayEffect(playSlide); }
-void AudioManager::PlayBallAppear() { PlayEffect(ballAppear); }
-void AudioManager::PlayBallMove() { PlayEffect(ballMove); }
-void AudioManager::PlayWrongMove() { PlayEffect(wrongMove); }
-void AudioManager::PlayScore() { PlayEffect(score); }
-void AudioManager::PlayCoin() { PlayEffect(coin); }
-void AudioManager::PlayUndo() { PlayEffect(pwUndo); }
-void AudioManager::PlayHammer() { PlayEffect(pwHammer); }
-void AudioManager::PlayBomb() { PlayEffect(pwBomb); }
-void AudioManager::PlayTNT() { PlayEffect(pwTNT); }
-void AudioManager::PlayBonus() { PlayEffect(bonus); }
-void AudioManager::PlayPurchased() { PlayEffect(purchased); }
-
-void AudioManager::PlayMatching() {
-    if (matchingSound && !matchingSound->isPlaying()) PlayEffect(matchingSound);
+engine::AudioSource* AudioManager::EffectNamed(std::string_view name_) const {
+    for (engine::AudioSource* source : effects_)
+        if (source && source->gameObject().name == name_) return source;
+    return nullptr;
 }
 
-void AudioManager::StopMatching() {
-    if (matchingSound && matchingSound->isPlaying()) matchingSound->Stop();
+void AudioManager::Play(SoundCue cue_) {
+    const CueSound* sound = SoundForCue(cue_);
+    if (!sound) return;
+    if (sound->playback == CuePlayback::Music) {
+        const auto tracks = MusicTracks();
+        for (std::size_t i = 0; i < tracks.size(); ++i)
+            if (tracks[i].name == sound->clip) PlayBGM(static_cast<int>(i));
+        return;
+    }
+    engine::AudioSource* source = EffectNamed(sound->clip);
+    if (!source) return;
+    switch (sound->playback) {
+        case CuePlayback::Effect: PlayEffect(source); break;
+        case CuePlayback::EffectUnlessPlaying:
+            if (!source->isPlaying()) PlayEffect(source);
+            break;
+        case CuePlayback::StopEffect:
+            if (source->isPlaying()) source->Stop();
+            break;
+        case CuePlayback::Music: break;
+    }
 }
 
 bool AudioManager::PrepareMusic(int index_) {

@@ -1,12 +1,15 @@
 #pragma once
 // Background music and sound effects, and the two mute switches kept in the preference store.
+// Scenes do not call it for sounds: they raise cues (presentation/raise_sound.hpp).
 // Every clip is synthesised the first time it is played, so start-up does not pay for sounds
 // nobody hears.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "presentation/sound/music_render_job.hpp"
+#include "presentation/sound/sound_cue.hpp"
 #include "ui/singleton_mono.hpp"
 
 namespace engine {
@@ -49,24 +52,8 @@ public:
     bool isMusicMuted() const;
     void isMusicMuted(bool value);
 
-    void PlayBtnClick();
-    void CloseBtnClick();
-    void PlayPopup();
-    void PlayPBtnClick();
-    void PlayPBtnSlide();
-    void PlayBallAppear();
-    void PlayBallMove();
-    void PlayWrongMove();
-    void PlayMatching();  // only if not already playing: many vanishing balls, one sound
-    void StopMatching();  // also while sound is muted
-    void PlayScore();
-    void PlayCoin();
-    void PlayUndo();
-    void PlayHammer();
-    void PlayBomb();
-    void PlayTNT();
-    void PlayBonus();
-    void PlayPurchased();
+    // What a cue sounds like is in SoundCueTable(); game code raises cues through RaiseSound.
+    void Play(SoundCue cue_);
 
     void PlayBGM(int index_);
 
@@ -76,6 +63,8 @@ public:
 private:
     engine::AudioSource* MakeSource(const char* name_, bool music_);
     void PlayEffect(engine::AudioSource* source_);
+    engine::AudioSource* EffectNamed(std::string_view name_) const;
+    std::vector<engine::AudioSource*> effects_;
     static void EnsureClip(engine::AudioSource* source_, bool music_, int musicIndex_);
     // Music takes ~100 ms to synthesise: with a real sound device it is rendered off the main
     // thread and starts when ready; with none, a silent clip of the track's length stands in.

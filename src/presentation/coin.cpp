@@ -7,7 +7,7 @@
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/sys/random.hpp"
 #include "platform/tween/transform_tweens.hpp"
-#include "presentation/audio_manager.hpp"
+#include "presentation/raise_sound.hpp"
 #include "presentation/draw_above_hud.hpp"
 #include "presentation/gui_manager_main.hpp"
 
@@ -46,7 +46,7 @@ engine::Routine Coin::Fly() {
 }
 
 void Coin::OnArrived() {
-    AudioManager::instance()->PlayCoin();
+    RaiseSound(SoundCue::CoinLanded);
     GUIManager_Main::instance()->LandCoins(GameConfig::COIN_VALUE);
     engine::Destroy(&gameObject());
 }

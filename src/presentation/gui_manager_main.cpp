@@ -15,7 +15,7 @@
 #include "platform/widgets/image.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/text.hpp"
-#include "presentation/audio_manager.hpp"
+#include "presentation/raise_sound.hpp"
 #include "presentation/coin_roll.hpp"
 #include "presentation/color_symbols.hpp"
 #include "presentation/draw_above_hud.hpp"
@@ -67,7 +67,7 @@ void GUIManager_Main::LandCoins(int amount_) {
 }
 
 void GUIManager_Main::Start() {
-    AudioManager::instance()->PlayBGM(1);
+    RaiseSound(SoundCue::PlayScreenShown);
     rewardCount = GameConfig::REWARD_COUNT;
 
     const int balance = shownBalance();
@@ -171,7 +171,7 @@ void GUIManager_Main::OnSettingBtnClick() {
     if (GameManager::instance()->tutorialAvailable && engine::PreferenceStore::Shared().GetInt("TUTORIAL", 1) != 0)
         return;
     DialogManager::Show(DialogIndex::SettingDialog);
-    AudioManager::instance()->PlayBtnClick();
+    RaiseSound(SoundCue::ButtonPressed);
 }
 
 void GUIManager_Main::GiveBombAsReward() {
@@ -183,7 +183,7 @@ void GUIManager_Main::GiveBombAsReward() {
 }
 
 engine::Routine GUIManager_Main::FreeBomb() {
-    AudioManager::instance()->PlayBonus();
+    RaiseSound(SoundCue::BonusGiven);
     engine::Handle<engine::GameObject> effect;
     if (const engine::Template* t = ResourcesManager::instance()->Effect(EffectName::GiveBombEffect)) {
         if (engine::GameObject* obj = engine::Resources::Instantiate(t, engine::Vec3{0, 0, 0})) {

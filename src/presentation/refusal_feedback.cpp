@@ -5,7 +5,7 @@
 #include "platform/core/world.hpp"
 #include "platform/tween/transform_tweens.hpp"
 #include "platform/tween/tween_manager.hpp"
-#include "presentation/audio_manager.hpp"
+#include "presentation/raise_sound.hpp"
 #include "presentation/hint_banner.hpp"
 #include "ui/open_shop.hpp"
 
@@ -25,12 +25,12 @@ HintBanner* Banner() {
 }  // namespace
 
 void Refuse(std::string_view hint_) {
-    AudioManager::instance()->PlayWrongMove();
+    RaiseSound(SoundCue::MoveRefused);
     if (HintBanner* banner = Banner()) banner->Show(hint_);
 }
 
 void RefuseForCoins() {
-    AudioManager::instance()->PlayWrongMove();
+    RaiseSound(SoundCue::MoveRefused);
     if (HintBanner* banner = Banner()) banner->Show(kNotEnoughCoinHint, "SHOP", [] { OpenShop(); });
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/world.hpp"
 #include "platform/widgets/image.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "presentation/raise_sound.hpp"
 #include "presentation/audio_manager.hpp"
 
 namespace marblix {
@@ -58,14 +59,14 @@ void SettingBoard::SetShowed(bool showed_) {
 }
 
 void SettingBoard::OnSettingBtnClick() {
-    AudioManager::instance()->PlayBtnClick();
+    RaiseSound(SoundCue::ButtonPressed);
     SetShowed(!isShowed);
 }
 
 void SettingBoard::OnMusicBtnClick() {
     AudioManager* audio = AudioManager::instance();
     audio->isMusicMuted(!audio->isMusicMuted());
-    audio->PlayBtnClick();
+    RaiseSound(SoundCue::ButtonPressed);
     ShowOffIcon(musicBtn(), audio->isMusicMuted());
     RefreshOffIcons();
 }
@@ -74,7 +75,7 @@ void SettingBoard::OnSoundBtnClick() {
     AudioManager* audio = AudioManager::instance();
     audio->isSoundMuted(!audio->isSoundMuted());
     // After the switch: turning effects off is silent, turning them on clicks.
-    audio->PlayBtnClick();
+    RaiseSound(SoundCue::ButtonPressed);
     RefreshOffIcons();
 }
 

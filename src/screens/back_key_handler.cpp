@@ -9,7 +9,7 @@
 #include "platform/sdk/ads_sdk.hpp"
 #include "platform/sdk/full_screen_ad.hpp"
 #include "platform/widgets/button.hpp"
-#include "presentation/audio_manager.hpp"
+#include "presentation/raise_sound.hpp"
 #include "screens/back_key_target.hpp"
 #include "screens/quit_confirm_dialog.hpp"
 #include "screens/scene_flow.hpp"
@@ -61,7 +61,7 @@ void OpenPauseMenu(engine::World& world_) {
     BaseGrid* grid = grids ? grids->GetGrid() : nullptr;
     if (!grid || grid->isTutorial()) return;
     DialogManager::Show(DialogIndex::SettingDialog);
-    AudioManager::instance()->PlayBtnClick();
+    RaiseSound(SoundCue::ButtonPressed);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/core/world.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/text.hpp"
+#include "presentation/raise_sound.hpp"
 #include "presentation/audio_manager.hpp"
 #include "screens/scene_flow.hpp"
 #include "presentation/refusal_feedback.hpp"
@@ -43,7 +44,7 @@ void Write(const engine::Handle<engine::Text>& label_, std::int32_t value_) {
 
 void GameOverDialog::Initialize(DialogParamsPtr dialogParams_) {
     BaseDialog::Initialize(dialogParams_);
-    AudioManager::instance()->PlayPopup();
+    RaiseSound(SoundCue::WindowOpened);
     ApplyPlaySceneScale(transform());
 
     GameManager* game = GameManager::instance();
@@ -99,7 +100,7 @@ void GameOverDialog::LayOut() {
 void GameOverDialog::OnReplayBtn() {
     if (_leaving) return;
     _leaving = true;
-    AudioManager::instance()->PlayBtnClick();
+    RaiseSound(SoundCue::ButtonPressed);
     // The dialog stays up; the reload removes it.
     auto replay = [] { ReloadActiveScene(); };
     AdsManager::instance()->ShowInterstitial(replay, replay);
@@ -108,7 +109,7 @@ void GameOverDialog::OnReplayBtn() {
 void GameOverDialog::OnBackBtn() {
     if (_leaving) return;
     _leaving = true;
-    AudioManager::instance()->PlayBtnClick();
+    RaiseSound(SoundCue::ButtonPressed);
     engine::Handle<GameOverDialog> self(this);
     auto back = [self] {
         if (GameOverDialog* d = self.Get()) d->PlayClose([] { TransitionToScene(kHomeSceneName); });
@@ -117,7 +118,7 @@ void GameOverDialog::OnBackBtn() {
 }
 
 void GameOverDialog::OnFbBtn() {
-    AudioManager::instance()->PlayBtnClick();
+    RaiseSound(SoundCue::ButtonPressed);
     FacebookManager* social = FacebookManager::instance();
     // Signed out, the post could only fail: say how to share instead.
     if (!social->IsLoggedIn()) {
@@ -131,7 +132,7 @@ void GameOverDialog::OnX2CoinBtn() {
     if (_watching || _leaving) return;
     _watching = true;
     AudioManager* audio = AudioManager::instance();
-    audio->PlayBtnClick();
+    RaiseSound(SoundCue::ButtonPressed);
     const bool wasMuted = audio->isMusicMuted();
     audio->isMusicMuted(true);
 

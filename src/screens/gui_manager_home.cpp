@@ -10,7 +10,7 @@
 #include "platform/sys/log.hpp"
 #include "platform/widgets/image.hpp"
 #include "platform/widgets/text.hpp"
-#include "presentation/audio_manager.hpp"
+#include "presentation/raise_sound.hpp"
 #include "screens/play_group.hpp"
 #include "screens/login_facebook_dialog.hpp"
 #include "screens/social_login.hpp"
@@ -26,7 +26,7 @@ void GUIManager_Home::Start() {
     // Whatever led here (a pause menu, a replaced dialog), Home runs on normal game time: its
     // carousel settles and its fades run on it.
     engine::Time::SetTimeScale(1);
-    AudioManager::instance()->PlayBGM(0);
+    RaiseSound(SoundCue::HomeScreenShown);
 
     for (auto& obj : mustScaleList)
         if (engine::GameObject* o = obj.Get()) ApplyScreenFit(o->transform());
@@ -83,7 +83,7 @@ void GUIManager_Home::OnRankingBtnClick() { DialogManager::Show(DialogIndex::Ran
 void GUIManager_Home::OnInfoBtnClick() { PopupManager::Show(PopupIndex::InfoPopup); }
 
 void GUIManager_Home::OnFbBtnClick() {
-    AudioManager::instance()->PlayBtnClick();
+    RaiseSound(SoundCue::ButtonPressed);
     LoginAndLinkAccount(FriendsRanking::Leave);
 }
 
@@ -91,7 +91,7 @@ void GUIManager_Home::OnPlayerBadgeClick() {
     // Unlinked, the badge explains what connecting brings; linked, it has nothing to ask.
     DataManager* data = DataManager::instance();
     if (data && data->playerData && data->playerData->fbID && !data->playerData->fbID->empty()) return;
-    AudioManager::instance()->PlayBtnClick();
+    RaiseSound(SoundCue::ButtonPressed);
     DialogManager* dialogs = DialogManager::instance();
     dialogs->dialogDictionary.emplace(DialogIndex::LoginFacebook, kLoginFacebookTemplatePath);
     DialogManager::Show(DialogIndex::LoginFacebook);

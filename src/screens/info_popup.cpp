@@ -2,7 +2,7 @@
 
 #include "platform/sys/device.hpp"
 #include "platform/sys/settings.hpp"
-#include "presentation/audio_manager.hpp"
+#include "presentation/raise_sound.hpp"
 #include "ui/popup_manager.hpp"
 
 namespace marblix {
@@ -13,7 +13,7 @@ std::string InfoPopup::StoreUrl() { return engine::Settings::Shared().Get("info.
 
 void InfoPopup::Initialize(PopupParamsPtr popupParams_) {
     BasePopup::Initialize(popupParams_);
-    AudioManager::instance()->PlayPopup();
+    RaiseSound(SoundCue::WindowOpened);
 }
 
 void InfoPopup::OnFbBtnClick() {
@@ -25,7 +25,7 @@ void InfoPopup::OnStoreBtnClick() {
 }
 
 void InfoPopup::OnCloseBtnClick() {
-    AudioManager::instance()->CloseBtnClick();
+    RaiseSound(SoundCue::WindowClosed);
     PlayClose([] { PopupManager::Hide(); });
 }
 

@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "ui/game_manager.hpp"
-#include "presentation/audio_manager.hpp"
+#include "presentation/raise_sound.hpp"
 #include "screens/load_game_dialog_params.hpp"
 
 namespace marblix {
 
 void LoadGameDialog::Initialize(DialogParamsPtr dialogParams_) {
-    AudioManager::instance()->PlayPopup();
+    RaiseSound(SoundCue::WindowOpened);
     BaseDialog::Initialize(dialogParams_);
     if (auto params = std::dynamic_pointer_cast<LoadGameDialogParams>(dialogParams_)) {
         _onLoad = params->onLoad;
@@ -23,7 +23,7 @@ void LoadGameDialog::OnOkBtnClick() {
     _answered = true;
     GameManager::instance()->loadSavedGame = true;
     PlayClose();
-    AudioManager::instance()->PlayBtnClick();
+    RaiseSound(SoundCue::ButtonPressed);
 }
 
 void LoadGameDialog::OnCancelBtnClick() {
@@ -31,7 +31,7 @@ void LoadGameDialog::OnCancelBtnClick() {
     _answered = true;
     GameManager::instance()->loadSavedGame = false;
     PlayClose();
-    AudioManager::instance()->CloseBtnClick();
+    RaiseSound(SoundCue::WindowClosed);
 }
 
 void LoadGameDialog::OnBackKey() {
@@ -41,7 +41,7 @@ void LoadGameDialog::OnBackKey() {
     // Closing the question is not a choice: the dialog goes and the dismissal runs, nothing starts.
     _dismissed = true;
     PlayClose();
-    AudioManager::instance()->CloseBtnClick();
+    RaiseSound(SoundCue::WindowClosed);
 }
 
 void LoadGameDialog::Hide() {

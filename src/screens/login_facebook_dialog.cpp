@@ -1,7 +1,7 @@
 #include "screens/login_facebook_dialog.hpp"
 
 #include "data/data_manager.hpp"
-#include "presentation/audio_manager.hpp"
+#include "presentation/raise_sound.hpp"
 #include "screens/social_login.hpp"
 
 namespace marblix {
@@ -12,7 +12,7 @@ void LoginFacebookDialog::OnFbLoginClick() {
 }
 
 void LoginFacebookDialog::OnCloseBtn() {
-    AudioManager::instance()->CloseBtnClick();
+    RaiseSound(SoundCue::WindowClosed);
     PlayClose();
 }
 

@@ -12,7 +12,7 @@
 #include "platform/widgets/button.hpp"
 #include "platform/widgets/canvas_group.hpp"
 #include "platform/widgets/rect_transform.hpp"
-#include "presentation/audio_manager.hpp"
+#include "presentation/raise_sound.hpp"
 #include "screens/load_game_dialog_params.hpp"
 #include "screens/scene_flow.hpp"
 #include "ui/dialog_manager.hpp"
@@ -174,7 +174,7 @@ void PlayGroup::DragStep(float dx_) {
 
     float x = ItemX(centerIndex);
     if (centerState == 0 || (centerState == -1 && x > 0) || (centerState == 1 && x <= 0))
-        AudioManager::instance()->PlayPBtnSlide();
+        RaiseSound(SoundCue::ModeSlid);
     centerState = x > 0 ? 1 : -1;
 
     if (x > SIDE_X) {
@@ -234,7 +234,7 @@ void PlayGroup::MoveBack() {
 void PlayGroup::MoveBackUpdate(float x_, int index_) { PlaceItem(index_, x_); }
 
 void PlayGroup::MoveBackCompleted() {
-    AudioManager::instance()->PlayPBtnSlide();
+    RaiseSound(SoundCue::ModeSlid);
     if (engine::Button* front = BodyButton(centerIndex)) front->interactable = true;
 }
 
@@ -256,7 +256,7 @@ void PlayGroup::OnPlayBtn(int mode_) {
     GameManager::instance()->mode = mode;
 
     playBtnClicked = true;
-    AudioManager::instance()->PlayPBtnClick();
+    RaiseSound(SoundCue::PlayPressed);
 
     auto start = [scene] { TransitionToScene(scene, true); };
     if (!isTutorial && HasSavedGame(prefs.GetString(SavedGameKey(mode)))) {

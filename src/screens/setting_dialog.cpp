@@ -7,6 +7,7 @@
 #include "platform/core/game_object.hpp"
 #include "platform/core/time.hpp"
 #include "platform/core/world.hpp"
+#include "presentation/raise_sound.hpp"
 #include "presentation/audio_manager.hpp"
 #include "presentation/ball_look.hpp"
 #include "presentation/color_symbols.hpp"
@@ -30,7 +31,7 @@ void SettingDialog::Initialize(DialogParamsPtr dialogParams_) {
     // Board animations, the arcade countdown and every game-time wait stand still meanwhile.
     engine::Time::SetTimeScale(0);
     AudioManager* audio = AudioManager::instance();
-    audio->PlayPopup();
+    RaiseSound(SoundCue::WindowOpened);
     ApplyPlaySceneScale(transform());
     BaseDialog::Initialize(dialogParams_);
     ShowOffIcon(musicBtn(), audio->isMusicMuted());
@@ -42,7 +43,7 @@ void SettingDialog::Initialize(DialogParamsPtr dialogParams_) {
 void SettingDialog::OnMusicBtnClick() {
     AudioManager* audio = AudioManager::instance();
     audio->isMusicMuted(!audio->isMusicMuted());
-    audio->PlayBtnClick();
+    RaiseSound(SoundCue::ButtonPressed);
     ShowOffIcon(musicBtn(), audio->isMusicMuted());
 }
 
@@ -50,13 +51,13 @@ void SettingDialog::OnSoundBtnClick() {
     AudioManager* audio = AudioManager::instance();
     audio->isSoundMuted(!audio->isSoundMuted());
     // After the switch: turning effects off is silent, turning them on clicks.
-    audio->PlayBtnClick();
+    RaiseSound(SoundCue::ButtonPressed);
     ShowOffIcon(soundBtn(), audio->isSoundMuted());
 }
 
 void SettingDialog::OnSymbolsBtnClick() {
     SetColorSymbolsEnabled(!ColorSymbolsEnabled());
-    AudioManager::instance()->PlayBtnClick();
+    RaiseSound(SoundCue::ButtonPressed);
     ShowOffIcon(gameObject().Find(SYMBOLS_BTN_PATH), !ColorSymbolsEnabled());
     BallLook::RefreshAllSymbols(world());
     // The announced colours in the tray carry the marks too, at once.
@@ -79,7 +80,7 @@ void SettingDialog::Leave(Action<> continuation_, bool advert_) {
 void SettingDialog::OnHomeBtnClick() {
     Leave([this] {
         engine::Time::SetTimeScale(1);
-        AudioManager::instance()->PlayBtnClick();
+        RaiseSound(SoundCue::ButtonPressed);
         PlayClose([] {
             // Found, not made: a scene without a board has nothing to save.
             engine::World* world = engine::World::Current();
@@ -94,12 +95,12 @@ void SettingDialog::OnHomeBtnClick() {
 
 void SettingDialog::OnResumeBtnClick() {
     if (_leaving) return;
-    AudioManager::instance()->PlayBtnClick();
+    RaiseSound(SoundCue::ButtonPressed);
     // Going on with the same game is not a break between screens: no advert unless set so.
     Leave(
         [this] {
             engine::Time::SetTimeScale(1);
-            AudioManager::instance()->CloseBtnClick();
+            RaiseSound(SoundCue::WindowClosed);
             PlayClose([] { DialogManager::Hide(); });
         },
         InterstitialPolicy::FromSettings().onResume);
@@ -108,7 +109,7 @@ void SettingDialog::OnResumeBtnClick() {
 void SettingDialog::OnReplayBtnClick() {
     Leave([this] {
         engine::Time::SetTimeScale(1);
-        AudioManager::instance()->PlayBtnClick();
+        RaiseSound(SoundCue::ButtonPressed);
         // Neither saves nor clears the saved game, but the replay is a fresh game: left set, the
         // flag would lay out the saved board again in place of a new one.
         PlayClose([] {

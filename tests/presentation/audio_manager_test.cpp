@@ -52,29 +52,29 @@ TEST(AudioManager, MutedSoundPlaysNothing) {
     TestWorld tw;
     AudioManager* audio = AudioManager::instance();
     audio->isSoundMuted(true);
-    audio->PlayBtnClick();
-    audio->PlayMatching();
+    audio->Play(SoundCue::ButtonPressed);
+    audio->Play(SoundCue::LineVanishing);
     EXPECT_FALSE(audio->buttonClick->isPlaying());
     EXPECT_FALSE(audio->matchingSound->isPlaying());
     audio->isSoundMuted(false);
-    audio->PlayBtnClick();
+    audio->Play(SoundCue::ButtonPressed);
     EXPECT_TRUE(audio->buttonClick->isPlaying());
 }
 
 TEST(AudioManager, MatchingPlaysOnceForManyCallsAndStopCutsItOff) {
     TestWorld tw;
     AudioManager* audio = AudioManager::instance();
-    audio->PlayMatching();
+    audio->Play(SoundCue::LineVanishing);
     ASSERT_TRUE(audio->matchingSound->isPlaying());
     const float length = audio->matchingSound->clip->length();
     tw.RunSeconds(length * 0.6);
-    audio->PlayMatching();  // would restart the sound if it were a plain play
+    audio->Play(SoundCue::LineVanishing);  // would restart the sound if it were a plain play
     tw.RunSeconds(length * 0.5);
     EXPECT_FALSE(audio->matchingSound->isPlaying()) << "it ended when the first play ended";
 
-    audio->PlayMatching();
+    audio->Play(SoundCue::LineVanishing);
     audio->isSoundMuted(true);
-    audio->StopMatching();
+    audio->Play(SoundCue::VanishingEnded);
     EXPECT_FALSE(audio->matchingSound->isPlaying()) << "stopped even with sound muted";
 }
 
@@ -82,7 +82,7 @@ TEST(AudioManager, EachSoundHasItsOwnSourceAndClipsAreMadeOnFirstUse) {
     TestWorld tw;
     AudioManager* audio = AudioManager::instance();
     EXPECT_EQ(audio->wrongMove->clip, nullptr);
-    audio->PlayWrongMove();
+    audio->Play(SoundCue::MoveRefused);
     ASSERT_NE(audio->wrongMove->clip, nullptr);
     EXPECT_GT(audio->wrongMove->clip->length(), 0.0f);
     EXPECT_NE(audio->wrongMove, audio->ballMove);

@@ -7,7 +7,7 @@
 #include "platform/anim/clip_builder.hpp"
 #include "platform/anim/particle_system.hpp"
 #include "platform/core/game_object.hpp"
-#include "presentation/audio_manager.hpp"
+#include "presentation/raise_sound.hpp"
 #include "platform/core/world.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/svg_library.hpp"
@@ -201,7 +201,7 @@ void AddOpenClose(GameObject* dialog, engine::Button* closeBtn) {
         }(h));
     });
     closeBtn->onClick.AddListener([h] {
-        AudioManager::instance()->CloseBtnClick();
+        RaiseSound(SoundCue::WindowClosed);
         if (auto* a = h.Get()) a->Play("Close");
     });
 }
@@ -230,7 +230,7 @@ void AddBurst(engine::Button* button, GameObject* layer) {
         auto* btn = hb.Get();
         auto* cam = engine::Camera::main();
         if (!p || !btn || !cam) return;
-        AudioManager::instance()->PlayBtnClick();
+        RaiseSound(SoundCue::ButtonPressed);
         engine::Rect r = btn->gameObject().GetComponent<RectTransform>()->ScreenRect();
         engine::Vec3 at = cam->ScreenToWorldPoint({r.x + r.w / 2, r.y + r.h / 2, 0});
         p->transform().SetPosition(at);

@@ -30,6 +30,7 @@
 #include "platform/widgets/text.hpp"
 #include "platform/widgets/ui_sprite.hpp"
 #include "presentation/audio_manager.hpp"
+#include "presentation/raise_sound.hpp"
 #include "presentation/background_fit.hpp"
 #include "presentation/ball_look.hpp"
 #include "presentation/camera_pixel_perfect_2d.hpp"
@@ -231,8 +232,8 @@ engine::ClipPtr BuildTimeline(engine::Handle<Tutorial_Items> demo_, Captions cap
             if (Tutorial_Items* d = demo_.Get()) d->Vanish(blue ? d->blues : d->chocoes);
         };
     };
-    auto sound = [](void (AudioManager::*fn)()) {
-        return [fn] { (AudioManager::instance()->*fn)(); };
+    auto sound = [](SoundCue cue) {
+        return [cue] { RaiseSound(cue); };
     };
 
     constexpr float kPerCell = 0.09f;
@@ -294,7 +295,7 @@ engine::ClipPtr BuildTimeline(engine::Handle<Tutorial_Items> demo_, Captions cap
         .Event(2.0f, caption("Then tap a free cell:\nthe ball rolls there"))
         .Event(3.3f, call(&Tutorial_Items::HandClicked_2))
         .Event(3.35f, call(&Tutorial_Items::UnselectBlue))
-        .Event(blueArrive, sound(&AudioManager::PlayBallMove))
+        .Event(blueArrive, sound(SoundCue::BallMoved))
         .Event(blueArrive + 0.3f, caption("No line yet? The small balls grow\nand new ones appear"))
         .Event(blueArrive + 0.6f, call(&Tutorial_Items::Grow))
         .Event(blueArrive + 1.6f, caption("Five of a colour in a row vanish\nand score points"))
@@ -306,7 +307,7 @@ engine::ClipPtr BuildTimeline(engine::Handle<Tutorial_Items> demo_, Captions cap
         .Event(8.85f, call(&Tutorial_Items::SelectChoco))
         .Event(10.05f, call(&Tutorial_Items::HandClicked_4))
         .Event(10.1f, call(&Tutorial_Items::UnselectChoco))
-        .Event(chocoArrive, sound(&AudioManager::PlayBallMove))
+        .Event(chocoArrive, sound(SoundCue::BallMoved))
         .Event(chocoArrive + 0.5f, caption("A grown ball can finish a line too"))
         .Event(chocoArrive + 0.8f, call(&Tutorial_Items::ChocoGrow))
         .Event(chocoArrive + 1.7f, vanish(false))

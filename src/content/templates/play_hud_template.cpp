@@ -24,7 +24,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/text.hpp"
 #include "platform/store/preference_store.hpp"
-#include "presentation/audio_manager.hpp"
+#include "presentation/raise_sound.hpp"
 #include "ui/open_shop.hpp"
 #include "items/bomb_shop_item.hpp"
 #include "items/hammer_shop_item.hpp"
@@ -235,7 +235,7 @@ void BuildCoinBoard(GameObject* bar, GUIManager_Main& hud) {
     plus->onClick.AddListener([] {
         if (GameManager::instance()->tutorialAvailable && engine::PreferenceStore::Shared().GetInt("TUTORIAL", 1) != 0)
             return;
-        AudioManager::instance()->PlayBtnClick();
+        RaiseSound(SoundCue::ButtonPressed);
         OpenShop();
     });
 }

@@ -1,0 +1,11 @@
+#include "presentation/raise_sound.hpp"
+
+#include "presentation/audio_manager.hpp"
+
+namespace marblix {
+
+void RaiseSound(SoundCue cue_) {
+    if (AudioManager* audio = AudioManager::instance()) audio->Play(cue_);
+}
+
+}  // namespace marblix

@@ -1,0 +1,57 @@
+#include "presentation/raise_sound.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/audio/audio_source.hpp"
+#include "platform/core/game_object.hpp"
+#include "presentation/audio_manager.hpp"
+#include "presentation/sound/sound_cue_table.hpp"
+#include "support/test_world.hpp"
+
+namespace marblix {
+namespace {
+
+using testsupport::TestWorld;
+
+// The manager's source that sounds a clip: its child of the clip's name.
+engine::AudioSource* SourceOf(AudioManager& audio, std::string_view clip) {
+    engine::GameObject* obj = audio.gameObject().Find(std::string(clip));
+    return obj ? obj->GetComponent<engine::AudioSource>() : nullptr;
+}
+
+TEST(RaiseSound, EachCuePlaysTheClipOfItsRow) {
+    for (const CueSound& row : SoundCueTable()) {
+        if (row.playback == CuePlayback::StopEffect) continue;
+        TestWorld tw;
+        AudioManager* audio = AudioManager::instance();
+        ASSERT_NE(audio, nullptr);
+        engine::AudioSource* source = SourceOf(*audio, row.clip);
+        ASSERT_NE(source, nullptr) << row.clip;
+        RaiseSound(row.cue);
+        EXPECT_TRUE(source->isPlaying()) << row.clip;
+        ASSERT_NE(source->clip, nullptr) << row.clip;
+        EXPECT_EQ(source->clip->name(), row.clip);
+    }
+}
+
+TEST(RaiseSound, TheVanishingSoundIsCutOffByItsEnd) {
+    TestWorld tw;
+    AudioManager* audio = AudioManager::instance();
+    RaiseSound(SoundCue::LineVanishing);
+    ASSERT_TRUE(audio->matchingSound->isPlaying());
+    RaiseSound(SoundCue::VanishingEnded);
+    EXPECT_FALSE(audio->matchingSound->isPlaying());
+}
+
+TEST(RaiseSound, NoneIsSilent) {
+    TestWorld tw;
+    AudioManager* audio = AudioManager::instance();
+    RaiseSound(SoundCue::None);
+    for (const CueSound& row : SoundCueTable())
+        if (engine::AudioSource* source = SourceOf(*audio, row.clip)) EXPECT_FALSE(source->isPlaying()) << row.clip;
+}
+
+}  // namespace
+}  // namespace marblix
