@@ -180,7 +180,6 @@ int main(int argc, char** argv) {
         if (!headless) std::cerr << "marblix: without a display, try xvfb-run, or --headless with --screenshot\n";
         return 1;
     }
-    backend->SetWindowIcon(marblix::AppIconSvg(128));
     // A script's pad commands move a virtual pad, read through SDL as any pad plugged in.
     std::unique_ptr<engine::SdlVirtualPad> virtualPad;
     if (bo.gamepads) {
@@ -229,6 +228,8 @@ int main(int argc, char** argv) {
         firstFrameMs = MillisSinceProcessStart();
         firstFrameFromMain =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mainStart).count();
+        // The icon is a rasterised picture: drawn after the first frame, not before it.
+        backend->SetWindowIcon(marblix::AppIconSvg(128));
     });
     engine::DropTextureDecodes();
     engine::Renderer::SetCurrent(nullptr);

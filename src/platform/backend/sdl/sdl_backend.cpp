@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -77,6 +79,21 @@ std::string GlRendererName() {
     return name ? reinterpret_cast<const char*>(name) : "";
 }
 
+// Starts SDL's video. The game takes no text input, so X's compose table (the locale's list of
+// thousands of dead-key sequences, parsed at every start: 8-15 ms) is pointed at an empty file for
+// the moment SDL opens its input method; the variable is put back at once, so programs started
+// later (a browser for a link) see the player's own.
+bool StartVideo() {
+    constexpr const char* kComposeFile = "XCOMPOSEFILE";
+    const char* before = std::getenv(kComposeFile);
+    const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+    setenv(kComposeFile, "/dev/null", 1);
+    const bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (saved) setenv(kComposeFile, saved->c_str(), 1);
+    else unsetenv(kComposeFile);
+    return ok;
+}
+
 class SdlBackend : public Backend {
 public:
     ~SdlBackend() override {
@@ -92,7 +109,7 @@ public:
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // touch arrives as the primary pointer
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        if (!StartVideo()) {
             *error = std::string("cannot start video: ") + SDL_GetError();
             return false;
         }
@@ -169,7 +186,6 @@ public:
                                                   software_ ? window_ : nullptr);
         float ddpi = 0;
         if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) dpi_ = ddpi;
-        gamepads_ = std::make_unique<SdlGamepads>();
         lastTicks_ = SDL_GetPerformanceCounter();
         return true;
     }
@@ -187,6 +203,9 @@ public:
 
     float BeginFrame(InputState& in) override {
         in.BeginFrame();
+        // Pads are looked for once the first frame is up (a couple of milliseconds of device
+        // scanning); pads already plugged in announce themselves then, like any pad plugged in.
+        if (!gamepads_ && framesBegun_++ > 0) gamepads_ = std::make_unique<SdlGamepads>();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
@@ -211,7 +230,9 @@ public:
                 case SDL_KEYUP:
                     if (Key k = MapKey(e.key.keysym.sym); k != Key::Count) in.KeyReleased(k);
                     break;
-                default: gamepads_->HandleEvent(e, in); break;
+                default:
+                    if (gamepads_) gamepads_->HandleEvent(e, in);
+                    break;
             }
         }
         Uint64 now = SDL_GetPerformanceCounter();
@@ -281,6 +302,7 @@ private:
     bool vsync_ = false;
     float dpi_ = 96;
     Uint64 lastTicks_ = 0;
+    int framesBegun_ = 0;
     std::unique_ptr<SdlGamepads> gamepads_;
     std::unique_ptr<SdlWindowMemory> memory_;
 };
