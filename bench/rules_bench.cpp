@@ -91,7 +91,7 @@ void BM_CheckMatchCrossingLines(benchmark::State& state) {
 BENCHMARK(BM_CheckMatchCrossingLines);
 
 void BM_SimulatedTurn(benchmark::State& state) {
-    Dice random(7);
+    sim::QuickRandom random(7);
     PlaySession game(7);
     game.NewGame();
     TurnResult result;

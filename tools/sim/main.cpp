@@ -65,13 +65,16 @@ int RunGames(int games, std::uint64_t seed, int maxTurns, bool verbose, bool ran
     for (int g = 0; g < games; ++g) {
         // The g-th game deals as the g-th board of the game run with the same --seed.
         const std::uint64_t gameSeed = SessionSeed(seed, g);
-        Dice bot(~gameSeed);
+        // Each bot has its own dice; the random one's are cheap to seed, as it plays short games.
+        sim::QuickRandom quick(~gameSeed);
+        std::optional<Dice> bot;
+        if (!randomBot) bot.emplace(~gameSeed);
         game.dice.Seed(gameSeed);
         game.NewGame();
         int played = 0;
         while (!game.isGameOver && played < maxTurns) {
             const std::optional<sim::BotMove> move =
-                randomBot ? sim::RandomMove(game.grid, bot) : sim::ChooseMove(game.grid, bot);
+                randomBot ? sim::RandomMove(game.grid, quick) : sim::ChooseMove(game.grid, *bot);
             if (!move) {
                 ++stuck;
                 break;

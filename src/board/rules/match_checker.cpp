@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "board/rules/board_geometry.hpp"
+#include "board/rules/cell_bits.hpp"
 
 namespace marblix {
 namespace {
@@ -46,6 +47,50 @@ int Run(const MirrorGrid& grid, int x, int y, int d, ItemColor color) {
     return n;
 }
 
+// The four axes as the index step to the next cell of a line: right, up, up-right, up-left.
+constexpr int kStep[4] = {1, kWidth, kWidth + 1, kWidth - 1};
+constexpr int kSpan = GameConfig::MATCHED_COUNT - 1;  // steps from a line's first cell to its last
+
+// Per axis: the cells from which a line of MATCHED_COUNT stays on the board without wrapping, and
+// the bits of one line's cells when it starts at bit 0.
+struct LineStarts {
+    CellBits axis[4]{};
+    CellBits line[4]{};
+    constexpr LineStarts() {
+        for (int a = 0; a < 4; ++a)
+            for (int k = 0; k <= kSpan; ++k) line[a] |= CellBits{1} << (k * kStep[a]);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const bool right = x + kSpan < kWidth, up = y + kSpan < kHeight, left = x - kSpan >= 0;
+                const CellBits bit = cell_bits::Bit({x, y});
+                if (right) axis[0] |= bit;
+                if (up) axis[1] |= bit;
+                if (right && up) axis[2] |= bit;
+                if (left && up) axis[3] |= bit;
+            }
+    }
+};
+constexpr LineStarts kLineStarts;
+
+// The cells of `balls` that start a line of MATCHED_COUNT along axis a and lie a span or less
+// before `cell` on it; a constant step lets the shifts be plain instructions.
+template <int a>
+CellBits LinesBefore(CellBits balls, int cell) {
+    constexpr int s = kStep[a];
+    CellBits starts = balls & kLineStarts.axis[a];
+    for (int k = 1; k <= kSpan; ++k) starts &= balls >> (k * s);
+    // The cells a span or less before `cell` along the axis (those below bit 0 fall away).
+    return starts & ((kLineStarts.line[a] << cell) >> (kSpan * s));
+}
+
+// Whether a line of at least MATCHED_COUNT cells of `balls` runs through `cell`, with no branch
+// on the board's contents: on each axis, the cells that start a line are those whose next cells
+// along it are all in `balls`, and the line passes `cell` when one starts at most a span before it.
+bool LineThrough(CellBits balls, int cell) {
+    return (LinesBefore<0>(balls, cell) | LinesBefore<1>(balls, cell) | LinesBefore<2>(balls, cell) |
+            LinesBefore<3>(balls, cell)) != 0;
+}
+
 }  // namespace
 
 MatchGroup CheckMatch(const MirrorGrid& grid_, TileLocation destination_, BoardPoint& sPos_) {
@@ -54,6 +99,10 @@ MatchGroup CheckMatch(const MirrorGrid& grid_, TileLocation destination_, BoardP
     const ItemColor color = grid_.At(destination_).color;
     if (color == ItemColor::None) return result;
     const int x0 = destination_.xCord, y0 = destination_.yCord;
+    // Most cells have no line: say so without walking the axes.
+    const CellBits balls =
+        cell_bits::CellsEqual(grid_, {ItemState::Full, color}) | cell_bits::Bit(destination_);
+    if (!LineThrough(balls, cell_bits::Index(destination_))) return result;
 
     // Lines on different axes share only the destination, so each line adds all its other cells.
     int lines = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/rules/cell_bits.hpp"
 #include "board/rules/saturating.hpp"
 
 namespace marblix {
@@ -166,26 +167,30 @@ TurnResult PlaySession::Move(TileLocation from_, TileLocation to_) {
 }
 
 bool PlaySession::Respawn(TurnResult& result_, std::vector<std::pair<MatchGroup, ScorePosition>>& found_) {
-    CellList free = grid.GetFreeList();
+    // The free cells in the order of GetFreeList, as bits: the pick-th free cell is the pick-th bit.
+    CellBits free = cell_bits::CellsOfSize(grid, ItemState::None);
+    const int freeCount = cell_bits::Count(free);
     bool full = false;
-    if (free.size() >= 2) {
-        const std::size_t n = std::min<std::size_t>(free.size(), GameConfig::RESPAWN_COUNT);
-        for (std::size_t i = 0; i < n; ++i) {
-            const auto pick = static_cast<std::size_t>(dice.Range(0, static_cast<int>(free.size())));
-            const TileLocation cell = free[pick];
+    if (freeCount >= 2) {
+        const int n = std::min(freeCount, GameConfig::RESPAWN_COUNT);
+        for (int i = 0; i < n; ++i) {
+            const int index = cell_bits::NthIndex(free, dice.Range(0, freeCount - i));
+            const TileLocation cell = cell_bits::Location(index);
             // Next colours are always there once a game runs; a bare board draws instead.
-            const ItemColor color = i < nextColors.size() ? nextColors[i] : draw.GetNextColor(dice);
+            const auto k = static_cast<std::size_t>(i);
+            const ItemColor color = k < nextColors.size() ? nextColors[k] : draw.GetNextColor(dice);
             grid.Set(cell, ItemState::Half, color);
             smallList.push_back(cell);
             result_.announced.push_back(cell);
-            free.erase(pick);
+            free &= ~(CellBits{1} << index);
         }
     } else {
-        if (free.size() == 1) {
-            result_.lastCell = free[0];
-            grid.Set(free[0], ItemState::Full, draw.GetNextColor(dice));
+        if (freeCount == 1) {
+            const TileLocation last = cell_bits::Location(cell_bits::NthIndex(free, 0));
+            result_.lastCell = last;
+            grid.Set(last, ItemState::Full, draw.GetNextColor(dice));
             const std::size_t before = found_.size();
-            FindLine(free[0], found_);
+            FindLine(last, found_);
             full = found_.size() == before;
         } else {
             full = true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/rules/board_geometry.hpp"
+#include "board/rules/dice.hpp"
 
 namespace marblix {
 namespace {
@@ -130,6 +131,56 @@ TEST(MatchChecker, AllFourAxesThroughOneCell) {
     EXPECT_EQ(group[0], (TileLocation{4, 4}));
     EXPECT_EQ(CalculateScore(33), 15);
     ExpectNear(sPos, BoardGeometry::CellPosition({4, 4}));
+}
+
+// The group and its position by a plain reading: walk each axis both ways from the destination.
+MatchGroup PlainMatch(const MirrorGrid& grid, TileLocation to, BoardPoint& sPos) {
+    MatchGroup group;
+    const MirrorCell want{ItemState::Full, grid.At(to).color};
+    if (want.color == ItemColor::None) return group;
+    const int axes[4][2] = {{-1, 0}, {0, -1}, {-1, -1}, {-1, 1}};
+    int lines = 0;
+    for (const auto& axis : axes) {
+        std::vector<TileLocation> line{to};
+        for (const int sign : {1, -1})
+            for (TileLocation c{to.xCord + sign * axis[0], to.yCord + sign * axis[1]}; IsOnBoard(c) && grid.At(c) == want;
+                 c = {c.xCord + sign * axis[0], c.yCord + sign * axis[1]})
+                line.push_back(c);
+        if (static_cast<int>(line.size()) < GameConfig::MATCHED_COUNT) continue;
+        if (++lines == 1) group.push_back(to);
+        for (std::size_t i = 1; i < line.size(); ++i) group.push_back(line[i]);
+        sPos = Centre(line);
+    }
+    if (lines > 1) sPos = BoardGeometry::CellPosition(to);
+    return group;
+}
+
+// Random boards crowded with two colours, so that lines of every length and crossing lines turn
+// up: the same group in the same order and the same position as the plain reading.
+TEST(MatchChecker, MatchesPlainReadingOnRandomBoards) {
+    Dice random(5150);
+    int withLine = 0, crossing = 0;
+    for (int n = 0; n < 20000; ++n) {
+        MirrorGrid grid;
+        const int share = 30 + n % 60;
+        for (auto& row : grid.cells)
+            for (MirrorCell& cell : row) {
+                const int r = random.Range(0, 100);
+                const auto color = static_cast<ItemColor>(random.Range(0, 2));
+                if (r < share) cell = {ItemState::Full, color};
+                else if (r < share + 10) cell = {ItemState::Half, color};
+            }
+        const TileLocation to{random.Range(0, 9), random.Range(0, 9)};
+        BoardPoint got{7, 7}, expected{7, 7};
+        const MatchGroup group = CheckMatch(grid, to, got);
+        const MatchGroup plain = PlainMatch(grid, to, expected);
+        ASSERT_EQ(ToVector(group), ToVector(plain)) << "board " << n << " cell " << to << "\n" << grid;
+        ExpectNear(got, expected);
+        withLine += !group.empty();
+        crossing += group.size() > 9;
+    }
+    EXPECT_GT(withLine, 1000);
+    EXPECT_GT(crossing, 20);
 }
 
 TEST(MatchChecker, ScoreTable) {

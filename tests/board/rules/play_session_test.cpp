@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace marblix {
@@ -293,6 +295,86 @@ TEST(PlaySession, SameSeedSameGame) {
     EXPECT_GT(a.size(), 10u);
     EXPECT_EQ(a, PlayRandomGame(99));
     EXPECT_NE(a, PlayRandomGame(100));
+}
+
+// The longest run of Full balls of the moved ball's colour through to_ on any axis, after the move.
+int LongestRunAfter(const MirrorGrid& grid, TileLocation from_, TileLocation to_) {
+    const MirrorCell ball = grid.At(from_);
+    int best = 0;
+    for (const auto& [dx, dy] : {std::pair{1, 0}, {0, 1}, {1, 1}, {1, -1}}) {
+        int run = 1;
+        for (const int sign : {1, -1})
+            for (TileLocation c{to_.xCord + sign * dx, to_.yCord + sign * dy};
+                 IsOnBoard(c) && c != from_ && grid.At(c) == ball; c = {c.xCord + sign * dx, c.yCord + sign * dy})
+                ++run;
+        best = std::max(best, run);
+    }
+    return best;
+}
+
+// Seeded games played to their end by a greedy player that also takes moves back now and then.
+// The outcomes were recorded from the rules before they were made faster; any change to the order
+// in which the rules draw their chances, pick free cells or find lines shows here, and would
+// break the promise that a seed deals the same games in the scene and in marblix-sim.
+TEST(PlaySession, SeededGamesKeepTheirDealTurnForTurn) {
+    struct Case {
+        std::uint64_t seed;
+        GameMode mode;
+        int turns, lines, undos, score, coins;
+        float elapsed;
+        const char* board;
+    };
+    const Case cases[] = {
+        {99, GameMode::Normal, 60, 10, 4, 22, 10, 0.0f,
+         "BPGROYBOB\nBGGGOGPYO\nBYGBBBBRP\nBGRRBOYGR\nPBOPYBBBG\nYOGPRGBBO\nYPPORGROP\nOPGYRROPY\nYOBBROYRO\n"},
+        {99, GameMode::Arcade, 60, 10, 4, 22, 10, 3.75f,
+         "BPGROYBOB\nBGGGOGPYO\nBYGBBBBRP\nBGRRBOYGR\nPBOPYBBBG\nYOGPRGBBO\nYPPORGROP\nOPGYRROPY\nYOBBROYRO\n"},
+        {4, GameMode::Normal, 32, 2, 0, 4, 0, 0.0f,
+         "OPBOOYYGB\nPBYOYBOPB\nGBPYPBOBO\nBOPRGOBPR\nGPOYPBBBO\nPGYGYPGRB\nPOORPYORY\nRBYROOYPR\nRBOGYGGPR\n"},
+    };
+    for (const Case& c : cases) {
+        Dice random(c.seed + 1000);
+        PlaySession game(SessionSeed(c.seed, 0), c.mode);
+        game.NewGame();
+        TurnResult result;
+        int turns = 0, lines = 0, undos = 0;
+        for (int turn = 0; turn < 500 && !game.isGameOver; ++turn) {
+            if (c.mode == GameMode::Arcade && game.AdvanceTime(0.25f)) break;
+            if (game.CanUndo() && random.Range(0, 12) == 0) {
+                game.Undo(result);
+                ++undos;
+                continue;
+            }
+            std::vector<TileLocation> full, open;
+            for (int y = 0; y < 9; ++y)
+                for (int x = 0; x < 9; ++x) (game.grid.At({x, y}).IsFull() ? full : open).push_back({x, y});
+            if (full.empty() || open.empty()) break;
+            TileLocation from = full[static_cast<std::size_t>(random.Range(0, static_cast<int>(full.size())))];
+            TileLocation to = open[static_cast<std::size_t>(random.Range(0, static_cast<int>(open.size())))];
+            int bestRun = 0;
+            for (const TileLocation& f : full)
+                for (const TileLocation& t : open) {
+                    const int run = LongestRunAfter(game.grid, f, t);
+                    if (run > bestRun && GetPath(game.grid, f, t)) {
+                        bestRun = run;
+                        from = f;
+                        to = t;
+                    }
+                }
+            game.Move(from, to, result);
+            turns += result.Changed();
+            lines += !result.vanished.empty();
+        }
+        const std::string name = "seed " + std::to_string(c.seed) + " " + std::string(ToString(c.mode));
+        EXPECT_TRUE(game.isGameOver) << name;
+        EXPECT_EQ(turns, c.turns) << name;
+        EXPECT_EQ(lines, c.lines) << name;
+        EXPECT_EQ(undos, c.undos) << name;
+        EXPECT_EQ(game.score, c.score) << name;
+        EXPECT_EQ(game.collectedGold, c.coins) << name;
+        EXPECT_FLOAT_EQ(game.elapsedTime, c.elapsed) << name;
+        EXPECT_EQ(game.grid.ToString(), c.board) << name;
+    }
 }
 
 TEST(PlaySession, UndoTakesBackMovesNewestFirst) {

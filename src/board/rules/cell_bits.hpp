@@ -1,0 +1,152 @@
+#pragma once
+// The board's 81 cells as the bits of one 128-bit word, bit y * 9 + x for column x, row y (the
+// order of MirrorGrid::GetFreeList). Whole-board questions — which cells are free, what a ball can
+// reach — then cost a few word operations instead of a walk over every cell.
+#include <bit>
+#include <cstdint>
+
+#include "board/rules/mirror_grid.hpp"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace marblix {
+
+__extension__ typedef unsigned __int128 CellBits;
+
+namespace cell_bits {
+
+constexpr int kWidth = GameConfig::COLUMN_AMOUNT;
+constexpr CellBits kBoard = (CellBits{1} << GameConfig::CELL_COUNT) - 1;
+constexpr CellBits Column(int x_) {
+    CellBits b = 0;
+    for (int y = 0; y < GameConfig::ROW_AMOUNT; ++y) b |= CellBits{1} << (y * kWidth + x_);
+    return b;
+}
+// Cells that have a neighbour to the left, and to the right.
+constexpr CellBits kHasLeft = kBoard & ~Column(0);
+constexpr CellBits kHasRight = kBoard & ~Column(kWidth - 1);
+
+constexpr int Index(TileLocation location_) { return location_.yCord * kWidth + location_.xCord; }
+constexpr TileLocation Location(int index_) { return {index_ % kWidth, index_ / kWidth}; }
+constexpr CellBits Bit(TileLocation location_) { return CellBits{1} << Index(location_); }
+
+// Set bits of one 64-bit word. Without a popcount instruction in the target, std::popcount is a
+// call into the compiler's runtime; the bit trick below is inline and about as fast.
+constexpr int Count64(std::uint64_t x_) {
+#if defined(__POPCNT__)
+    return std::popcount(x_);
+#else
+    x_ = x_ - ((x_ >> 1) & 0x5555555555555555ull);
+    x_ = (x_ & 0x3333333333333333ull) + ((x_ >> 2) & 0x3333333333333333ull);
+    x_ = (x_ + (x_ >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int>((x_ * 0x0101010101010101ull) >> 56);
+#endif
+}
+
+constexpr int Count(CellBits bits_) {
+    return Count64(static_cast<std::uint64_t>(bits_)) + Count64(static_cast<std::uint64_t>(bits_ >> 64));
+}
+
+// Where the n-th set bit of each byte value lies (8 when the byte has fewer bits).
+struct ByteSelect {
+    std::uint8_t at[256][8]{};
+    constexpr ByteSelect() {
+        for (int v = 0; v < 256; ++v) {
+            int n = 0;
+            for (int b = 0; b < 8; ++b) at[v][b] = 8;
+            for (int b = 0; b < 8; ++b)
+                if (v >> b & 1) at[v][n++] = static_cast<std::uint8_t>(b);
+        }
+    }
+};
+inline constexpr ByteSelect kByteSelect;
+
+// The index of the n_-th set bit, counted from bit 0; n_ must be below Count(bits_).
+constexpr int NthIndex(CellBits bits_, int n_) {
+    auto word = static_cast<std::uint64_t>(bits_);
+    int base = 0;
+    if (const int low = Count64(word); n_ >= low) {
+        n_ -= low;
+        word = static_cast<std::uint64_t>(bits_ >> 64);
+        base = 64;
+    }
+    // Narrow down to the half of the word holding the bit, three times over, then look the byte up.
+    const auto narrow = [&](int width_) {
+        const int below = Count64(word & ((std::uint64_t{1} << width_) - 1));
+        if (n_ >= below) {
+            n_ -= below;
+            word >>= width_;
+            base += width_;
+        }
+    };
+    narrow(32);
+    narrow(16);
+    narrow(8);
+    return base + kByteSelect.at[word & 0xFF][n_];
+}
+
+// Cells holding exactly `cell_` (size and colour).
+inline CellBits CellsEqual(const MirrorGrid& grid_, MirrorCell cell_) {
+    static_assert(sizeof(MirrorCell) == 2 && sizeof(MirrorGrid) == 2 * GameConfig::CELL_COUNT,
+                  "the grid is read as 81 two-byte cells in row order");
+    const auto* raw = reinterpret_cast<const unsigned char*>(grid_.cells.data());
+    const auto want = static_cast<std::uint16_t>(static_cast<unsigned char>(cell_.itemState) |
+                                                 static_cast<unsigned char>(cell_.color) << 8);
+    CellBits bits = 0;
+    int i = 0;
+#if defined(__SSE2__)
+    // Sixteen cells at a time: compare as 16-bit lanes, narrow to bytes, one bit per cell.
+    const __m128i key = _mm_set1_epi16(static_cast<short>(want));
+    for (; i + 16 <= GameConfig::CELL_COUNT; i += 16) {
+        const __m128i a = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(raw + 2 * i)), key);
+        const __m128i b = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(raw + 2 * i + 16)), key);
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(a, b)));
+        bits |= CellBits{mask} << i;
+    }
+#endif
+    for (; i < GameConfig::CELL_COUNT; ++i) {
+        const auto value = static_cast<std::uint16_t>(raw[2 * i] | raw[2 * i + 1] << 8);
+        bits |= CellBits{value == want} << i;
+    }
+    return bits;
+}
+
+// Cells holding a ball of the given size, whatever its colour.
+inline CellBits CellsOfSize(const MirrorGrid& grid_, ItemState state_) {
+    const auto* raw = reinterpret_cast<const unsigned char*>(grid_.cells.data());
+    const auto want = static_cast<unsigned char>(state_);
+    CellBits bits = 0;
+    int i = 0;
+#if defined(__SSE2__)
+    // The size is the low byte of each cell: compare whole lanes after masking the colour off.
+    const __m128i key = _mm_set1_epi16(want);
+    const __m128i low = _mm_set1_epi16(0x00FF);
+    for (; i + 16 <= GameConfig::CELL_COUNT; i += 16) {
+        const __m128i a = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(raw + 2 * i)), low);
+        const __m128i b = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(raw + 2 * i + 16)), low);
+        const auto mask = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_packs_epi16(_mm_cmpeq_epi16(a, key), _mm_cmpeq_epi16(b, key))));
+        bits |= CellBits{mask} << i;
+    }
+#endif
+    for (; i < GameConfig::CELL_COUNT; ++i) bits |= CellBits{raw[2 * i] == want} << i;
+    return bits;
+}
+
+// Every cell connected to seed_ through cells of open_ (a Full ball blocks, so open_ is usually
+// the cells without one); the seed itself is always in the answer.
+constexpr CellBits Reach(CellBits seed_, CellBits open_) {
+    CellBits reach = seed_;
+    for (;;) {
+        const CellBits grown = reach | ((((reach << 1) & kHasLeft) | ((reach >> 1) & kHasRight) |
+                                         (reach << kWidth) | (reach >> kWidth)) &
+                                        open_);
+        if (grown == reach) return reach;
+        reach = grown;
+    }
+}
+
+}  // namespace cell_bits
+}  // namespace marblix
