@@ -4,6 +4,16 @@
 
 namespace marblix {
 
+namespace {
+DataFolderProblem Unwritable(const std::string& folder, const std::string& why) {
+    DataFolderProblem p;
+    p.kind = DataFolderProblem::Kind::Unwritable;
+    p.title = "CANNOT SAVE";
+    p.text = "The data folder " + folder + " cannot be written (" + why + "). Nothing you earn would be kept.";
+    return p;
+}
+}  // namespace
+
 DataFolderProblem OpenDataFolder(const std::string& folder, engine::DataFolderLock& lock) {
     DataFolderProblem p;
     const engine::DataFolderLock::Outcome locked = lock.Acquire(folder);
@@ -23,16 +33,14 @@ DataFolderProblem OpenDataFolder(const std::string& folder, engine::DataFolderLo
                  "). It is left exactly as it is; fix its permissions and start again.";
         return p;
     }
-    std::string why;
-    if (locked == engine::DataFolderLock::Outcome::Unavailable) why = lock.error();
-    else store.Save(&why);  // a real write of the store: proves the folder takes writes now
-    if (!why.empty()) {
-        p.kind = DataFolderProblem::Kind::Unwritable;
-        p.title = "CANNOT SAVE";
-        p.text = "The data folder " + folder + " cannot be written (" + why +
-                 "). Nothing you earn would be kept.";
-    }
+    if (locked == engine::DataFolderLock::Outcome::Unavailable) return Unwritable(folder, lock.error());
     return p;
+}
+
+DataFolderProblem ProveDataFolderWritable(const std::string& folder) {
+    std::string why;
+    engine::PreferenceStore::Shared().Save(&why);  // a real write of the store: proves the folder takes writes now
+    return why.empty() ? DataFolderProblem{} : Unwritable(folder, why);
 }
 
 }  // namespace marblix

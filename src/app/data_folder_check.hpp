@@ -21,4 +21,9 @@ struct DataFolderProblem {
 // game holds the folder, the store stays in memory and the folder is not touched.
 DataFolderProblem OpenDataFolder(const std::string& folder, engine::DataFolderLock& lock);
 
+// After OpenDataFolder found no problem: a real write of the store proves the folder takes writes now.
+// It waits on the disk (a file flushed, renamed, the folder flushed: 5-15 ms), so the game runs it
+// beside opening its window; nothing else may use the store until it returns.
+DataFolderProblem ProveDataFolderWritable(const std::string& folder);
+
 }  // namespace marblix

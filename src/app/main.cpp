@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <optional>
 #include <iostream>
 #include <sstream>
@@ -139,15 +140,21 @@ int main(int argc, char** argv) {
 
     engine::Device::SetDataFolder(dataDir.empty() ? engine::Device::DefaultDataFolder() : dataDir);
     engine::DataFolderLock folderLock;
-    const marblix::DataFolderProblem problem = marblix::OpenDataFolder(engine::Device::dataFolder(), folderLock);
-    if (problem) {
+    marblix::DataFolderProblem problem = marblix::OpenDataFolder(engine::Device::dataFolder(), folderLock);
+    // The write proof waits on the disk; the window opens meanwhile (nothing below touches the store
+    // until it is joined).
+    std::future<marblix::DataFolderProblem> writeProof;
+    if (!problem)
+        writeProof = std::async(std::launch::async, [] { return marblix::ProveDataFolderWritable(engine::Device::dataFolder()); });
+    auto reportProblem = [&] {
+        if (!problem) return true;
         engine::Log::Error("[DataFolder] Start ---> " + problem.text);
         // Without a window nobody could read a notice or choose to play on: stop here.
-        if (headless) {
-            std::cerr << "marblix: " << problem.text << "\n";
-            return 1;
-        }
-    }
+        if (!headless) return true;
+        std::cerr << "marblix: " << problem.text << "\n";
+        return false;
+    };
+    if (!reportProblem()) return 1;
     if (seedOpt->count() > 0) engine::Random::Shared().Seed(seed);
     else engine::Random::Shared().Seed(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 
@@ -175,7 +182,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     bo.rendererRequestedBy = rendererArg.empty() ? "setting display.renderer" : "--renderer";
-    if (!backend->Init(bo, &err)) {
+    const bool backendUp = backend->Init(bo, &err);
+    if (writeProof.valid()) {
+        problem = writeProof.get();
+        if (!reportProblem()) return 1;
+    }
+    if (!backendUp) {
         std::cerr << "marblix: " << err << "\n";
         if (!headless) std::cerr << "marblix: without a display, try xvfb-run, or --headless with --screenshot\n";
         return 1;

@@ -3,7 +3,9 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstdlib>
+#include <future>
 #include <map>
+#include <mutex>
 
 #include "platform/sys/log.hpp"
 
@@ -27,24 +29,44 @@ std::string Match(const std::string& pattern) {
     FcPatternDestroy(pat);
     return path;
 }
-}  // namespace
 
-std::string LocateFont(const std::string& pattern) {
+std::string Find(const std::string& pattern) {
+    std::string path = Match(pattern);
+    if (path.empty()) path = Match("sans:bold");
+    if (path.empty()) Log::Error("Font ---> none found for " + pattern);
+    return path;
+}
+
+struct Lookups {
+    std::mutex guard;
+    std::map<std::string, std::shared_future<std::string>> byPattern;
+};
+
+Lookups& State() {
     // fontconfig keeps its configuration and caches for the whole run; hand them back at exit so the
-    // leak checker sees a clean exit and real leaks stand out.
+    // leak checker sees a clean exit and real leaks stand out. Registered before the lookups exist, so
+    // it runs after they are gone (a lookup still running is waited for first).
     static const bool finaliseAtExit = [] {
-        FcInit();
         std::atexit([] { FcFini(); });
         return true;
     }();
     (void)finaliseAtExit;
-    static std::map<std::string, std::string> cache;
-    if (auto it = cache.find(pattern); it != cache.end()) return it->second;
-    std::string path = Match(pattern);
-    if (path.empty()) path = Match("sans:bold");
-    if (path.empty()) Log::Error("Font ---> none found for " + pattern);
-    cache[pattern] = path;
-    return path;
+    static Lookups lookups;
+    return lookups;
 }
+
+std::shared_future<std::string> Lookup(const std::string& pattern, std::launch how) {
+    Lookups& s = State();
+    const std::lock_guard<std::mutex> hold(s.guard);
+    auto it = s.byPattern.find(pattern);
+    if (it == s.byPattern.end())
+        it = s.byPattern.emplace(pattern, std::async(how, [pattern] { return Find(pattern); }).share()).first;
+    return it->second;
+}
+}  // namespace
+
+std::string LocateFont(const std::string& pattern) { return Lookup(pattern, std::launch::deferred).get(); }
+
+void LocateFontSoon(const std::string& pattern) { Lookup(pattern, std::launch::async); }
 
 }  // namespace engine

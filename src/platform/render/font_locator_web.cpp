@@ -5,4 +5,6 @@ namespace engine {
 
 std::string LocateFont(const std::string&) { return "/assets/fonts/Quicksand-Bold.ttf"; }
 
+void LocateFontSoon(const std::string&) {}
+
 }  // namespace engine
