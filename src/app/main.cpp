@@ -26,6 +26,7 @@
 #include "platform/core/world.hpp"
 #include "platform/script/input_script.hpp"
 #include "platform/script/script_player.hpp"
+#include "platform/net/curl_global.hpp"
 #include "platform/net/http.hpp"
 #include "platform/net/texture_download.hpp"
 #include "platform/widgets/event_system.hpp"
@@ -203,6 +204,8 @@ int main(int argc, char** argv) {
         script->padButton = [&virtualPad](engine::PadButton b, bool down) { virtualPad->SetButton(b, down); };
         script->padStick = [&virtualPad](float x, float y) { virtualPad->SetLeftStick(x, y); };
     }
+    // libcurl loads once the first frame is up, not beside it.
+    if (!headless) engine::PutOffCurl();
     engine::Application::SetOpenUrlEnabled(!headless);
     if (headless)
         engine::AudioDevice::OpenSilent();
@@ -242,6 +245,7 @@ int main(int argc, char** argv) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mainStart).count();
         // The icon is a rasterised picture: drawn after the first frame, not before it.
         backend->SetWindowIcon(marblix::AppIconSvg(128));
+        engine::LoadCurlSoon();
     });
     engine::DropTextureDecodes();
     engine::Renderer::SetCurrent(nullptr);

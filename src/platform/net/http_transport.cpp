@@ -1,19 +1,23 @@
-// libcurl's multi interface, advanced without blocking once a frame.
+// libcurl's multi interface, advanced without blocking once a frame; libcurl itself is loaded on a
+// thread when the first transport is made, and transfers asked for meanwhile wait in line.
 #include "platform/net/http_transport.hpp"
 
 #include <curl/curl.h>
 
 #include <algorithm>
-
+#include <optional>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/net/curl_global.hpp"
+#include "platform/net/curl_api.hpp"
 
 namespace engine {
 namespace {
 
 struct Transfer {
+    const CurlApi* curl = nullptr;
     HttpTransferId id = 0;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
@@ -27,8 +31,8 @@ struct Transfer {
     Transfer& operator=(const Transfer&) = delete;
     // The easy handle must already be out of the multi handle.
     ~Transfer() {
-        if (easy) curl_easy_cleanup(easy);
-        curl_slist_free_all(headers);
+        if (easy) curl->easyCleanup(easy);
+        curl->slistFreeAll(headers);
     }
 };
 
@@ -49,59 +53,60 @@ HttpResult Failure(std::string error) {
     return result;
 }
 
+// A transfer asked for while libcurl was still loading.
+struct Queued {
+    HttpTransferId id = 0;
+    std::string url;
+    std::optional<std::string> form;
+    long totalTimeoutMs = 0;
+};
+
 class CurlTransport : public HttpTransport {
 public:
-    explicit CurlTransport(HttpOptions o) : options_(std::move(o)) {
-        setupError_ = EnsureCurlGlobalInit();
-        if (setupError_.empty()) {
-            multi_ = curl_multi_init();
-            if (!multi_) setupError_ = "libcurl could not create a transfer group";
-        }
-    }
+    explicit CurlTransport(HttpOptions o) : options_(std::move(o)) { LoadCurlWhenNeeded(); }
 
     ~CurlTransport() override {
         CancelAll();
-        if (multi_) curl_multi_cleanup(multi_);
+        if (multi_) curl_->multiCleanup(multi_);
     }
 
     void Start(HttpTransferId id, const std::string& url, const std::string* form, long totalTimeoutMs) override {
-        auto fail = [&](std::string error) { failedAtStart_.emplace_back(id, Failure(std::move(error))); };
-        if (!setupError_.empty()) return fail(setupError_);
-        auto transfer = std::make_unique<Transfer>();
-        transfer->id = id;
-        transfer->maxBody = options_.maxBodyBytes;
-        transfer->easy = curl_easy_init();
-        if (!transfer->easy) return fail("libcurl could not create a transfer");
-        if (const CURLcode rc = Configure(*transfer, url, form, totalTimeoutMs); rc != CURLE_OK) return fail(curl_easy_strerror(rc));
-        if (const CURLMcode mc = curl_multi_add_handle(multi_, transfer->easy); mc != CURLM_OK)
-            return fail(curl_multi_strerror(mc));
-        running_.emplace(id, std::move(transfer));
+        // Until libcurl is there, transfers wait in line; they start, in order, on the first Advance after.
+        if (!queued_.empty() || !Ready()) {
+            queued_.push_back({id, url, form ? std::optional<std::string>(*form) : std::nullopt, totalTimeoutMs});
+            return;
+        }
+        Begin(id, url, form, totalTimeoutMs);
     }
 
     void Advance(HttpFinished& finished) override {
+        if (!queued_.empty() && Ready()) {
+            for (const Queued& q : queued_) Begin(q.id, q.url, q.form ? &*q.form : nullptr, q.totalTimeoutMs);
+            queued_.clear();
+        }
         for (auto& f : failedAtStart_) finished.push_back(std::move(f));
         failedAtStart_.clear();
         if (running_.empty()) return;
         int stillRunning = 0;
-        if (const CURLMcode mc = curl_multi_perform(multi_, &stillRunning); mc != CURLM_OK) {
+        if (const CURLMcode mc = curl_->multiPerform(multi_, &stillRunning); mc != CURLM_OK) {
             // The group itself is broken: end every transfer rather than leave them waiting forever.
             for (auto& [id, transfer] : running_) {
-                curl_multi_remove_handle(multi_, transfer->easy);
-                finished.emplace_back(id, Failure(curl_multi_strerror(mc)));
+                curl_->multiRemoveHandle(multi_, transfer->easy);
+                finished.emplace_back(id, Failure(curl_->multiStrerror(mc)));
             }
             running_.clear();
             return;
         }
         int queued = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi_, &queued)) {
+        while (CURLMsg* msg = curl_->multiInfoRead(multi_, &queued)) {
             if (msg->msg != CURLMSG_DONE) continue;
             CURL* easy = msg->easy_handle;
             const CURLcode code = msg->data.result;  // msg is invalid once the handle is removed
             void* owner = nullptr;
-            curl_easy_getinfo(easy, CURLINFO_PRIVATE, &owner);
+            curl_->easyGetinfo(easy, CURLINFO_PRIVATE, &owner);
             auto& transfer = *static_cast<Transfer*>(owner);
             HttpResult result = Outcome(transfer, code);
-            curl_multi_remove_handle(multi_, easy);
+            curl_->multiRemoveHandle(multi_, easy);
             const HttpTransferId id = transfer.id;
             finished.emplace_back(id, std::move(result));
             running_.erase(id);
@@ -110,24 +115,56 @@ public:
 
     void Cancel(HttpTransferId id) override {
         if (auto it = running_.find(id); it != running_.end()) {
-            curl_multi_remove_handle(multi_, it->second->easy);
+            curl_->multiRemoveHandle(multi_, it->second->easy);
             running_.erase(it);
         }
         std::erase_if(failedAtStart_, [id](const auto& f) { return f.first == id; });
+        std::erase_if(queued_, [id](const Queued& q) { return q.id == id; });
     }
 
     void CancelAll() override {
-        for (auto& [id, transfer] : running_) curl_multi_remove_handle(multi_, transfer->easy);
+        for (auto& [id, transfer] : running_) curl_->multiRemoveHandle(multi_, transfer->easy);
         running_.clear();
         failedAtStart_.clear();
+        queued_.clear();
     }
 
 private:
+    // True once libcurl has either come (with a transfer group made) or failed to: from then on
+    // transfers start, or fail with the reason, at once.
+    bool Ready() {
+        if (curl_ || !setupError_.empty()) return true;
+        if (const CurlApi* api = CurlIfReady()) {
+            multi_ = api->multiInit();
+            if (!multi_) setupError_ = "libcurl could not create a transfer group";
+            else curl_ = api;
+            return true;
+        }
+        setupError_ = CurlFailure();
+        return !setupError_.empty();
+    }
+
+    void Begin(HttpTransferId id, const std::string& url, const std::string* form, long totalTimeoutMs) {
+        auto fail = [&](std::string error) { failedAtStart_.emplace_back(id, Failure(std::move(error))); };
+        if (!setupError_.empty()) return fail(setupError_);
+        auto transfer = std::make_unique<Transfer>();
+        transfer->curl = curl_;
+        transfer->id = id;
+        transfer->maxBody = options_.maxBodyBytes;
+        transfer->easy = curl_->easyInit();
+        if (!transfer->easy) return fail("libcurl could not create a transfer");
+        if (const CURLcode rc = Configure(*transfer, url, form, totalTimeoutMs); rc != CURLE_OK)
+            return fail(curl_->easyStrerror(rc));
+        if (const CURLMcode mc = curl_->multiAddHandle(multi_, transfer->easy); mc != CURLM_OK)
+            return fail(curl_->multiStrerror(mc));
+        running_.emplace(id, std::move(transfer));
+    }
+
     CURLcode Configure(Transfer& t, const std::string& url, const std::string* form, long ownTimeoutMs) const {
         const long total = ownTimeoutMs > 0 ? ownTimeoutMs : options_.totalTimeoutMs;
         CURLcode rc = CURLE_OK;
         auto set = [&](CURLoption option, auto value) {
-            if (rc == CURLE_OK) rc = curl_easy_setopt(t.easy, option, value);
+            if (rc == CURLE_OK) rc = curl_->easySetopt(t.easy, option, value);
         };
         set(CURLOPT_URL, url.c_str());
         // Addresses come from settings and from answers of other servers: never file:, ftp: and the like.
@@ -152,7 +189,7 @@ private:
         if (rc != CURLE_OK) return rc;
         for (const char* line : {"Content-Type: application/x-www-form-urlencoded",
                                  "Expect:"}) {  // no 100-continue round trip before larger bodies
-            curl_slist* list = curl_slist_append(t.headers, line);
+            curl_slist* list = curl_->slistAppend(t.headers, line);
             if (!list) return CURLE_OUT_OF_MEMORY;
             t.headers = list;
         }
@@ -164,20 +201,22 @@ private:
 
     HttpResult Outcome(Transfer& t, CURLcode code) const {
         long status = 0;
-        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+        curl_->easyGetinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
         if (code == CURLE_OK) return FinishedAnswer(status, std::move(t.body));
         HttpResult result;
         result.status = static_cast<int>(status);
         if (t.tooLarge)
             result.error = "The answer is larger than " + std::to_string(options_.maxBodyBytes) + " bytes";
         else
-            result.error = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(code);
+            result.error = t.errorBuffer[0] ? t.errorBuffer : curl_->easyStrerror(code);
         result.body = std::move(t.body);
         return result;
     }
 
     HttpOptions options_;
+    const CurlApi* curl_ = nullptr;  // set once libcurl is loaded and the group made
     CURLM* multi_ = nullptr;
+    std::vector<Queued> queued_;
     std::string setupError_;  // when set, every transfer fails with it
     std::unordered_map<HttpTransferId, std::unique_ptr<Transfer>> running_;
     HttpFinished failedAtStart_;
