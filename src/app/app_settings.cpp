@@ -14,9 +14,9 @@ std::map<std::string, std::string> DefaultSettings() {
     };
 }
 
-void ApplyLaunchOptions(bool resume) {
+void ApplyLaunchOptions(engine::World& world, bool resume) {
     // The play scene sets the mode itself, so resuming needs only the flag the board reads at start.
-    if (resume) GameManager::instance()->loadSavedGame = true;
+    if (resume) GameManager::Place(world).loadSavedGame = true;
 }
 
 }  // namespace marblix

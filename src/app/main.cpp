@@ -226,7 +226,7 @@ int main(int argc, char** argv) {
     // Another game's folder is not touched at all, not even for the player record.
     if (problem.kind != marblix::DataFolderProblem::Kind::InUse) marblix::OnWorldCreated(world);
     marblix::BackKeyHandler::Install(world);
-    marblix::ApplyLaunchOptions(resume);
+    marblix::ApplyLaunchOptions(world, resume);
     marblix::SetBootTarget(scene);
     if (problem) marblix::SetStartupNotice(problem.title, problem.text, problem.canPlayWithoutSaving());
     engine::SceneManager::LoadScene(problem ? "Notice" : "Boot");

@@ -32,8 +32,7 @@
 namespace marblix {
 
 BaseGrid* BaseGrid::Live() {
-    engine::World* w = engine::World::Current();
-    GridManager* manager = w ? w->FindObjectOfType<GridManager>() : nullptr;
+    GridManager* manager = GridManager::instance();
     return manager ? manager->GetGrid() : nullptr;
 }
 

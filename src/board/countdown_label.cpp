@@ -20,13 +20,11 @@ const engine::Color kBonus = engine::Color::Hex(0x7CFF9B);
 }  // namespace
 
 void CountdownLabel::Start() {
-    _timer.Reset(world().FindObjectOfType<ArcadeTimer>());
-    if (ArcadeTimer* timer = _timer.Get()) Show(timer->remainingTime());
+    if (ArcadeTimer* timer = ArcadeTimer::instance()) Show(timer->remainingTime());
 }
 
 void CountdownLabel::Update() {
-    if (!_timer) _timer.Reset(world().FindObjectOfType<ArcadeTimer>());
-    ArcadeTimer* timer = _timer.Get();
+    ArcadeTimer* timer = ArcadeTimer::instance();
     if (!timer) return;
     const float remaining = timer->remainingTime();
     // Time given back shows as it is given; the clock's own ticks only ever take time away.

@@ -1,7 +1,6 @@
 #pragma once
 // The Arcade countdown in numbers: the whole seconds left on the bar, red in the last ten, and a
 // "+5 s" that rises from it whenever a line gives time back.
-#include "board/arcade_timer.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/handle.hpp"
 
@@ -33,7 +32,6 @@ private:
     int _shown = -1;
     bool _warning = false;
     float _lastRemaining = -1;
-    engine::Handle<ArcadeTimer> _timer;
 };
 
 }  // namespace marblix

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/grid_manager.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/world.hpp"
 #include "platform/widgets/text.hpp"
@@ -9,8 +10,7 @@
 namespace marblix {
 
 void TutorialCaption::Update() {
-    if (!_grids) _grids.Reset(world().FindObjectOfType<GridManager>());
-    GridManager* grids = _grids.Get();
+    GridManager* grids = GridManager::instance();
     const BaseGrid* grid = grids ? grids->GetGrid() : nullptr;
     int step = -1;
     if (grid && grid->isTutorial() && grid->currentStep() >= 0 && grid->currentStep() < BaseGrid::TUTORIAL_LAST_STEP)

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "board/base_grid.hpp"
-#include "board/grid_manager.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/handle.hpp"
 
@@ -34,7 +33,6 @@ public:
 
 private:
     int _shownStep = -2;  // -2: not looked yet; -1: no line
-    engine::Handle<GridManager> _grids;
 };
 
 }  // namespace marblix

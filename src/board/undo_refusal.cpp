@@ -26,8 +26,7 @@ UndoRefusal WhyNoUndo(const BaseGrid& grid_) {
 }
 
 bool RequestUndo() {
-    engine::World* w = engine::World::Current();
-    GridManager* grids = w ? w->FindObjectOfType<GridManager>() : nullptr;
+    GridManager* grids = GridManager::instance();
     BaseGrid* grid = grids ? grids->GetGrid() : nullptr;
     if (!grid) return false;
     switch (WhyNoUndo(*grid)) {

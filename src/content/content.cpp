@@ -29,9 +29,9 @@ void RegisterContent() {
     RegisterScenes();
 }
 
-void OnWorldCreated(engine::World&) {
+void OnWorldCreated(engine::World& world) {
     // Makes sure a player record exists before any screen reads a balance.
-    DataManager::instance();
+    DataManager::Place(world);
 }
 
 float WorldPixelsPerUnit() {

@@ -9,6 +9,7 @@
 #include "platform/sys/atomic_file.hpp"
 #include "platform/sys/device.hpp"
 #include "platform/sys/log.hpp"
+#include "service/network_api_manager.hpp"
 #include "ui/global_data.hpp"
 
 namespace marblix {
@@ -36,6 +37,8 @@ std::string LocalPlayerId() {
 
 void DataManager::Awake() {
     if (!KeepAcrossScenes(*this)) return;
+    // The record's synchronisation talks to the service through this client, from its first Start.
+    NetworkApiManager::Place(world());
     // A new DataManager is a new run: it identifies and reconciles afresh.
     IsSynchronized = false;
     // Readers get a record from the first frame; start-up decides whether it is kept.

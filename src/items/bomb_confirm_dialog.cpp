@@ -38,7 +38,7 @@ void BombConfirmDialog::Initialize(DialogParamsPtr dialogParams_) {
 void BombConfirmDialog::WalkIn() {
     // Both free bombs of this game are gone and nothing else can clear room: the game is over.
     if (_type != ConfirmType::WatchAds || _gaveWay) return;
-    if (GUIManager_Main::instance()->rewardCount > 0) return;
+    if (const GUIManager_Main* hud = GUIManager_Main::instance(); hud && hud->rewardCount > 0) return;
     _gaveWay = true;
     DialogManager::Show(DialogIndex::GameOver);
 }
@@ -67,7 +67,7 @@ void BombConfirmDialog::OnOKBtn() {
             d->PlayClose([] {
                 engine::Log::Info("Give 1 bomb to player");
                 DialogManager::Hide();
-                GUIManager_Main::instance()->GiveBombAsReward();
+                if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->GiveBombAsReward();
             });
         };
         auto failed = [self, wasMuted] {

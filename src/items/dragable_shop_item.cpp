@@ -206,7 +206,7 @@ bool DragableShopItem::DoItemExecution() {
     PlayStrikeSound();
     // The turn and its charge are kept together, before any of it is shown.
     grid->CommitTurn(pendingResult, ChargeFor(id, stock), id);
-    if (GUIManager_Main* hud = world().FindObjectOfType<GUIManager_Main>()) hud->RefreshCountingUI();
+    if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->RefreshCountingUI();
     return true;
 }
 

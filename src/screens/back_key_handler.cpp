@@ -43,21 +43,23 @@ void CloseTopView(engine::Component* view_) {
 
 void AskToQuit() {
     DialogManager* dialogs = DialogManager::instance();
+    if (!dialogs) return;
     dialogs->dialogDictionary.emplace(DialogIndex::QuitConfirm, kQuitConfirmTemplatePath);
     DialogManager::Show(DialogIndex::QuitConfirm);
 }
 
 // A chosen ball is let go before the pause menu opens, as a press beside the board would.
-bool DeselectBall(engine::World& world_) {
-    GridManager* grids = world_.FindObjectOfType<GridManager>();
+bool DeselectBall() {
+    GridManager* grids = GridManager::instance();
     BaseGrid* grid = grids ? grids->GetGrid() : nullptr;
     return grid && grid->Deselect();
 }
 
 // The pause menu, under the same rule as the HUD's settings button: never during the guided game.
-void OpenPauseMenu(engine::World& world_) {
-    if (GameManager::instance()->state != GameState::Playing) return;
-    GridManager* grids = world_.FindObjectOfType<GridManager>();
+void OpenPauseMenu() {
+    const GameManager* game = GameManager::instance();
+    if (!game || game->state != GameState::Playing) return;
+    GridManager* grids = GridManager::instance();
     BaseGrid* grid = grids ? grids->GetGrid() : nullptr;
     if (!grid || grid->isTutorial()) return;
     DialogManager::Show(DialogIndex::SettingDialog);
@@ -100,8 +102,8 @@ void BackKeyHandler::OnBackKey() {
         AskToQuit();
     else if (BoardCursor* cursor = BoardCursor::Current(); cursor && cursor->Cancel())
         return;  // a board tool (an item picked by key) was put away
-    else if (!DeselectBall(*world))
-        OpenPauseMenu(*world);
+    else if (!DeselectBall())
+        OpenPauseMenu();
 }
 
 }  // namespace marblix

@@ -93,6 +93,7 @@ void GUIManager_Home::OnPlayerBadgeClick() {
     if (data && data->playerData && data->playerData->fbID && !data->playerData->fbID->empty()) return;
     RaiseSound(SoundCue::ButtonPressed);
     DialogManager* dialogs = DialogManager::instance();
+    if (!dialogs) return;
     dialogs->dialogDictionary.emplace(DialogIndex::LoginFacebook, kLoginFacebookTemplatePath);
     DialogManager::Show(DialogIndex::LoginFacebook);
 }

@@ -61,7 +61,7 @@ void SettingDialog::OnSymbolsBtnClick() {
     ShowOffIcon(gameObject().Find(SYMBOLS_BTN_PATH), !ColorSymbolsEnabled());
     BallLook::RefreshAllSymbols(world());
     // The announced colours in the tray carry the marks too, at once.
-    if (GUIManager_Main* hud = world().FindObjectOfType<GUIManager_Main>()) hud->RefreshNextColors(hud->shownColors());
+    if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->RefreshNextColors(hud->shownColors());
 }
 
 void SettingDialog::Leave(Action<> continuation_, bool advert_) {
@@ -82,9 +82,8 @@ void SettingDialog::OnHomeBtnClick() {
         engine::Time::SetTimeScale(1);
         RaiseSound(SoundCue::ButtonPressed);
         PlayClose([] {
-            // Found, not made: a scene without a board has nothing to save.
-            engine::World* world = engine::World::Current();
-            if (GridManager* grids = world ? world->FindObjectOfType<GridManager>() : nullptr)
+            // A scene without a board has nothing to save.
+            if (GridManager* grids = GridManager::instance())
                 if (BaseGrid* grid = grids->GetGrid()) grid->SaveCurrentGame();
             DataManager::instance()->SavePlayerData();
             UpdatePlayerDataOnServer(GameManager::instance()->mode, 0);

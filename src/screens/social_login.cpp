@@ -10,17 +10,8 @@
 
 namespace marblix {
 
-namespace {
-
-GUIManager_Home* Home() {
-    engine::World* w = engine::World::Current();
-    return w ? w->FindObjectOfType<GUIManager_Home>() : nullptr;
-}
-
-}  // namespace
-
 void SetHomeBusy(bool on) {
-    GUIManager_Home* home = Home();
+    GUIManager_Home* home = GUIManager_Home::instance();
     if (engine::GameObject* busy = home ? home->loading.Get() : nullptr) busy->SetActive(on);
 }
 
@@ -42,7 +33,7 @@ void LoginAndLinkAccount(FriendsRanking ranking) {
             engine::Log::Info("Facebook Sync ---> DONE!");
             SetHomeBusy(false);
             // The picture may have come (or failed) before the id was known: show it or ask again.
-            if (GUIManager_Home* home = Home()) home->ActiveFbAvatar();
+            if (GUIManager_Home* home = GUIManager_Home::instance()) home->ActiveFbAvatar();
         };
         auto failed = [] {
             engine::Log::Info("Facebook Sync ---> FAILED!");

@@ -34,19 +34,19 @@ struct TransferGuard {
 
 }  // namespace
 
-HTTPRequest* HTTPRequest::instance() {
+HTTPRequest* HTTPRequest::MakeCarrier() {
     engine::World* w = engine::World::Current();
     if (!w) return nullptr;
     return w->CreateObject("[HTTPRequest]")->AddComponent<HTTPRequest>();
 }
 
 void HTTPRequest::Send(std::shared_ptr<URLRequest> requestHandler, std::string method) {
-    if (HTTPRequest* sender = instance()) sender->Request(std::move(requestHandler), std::move(method));
+    if (HTTPRequest* sender = MakeCarrier()) sender->Request(std::move(requestHandler), std::move(method));
 }
 
 void HTTPRequest::Request(std::shared_ptr<URLRequest> requestHandler, std::string method) {
     engine::Component* host = this;
-    if (DataManager::IsInstanceValid()) host = DataManager::instance();
+    if (DataManager* data = DataManager::instance()) host = data;
     host->StartRoutine(_Request(std::move(requestHandler), std::move(method),
                                 engine::Handle<engine::GameObject>(&gameObject())));
 }

@@ -18,14 +18,14 @@ class URLRequest;
 
 class HTTPRequest : public engine::Component {
 public:
-    // A new "[HTTPRequest]" object with this component, on every access.
-    static HTTPRequest* instance();
     static void Send(std::shared_ptr<URLRequest> requestHandler, std::string method);
 
     // Starts the transfer's routine (on the DataManager object; on this one when there is none).
     void Request(std::shared_ptr<URLRequest> requestHandler, std::string method);
 
 private:
+    // A new "[HTTPRequest]" object with this component for one transfer (a maker, not a lookup).
+    static HTTPRequest* MakeCarrier();
     // Static: the routine outlives this component when the scene that held it goes.
     static engine::Routine _Request(std::shared_ptr<URLRequest> requestHandler, std::string method,
                                     engine::Handle<engine::GameObject> carrier);

@@ -26,12 +26,6 @@ using engine::SocialSdk;
 
 constexpr const char* kDefaultSharePicture = "https://prismora.io/image/Iconshare.png";
 
-// The Home screen when one is up; never makes one.
-GUIManager_Home* Home() {
-    engine::World* w = engine::World::Current();
-    return w ? w->FindObjectOfType<GUIManager_Home>() : nullptr;
-}
-
 std::string SignedInUserId() {
     auto token = SocialSdk::CurrentAccessToken();
     return token ? token->userId : std::string();
@@ -109,7 +103,7 @@ void FacebookManager::Login(Action<std::vector<std::string>> onLoginSuccess_) {
 
 void FacebookManager::AuthCallback(const engine::SocialLoginResult&) {
     if (!SocialSdk::IsLoggedIn()) {
-        if (GUIManager_Home* home = Home())
+        if (GUIManager_Home* home = GUIManager_Home::instance())
             if (engine::GameObject* busy = home->loading.Get()) busy->SetActive(false);
         Log::Info("User cancelled login");
         return;
@@ -175,7 +169,7 @@ engine::Routine FacebookManager::LoadAvatarProcess(std::string url_) {
     auto download = StartDownload(url_);
     co_await engine::WaitUntil([download] { return download->done; });
     if (download->texture) avatar = PictureSprite(download->texture);
-    if (GUIManager_Home* home = Home()) home->ActiveFbAvatar();
+    if (GUIManager_Home* home = GUIManager_Home::instance()) home->ActiveFbAvatar();
 }
 
 void FacebookManager::GetPictureByUserID(const std::string& id, LoadPictureCallback callback, int width) {

@@ -8,7 +8,7 @@
 namespace marblix {
 
 bool InputGate::ScreenBusy() {
-    if (TransitionView::IsInstanceValid() && TransitionView::instance()->IsTransitioning()) return true;
+    if (const TransitionView* t = TransitionView::instance(); t && t->IsTransitioning()) return true;
     return engine::AdsSdk::showingFullScreen() != nullptr;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
-// Base of the game's managers: one live instance per type, found or made on first use.
+// Base of the game's managers: one live instance per type. Looking one up never makes one: the
+// scene builders place the managers their scene needs (Place), and a lookup where none lives
+// answers none.
 #include <string>
 #include <string_view>
 
@@ -25,20 +27,24 @@ std::string ShortTypeName() {
 template <class T>
 class SingletonMono : public engine::Component {
 public:
-    // The stored instance while its object lives; else an active one in the loaded scenes;
-    // else a new object "[@TypeName]" carrying a T.
+    // The stored instance while its object lives; else an active one in the loaded scenes; else
+    // none. A stored instance whose object was destroyed counts as unset, so after a scene change
+    // the next lookup finds the new scene's one.
     static T* instance() {
         if (T* t = stored_.Get()) return t;
         engine::World* w = engine::World::Current();
         if (!w) return nullptr;
-        if (T* found = w->FindObjectOfType<T>()) {
-            stored_.Reset(found);
-            return found;
-        }
-        engine::GameObject* obj = w->CreateObject("[@" + ShortTypeName<T>() + "]");
-        T* made = obj->AddComponent<T>();
+        T* found = w->FindObjectOfType<T>();
+        if (found) stored_.Reset(found);
+        return found;
+    }
+    // For scene builders: the live instance, or a new object "[@TypeName]" carrying a T (whose
+    // Awake runs at once). A lasting manager's Awake may move the new object under the kept root.
+    static T& Place(engine::World& world) {
+        if (T* t = instance()) return *t;
+        T* made = world.CreateObject("[@" + ShortTypeName<T>() + "]")->template AddComponent<T>();
         stored_.Reset(made);
-        return made;
+        return *made;
     }
     static bool IsInstanceValid() { return stored_.Get() != nullptr; }
 

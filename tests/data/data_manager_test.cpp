@@ -40,7 +40,7 @@ const Balance kBalances[] = {
 TEST(DataManager, FirstStartOfflineMakesAndStoresAFreshRecordForThisDevice) {
     TestWorld tw;
     tw.SetOffline(true);
-    DataManager* dm = DataManager::instance();
+    DataManager* dm = &DataManager::Place(tw.world());
     ASSERT_TRUE(dm->playerData.has_value());  // readable from the first frame
     tw.Step(1);                               // start-up: no service to ask, so the record is made here
     EXPECT_TRUE(engine::Log::Contains("Failed on getting player data from server. Use local data -> uuid = 0"));
@@ -56,7 +56,7 @@ TEST(DataManager, FirstStartOfflineMakesAndStoresAFreshRecordForThisDevice) {
 
 TEST(DataManager, EffectiveBalanceIsRecordMinusCounter) {
     TestWorld tw;
-    DataManager* dm = DataManager::instance();
+    DataManager* dm = &DataManager::Place(tw.world());
     for (const Balance& b : kBalances) {
         SCOPED_TRACE(b.name);
         (*dm->playerData).*b.member = 50;
@@ -70,7 +70,7 @@ TEST(DataManager, EffectiveBalanceIsRecordMinusCounter) {
 
 TEST(DataManager, RecordAndCountersSurviveARestart) {
     TestWorld tw;
-    DataManager* dm = DataManager::instance();
+    DataManager* dm = &DataManager::Place(tw.world());
     dm->playerData->uuid = (std::int64_t{1} << 40) + 7;
     dm->playerData->gold = 500;
     dm->playerData->bombCount = 3;
@@ -79,7 +79,7 @@ TEST(DataManager, RecordAndCountersSurviveARestart) {
     dm->localData.usedBomb(-2);
 
     tw.Restart();
-    DataManager* again = DataManager::instance();
+    DataManager* again = &DataManager::Place(tw.world());
     ASSERT_NE(again, nullptr);
     ASSERT_TRUE(again->playerData.has_value());
     EXPECT_EQ(again->playerData->uuid, (std::int64_t{1} << 40) + 7);
@@ -111,7 +111,7 @@ TEST(DataManager, DamagedStoredRecordCountsAsNoneAndIsReplaced) {
         Prefs().SetString("playerData", damaged);
         tw.Restart();
         tw.SetOffline(true);
-        DataManager* dm = DataManager::instance();
+        DataManager* dm = &DataManager::Place(tw.world());
         tw.Step(1);
         EXPECT_TRUE(engine::Log::Contains("[DataManager] Load player data ---> "));
         // The unreadable text is kept before the fresh record replaces it.
@@ -132,7 +132,7 @@ TEST(DataManager, RecordWithUnusableMembersLoadsTheRestAndIsKept) {
     engine::Log::ClearCaptured();
     Prefs().SetString("playerData", stored);
     tw.Restart();
-    DataManager* dm = DataManager::instance();
+    DataManager* dm = &DataManager::Place(tw.world());
     EXPECT_EQ(dm->playerData->uuid, 77);
     EXPECT_EQ(dm->GetBombCount(), 2);
     auto kept = KeptRecordCopies();
@@ -143,7 +143,7 @@ TEST(DataManager, RecordWithUnusableMembersLoadsTheRestAndIsKept) {
 
 TEST(DataManager, LoadWithNothingStoredLeavesTheLiveRecordAlone) {
     TestWorld tw;
-    DataManager* dm = DataManager::instance();
+    DataManager* dm = &DataManager::Place(tw.world());
     dm->playerData->gold = 77;
     Prefs().DeleteKey("playerData");
     EXPECT_FALSE(dm->LoadPlayerData());
@@ -153,13 +153,13 @@ TEST(DataManager, LoadWithNothingStoredLeavesTheLiveRecordAlone) {
 TEST(DataManager, StaysOneInstanceAcrossSceneLoads) {
     TestWorld tw;
     engine::SceneManager::Register("DataManagerEmpty", [](engine::World& w) { w.CreateObject("Nothing"); });
-    DataManager* dm = DataManager::instance();
+    DataManager* dm = &DataManager::Place(tw.world());
     dm->playerData->gold = 9;
     tw.LoadScene("DataManagerEmpty");
     tw.LoadScene("DataManagerEmpty");
     EXPECT_TRUE(DataManager::IsInstanceValid());
     EXPECT_EQ(DataManager::instance(), dm);
-    EXPECT_EQ(DataManager::instance()->playerData->gold, 9);
+    EXPECT_EQ(DataManager::Place(tw.world()).playerData->gold, 9);
 }
 
 }  // namespace marblix

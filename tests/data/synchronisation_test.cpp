@@ -25,7 +25,7 @@ protected:
     void SetUp() override { engine::Settings::Shared().Set("service.base_url", service.BaseUrl()); }
 
     engine::PreferenceStore& prefs() { return engine::PreferenceStore::Shared(); }
-    DataManager& data() { return *DataManager::instance(); }
+    DataManager& data() { return DataManager::Place(tw.world()); }
     bool Settle() { return clienttest::Settle(tw); }
 
     // A start of the game: the DataManager comes up and talks to the service until all is answered.

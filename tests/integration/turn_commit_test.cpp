@@ -23,7 +23,7 @@ protected:
         TutorialDone();
         OpenPlay("Normal");
         tw.RunSeconds(2.0);
-        ASSERT_EQ(GameManager::instance()->state, GameState::Playing);
+        ASSERT_EQ(GameManager::Place(tw.world()).state, GameState::Playing);
         BackKeyHandler::Install(tw.world());
     }
     static BaseGrid& grid() { return *BaseGrid::Live(); }
@@ -33,7 +33,7 @@ protected:
         TapCell(fx, fy);
         TapCell(tx, ty);
     }
-    static int Balance() { return DataManager::instance()->GetCoin(); }
+    int Balance() { return DataManager::Place(tw.world()).GetCoin(); }
     static std::string Scene() { return engine::SceneManager::ActiveSceneName(); }
 
     // The store as a process started now would find it on disk.
@@ -74,7 +74,7 @@ protected:
 TEST_F(TurnCommitTest, EveryTurnIsOnDiskTheMomentItIsPlayedAndAKillNeverPaysALineTwice) {
     LayOutLineOfSix();
     const int balanceBefore = Balance();
-    const int usedBefore = DataManager::instance()->localData.usedGold();
+    const int usedBefore = DataManager::Place(tw.world()).localData.usedGold();
     Send(4, 6, 4, 0);
     // The ball has only just set off: the game is already settled and on disk.
     const int coins = grid().session.collectedGold;
@@ -89,7 +89,7 @@ TEST_F(TurnCommitTest, EveryTurnIsOnDiskTheMomentItIsPlayedAndAKillNeverPaysALin
     tw.RunSeconds(1.0);
     tw.Restart();
     EXPECT_EQ(Balance(), balanceBefore + coins);
-    GameManager::instance()->loadSavedGame = true;
+    GameManager::Place(tw.world()).loadSavedGame = true;
     OpenPlay("Normal");
     tw.RunSeconds(0.5);
     EXPECT_EQ(grid().point(), 4);

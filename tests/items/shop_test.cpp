@@ -30,7 +30,7 @@ protected:
         TutorialDone();
         OpenHome();
     }
-    DataManager& data() { return *DataManager::instance(); }
+    DataManager& data() { return DataManager::Place(tw.world()); }
     void SetCoins(int coins) {
         data().playerData->gold = coins;
         data().localData.usedGold(0);
@@ -128,8 +128,8 @@ TEST_F(ShopTest, APurchaseSurvivesARestart) {
     tw.RunSeconds(0.5);
     tw.Restart();
     EnsureContent();
-    EXPECT_EQ(DataManager::instance()->GetHammerCount(), 2);
-    EXPECT_EQ(DataManager::instance()->GetCoin(), 340);
+    EXPECT_EQ(DataManager::Place(tw.world()).GetHammerCount(), 2);
+    EXPECT_EQ(DataManager::Place(tw.world()).GetCoin(), 340);
 }
 
 TEST_F(ShopTest, TheServicesConfirmationMovesOnlyThePurchaseIntoTheRecord) {

@@ -13,7 +13,7 @@ using testsupport::TestWorld;
 
 TEST(AudioManager, FreshInstallHasBothChannelsOnAndMusicAtEightTenths) {
     TestWorld tw;
-    AudioManager* audio = AudioManager::instance();
+    AudioManager* audio = &AudioManager::Place(tw.world());
     EXPECT_FALSE(audio->isSoundMuted());
     EXPECT_FALSE(audio->isMusicMuted());
     audio->PlayBGM(1);
@@ -24,11 +24,11 @@ TEST(AudioManager, FreshInstallHasBothChannelsOnAndMusicAtEightTenths) {
 
 TEST(AudioManager, MuteSwitchesLiveInThePreferenceStore) {
     TestWorld tw;
-    AudioManager::instance()->isSoundMuted(true);
+    AudioManager::Place(tw.world()).isSoundMuted(true);
     AudioManager::instance()->isMusicMuted(true);
     EXPECT_EQ(engine::PreferenceStore::Shared().GetInt("SOUND_MUTED"), 1);
     tw.Restart();
-    EXPECT_TRUE(AudioManager::instance()->isSoundMuted()) << "kept across a restart";
+    EXPECT_TRUE(AudioManager::Place(tw.world()).isSoundMuted()) << "kept across a restart";
     EXPECT_TRUE(AudioManager::instance()->isMusicMuted());
     engine::PreferenceStore::Shared().SetInt("SOUND_MUTED", 0);
     EXPECT_FALSE(AudioManager::instance()->isSoundMuted()) << "read on every access, nothing cached";
@@ -36,7 +36,7 @@ TEST(AudioManager, MuteSwitchesLiveInThePreferenceStore) {
 
 TEST(AudioManager, MutingMusicSilencesTheTrackWithoutStoppingIt) {
     TestWorld tw;
-    AudioManager* audio = AudioManager::instance();
+    AudioManager* audio = &AudioManager::Place(tw.world());
     audio->PlayBGM(1);
     audio->isMusicMuted(true);
     EXPECT_FLOAT_EQ(audio->BGMs[1]->volume, 0.0f);
@@ -50,7 +50,7 @@ TEST(AudioManager, MutingMusicSilencesTheTrackWithoutStoppingIt) {
 
 TEST(AudioManager, MutedSoundPlaysNothing) {
     TestWorld tw;
-    AudioManager* audio = AudioManager::instance();
+    AudioManager* audio = &AudioManager::Place(tw.world());
     audio->isSoundMuted(true);
     audio->Play(SoundCue::ButtonPressed);
     audio->Play(SoundCue::LineVanishing);
@@ -63,7 +63,7 @@ TEST(AudioManager, MutedSoundPlaysNothing) {
 
 TEST(AudioManager, MatchingPlaysOnceForManyCallsAndStopCutsItOff) {
     TestWorld tw;
-    AudioManager* audio = AudioManager::instance();
+    AudioManager* audio = &AudioManager::Place(tw.world());
     audio->Play(SoundCue::LineVanishing);
     ASSERT_TRUE(audio->matchingSound->isPlaying());
     const float length = audio->matchingSound->clip->length();
@@ -80,7 +80,7 @@ TEST(AudioManager, MatchingPlaysOnceForManyCallsAndStopCutsItOff) {
 
 TEST(AudioManager, EachSoundHasItsOwnSourceAndClipsAreMadeOnFirstUse) {
     TestWorld tw;
-    AudioManager* audio = AudioManager::instance();
+    AudioManager* audio = &AudioManager::Place(tw.world());
     EXPECT_EQ(audio->wrongMove->clip, nullptr);
     audio->Play(SoundCue::MoveRefused);
     ASSERT_NE(audio->wrongMove->clip, nullptr);

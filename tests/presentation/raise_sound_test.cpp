@@ -25,7 +25,7 @@ TEST(RaiseSound, EachCuePlaysTheClipOfItsRow) {
     for (const CueSound& row : SoundCueTable()) {
         if (row.playback == CuePlayback::StopEffect) continue;
         TestWorld tw;
-        AudioManager* audio = AudioManager::instance();
+        AudioManager* audio = &AudioManager::Place(tw.world());
         ASSERT_NE(audio, nullptr);
         engine::AudioSource* source = SourceOf(*audio, row.clip);
         ASSERT_NE(source, nullptr) << row.clip;
@@ -38,7 +38,7 @@ TEST(RaiseSound, EachCuePlaysTheClipOfItsRow) {
 
 TEST(RaiseSound, TheVanishingSoundIsCutOffByItsEnd) {
     TestWorld tw;
-    AudioManager* audio = AudioManager::instance();
+    AudioManager* audio = &AudioManager::Place(tw.world());
     RaiseSound(SoundCue::LineVanishing);
     ASSERT_TRUE(audio->matchingSound->isPlaying());
     RaiseSound(SoundCue::VanishingEnded);
@@ -47,7 +47,7 @@ TEST(RaiseSound, TheVanishingSoundIsCutOffByItsEnd) {
 
 TEST(RaiseSound, NoneIsSilent) {
     TestWorld tw;
-    AudioManager* audio = AudioManager::instance();
+    AudioManager* audio = &AudioManager::Place(tw.world());
     RaiseSound(SoundCue::None);
     for (const CueSound& row : SoundCueTable())
         if (engine::AudioSource* source = SourceOf(*audio, row.clip)) EXPECT_FALSE(source->isPlaying()) << row.clip;

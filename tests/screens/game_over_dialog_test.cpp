@@ -25,11 +25,11 @@ protected:
         AdsManager::isInitialized = false;
         OpenPlay("Normal");
         tw.RunSeconds(2.0);  // the opening has played and the adverts have loaded
-        ASSERT_TRUE(AdsManager::instance()->IsRewardLoaded());
+        ASSERT_TRUE(AdsManager::Place(tw.world()).IsRewardLoaded());
     }
-    DataManager& data() { return *DataManager::instance(); }
+    DataManager& data() { return DataManager::Place(tw.world()); }
     GameOverDialog* Open(GameMode mode, int point, int collected) {
-        GameManager::instance()->mode = mode;
+        GameManager::Place(tw.world()).mode = mode;
         BaseGrid::Live()->session.score = point;
         BaseGrid::Live()->session.collectedGold = collected;
         DialogManager::Show(DialogIndex::GameOver);
@@ -45,11 +45,11 @@ TEST_P(GameOverSavedGame, ClearsOnlyTheSavedGameOfItsMode) {
     const GameMode mode = GetParam();
     prefs().SetString("SAVE_NORMAL", "|normal");
     prefs().SetString("SAVE_ARCADE", "|arcade");
-    GameManager::instance()->loadSavedGame = true;
+    GameManager::Place(tw.world()).loadSavedGame = true;
     ASSERT_NE(Open(mode, 10, 0), nullptr);
     EXPECT_EQ(prefs().GetString("SAVE_NORMAL"), mode == GameMode::Normal ? "" : "|normal");
     EXPECT_EQ(prefs().GetString("SAVE_ARCADE"), mode == GameMode::Arcade ? "" : "|arcade");
-    EXPECT_FALSE(GameManager::instance()->loadSavedGame);
+    EXPECT_FALSE(GameManager::Place(tw.world()).loadSavedGame);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, GameOverSavedGame, ::testing::Values(GameMode::Normal, GameMode::Arcade),
@@ -78,7 +78,7 @@ TEST_P(GameOverBest, ShowsTheLargerOfTheStoredBestAndTheScore) {
     EXPECT_EQ(data().playerData->normalBestScore, normal);
     EXPECT_EQ(data().playerData->arcadeBestScore, arcade);
     tw.Restart();
-    DataManager* again = DataManager::instance();
+    DataManager* again = &DataManager::Place(tw.world());
     ASSERT_TRUE(again->playerData);
     EXPECT_EQ(again->playerData->normalBestScore, normal);
     EXPECT_EQ(again->playerData->arcadeBestScore, arcade);
@@ -107,7 +107,7 @@ class GameOverDouble : public GameOverTest, public ::testing::WithParamInterface
 
 TEST_P(GameOverDouble, WatchingToTheEndAddsTheCollectedCoinsOnceAndKeepsMusicMuted) {
     const bool watchedToEnd = GetParam();
-    AudioManager::instance()->isMusicMuted(true);
+    AudioManager::Place(tw.world()).isMusicMuted(true);
     data().localData.usedGold(0);
     data().playerData->gold = 100;
     GameOverDialog* d = Open(GameMode::Arcade, 40, 7);
@@ -131,7 +131,7 @@ TEST_P(GameOverDouble, WatchingToTheEndAddsTheCollectedCoinsOnceAndKeepsMusicMut
         EXPECT_EQ(data().GetCoin(), 100);
         EXPECT_TRUE(d->x2Label->activeSelf());
     }
-    EXPECT_TRUE(AudioManager::instance()->isMusicMuted());
+    EXPECT_TRUE(AudioManager::Place(tw.world()).isMusicMuted());
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, GameOverDouble, ::testing::Bool(),

@@ -48,7 +48,7 @@ protected:
     void OpenPlay(const std::string& scene) {
         tw.LoadScene(scene);
         engine::EventSystem::Install(tw.world());
-        AdsManager::instance();
+        AdsManager::Place(tw.world());
     }
     void OpenHome() {
         tw.LoadScene("Home");

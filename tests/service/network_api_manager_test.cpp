@@ -22,7 +22,7 @@ using Params = std::vector<std::pair<std::string, std::string>>;
 class NetworkApiManagerTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::Settings::Shared().Set("service.base_url", service.BaseUrl()); }
-    NetworkApiManager& api() { return *NetworkApiManager::instance(); }
+    NetworkApiManager& api() { return NetworkApiManager::Place(tw.world()); }
     bool Settle() { return clienttest::Settle(tw); }
 
     testsupport::TestWorld tw;
@@ -65,7 +65,7 @@ TEST_F(NetworkApiManagerTest, EachOperationPostsItsParametersInOrderToItsPath) {
 }
 
 TEST_F(NetworkApiManagerTest, PushNotificationNamesTheLivePlayer) {
-    DataManager::instance()->playerData->uuid = 31;
+    DataManager::Place(tw.world()).playerData->uuid = 31;
     api().PushNotification({});
     ASSERT_TRUE(Settle());
     ASSERT_EQ(service.Count("CL_PushNotification"), 1);
@@ -124,7 +124,7 @@ TEST_F(NetworkApiManagerTest, OnlyResultOneRunsTheSuccessActionAndSettledAlwaysF
 }
 
 TEST_F(NetworkApiManagerTest, ALinkedAccountIsMergedBeforeTheCallerHearsOfIt) {
-    DataManager* data = DataManager::instance();
+    DataManager* data = &DataManager::Place(tw.world());
     tw.Step(1);
     ASSERT_TRUE(Settle());  // start-up is done with the scripted service
     PlayerData linked = *data->playerData;

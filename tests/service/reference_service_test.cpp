@@ -21,9 +21,9 @@ protected:
         engine::Settings::Shared().Set("service.base_url", "http://127.0.0.1:" + std::to_string(port()) + "/");
     }
     bool Settle() { return clienttest::Settle(tw); }
-    NetworkApiManager& api() { return *NetworkApiManager::instance(); }
+    NetworkApiManager& api() { return NetworkApiManager::Place(tw.world()); }
     DataManager& StartGame() {
-        DataManager& d = *DataManager::instance();
+        DataManager& d = DataManager::Place(tw.world());
         tw.Step(1);
         EXPECT_TRUE(Settle());
         return d;
@@ -55,6 +55,7 @@ TEST_P(AgainstReferenceService, EveryOperationIsConfirmed) {
     EXPECT_EQ(fetched->uuid, uuid);
     EXPECT_EQ(confirmed, 6);
 
+    DataManager::Place(tw.world());  // the game's live record, which the link numbers
     api().SyncFacebookID(uuid, "fb-1", "Ann", count, {});
     ASSERT_TRUE(Settle());
     api().PushNotification(count);  // for the live record, which the link has just numbered

@@ -199,7 +199,7 @@ TEST_F(RequestPipelineTest, GetCarriesTheParametersInItsQuery) {
 }
 
 TEST_F(RequestPipelineTest, TransfersEndWithTheObjectTheyRunOn) {
-    DataManager* host = DataManager::instance();
+    DataManager* host = &DataManager::Place(tw.world());
     tw.Step(1);  // start-up has asked the (refusing) default address nothing that matters here
     service.Hold("CL_UseItem");
     Send("CL_UseItem", {{"uuid", std::int64_t{7}}});

@@ -59,7 +59,7 @@ protected:
     }
 
     AdsManager* Start() {
-        AdsManager* m = AdsManager::instance();
+        AdsManager* m = &AdsManager::Place(tw.world());
         tw.Step();
         return m;
     }

@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         SocialSdk::Reset();
         Log::ClearCaptured();
-        fb = FacebookManager::instance();
+        fb = &FacebookManager::Place(tw.world());
         fb->avatarDefault = engine::Sprite::FromTexture(nullptr);
         tw.Step(2);  // the SDK initialises
     }
@@ -180,7 +180,7 @@ TEST_F(FacebookManagerTest, FriendPicturesAreCachedAndAFailedDownloadStaysSilent
 }
 
 TEST_F(FacebookManagerTest, FeedPostCarriesTheNormalBest) {
-    DataManager* data = DataManager::instance();
+    DataManager* data = &DataManager::Place(tw.world());
     PlayerData record;
     record.fbID = kPlayerId;
     record.normalBestScore = 1500;

@@ -52,7 +52,7 @@ class AdvertPacingTest : public ::testing::Test {
 protected:
     void SetUp() override { AdsManager::isInitialized = false; }
     AdsManager* Start() {
-        AdsManager* m = AdsManager::instance();
+        AdsManager* m = &AdsManager::Place(tw.world());
         tw.RunSeconds(1.6);  // everything has loaded
         return m;
     }

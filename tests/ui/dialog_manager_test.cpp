@@ -38,6 +38,7 @@ protected:
 TEST(DialogManagerTemplates, EveryDialogTheGameOpensIsFoundUnderItsPath) {
     TestWorld tw;
     marblix::RegisterContent();  // the templates the game itself registers
+    DialogManager::Place(tw.world());
     for (DialogIndex id : {DialogIndex::GameOver, DialogIndex::ShopDialog, DialogIndex::BombConfirm,
                            DialogIndex::SettingDialog, DialogIndex::LoadGameDialog})
         EXPECT_NE(DialogManager::GetDialogPrefabByIndex(id), nullptr) << marblix::ToString(id);

@@ -24,10 +24,10 @@ void BuildHomeLike(engine::World& w) {
     if (engine::GameObject* kept = GlobalData::Place(w, "SceneGlobals"))
         w.CreateObject("Keeper", kept)->AddComponent<KeptProbe>();
     w.CreateObject("Screen");
-    DataManager::instance();
-    TransitionView::instance();
-    GameManager::instance();
-    DialogManager::instance();
+    DataManager::Place(w);
+    TransitionView::Place(w);
+    GameManager::Place(w);
+    DialogManager::Place(w);
 }
 
 int RootsNamed(engine::World& w, const std::string& name) {
@@ -61,7 +61,7 @@ TEST(GlobalData, PersistentObjectsExistOnceAfterTwoLoadsOfAScene) {
 
 TEST(GlobalData, AManagerMadeTwiceKeepsTheFirst) {
     TestWorld tw;
-    DataManager* first = DataManager::instance();
+    DataManager* first = &DataManager::Place(tw.world());
     first->playerData->gold = 42;
     engine::GameObject* extra = tw.world().CreateObject("ExtraData");
     extra->AddComponent<DataManager>();

@@ -66,6 +66,7 @@ protected:
 TEST(PopupManagerTemplates, TheShopsConfirmationAndTheInfoPopupAreFoundAndAMissingOneIsLoggedUnderItsOwnName) {
     TestWorld tw;
     marblix::RegisterContent();  // the templates the game itself registers
+    PopupManager::Place(tw.world());
     EXPECT_NE(PopupManager::GetPopupPrefabByIndex(PopupIndex::ShopConfirmPopup), nullptr);
     EXPECT_NE(PopupManager::GetPopupPrefabByIndex(PopupIndex::InfoPopup), nullptr);
     // A path that nothing registered.

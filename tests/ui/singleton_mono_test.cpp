@@ -28,14 +28,33 @@ void BuildEmpty(engine::World& w) { w.CreateObject("Nothing"); }
 
 }  // namespace
 
-TEST(SingletonMono, CreatesANamedObjectWhenNoneExists) {
+TEST(SingletonMono, ALookupWithoutOneAnswersNoneAndMakesNothing) {
     TestWorld tw;
-    ProbeManager* p = ProbeManager::instance();
-    ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->gameObject().name, "[@ProbeManager]");
-    EXPECT_EQ(p->awakeCalls, 1);  // its creation callback ran at once
-    EXPECT_EQ(ProbeManager::instance(), p);
+    const std::size_t roots = tw.world().roots().size();
+    EXPECT_EQ(ProbeManager::instance(), nullptr);
+    EXPECT_FALSE(ProbeManager::IsInstanceValid());
+    EXPECT_EQ(tw.world().roots().size(), roots);
+    EXPECT_EQ(tw.world().FindByName("[@ProbeManager]"), nullptr);
+}
+
+TEST(SingletonMono, PlaceMakesANamedObjectOnceAndLookupsFindIt) {
+    TestWorld tw;
+    ProbeManager& p = ProbeManager::Place(tw.world());
+    EXPECT_EQ(p.gameObject().name, "[@ProbeManager]");
+    EXPECT_EQ(p.awakeCalls, 1);  // its creation callback ran at once
+    EXPECT_EQ(ProbeManager::instance(), &p);
     EXPECT_TRUE(ProbeManager::IsInstanceValid());
+    EXPECT_EQ(&ProbeManager::Place(tw.world()), &p) << "a second Place finds the live one";
+    EXPECT_EQ(tw.CountObjects("[@ProbeManager]"), 1);
+}
+
+TEST(SingletonMono, ADestroyedInstanceCountsAsNone) {
+    TestWorld tw;
+    ProbeManager& p = ProbeManager::Place(tw.world());
+    tw.world().Destroy(&p.gameObject());
+    EXPECT_EQ(ProbeManager::instance(), nullptr);
+    tw.Step();
+    EXPECT_EQ(ProbeManager::instance(), nullptr);
 }
 
 TEST(SingletonMono, FindsTheOnePlacedInTheSceneAndTheNewSceneOneAfterALoad) {

@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         engine::SceneManager::Register("TransitionTarget", BuildTarget);
         engine::EventSystem::Install(tw.world());
-        view = TransitionView::instance();
+        view = &TransitionView::Place(tw.world());
     }
     float Alpha() const { return view->color.a; }
     TestWorld tw;

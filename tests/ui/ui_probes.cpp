@@ -2,6 +2,7 @@
 
 #include "content/templates/dialog_frame.hpp"
 #include "platform/core/resources.hpp"
+#include "platform/core/world.hpp"
 #include "platform/widgets/button.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/dialog_manager.hpp"
@@ -53,11 +54,11 @@ std::string FramedPopup(const std::string& tag) {
 }
 
 void UseDialogTemplate(marblix::DialogIndex id, const std::string& path) {
-    marblix::DialogManager::instance()->dialogDictionary[id] = path;
+    marblix::DialogManager::Place(*engine::World::Current()).dialogDictionary[id] = path;
 }
 
 void UsePopupTemplate(marblix::PopupIndex id, const std::string& path) {
-    marblix::PopupManager::instance()->popupDictionary[id] = path;
+    marblix::PopupManager::Place(*engine::World::Current()).popupDictionary[id] = path;
 }
 
 }  // namespace uitest

@@ -54,7 +54,8 @@ std::string FramedDialog(const std::string& tag);
 // A probe popup in the standard popup frame with a button "Content/Ok" that journals "<tag>:ok".
 std::string FramedPopup(const std::string& tag);
 
-// Points the managers' identifiers at probe templates.
+// Points an identifier of the current world's dialog or popup manager (placed if there is none)
+// at a probe template.
 void UseDialogTemplate(marblix::DialogIndex id, const std::string& path);
 void UsePopupTemplate(marblix::PopupIndex id, const std::string& path);
 

@@ -1,7 +1,7 @@
 // The Home scene: the screen with the mode carousel, its dialog and popup layers, and the
 // game-wide managers it needs. Also registers the templates of the screens' dialogs, which the
 // play scenes use as well.
-#include "ui/game_manager.hpp"
+#include "content/scenes/scene_managers.hpp"
 #include "content/templates/focus_ring_template.hpp"
 #include "content/templates/game_over_dialog_template.hpp"
 #include "content/templates/home_screen_template.hpp"
@@ -9,22 +9,15 @@
 #include "content/templates/quit_confirm_dialog_template.hpp"
 #include "content/templates/setting_dialog_template.hpp"
 #include "content/templates/social_templates.hpp"
-#include "data/data_manager.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/core/world.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/widgets/event_system.hpp"
-#include "presentation/audio_manager.hpp"
 #include "screens/back_key_handler.hpp"
 #include "screens/scene_flow.hpp"
-#include "platform/widgets/ui_sprite.hpp"
 #include "screens/gui_manager_home.hpp"
-#include "social/ads_manager.hpp"
 #include "social/facebook_manager.hpp"
-#include "ui/dialog_manager.hpp"
-#include "ui/popup_manager.hpp"
-#include "ui/transition_view.hpp"
 
 namespace marblix {
 
@@ -41,26 +34,21 @@ void BuildHomeScene(engine::World& world) {
     camObj->AddComponent<engine::Camera>()->backgroundColor = engine::Color::Hex(0x0c0930);
 
     // Game-wide managers (they move themselves under the persistent root).
-    GameManager::instance();
-    DataManager::instance();
-    AudioManager::instance();
-    AdsManager::instance();
-    FacebookManager* social = FacebookManager::instance();
-    if (!social->avatarDefault) social->avatarDefault = engine::UiSprite("avatar_default", 150, 150);
-    TransitionView::instance();
+    PlaceLastingManagers(world);
     BackKeyHandler::Install(world);
     InstallFocusRing(world);
 
     BuildHomeScreen(world);
-    if (GUIManager_Home* home = world.FindObjectOfType<GUIManager_Home>()) {
-        home->socialAvatar = [] { return FacebookManager::instance()->avatar; };
-        home->loadSocialAvatar = [] {
+    if (GUIManager_Home* home = GUIManager_Home::instance()) {
+        home->socialAvatar = [] {
             FacebookManager* fb = FacebookManager::instance();
-            fb->StartRoutine(fb->LoadAvatarProcess(std::string()));
+            return fb ? fb->avatar : nullptr;
+        };
+        home->loadSocialAvatar = [] {
+            if (FacebookManager* fb = FacebookManager::instance()) fb->StartRoutine(fb->LoadAvatarProcess(std::string()));
         };
     }
-    world.CreateObject("DialogManager")->AddComponent<DialogManager>();
-    world.CreateObject("PopupManager")->AddComponent<PopupManager>();
+    PlaceModalManagers(world);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "board/normal_grid.hpp"
 #include "board/undo_shortcut.hpp"
 #include "content/content.hpp"
+#include "content/scenes/scene_managers.hpp"
 #include "content/templates/board_templates.hpp"
 #include "content/templates/focus_ring_template.hpp"
 #include "content/templates/play_hud_template.hpp"
@@ -17,7 +18,6 @@
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/svg_library.hpp"
 #include "platform/widgets/image.hpp"
-#include "presentation/audio_manager.hpp"
 #include "presentation/background_fit.hpp"
 #include "presentation/camera_pixel_perfect_2d.hpp"
 #include "presentation/gui_manager_main.hpp"
@@ -31,6 +31,7 @@ void BuildPlayScene(engine::World& world, GameMode mode_) {
     engine::SortingLayers::Define({"Default", "ItemsEffect", "UIsEffect"});
     // The scene is the mode: the home screen picked it already, and a scene opened straight from
     // the command line or replayed must save under its own key.
+    PlaceLastingManagers(world);
     GameManager::instance()->mode = mode_;
 
     engine::GameObject* camObj = world.CreateObject("Main Camera");
@@ -47,7 +48,6 @@ void BuildPlayScene(engine::World& world, GameMode mode_) {
     background->AddComponent<BackgroundFit>();
 
     FillResources(*world.CreateObject("ResourcesManager")->AddComponent<ResourcesManager>());
-    AudioManager::instance();
     InstallFocusRing(world);
 
     engine::GameObject* manager = world.CreateObject("GridManager");
@@ -71,6 +71,7 @@ void BuildPlayScene(engine::World& world, GameMode mode_) {
         if (engine::GameObject* fill = hud ? hud->gameObject().Find(kTimerFillPath) : nullptr)
             timer->timerFG.Reset(fill->GetComponent<engine::Image>());
     }
+    PlaceModalManagers(world);
 }
 
 }  // namespace marblix

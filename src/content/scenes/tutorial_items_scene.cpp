@@ -9,6 +9,7 @@
 #include "board/base_item.hpp"
 #include "board/tutorial_items.hpp"
 #include "content/content.hpp"
+#include "content/scenes/scene_managers.hpp"
 #include "content/templates/board_templates.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/anim/clip_builder.hpp"
@@ -29,7 +30,6 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/text.hpp"
 #include "platform/widgets/ui_sprite.hpp"
-#include "presentation/audio_manager.hpp"
 #include "presentation/raise_sound.hpp"
 #include "presentation/background_fit.hpp"
 #include "presentation/ball_look.hpp"
@@ -419,8 +419,7 @@ void BuildTutorialItemsScene(engine::World& world) {
     background->AddComponent<BackgroundFit>();
 
     FillResources(*world.CreateObject("ResourcesManager")->AddComponent<ResourcesManager>());
-    AudioManager::instance();
-    TransitionView::instance();
+    PlaceLastingManagers(world);
 
     GameObject* root = world.CreateObject("Tutorial_Items");
     const DemoPlacement place = PlaceDemo(world.screenWidth, world.screenHeight);

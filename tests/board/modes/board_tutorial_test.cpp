@@ -17,7 +17,7 @@ protected:
     const char* SceneName() const override { return GetParam() == GameMode::Arcade ? "Arcade" : "Normal"; }
     bool TutorialDone() const override { return false; }
     void SetUp() override {
-        GameManager::instance()->tutorialAvailable = true;  // other suites may have switched it off
+        GameManager::Place(tw.world()).tutorialAvailable = true;  // other suites may have switched it off
         BoardTest::SetUp();
     }
     static const char* OtherScene() { return GetParam() == GameMode::Arcade ? "Normal" : "Arcade"; }
@@ -60,7 +60,7 @@ TEST_P(BoardTutorialTest, TheFirstGameShowsThePresetBoardAndOnlyTheBlueBallAnswe
     EXPECT_EQ(ball(7, 3)->state(), ItemState::Half);
     EXPECT_EQ(BaseGrid::Live()->point(), 0);
     EXPECT_TRUE(grid().session.history.empty());
-    EXPECT_EQ(GameManager::instance()->state, GameState::Playing);
+    EXPECT_EQ(GameManager::Place(tw.world()).state, GameState::Playing);
     EXPECT_EQ(SelectableCells(), (std::vector<std::pair<int, int>>{{5, 0}}));
     ExpectHandAt(5, 0);
 
@@ -121,7 +121,7 @@ TEST_P(BoardTutorialTest, LeavingBeforeTheEndStartsTheTutorialAgainNextTime) {
     tw.world().Quit();
     EXPECT_EQ(prefs().GetString(SavedGameKey(GetParam())), "") << "a tutorial board is not kept";
     tw.Restart();
-    GameManager::instance()->loadSavedGame = true;
+    GameManager::Place(tw.world()).loadSavedGame = true;
     tw.LoadScene(SceneName());
     tw.Step(2);
     EXPECT_TRUE(grid().isTutorial());

@@ -1,6 +1,6 @@
 #pragma once
-// The play screen's HUD on its own in the test world: a main camera, the player's record, and the
-// HUD built from its template.
+// The play screen's HUD on its own in the test world: a main camera, the managers it talks to (the
+// player's record, sound, adverts, the dialog layer), and the HUD built from its template.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,7 +18,10 @@
 #include "platform/store/preference_store.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/text.hpp"
+#include "presentation/audio_manager.hpp"
 #include "presentation/gui_manager_main.hpp"
+#include "social/ads_manager.hpp"
+#include "ui/dialog_manager.hpp"
 #include "support/test_world.hpp"
 
 namespace marblix::hudtest {
@@ -33,14 +36,14 @@ protected:
             registered = true;
         }
         engine::Time::SetTimeScale(1);
-        tutorialWas_ = GameManager::instance()->tutorialAvailable;
+        tutorialWas_ = GameManager::Place(tw.world()).tutorialAvailable;
     }
     void TearDown() override {
         engine::Time::SetTimeScale(1);
-        GameManager::instance()->tutorialAvailable = tutorialWas_;
+        GameManager::Place(tw.world()).tutorialAvailable = tutorialWas_;
     }
 
-    DataManager& data() { return *DataManager::instance(); }
+    DataManager& data() { return DataManager::Place(tw.world()); }
     PlayerData& record() { return *data().playerData; }
     LocalPlayerData& local() { return data().localData; }
     engine::PreferenceStore& prefs() { return engine::PreferenceStore::Shared(); }
@@ -52,6 +55,9 @@ protected:
         cam->transform().localPosition = {0, 0, -10};
         cam->AddComponent<engine::Camera>();
         data();  // the record exists before the HUD reads it
+        AudioManager::Place(tw.world());  // the play music starts with the HUD
+        AdsManager::Place(tw.world());    // and the banner
+        DialogManager::Place(tw.world()); // the layer the settings button opens the pause menu on
         hud = BuildPlayHud(tw.world(), options);
         tw.Step(1);
         return hud;
