@@ -22,7 +22,7 @@ struct Loaded {
     std::string failure;  // written before phase turns Failed
     std::once_flag started;
     std::atomic<bool> putOff{false};
-    std::future<void> loader;  // waited for at exit, should the game end while libcurl still loads
+    std::shared_future<void> loader;  // waited for at exit, should the game end while libcurl still loads
 };
 
 Loaded& State() {
@@ -80,13 +80,16 @@ void Load(Loaded& s) {
 
 void LoadCurlSoon() {
     Loaded& s = State();
-    std::call_once(s.started, [&s] { s.loader = std::async(std::launch::async, [&s] { Load(s); }); });
+    std::call_once(s.started, [&s] { s.loader = std::async(std::launch::async, [&s] { Load(s); }).share(); });
 }
 
 void PutOffCurl() { State().putOff.store(true); }
 
 void LoadCurlWhenNeeded() {
-    if (!State().putOff.load()) LoadCurlSoon();
+    Loaded& s = State();
+    if (s.putOff.load()) return;
+    LoadCurlSoon();
+    s.loader.wait();
 }
 
 const CurlApi* CurlIfReady() {

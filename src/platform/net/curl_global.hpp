@@ -16,7 +16,9 @@ void LoadCurlSoon();
 // Transfers asked for meanwhile wait.
 void PutOffCurl();
 
-// What a transport calls when it needs libcurl: LoadCurlSoon() unless the loading was put off.
+// What a transport calls when it needs libcurl: unless the loading was put off, loads it and waits
+// until it is there (once per run, as a linked library would cost at start), so that without a
+// window transfers begin exactly when they are asked for.
 void LoadCurlWhenNeeded();
 
 // libcurl, once loaded and initialised; nullptr while it is still loading or when it cannot be had
