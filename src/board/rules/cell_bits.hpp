@@ -32,16 +32,20 @@ constexpr int Index(TileLocation location_) { return location_.yCord * kWidth + 
 constexpr TileLocation Location(int index_) { return {index_ % kWidth, index_ / kWidth}; }
 constexpr CellBits Bit(TileLocation location_) { return CellBits{1} << Index(location_); }
 
+// How many bits of each byte of x_ are set, byte by byte.
+constexpr std::uint64_t ByteCounts(std::uint64_t x_) {
+    x_ = x_ - ((x_ >> 1) & 0x5555555555555555ull);
+    x_ = (x_ & 0x3333333333333333ull) + ((x_ >> 2) & 0x3333333333333333ull);
+    return (x_ + (x_ >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+}
+
 // Set bits of one 64-bit word. Without a popcount instruction in the target, std::popcount is a
-// call into the compiler's runtime; the bit trick below is inline and about as fast.
+// call into the compiler's runtime; the byte counts summed by one multiplication are inline.
 constexpr int Count64(std::uint64_t x_) {
 #if defined(__POPCNT__)
     return std::popcount(x_);
 #else
-    x_ = x_ - ((x_ >> 1) & 0x5555555555555555ull);
-    x_ = (x_ & 0x3333333333333333ull) + ((x_ >> 2) & 0x3333333333333333ull);
-    x_ = (x_ + (x_ >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-    return static_cast<int>((x_ * 0x0101010101010101ull) >> 56);
+    return static_cast<int>((ByteCounts(x_) * 0x0101010101010101ull) >> 56);
 #endif
 }
 
@@ -63,28 +67,25 @@ struct ByteSelect {
 };
 inline constexpr ByteSelect kByteSelect;
 
-// The index of the n_-th set bit, counted from bit 0; n_ must be below Count(bits_).
+// The index of the n_-th set bit, counted from bit 0; n_ must be below Count(bits_). Without a
+// branch on the bits: the running totals of the byte counts (one multiplication) tell which byte
+// holds the bit, and a table where in that byte it lies.
 constexpr int NthIndex(CellBits bits_, int n_) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
     auto word = static_cast<std::uint64_t>(bits_);
+    std::uint64_t totals = ByteCounts(word) * kOnes;  // byte k: set bits in bytes 0 to k
     int base = 0;
-    if (const int low = Count64(word); n_ >= low) {
+    if (const int low = static_cast<int>(totals >> 56); n_ >= low) {
         n_ -= low;
         word = static_cast<std::uint64_t>(bits_ >> 64);
+        totals = ByteCounts(word) * kOnes;
         base = 64;
     }
-    // Narrow down to the half of the word holding the bit, three times over, then look the byte up.
-    const auto narrow = [&](int width_) {
-        const int below = Count64(word & ((std::uint64_t{1} << width_) - 1));
-        if (n_ >= below) {
-            n_ -= below;
-            word >>= width_;
-            base += width_;
-        }
-    };
-    narrow(32);
-    narrow(16);
-    narrow(8);
-    return base + kByteSelect.at[word & 0xFF][n_];
+    // High bit of byte k set when the totals up to byte k do not pass n_ (all values stay below 128).
+    const std::uint64_t notPast = ((static_cast<std::uint64_t>(n_) * kOnes) | kHigh) - totals;
+    const int byte = std::countr_zero(~notPast & kHigh) >> 3;
+    const int before = static_cast<int>(((totals << 8) >> (8 * byte)) & 0xFF);
+    return base + 8 * byte + kByteSelect.at[(word >> (8 * byte)) & 0xFF][n_ - before];
 }
 
 // Cells holding exactly `cell_` (size and colour).

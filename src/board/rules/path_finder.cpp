@@ -45,12 +45,15 @@ public:
     // Takes the front record, closes it for this side and queues its neighbours that are neither
     // blocked nor closed for this side, linking each to it. Every neighbour is written and the
     // tail moves only past those that qualify: no branch to mispredict.
-    int Expand(Cell* flags, Cell closedFlag, Cell* link) {
+    // Always inlined: the search's arrays are then known apart, so a link written does not make
+    // the compiler read the flags again.
+    [[gnu::always_inline]] int Expand(Cell* flags, Cell closedFlag, Cell* link) {
         if (tail_ + 4 > capacity_) Grow();
         const int cell = q_[head_++];
         flags[cell] |= closedFlag;
         const Cell stop = kBlocked | closedFlag;
         std::size_t tail = tail_;
+#pragma GCC unroll 4
         for (int k = 0; k < 4; ++k) {
             const unsigned n = kNeighbours.n[cell][k];
             const unsigned queue = (flags[n] & stop) == 0 ? 1u : 0u;
@@ -135,10 +138,7 @@ bool GetPath(const MirrorGrid& grid_, TileLocation start_, TileLocation destinat
     Cell flags[kCells + 1];
     for (int y = 0; y < GameConfig::ROW_AMOUNT; ++y)
         for (int x = 0; x < kWidth; ++x)
-            flags[y * kWidth + x] =
-                grid_.cells[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)].itemState == ItemState::Full
-                    ? kBlocked
-                    : 0;
+            flags[y * kWidth + x] = grid_.cells[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)].IsFull() ? kBlocked : 0;
     flags[kNone] = kBlocked;
 
     OpenList openA(s), openB(d);
