@@ -76,6 +76,9 @@ struct TurnResult {
 
 // What the session was before one move, so that the move can be taken back.
 struct UndoSnapshot {
+    // A constructor of its own, so that adding a snapshot to the history does not first clear its
+    // whole storage to zeros (the lists still start empty).
+    UndoSnapshot() {}
     MirrorGrid grid;
     CellList smallList;
     TileLocation from, to;
