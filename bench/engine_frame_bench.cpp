@@ -33,7 +33,7 @@ void BM_EngineFrame(benchmark::State& state) {
     std::vector<engine::GameObject*> objs;
     for (int i = 0; i < 500; ++i) {
         auto* o = world.CreateObject("s" + std::to_string(i));
-        o->transform().localPosition = {(i % 20) * 0.3f - 3, (i / 20) * 0.3f - 4, 0};
+        o->transform().localPosition = {static_cast<float>(i % 20) * 0.3f - 3, static_cast<float>(i / 20) * 0.3f - 4, 0};
         auto* sr = o->AddComponent<engine::SpriteRenderer>();
         sr->sprite = sprite;
         sr->sortingOrder = i % 5;

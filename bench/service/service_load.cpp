@@ -223,11 +223,12 @@ int main(int argc, char** argv) {
         for (int o = 0; o < OpCount; ++o) perOp[o] += r.perOp[o];
     }
     std::sort(all.begin(), all.end());
-    auto pct = [&](double q) { return all.empty() ? 0.0 : all[std::min(all.size() - 1, std::size_t(q * all.size()))]; };
+    const double count = static_cast<double>(all.size());
+    auto pct = [&](double q) { return all.empty() ? 0.0 : all[std::min(all.size() - 1, static_cast<std::size_t>(q * count))]; };
     std::printf("%s%s%d clients, %zu service address(es), %d players: %zu requests in %.1f s = %.0f req/s; "
                 "latency p50 %.2f ms, p90 %.2f ms, p99 %.2f ms, max %.2f ms; %ld not answered with respond 1\n",
                 label.c_str(), label.empty() ? "" : ": ", clients, targets.size(), players, all.size(), elapsed,
-                all.size() / elapsed, pct(0.50), pct(0.90), pct(0.99), all.empty() ? 0.0 : all.back(), failures);
+                count / elapsed, pct(0.50), pct(0.90), pct(0.99), all.empty() ? 0.0 : all.back(), failures);
     std::printf("  mix:");
     for (int o = 0; o < OpCount; ++o) std::printf(" %s %ld%s", kOpNames[o], perOp[o], o + 1 < OpCount ? "," : "\n");
     return failures ? 1 : 0;

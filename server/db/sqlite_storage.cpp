@@ -195,7 +195,7 @@ public:
     std::string Stats() const override {
         std::lock_guard<std::mutex> lock(mutex_);
         char mean[32];
-        std::snprintf(mean, sizeof mean, "%.1f", commits_ ? double(committedWrites_) / commits_ : 0.0);
+        std::snprintf(mean, sizeof mean, "%.1f", commits_ ? static_cast<double>(committedWrites_) / static_cast<double>(commits_) : 0.0);
         return std::to_string(committedWrites_) + " writes in " + std::to_string(commits_) + " commits (" + mean +
                " a commit)";
     }

@@ -101,14 +101,14 @@ std::string EncodePng(const std::string& rgba, int width, int height) {
 std::string AvatarPng(const std::string& id, int side) {
     side = std::clamp(side, 16, 512);
     const std::uint32_t h = Fnv1a(id);
-    const Rgb back = Hue((h % 360) / 360.0f);
+    const Rgb back = Hue(static_cast<float>(h % 360) / 360.0f);
     const Rgb figure{0.97f, 0.95f, 0.92f};
     std::string rgba(static_cast<std::size_t>(side) * side * 4, '\0');
     const float s = static_cast<float>(side);
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
             // Coverage of the figure, antialiased over about a pixel: a head and rounded shoulders.
-            const float px = (x + 0.5f) / s, py = (y + 0.5f) / s;
+            const float px = (static_cast<float>(x) + 0.5f) / s, py = (static_cast<float>(y) + 0.5f) / s;
             const float head = 0.19f - std::hypot(px - 0.5f, py - 0.40f);
             const float body = 0.36f - std::hypot((px - 0.5f) * 0.9f, py - 1.02f);
             const float edge = std::max(head, body) * s;

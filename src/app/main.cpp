@@ -57,8 +57,8 @@ double MillisSinceProcessStart() {
         if (i == 22) start = std::stoull(field);
     timespec ts{};
     clock_gettime(CLOCK_BOOTTIME, &ts);
-    double nowMs = ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
-    return nowMs - start * 1000.0 / sysconf(_SC_CLK_TCK);
+    double nowMs = static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
+    return nowMs - static_cast<double>(start) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 bool ParseSize(const std::string& s, int& w, int& h) {
@@ -255,7 +255,7 @@ int main(int argc, char** argv) {
         rusage ru{};
         getrusage(RUSAGE_SELF, &ru);
         std::printf("first frame: %.1f ms after process start (%.1f ms after main)\n", firstFrameMs, firstFrameFromMain);
-        std::printf("peak resident memory: %.1f MB\n", ru.ru_maxrss / 1024.0);
+        std::printf("peak resident memory: %.1f MB\n", static_cast<double>(ru.ru_maxrss) / 1024.0);
         std::printf("frames: %lld, presented: %lld\n", result.frames, result.presented);
         std::printf("renderer: %s\n", backend->rendererReason().c_str());
     }

@@ -36,7 +36,7 @@ void OnWorldCreated(engine::World& world) {
 
 float WorldPixelsPerUnit() {
     auto* w = engine::World::Current();
-    return w ? w->screenWidth / 7.2f : 100.0f;
+    return w ? static_cast<float>(w->screenWidth) / 7.2f : 100.0f;
 }
 
 }  // namespace marblix

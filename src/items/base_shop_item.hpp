@@ -15,9 +15,9 @@ public:
     virtual void OnMouseDown(engine::PointerEvent& eventData);
     virtual void OnMouseUp(engine::PointerEvent& eventData);
     // Switches the highlight of a target off.
-    virtual void ResetUI(std::optional<TileLocation> oldLocation_) {}
+    virtual void ResetUI(std::optional<TileLocation> /*oldLocation_*/) {}
     // Moves the highlight and the target list from oldLocation_ to newLocation_ (either may be none).
-    virtual void UpdateUI(std::optional<TileLocation> newLocation_, std::optional<TileLocation> oldLocation_) {}
+    virtual void UpdateUI(std::optional<TileLocation> /*newLocation_*/, std::optional<TileLocation> /*oldLocation_*/) {}
     // Checks the target, charges the item and answers whether it acts.
     virtual bool DoItemExecution() { return false; }
     // Whether the item can be used now.

@@ -12,7 +12,9 @@
 namespace marblix {
 
 engine::Color FloatingScore::TextColor(ItemColor color_, engine::Color fallback_) {
-    auto rgb = [](int r, int g, int b) { return engine::Color(r / 255.f, g / 255.f, b / 255.f, 1); };
+    auto rgb = [](unsigned r, unsigned g, unsigned b) {
+        return engine::Color(engine::Color::Channel(r), engine::Color::Channel(g), engine::Color::Channel(b), 1);
+    };
     switch (color_) {
         case ItemColor::Green: return rgb(118, 211, 0);
         case ItemColor::Blue: return rgb(36, 174, 242);

@@ -47,12 +47,14 @@ bool KeepAcrossScenes(engine::Component& c) {
     if (&obj == root || obj.parent() == root) return true;
     for (const auto& child : root->children()) {
         if (child->IsDestroyed() || child.get() == &obj) continue;
-        for (const auto& other : child->components())
-            if (!other->IsDestroyed() && typeid(*other) == typeid(c)) {
+        for (const auto& owned : child->components()) {
+            const engine::Component& other = *owned;
+            if (!other.IsDestroyed() && typeid(other) == typeid(c)) {
                 engine::Log::Info("Object [" + obj.name + "] exists. Destroy new one");
                 c.world().Destroy(&obj);
                 return false;
             }
+        }
     }
     obj.SetParent(root, false);
     return true;

@@ -46,7 +46,7 @@ protected:
         tw.PressAt(from);
         for (int i = 1; i <= steps; ++i) {
             tw.world().input().BeginFrame();
-            tw.world().input().PointerMoved(from + (to - from) * (static_cast<float>(i) / steps));
+            tw.world().input().PointerMoved(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
             tw.Step();
         }
         finger = to;

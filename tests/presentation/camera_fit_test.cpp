@@ -66,8 +66,8 @@ TEST_P(CameraFitTest, TheWholeBoardLiesOnScreenBetweenTheBars) {
 INSTANTIATE_TEST_SUITE_P(Screens, CameraFitTest,
                          ::testing::Values(Screen{720, 1280}, Screen{1080, 2160}, Screen{768, 1280},
                                            Screen{1536, 2048}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const auto& info_) {
+                             return std::to_string(info_.param.width) + "x" + std::to_string(info_.param.height);
                          });
 
 }  // namespace

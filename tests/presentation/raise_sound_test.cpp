@@ -49,8 +49,11 @@ TEST(RaiseSound, NoneIsSilent) {
     TestWorld tw;
     AudioManager* audio = &AudioManager::Place(tw.world());
     RaiseSound(SoundCue::None);
-    for (const CueSound& row : SoundCueTable())
-        if (engine::AudioSource* source = SourceOf(*audio, row.clip)) EXPECT_FALSE(source->isPlaying()) << row.clip;
+    for (const CueSound& row : SoundCueTable()) {
+        if (engine::AudioSource* source = SourceOf(*audio, row.clip)) {
+            EXPECT_FALSE(source->isPlaying()) << row.clip;
+        }
+    }
 }
 
 }  // namespace

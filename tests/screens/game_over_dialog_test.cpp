@@ -53,7 +53,7 @@ TEST_P(GameOverSavedGame, ClearsOnlyTheSavedGameOfItsMode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, GameOverSavedGame, ::testing::Values(GameMode::Normal, GameMode::Arcade),
-                         [](const auto& info) { return std::string(ToString(info.param)); });
+                         [](const auto& info_) { return std::string(ToString(info_.param)); });
 
 struct BestCase {
     GameMode mode;
@@ -135,7 +135,7 @@ TEST_P(GameOverDouble, WatchingToTheEndAddsTheCollectedCoinsOnceAndKeepsMusicMut
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, GameOverDouble, ::testing::Bool(),
-                         [](const auto& info) { return std::string(info.param ? "Watched" : "ClosedEarly"); });
+                         [](const auto& info_) { return std::string(info_.param ? "Watched" : "ClosedEarly"); });
 
 struct FitCase {
     int width, height;

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ResumeCase{"EmptySave", true, "", false, false, "Normal"},
                       ResumeCase{"TutorialPending", false, "|0:0:1:5|0", false, false, "Normal"},
                       ResumeCase{"ArcadeWithoutSave", true, "|0:0:1:5|0", true, false, "Arcade"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info_) { return std::string(info_.param.name); });
 
 class ResumeAnswer : public HomeStartTest, public ::testing::WithParamInterface<bool> {};
 
@@ -85,7 +85,7 @@ TEST_P(ResumeAnswer, EitherAnswerStartsTheModeAndSetsTheResumeFlag) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ResumeAnswer, ::testing::Bool(),
-                         [](const auto& info) { return std::string(info.param ? "Continue" : "NewGame"); });
+                         [](const auto& info_) { return std::string(info_.param ? "Continue" : "NewGame"); });
 
 TEST_F(HomeStartTest, EscapeWithNothingOpenAsksToQuitAndEscapeAgainStays) {
     OpenHome();

@@ -43,7 +43,7 @@ TEST_P(CarouselDragEnd, TurnsOneSlotOnlyPastTheThreshold) {
 
     PressAndMove(from, c.dx);
     ASSERT_FLOAT_EQ(group().ItemX(oldCenter), static_cast<float>(c.dx));  // the card followed the finger
-    Release({from.x + c.dx, from.y});
+    Release({from.x + static_cast<float>(c.dx), from.y});
     Settle();
 
     const std::string front = c.front;

@@ -41,7 +41,7 @@ void ScrollThrough(RankingRowWindow& w, int entries) {
     auto contiguous = [&] {
         for (int i = 0; i < w.rows(); ++i) ASSERT_EQ(w.entryAt(i), w.count() + i) << "y " << y;
     };
-    for (; y < 120.0f * (entries + 2) + 60; y += 30) {
+    for (; y < 120.0f * static_cast<float>(entries + 2) + 60; y += 30) {
         while (w.OnChanged(y)) {}
         contiguous();
     }
@@ -66,7 +66,7 @@ TEST(RankingRowWindow, AtMostEightRowsAreRecycledWhateverTheLength) {
         w.Fill(c.entries);
         EXPECT_EQ(w.rows(), c.rows);
         EXPECT_EQ(w.countCap(), c.cap);
-        EXPECT_FLOAT_EQ(w.contentHeight(), 120.0f * c.rows);
+        EXPECT_FLOAT_EQ(w.contentHeight(), 120.0f * static_cast<float>(c.rows));
         if (c.entries <= RankingRowWindow::DEFAULT_COUNT) {
             EXPECT_FALSE(w.OnChanged(10000));  // nothing to recycle
             EXPECT_EQ(w.count(), 0);

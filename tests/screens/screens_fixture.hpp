@@ -86,7 +86,7 @@ protected:
         const int dir = dx < 0 ? -1 : 1;
         for (int moved = 0; moved != dx;) {
             moved += dir * std::min(step, std::abs(dx - moved));
-            tw.world().input().PointerMoved({from.x + moved, from.y});
+            tw.world().input().PointerMoved({from.x + static_cast<float>(moved), from.y});
             tw.Step();
         }
     }

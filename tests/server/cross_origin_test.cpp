@@ -58,7 +58,9 @@ TEST_F(CrossOrigin, OnlyTheConfiguredPageIsAllowedToReadAnswers) {
         ASSERT_TRUE(res);
         EXPECT_EQ(res->status, c.status);
         EXPECT_EQ(res->get_header_value("Access-Control-Allow-Origin"), c.allowOrigin);
-        if (c.status == 204) EXPECT_EQ(res->get_header_value("Access-Control-Allow-Methods"), "POST, GET");
+        if (c.status == 204) {
+            EXPECT_EQ(res->get_header_value("Access-Control-Allow-Methods"), "POST, GET");
+        }
     }
 }
 

@@ -110,7 +110,7 @@ TEST_P(AdsManagerOffline, ShowsRunTheirFailureActionAtOnceAndNeverTheCompletion)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ads, AdsManagerOffline, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "FromStart" : "AfterLoading"; });
+                         [](const auto& info_) { return info_.param ? "FromStart" : "AfterLoading"; });
 
 // --- Interstitial ---
 

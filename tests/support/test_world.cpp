@@ -110,7 +110,7 @@ void TestWorld::Drag(engine::Vec2 from, engine::Vec2 to, int steps) {
     PressAt(from);
     for (int i = 1; i <= steps; ++i) {
         world_->input().BeginFrame();
-        world_->input().PointerMoved(from + (to - from) * (static_cast<float>(i) / steps));
+        world_->input().PointerMoved(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
         OneFrame();
     }
     ReleaseAt(to);

@@ -16,8 +16,8 @@ class FixedList {
 
 public:
     FixedList() {}
-    FixedList(std::initializer_list<T> items_) {
-        for (const T& item : items_) push_back(item);
+    FixedList(std::initializer_list<T> items) {
+        for (const T& item : items) push_back(item);
     }
     FixedList(const FixedList& other_) : size_(other_.size_) { std::memcpy(items_, other_.items_, size_ * sizeof(T)); }
     FixedList& operator=(const FixedList& other_) {

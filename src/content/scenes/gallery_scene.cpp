@@ -129,7 +129,7 @@ void BuildBackground(Builder& b, GameObject* screen, Vec2 canvas) {
     for (int i = 0; i < 6; ++i) {
         Image* ball = b.Picture(screen, std::string("Ball") + std::to_string(i), balls[i], 96, 96,
                                 Color::Hex(0x4fd43c));
-        ball->gameObject().GetComponent<RectTransform>()->Place({0.5f, 0}, {-275.0f + 110 * i, 170}, {96, 96});
+        ball->gameObject().GetComponent<RectTransform>()->Place({0.5f, 0}, {-275.0f + 110.0f * static_cast<float>(i), 170}, {96, 96});
     }
 }
 
@@ -159,7 +159,7 @@ void BuildList(Builder& b, GameObject* well) {
         // Alternate the plain rows' shade so the eye can follow a line.
         if (i >= 3 && i != self) row->color = (i % 2) ? Color(0.72f, 0.75f, 0.92f, 1) : Color::White();
         if (!row->sprite) row->color = (i % 2) ? Color::Hex(0x2a2078) : Color::Hex(0x3a2e9a);
-        Builder::TopLeft(&row->gameObject(), 0, i * (kRowH + kGap), 540, kRowH);
+        Builder::TopLeft(&row->gameObject(), 0, static_cast<float>(i) * (kRowH + kGap), 540, kRowH);
 
         Text* rank = b.Label(&row->gameObject(), "Rank", std::to_string(i + 1), 32);
         Builder::TopLeft(&rank->gameObject(), 10, 6, 80, 70);
@@ -271,7 +271,7 @@ void BuildDialog(Builder& b, GameObject* layer) {
     for (int i = 0; i < 3; ++i) {
         Image* off = b.Picture(well, std::string("Tab") + tabs[i], "tab_off", 170, 62, Color::Hex(0x2a2078));
         off->raycastTarget = true;
-        Builder::TopLeft(&off->gameObject(), i * 185.0f, 6, 170, 62);
+        Builder::TopLeft(&off->gameObject(), static_cast<float>(i) * 185.0f, 6, 170, 62);
         Image* on = b.Picture(&off->gameObject(), "On", "tab_on", 170, 62, Color::Hex(0xc04cf0));
         on->gameObject().GetComponent<RectTransform>()->Stretch();
         Text* label = b.Label(&off->gameObject(), "Label", tabs[i], 27);

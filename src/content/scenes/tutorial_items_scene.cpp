@@ -60,7 +60,9 @@ constexpr float kBoardCellStep = 0.7725f;       // cells of the real board, whos
 constexpr float kBallShrink = kStep / kBoardCellStep;
 constexpr float kDemoHeight = 7.1f;             // the board's frame and a little air, local units
 
-constexpr Vec3 Cell(int column_, int row_) { return {-3.0f + kStep * column_, -3.0f + kStep * row_, 0}; }
+constexpr Vec3 Cell(int column_, int row_) {
+        return {-3.0f + kStep * static_cast<float>(column_), -3.0f + kStep * static_cast<float>(row_), 0};
+    }
 
 engine::SpritePtr Art(const char* name_, float w_, float h_) {
     return engine::SvgLibrary::WorldSprite(name_, w_, h_, WorldPixelsPerUnit());
@@ -153,9 +155,9 @@ struct DemoPlacement {
 };
 DemoPlacement PlaceDemo(int screenW_, int screenH_) {
     const float c = engine::Canvas::ScaleFor(screenW_, screenH_);  // pixels per canvas unit
-    const float ppu = screenW_ / 7.2f;                             // pixels per world unit
-    const float top = (screenH_ * 0.5f - 300 * c) / ppu;
-    const float bottom = -(screenH_ * 0.5f - 235 * c) / ppu;
+    const float ppu = static_cast<float>(screenW_) / 7.2f;        // pixels per world unit
+    const float top = (static_cast<float>(screenH_) * 0.5f - 300 * c) / ppu;
+    const float bottom = -(static_cast<float>(screenH_) * 0.5f - 235 * c) / ppu;
     DemoPlacement p;
     p.scale = std::clamp((top - bottom) / kDemoHeight, 0.4f, 1.0f);
     p.centreY = (top + bottom) * 0.5f;

@@ -113,7 +113,7 @@ engine::SpritePtr UiSprite(const std::string& art, Vec2 designSize) {
     engine::TexturePtr tex = engine::SvgLibrary::Texture(art, w, h);
     if (!tex) return nullptr;
     // Native size in canvas units equals the design size.
-    return engine::Sprite::FromTexture(std::move(tex), 100.0f * w / designSize.x, art);
+    return engine::Sprite::FromTexture(std::move(tex), 100.0f * static_cast<float>(w) / designSize.x, art);
 }
 
 engine::Text* AddLabel(engine::GameObject* parent, const std::string& name, const std::string& text, Vec2 centre,

@@ -95,7 +95,7 @@ engine::ClipPtr SpinClip() {
         // The dot ring turns in steps of one dot.
         engine::ClipBuilder b("Spin");
         b.Loop().Length(1.0f).Rotation();
-        for (int i = 0; i <= 10; ++i) b.Key(i * 0.1f, -36.0f * i, engine::Interp::Step);
+        for (int i = 0; i <= 10; ++i) b.Key(static_cast<float>(i) * 0.1f, -36.0f * static_cast<float>(i), engine::Interp::Step);
         return b.Build();
     }();
     return clip;
@@ -233,7 +233,7 @@ void BuildBottomBar(engine::GameObject* canvas, GUIManager_Home& home) {
         {"InfoBtn", "icon_info", "INFO", &GUIManager_Home::OnInfoBtnClick},
     };
     for (int i = 0; i < 4; ++i) {
-        const float x = 135 + 150 * i;
+        const float x = 135.0f + 150.0f * static_cast<float>(i);
         const Entry& e = entries[i];
         engine::Button* b = AddRoundIconButton(bar, e.name, e.art, PillColor::Blue, {x, 64}, 104);
         if (std::string(e.art) == "badge_facebook") {

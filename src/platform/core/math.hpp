@@ -53,9 +53,11 @@ struct Color {
     static constexpr Color White() { return {1, 1, 1, 1}; }
     static constexpr Color Black() { return {0, 0, 0, 1}; }
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
+    // One byte of a packed colour as 0..1 (a byte converts to float exactly).
+    static constexpr float Channel(unsigned byte) { return static_cast<float>(byte & 0xFF) / 255.f; }
     // 0xRRGGBB or 0xRRGGBBAA written as hex text without '#'.
     static constexpr Color Hex(unsigned rgb, float a_ = 1) {
-        return {((rgb >> 16) & 0xFF) / 255.f, ((rgb >> 8) & 0xFF) / 255.f, (rgb & 0xFF) / 255.f, a_};
+        return {Channel(rgb >> 16), Channel(rgb >> 8), Channel(rgb), a_};
     }
 };
 

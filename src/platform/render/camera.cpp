@@ -21,26 +21,26 @@ Camera* Camera::main() {
 
 float Camera::PixelsPerUnit() const {
     const auto& w = world();
-    return orthographicSize > 0 ? w.screenHeight / (2.0f * orthographicSize) : 1.0f;
+    return orthographicSize > 0 ? static_cast<float>(w.screenHeight) / (2.0f * orthographicSize) : 1.0f;
 }
 
 float Camera::aspect() const {
     const auto& w = world();
-    return w.screenHeight > 0 ? static_cast<float>(w.screenWidth) / w.screenHeight : 1.0f;
+    return w.screenHeight > 0 ? static_cast<float>(w.screenWidth) / static_cast<float>(w.screenHeight) : 1.0f;
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     const auto& w = world();
     float ppu = PixelsPerUnit();
     Vec3 c = transform().position();
-    return {c.x + (screen.x - w.screenWidth * 0.5f) / ppu, c.y + (screen.y - w.screenHeight * 0.5f) / ppu, screen.z};
+    return {c.x + (screen.x - static_cast<float>(w.screenWidth) * 0.5f) / ppu, c.y + (screen.y - static_cast<float>(w.screenHeight) * 0.5f) / ppu, screen.z};
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 p) const {
     const auto& w = world();
     float ppu = PixelsPerUnit();
     Vec3 c = transform().position();
-    return {(p.x - c.x) * ppu + w.screenWidth * 0.5f, (p.y - c.y) * ppu + w.screenHeight * 0.5f, p.z};
+    return {(p.x - c.x) * ppu + static_cast<float>(w.screenWidth) * 0.5f, (p.y - c.y) * ppu + static_cast<float>(w.screenHeight) * 0.5f, p.z};
 }
 
 }  // namespace engine

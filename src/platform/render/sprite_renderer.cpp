@@ -18,7 +18,7 @@ void WorldQuadToScreen(const DrawContext& ctx, const Transform& t, Rect local, s
     for (int i = 0; i < 4; ++i) {
         Vec3 w = m.Apply(pts[i]);
         Vec3 s = ctx.camera ? ctx.camera->WorldToScreenPoint(w) : w;
-        out[i] = {s.x, ctx.screenHeight - s.y};
+        out[i] = {s.x, static_cast<float>(ctx.screenHeight) - s.y};
     }
 }
 

@@ -56,7 +56,7 @@ SpritePtr SvgLibrary::WorldSprite(const std::string& name, float worldW, float w
     int w = static_cast<int>(std::lround(worldW * ppu)), h = static_cast<int>(std::lround(worldH * ppu));
     TexturePtr t = Texture(name, w, h);
     if (!t) return nullptr;
-    auto s = Sprite::FromTexture(t, t->width / std::max(worldW, 1e-6f), name);
+    auto s = Sprite::FromTexture(t, t->size().x / std::max(worldW, 1e-6f), name);
     return s;
 }
 

@@ -24,7 +24,7 @@ void TextMesh::CollectDraw(DrawContext& ctx) {
     Refresh(ctx.renderer);
     auto add = [&](const TexturePtr& tex, Color c, int orderBias) {
         if (!tex) return;
-        float w = tex->width * characterSize, h = tex->height * characterSize;
+        float w = tex->size().x * characterSize, h = tex->size().y * characterSize;
         DrawItem item;
         item.texture = tex.get();
         item.src = {0, 0, static_cast<float>(tex->width), static_cast<float>(tex->height)};

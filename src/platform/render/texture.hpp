@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/core/math.hpp"
+
 namespace engine {
 
 class Texture {
@@ -11,6 +13,8 @@ public:
     virtual ~Texture() = default;
     const int width;
     const int height;
+    // The size in texels, for arithmetic in float (texture sizes convert exactly).
+    Vec2 size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
     // Never reused, unlike an address: a new picture where a freed one lived still counts as new.
     const std::uint64_t serial;
 

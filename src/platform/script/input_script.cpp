@@ -136,13 +136,13 @@ std::optional<ScriptAction> ParseLine(LineReader& r) {
             while (true) {
                 auto plus = rest.find('+');
                 std::string_view part = rest.substr(0, plus);
-                auto key = KeyFromName(part);
-                if (!key) {
+                auto partKey = KeyFromName(part);
+                if (!partKey) {
                     r.error = "unknown key name '" + std::string(part.empty() ? a.name : part) +
                               "' (SDL key names: Escape, Return, Space, Left, U, Left Ctrl+Z, ...)";
                     return std::nullopt;
                 }
-                a.keys.push_back(*key);
+                a.keys.push_back(*partKey);
                 if (plus == std::string_view::npos) break;
                 rest.remove_prefix(plus + 1);
             }

@@ -48,8 +48,8 @@ ScriptPlayer::ScriptPlayer(InputScript script) : script_(std::move(script)) {}
 
 Vec2 ScriptPlayer::DesignToScreen(Vec2 design, int w, int h) {
     float s = Canvas::ScaleFor(w, h);
-    return {w * 0.5f + (design.x - Canvas::kReferenceWidth * 0.5f) * s,
-            h * 0.5f - (design.y - Canvas::kReferenceHeight * 0.5f) * s};
+    return {static_cast<float>(w) * 0.5f + (design.x - Canvas::kReferenceWidth * 0.5f) * s,
+            static_cast<float>(h) * 0.5f - (design.y - Canvas::kReferenceHeight * 0.5f) * s};
 }
 
 void ScriptPlayer::Advance() {

@@ -22,7 +22,7 @@ void BannerView::Hide() {
 Vec2 BannerView::SizeInPixels() const {
     const World* w = World::Current();
     const float dpi = w ? w->screenDpi : 160.0f;
-    return {size_.width * dpi / 160.0f, size_.height * dpi / 160.0f};
+    return {static_cast<float>(size_.width) * dpi / 160.0f, static_cast<float>(size_.height) * dpi / 160.0f};
 }
 
 GameObject* BannerView::BuildPlaceholder() {

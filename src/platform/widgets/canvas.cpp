@@ -15,13 +15,13 @@ float Canvas::ScaleFor(int screenWidth, int screenHeight) {
     // Narrower than (or as wide as) the reference: the width sets the scale; wider: the height does.
     if (static_cast<long long>(screenWidth) * static_cast<long long>(kReferenceHeight) <=
         static_cast<long long>(screenHeight) * static_cast<long long>(kReferenceWidth))
-        return screenWidth / kReferenceWidth;
-    return screenHeight / kReferenceHeight;
+        return static_cast<float>(screenWidth) / kReferenceWidth;
+    return static_cast<float>(screenHeight) / kReferenceHeight;
 }
 
 Vec2 Canvas::SizeFor(int screenWidth, int screenHeight) {
     float s = ScaleFor(screenWidth, screenHeight);
-    return {screenWidth / s, screenHeight / s};
+    return {static_cast<float>(screenWidth) / s, static_cast<float>(screenHeight) / s};
 }
 
 float Canvas::CurrentScale() {

@@ -139,7 +139,7 @@ void Image::DrawRadial(DrawContext& ctx, const UiPlacement& p, Rect r, const Spr
     float sweep = std::clamp(fillAmount, 0.0f, 1.0f) * 360.0f;
     const Vec2 o{0, 0};
     for (int k = 0; k < 4; ++k) {
-        float phi = std::clamp(sweep - 90.0f * k, 0.0f, 90.0f);
+        float phi = std::clamp(sweep - 90.0f * static_cast<float>(k), 0.0f, 90.0f);
         if (phi <= 0) break;
         auto at = [&](float a, float b) { return e2 * a + e1 * b; };  // quadrant frame -> normalised
         if (phi >= 90.0f) {

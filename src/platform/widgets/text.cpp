@@ -46,11 +46,11 @@ void Text::Refresh(Renderer& r, const UiPlacement& p) {
         // Shrink in a few steps; each step is a raster, and this runs only when the text changes.
         int minPx = std::max(1, Px(minFontSize, p.scale));
         for (int i = 0; i < 8 && plain_ && style.pixelSize > minPx; ++i) {
-            float fx = static_cast<float>(k.wrapWidth) / plain_->width;
-            float fy = static_cast<float>(k.boxHeight) / plain_->height;
+            float fx = static_cast<float>(k.wrapWidth) / plain_->size().x;
+            float fy = static_cast<float>(k.boxHeight) / plain_->size().y;
             float f = std::min(fx, fy);
             if (f >= 1.0f) break;
-            int next = static_cast<int>(style.pixelSize * std::max(f, 0.5f) * 0.98f);
+            int next = static_cast<int>(static_cast<float>(style.pixelSize) * std::max(f, 0.5f) * 0.98f);
             style.pixelSize = std::clamp(next, minPx, style.pixelSize - 1);
             plain_ = r.RenderText(style, k.text);
         }
@@ -69,7 +69,7 @@ Vec2 Text::PreferredSize() {
     Refresh(*r, p);
     const Texture* block = outlined_ ? outlined_.get() : plain_.get();
     if (!block) return {};
-    return {block->width / p.scale, block->height / p.scale};
+    return block->size() / p.scale;
 }
 
 void Text::CollectDraw(DrawContext& ctx) {
@@ -81,7 +81,7 @@ void Text::CollectDraw(DrawContext& ctx) {
     if (!plain_) return;
     const Texture* block = outlined_ ? outlined_.get() : plain_.get();
     const Rect& r = p.rect;
-    float bw = block->width / p.scale, bh = block->height / p.scale;
+    float bw = block->size().x / p.scale, bh = block->size().y / p.scale;
     float x = alignment == TextAlign::Left ? r.x : alignment == TextAlign::Right ? r.x + r.w - bw : r.x + (r.w - bw) * 0.5f;
     float y = verticalAlignment == VerticalAlign::Bottom ? r.y
               : verticalAlignment == VerticalAlign::Top  ? r.y + r.h - bh
@@ -95,8 +95,8 @@ void Text::CollectDraw(DrawContext& ctx) {
         y -= (std::round(sy) - sy) / p.scale;
     }
     auto quad = [&](const Texture* t, float qx, float qy, Color col) {
-        Rect src{0, 0, static_cast<float>(t->width), static_cast<float>(t->height)};
-        AddQuad(ctx, p, {qx, qy, t->width / p.scale, t->height / p.scale}, t, src, col);
+        const Vec2 texels = t->size();
+        AddQuad(ctx, p, {qx, qy, texels.x / p.scale, texels.y / p.scale}, t, {0, 0, texels.x, texels.y}, col);
     };
     auto faded = [&](Color col) {
         Color d = DrawColor(p, col);
@@ -105,7 +105,7 @@ void Text::CollectDraw(DrawContext& ctx) {
     };
     if (shadowOffset.x != 0 || shadowOffset.y != 0) quad(block, x + shadowOffset.x, y + shadowOffset.y, faded(shadowColor));
     if (outlined_) quad(outlined_.get(), x, y, faded(outlineColor));
-    float px = x + (bw - plain_->width / p.scale) * 0.5f, py = y + (bh - plain_->height / p.scale) * 0.5f;
+    float px = x + (bw - plain_->size().x / p.scale) * 0.5f, py = y + (bh - plain_->size().y / p.scale) * 0.5f;
     quad(plain_.get(), px, py, c);
 }
 

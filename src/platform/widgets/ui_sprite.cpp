@@ -17,7 +17,7 @@ SpritePtr UiSprite(const std::string& svgName, float w, float h, float canvasSca
     TexturePtr t = SvgLibrary::Texture(svgName, pw, ph);
     if (!t) return nullptr;
     // Native size in canvas units is texels * 100 / pixelsPerUnit.
-    return Sprite::FromTexture(t, 100.0f * t->width / w, svgName);
+    return Sprite::FromTexture(t, 100.0f * t->size().x / w, svgName);
 }
 
 }  // namespace engine

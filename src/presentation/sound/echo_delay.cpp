@@ -6,10 +6,10 @@
 
 namespace marblix {
 
-EchoDelay::EchoDelay(float seconds_, float feedback_, float toneHz_)
+EchoDelay::EchoDelay(float seconds_, float feedback, float toneHz_)
     : left_(std::max<std::size_t>(1, static_cast<std::size_t>(seconds_ * SAMPLE_RATE)), 0.0f),
       right_(left_.size(), 0.0f),
-      feedback_(std::clamp(feedback_, 0.0f, 0.9f)),
+      feedback_(std::clamp(feedback, 0.0f, 0.9f)),
       toneL_(toneHz_),
       toneR_(toneHz_) {}
 

@@ -9,7 +9,7 @@ namespace marblix {
 
 class EchoDelay {
 public:
-    EchoDelay(float seconds_, float feedback_, float toneHz_ = 4000.0f);
+    EchoDelay(float seconds_, float feedback, float toneHz_ = 4000.0f);
 
     // Fed in mono: the first repeat comes back on the left.
     void Process(float in, float& outL, float& outR);

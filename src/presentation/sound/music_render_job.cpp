@@ -11,8 +11,8 @@ struct MusicRenderJob::Impl {
     std::future<PcmClip> result;
 };
 
-MusicRenderJob::MusicRenderJob(int index_) : index_(index_), impl_(std::make_unique<Impl>()) {
-    impl_->result = std::async(std::launch::async, [render = FindMusicTrack(index_)] {
+MusicRenderJob::MusicRenderJob(int index) : index_(index), impl_(std::make_unique<Impl>()) {
+    impl_->result = std::async(std::launch::async, [render = FindMusicTrack(index)] {
         return render ? render() : PcmClip{};
     });
 }

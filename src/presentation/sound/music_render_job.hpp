@@ -10,8 +10,8 @@ namespace marblix {
 
 class MusicRenderJob {
 public:
-    // Starts rendering track index_ of MusicTracks() at once.
-    explicit MusicRenderJob(int index_);
+    // Starts rendering track `index` of MusicTracks() at once.
+    explicit MusicRenderJob(int index);
     // A job still running is abandoned: its result is dropped when it arrives.
     ~MusicRenderJob();
     MusicRenderJob(const MusicRenderJob&) = delete;

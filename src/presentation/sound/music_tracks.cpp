@@ -132,7 +132,7 @@ void AddKick(ToneCache& cache, StereoBuffer& bus, double at, float gain) {
 void AddMelody(ToneCache& cache, StereoBuffer& bus, double beatSeconds, const std::vector<MelodyNote>& line,
                float decay, float gain) {
     for (const auto& n : line) {
-        cache.Add(bus, (n.bar * 4 + n.beat) * beatSeconds, ElectricPiano(n.note, decay, gain, 0.0f));
+        cache.Add(bus, (static_cast<double>(n.bar) * 4 + n.beat) * beatSeconds, ElectricPiano(n.note, decay, gain, 0.0f));
     }
 }
 

@@ -13,8 +13,8 @@ constexpr float INPUT_GAIN = 0.06f;
 
 }  // namespace
 
-RoomReverb::RoomReverb(float size_, float damping_)
-    : feedback_(std::clamp(size_, 0.0f, 0.95f)), damping_(std::clamp(damping_, 0.0f, 1.0f)) {
+RoomReverb::RoomReverb(float size_, float damping)
+    : feedback_(std::clamp(size_, 0.0f, 0.95f)), damping_(std::clamp(damping, 0.0f, 1.0f)) {
     for (std::size_t i = 0; i < COMB_FRAMES.size(); ++i) {
         combL_[i].line.assign(COMB_FRAMES[i], 0.0f);
         combR_[i].line.assign(COMB_FRAMES[i] + STEREO_OFFSET, 0.0f);

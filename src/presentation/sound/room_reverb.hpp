@@ -9,8 +9,8 @@ namespace marblix {
 
 class RoomReverb {
 public:
-    // `size_`: comb feedback 0..0.95 (longer tail when larger); `damping_`: 0 bright .. 1 dark.
-    explicit RoomReverb(float size_ = 0.8f, float damping_ = 0.3f);
+    // `size_`: comb feedback 0..0.95 (longer tail when larger); `damping`: 0 bright .. 1 dark.
+    explicit RoomReverb(float size_ = 0.8f, float damping = 0.3f);
 
     // The room is fed in mono; its two outputs differ.
     void Process(float in, float& outL, float& outR);

@@ -8,11 +8,11 @@
 
 namespace marblix {
 
-StereoBuffer::StereoBuffer(std::size_t frames_, bool circular_)
-    : left_(frames_, 0.0f), right_(frames_, 0.0f), circular_(circular_) {}
+StereoBuffer::StereoBuffer(std::size_t frames_, bool circular)
+    : left_(frames_, 0.0f), right_(frames_, 0.0f), circular_(circular) {}
 
-StereoBuffer StereoBuffer::ForSeconds(double seconds_, bool circular_) {
-    return StereoBuffer(static_cast<std::size_t>(std::max(0.0, seconds_) * SAMPLE_RATE + 0.5), circular_);
+StereoBuffer StereoBuffer::ForSeconds(double seconds_, bool circular) {
+    return StereoBuffer(static_cast<std::size_t>(std::max(0.0, seconds_) * SAMPLE_RATE + 0.5), circular);
 }
 
 void StereoBuffer::Mix(const StereoBuffer& other, float gain) {

@@ -8,8 +8,8 @@ namespace marblix {
 
 class StereoBuffer {
 public:
-    StereoBuffer(std::size_t frames_, bool circular_ = false);
-    static StereoBuffer ForSeconds(double seconds_, bool circular_ = false);
+    StereoBuffer(std::size_t frames_, bool circular = false);
+    static StereoBuffer ForSeconds(double seconds_, bool circular = false);
 
     std::size_t Frames() const { return left_.size(); }
     bool Circular() const { return circular_; }

@@ -124,7 +124,7 @@ TEST_P(ArcadeBoardFitTest, ScalesTheBoardByTheScreensAspect) {
 INSTANTIATE_TEST_SUITE_P(Screens, ArcadeBoardFitTest,
                          ::testing::Values(Screen{"Tall", 1080, 2160, 0.8889f}, Screen{"Design", 720, 1280, 1.0f},
                                            Screen{"Wide", 1536, 2048, 1.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info_) { return std::string(info_.param.name); });
 
 }  // namespace
 }  // namespace marblix::testing

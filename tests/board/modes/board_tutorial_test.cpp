@@ -131,7 +131,7 @@ TEST_P(BoardTutorialTest, LeavingBeforeTheEndStartsTheTutorialAgainNextTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, BoardTutorialTest, ::testing::Values(GameMode::Normal, GameMode::Arcade),
-                         [](const auto& info) { return std::string(ToString(info.param)); });
+                         [](const auto& info_) { return std::string(ToString(info_.param)); });
 
 }  // namespace
 }  // namespace marblix::testing

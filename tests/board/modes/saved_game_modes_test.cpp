@@ -100,7 +100,7 @@ TEST_P(SavedGameModesTest, QuittingDuringTheOpeningKeepsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SavedGameModesTest, ::testing::Values(GameMode::Normal, GameMode::Arcade),
-                         [](const auto& info) { return std::string(ToString(info.param)); });
+                         [](const auto& info_) { return std::string(ToString(info_.param)); });
 
 // ---------------------------------------------------------------------------------------------
 // Texts planted in the store
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Planted{"TimeNotFinite", GameMode::Arcade, kPreset + "|inf"},
                       Planted{"TimeNaN", GameMode::Arcade, kPreset + "|nan"},
                       Planted{"TimeNegative", GameMode::Arcade, kPreset + "|-3"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info_) { return std::string(info_.param.name); });
 
 class WholeTextTest : public PlantedTextTest {};
 
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, WholeTextTest,
     ::testing::Values(Planted{"Normal", GameMode::Normal, Replace(kPreset, "|8:8:1:1|0", "|8:8:1:1|123")},
                       Planted{"Arcade", GameMode::Arcade, Replace(kPreset, "|8:8:1:1|0", "|8:8:1:1|123|45.25")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info_) { return std::string(info_.param.name); });
 
 }  // namespace
 }  // namespace marblix::testing

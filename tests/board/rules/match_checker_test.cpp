@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{2, 2}, {1, 1}, {0, 0}, {3, 3}, {4, 4}}},
         LineCase{"FallingDiagonal", {{3, 7}, {5, 5}, {6, 4}, {7, 3}}, {4, 6},
                  {{4, 6}, {3, 7}, {5, 5}, {6, 4}, {7, 3}}}),
-    [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LineCase>& info_) { return std::string(info_.param.name); });
 
 TEST(MatchChecker, HalfBallOtherColourOrGapEndsTheLine) {
     struct Case {

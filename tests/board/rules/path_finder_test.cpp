@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      "#########", "#...#####", "###.#####", "#...#####"},
                   {0, 0}, {1, 2},
                   std::vector<TileLocation>{{1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}, {2, 2}, {1, 2}}}),
-    [](const ::testing::TestParamInfo<RouteCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RouteCase>& info_) { return std::string(info_.param.name); });
 
 TEST(PathFinder, SameCellOrOffBoardGivesNoRoute) {
     MirrorGrid board;

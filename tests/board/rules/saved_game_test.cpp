@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"ArcadeTimeComma", GameMode::Arcade, Replace(kArcade, "|20.5", "|20,5"), "time"},
         DamagedCase{"ArcadeTimeTooBig", GameMode::Arcade, Replace(kArcade, "|20.5", "|1e999"), "time"},
         DamagedCase{"ArcadeScoreIsTime", GameMode::Arcade, Replace(kArcade, "|50|", "|2.5|"), "score"}),
-    [](const ::testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DamagedCase>& info_) { return std::string(info_.param.name); });
 
 // Random damage anywhere in the text: the reader either refuses the whole text or returns a
 // game that is whole and writes back to a text it reads the same way.

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       for (int i = 0; i < 3; ++i) w.world().Step(0.3f);  // 0.3 s each
                                   }},
                       EndStepCase{"OneHugeStep", [](TestWorld&, Animator& a) { a.Advance(10.0f); }}),
-    [](const ::testing::TestParamInfo<EndStepCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<EndStepCase>& info_) { return info_.param.name; });
 
 TEST_F(AnimatorTest, LoopingClipFiresItsEventEveryLoop) {
     int ticks = 0;
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, AnimTrackInterpTest,
                                            InterpCase{"StepArrives", Interp::Step, 3.0f, 4.0f},
                                            InterpCase{"BeforeFirstKey", Interp::Linear, 0.0f, 0.0f},
                                            InterpCase{"AfterLastKey", Interp::Linear, 9.0f, 4.0f}),
-                         [](const ::testing::TestParamInfo<InterpCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<InterpCase>& info_) { return info_.param.name; });
 
 TEST_F(AnimatorTest, TracksMoveAndScaleTheirTargets) {
     animator->AddState("Open", ClipBuilder("Open")

@@ -24,7 +24,7 @@ const std::string kSilentLine = "Audio ---> no sound device, playing silently: "
 std::shared_ptr<AudioClip> Beep(double seconds) {
     std::vector<std::int16_t> mono(static_cast<std::size_t>(seconds * 44100));
     for (std::size_t i = 0; i < mono.size(); ++i)
-        mono[i] = static_cast<std::int16_t>(8000 * std::sin(i * 2 * 3.14159265 * 440 / 44100));
+        mono[i] = static_cast<std::int16_t>(8000 * std::sin(static_cast<double>(i) * 2 * 3.14159265 * 440 / 44100));
     return std::make_shared<AudioClip>("beep", std::move(mono), 1);
 }
 

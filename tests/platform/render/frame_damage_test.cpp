@@ -63,8 +63,8 @@ TEST(FrameDamage, ManySmallChangesAreMergedIntoAFewRectangles) {
     const PixelRect screen{0, 0, 1000, 1000};
     std::vector<DrawItem> before, after;
     for (int i = 0; i < 30; ++i) {
-        before.push_back(Quad(nullptr, 30.0f * i, 30.0f * i, 4, 4));
-        after.push_back(Quad(nullptr, 30.0f * i + 1, 30.0f * i, 4, 4));
+        before.push_back(Quad(nullptr, 30.0f * static_cast<float>(i), 30.0f * static_cast<float>(i), 4, 4));
+        after.push_back(Quad(nullptr, 30.0f * static_cast<float>(i) + 1, 30.0f * static_cast<float>(i), 4, 4));
     }
     auto rects = FrameDamage::Between(Shown(before), Shown(after), screen);
     EXPECT_LE(rects.size(), FrameDamage::kMaxRects);
@@ -106,8 +106,8 @@ std::vector<std::vector<DrawItem>> Frames(const Texture* solid, const Texture* g
     const DrawItem bg = Quad(nullptr, 0, 0, kW, kH, Color(0.1f, 0.1f, 0.3f));
     for (int i = 0; i < 6; ++i) {
         std::vector<DrawItem> f{bg};
-        DrawItem moving = Quad(solid, 20 + 7.3f * i, 30, 32, 32);
-        DrawItem fading = Quad(glass, 50, 40, 48, 48, Color(1, 1, 1, 1.0f - 0.15f * i));
+        DrawItem moving = Quad(solid, 20 + 7.3f * static_cast<float>(i), 30, 32, 32);
+        DrawItem fading = Quad(glass, 50, 40, 48, 48, Color(1, 1, 1, 1.0f - 0.15f * static_cast<float>(i)));
         if (i == 3) {
             f.push_back(fading);
             f.push_back(moving);
@@ -116,7 +116,7 @@ std::vector<std::vector<DrawItem>> Frames(const Texture* solid, const Texture* g
             f.push_back(fading);
         }
         if (i >= 2) {
-            DrawItem clipped = Quad(solid, 110, 70 + i, 40, 40);
+            DrawItem clipped = Quad(solid, 110, 70 + static_cast<float>(i), 40, 40);
             clipped.clipped = true;
             clipped.clip = {115, 75, 20, 20};
             f.push_back(clipped);

@@ -74,7 +74,7 @@ TEST(ScriptPlayer, ADragMovesEvenlyAndEndsWhereItSays) {
         EXPECT_FLOAT_EQ(in.mousePosition.y, 640);
     }
     ASSERT_EQ(xs.size(), 7u);  // the press, five moves, the release
-    for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], 120.0f * i, 1e-2) << i;
+    for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], 120.0 * static_cast<double>(i), 1e-2) << i;
     EXPECT_TRUE(in.buttonUp);
 }
 

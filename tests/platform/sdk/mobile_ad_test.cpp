@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"FailLoads", false, "true", "false", kUnit, engine::AdError::InternalError},
                       FailureCase{"NoFill", false, "false", "true", kUnit, engine::AdError::NoFill},
                       FailureCase{"MalformedUnit", false, "false", "false", "no-slash", engine::AdError::InvalidRequest}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info_) { return std::string(info_.param.name); });
 
 TEST(MobileAd, DestroyedAdvertRaisesNothingMore) {
     TestWorld tw;

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
     Paths, TweenSpeedPathTest,
     ::testing::Values(SpeedPathCase{"Linear", PathType::Linear, {{3, 0, 0}, {3, 4, 0}}, 0.93333f},
                       SpeedPathCase{"CatmullRom", PathType::CatmullRom, {{1, 0, 0}, {1, 1, 0}}, 0.27210f}),
-    [](const ::testing::TestParamInfo<SpeedPathCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<SpeedPathCase>& info_) { return info_.param.name; });
 
 TEST_F(TweenManagerTest, PathPositionFollowsTheEasedProgress) {
     const std::vector<Vec3> waypoints{{3, 0, 0}, {3, 4, 0}};
@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TweenIdKindsTest,
                                            IdCase{"Text", "5", {true, false, true, true}},
                                            IdCase{"NoIdMatchesNothing", TweenId{}, {true, true, true, true}},
                                            IdCase{"OldNoIdNumber", -999, {true, true, true, false}}),
-                         [](const ::testing::TestParamInfo<IdCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<IdCase>& info_) { return info_.param.name; });
 
 TEST_F(TweenManagerTest, UpdateTypesAndIndependentTime) {
     float fixed = 0, fixedIndependent = 0, normal = 0, independent = 0;

@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"SingleWaypointAtStart", {1, 2, 0}, {{1, 2, 0}}, 2},
                       StartCase{"WithinRelativeTolerance", {1000, 0, 0}, {{1000.0001f, 0, 0}, {0, 0, 0}}, 2},
                       StartCase{"TinyOffsetNearZero", {0, 0, 0}, {{1e-7f, 0, 0}, {1, 0, 0}}, 3}),
-    [](const ::testing::TestParamInfo<StartCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<StartCase>& info_) { return info_.param.name; });
 
 TEST(TweenPathLinear, FollowsTheLengthOfItsSegments) {
     const std::vector<Vec3> waypoints{{3, 0, 0}, {3, 4, 0}};
@@ -96,7 +96,7 @@ TEST_F(TweenPathCurve, MovesAtConstantSpeed) {
     // Equal steps of progress cover equal stretches of the curve.
     const float tenth = path.Length() / 10;
     for (int k = 0; k < 10; ++k) {
-        const float chord = Distance(path.Evaluate(k / 10.0f), path.Evaluate((k + 1) / 10.0f));
+        const float chord = Distance(path.Evaluate(static_cast<float>(k) / 10.0f), path.Evaluate(static_cast<float>(k + 1) / 10.0f));
         EXPECT_NEAR(chord, tenth, 0.02f * tenth) << "step " << k;
     }
 }
@@ -109,12 +109,12 @@ TEST(TweenPathCurvePoints, PassesThroughEveryWaypoint) {
     ASSERT_EQ(points.size(), 5u);
     const int sections = static_cast<int>(points.size()) - 1;
     for (int k = 0; k <= sections; ++k)
-        ExpectNear(path.PointAt(static_cast<float>(k) / sections), points[static_cast<std::size_t>(k)], 1e-5f);
+        ExpectNear(path.PointAt(static_cast<float>(k) / static_cast<float>(sections)), points[static_cast<std::size_t>(k)], 1e-5f);
 
     // Walked at constant speed, the position still comes close to each waypoint.
     for (const Vec3& w : waypoints) {
         float nearest = 1e9f;
-        for (int i = 0; i <= 2000; ++i) nearest = std::min(nearest, Distance(path.Evaluate(i / 2000.0f), w));
+        for (int i = 0; i <= 2000; ++i) nearest = std::min(nearest, Distance(path.Evaluate(static_cast<float>(i) / 2000.0f), w));
         EXPECT_LT(nearest, 0.01f);
     }
 }

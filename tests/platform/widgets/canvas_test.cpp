@@ -31,8 +31,8 @@ TEST_P(CanvasScaleTest, FitsTheReferenceLayoutToThePortraitScreen) {
     Rect s = rt->ScreenRect();
     EXPECT_NEAR(s.w, 100 * c.scale, 1e-3);
     EXPECT_NEAR(s.h, 50 * c.scale, 1e-3);
-    EXPECT_NEAR(s.x + s.w / 2, c.w / 2.0f, 1e-3);
-    EXPECT_NEAR(s.y + s.h, c.h - 20 * c.scale, 1e-3);
+    EXPECT_NEAR(s.x + s.w / 2, static_cast<float>(c.w) / 2.0f, 1e-3);
+    EXPECT_NEAR(s.y + s.h, static_cast<float>(c.h) - 20 * c.scale, 1e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CanvasScaleTest,

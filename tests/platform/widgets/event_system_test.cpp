@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TopMostCase{"MaskedOutside", 0, 0, Lower::MaskedOut, "A"},
                       TopMostCase{"Inactive", 0, 0, Lower::Inactive, "A"},
                       TopMostCase{"NotATarget", 0, 0, Lower::TargetOff, "A"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info_) { return std::string(info_.param.name); });
 
 TEST_F(EventSystemTest, BackdropKeepsTapsFromButtonsAndTheBoardBelow) {
     int clicks = 0, outside = 0;
@@ -188,7 +188,7 @@ TEST_F(EventSystemTest, DragGoesToTheNearestDragHandlerAndCancelsTheClick) {
     EXPECT_TRUE(button->isPressed());
     moveTo({250, 205});  // under the threshold: no drag yet
     EXPECT_EQ(recorder->begins, 0);
-    for (int i = 1; i <= 5; ++i) moveTo({250, 205 + 60.0f * i});
+    for (int i = 1; i <= 5; ++i) moveTo({250, 205 + 60.0f * static_cast<float>(i)});
     bool pressedDuringDrag = button->isPressed();
     tw.ReleaseAt({250, 500});
 

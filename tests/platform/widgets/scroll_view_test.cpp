@@ -35,7 +35,7 @@ protected:
     float DragBy(float dy) {
         tw.PressAt({300, 350});
         for (int i = 1; i <= 6; ++i) {
-            tw.world().input().PointerMoved({300, 350 + dy * i / 6});
+            tw.world().input().PointerMoved({300, 350 + dy * static_cast<float>(i) / 6});
             tw.Step();
         }
         float held = content->anchoredPosition.y;

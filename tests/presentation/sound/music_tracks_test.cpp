@@ -73,7 +73,7 @@ TEST_P(MusicTrackTest, EndJoinsTheStartWithoutAJump) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HomeAndPlay, MusicTrackTest, ::testing::Values(0, 1),
-                         [](const auto& info) { return info.param == 0 ? "Home" : "Play"; });
+                         [](const auto& info_) { return info_.param == 0 ? "Home" : "Play"; });
 
 TEST(MusicTrackTest, SameMusicOnEveryRender) {
     EXPECT_EQ(FindMusicTrack(0)().samples, Track(0).samples);

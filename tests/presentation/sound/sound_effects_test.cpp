@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(AllSources, SoundEffectTest,
                          ::testing::Values("buttonClick", "matchingSound", "playClick", "playSlide", "closeClick",
                                            "ballAppear", "ballMove", "purchased", "score", "popup", "pwBomb",
                                            "pwUndo", "pwHammer", "pwTNT", "coin", "bonus", "wrongMove"),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& info_) { return std::string(info_.param); });
 
 TEST(SoundLibraryTest, ListsEverySourceOnceAndNothingElse) {
     const auto effects = SoundEffects();

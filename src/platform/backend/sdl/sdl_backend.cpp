@@ -196,9 +196,9 @@ public:
         // Window points to output pixels (high-DPI), origin flipped to the bottom-left.
         int ww = 1, wh = 1;
         SDL_GetWindowSize(window_, &ww, &wh);
-        float sx = static_cast<float>(pixelWidth()) / std::max(1, ww);
-        float sy = static_cast<float>(pixelHeight()) / std::max(1, wh);
-        return {x * sx, pixelHeight() - y * sy};
+        float sx = static_cast<float>(pixelWidth()) / static_cast<float>(std::max(1, ww));
+        float sy = static_cast<float>(pixelHeight()) / static_cast<float>(std::max(1, wh));
+        return {static_cast<float>(x) * sx, static_cast<float>(pixelHeight()) - static_cast<float>(y) * sy};
     }
 
     float BeginFrame(InputState& in) override {
