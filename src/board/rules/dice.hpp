@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <random>
 
+#include "board/rules/mersenne_twister.hpp"
+
 namespace marblix {
 
 class Dice {
@@ -23,7 +25,7 @@ public:
     bool operator==(const Dice&) const = default;
 
 private:
-    std::mt19937_64 _engine;
+    MersenneTwister64 _engine;  // the numbers of std::mt19937_64, drawn faster
 };
 
 }  // namespace marblix
