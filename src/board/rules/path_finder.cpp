@@ -31,6 +31,12 @@ constexpr NeighbourTable kNeighbours;
 // forcing the compiler to reload every value after every store.
 using Cell = std::uint16_t;
 
+// A link array's slots from here on take the links of neighbours that were not queued: an
+// offset rather than a choice keeps the write free of a branch or a select.
+constexpr unsigned kDiscard = 128;
+// Slots of a link array: every cell, the "no neighbour" slot, and the discarded links.
+constexpr int kLinkSlots = kDiscard + kCells + 1;
+
 constexpr Cell kBlocked = 1;  // a Full ball, or the "no neighbour" slot
 constexpr Cell kClosedA = 2;  // in the start side's closed list
 constexpr Cell kClosedB = 4;  // in the destination side's closed list
@@ -59,7 +65,7 @@ public:
             const unsigned queue = (flags[n] & stop) == 0 ? 1u : 0u;
             q_[tail] = static_cast<Cell>(n);
             tail += queue;
-            link[kNone ^ ((n ^ kNone) & (0u - queue))] = static_cast<Cell>(cell);
+            link[n + (queue ^ 1u) * kDiscard] = static_cast<Cell>(cell);
         }
         tail_ = tail;
         return cell;
@@ -142,7 +148,7 @@ bool GetPath(const MirrorGrid& grid_, TileLocation start_, TileLocation destinat
     flags[kNone] = kBlocked;
 
     OpenList openA(s), openB(d);
-    Cell preTile[kCells + 1], nextTile[kCells + 1];
+    Cell preTile[kLinkSlots], nextTile[kLinkSlots];
     int meet = -1;
     // Once the sides are known to meet, the loop runs to the meeting; until then it stops as soon
     // as they are known not to, which the search as written would only learn after both its open
