@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "board/rules/cell_bits.hpp"
+
 namespace marblix {
 namespace {
 
@@ -104,26 +106,13 @@ bool ClosedAtOrNextTo(const Cell* flags, Cell side, int cell) {
 // Whether the two sides can ever close a common cell, by flooding the start side's reach. Both
 // reaches are the origin plus whole groups of connected unblocked cells, so they meet exactly
 // when the start side reaches the destination or one of its unblocked neighbours.
-bool SidesCanMeet(const Cell* flags, int s, int d) {
-    bool reached[kCells + 1] = {};
-    Cell stack[kCells];
-    int top = 0;
-    reached[s] = true;
-    stack[top++] = static_cast<Cell>(s);
-    while (top > 0) {
-        const int c = stack[--top];
-        if (c == d) return true;
-        const bool open = !(flags[c] & kBlocked);
-        for (int k = 0; k < 4; ++k) {
-            const int n = kNeighbours.n[c][k];
-            if (open && n == d) return true;
-            if (!(flags[n] & kBlocked) && !reached[n]) {
-                reached[n] = true;
-                stack[top++] = static_cast<Cell>(n);
-            }
-        }
-    }
-    return false;
+bool SidesCanMeet(const MirrorGrid& grid, int s, int d) {
+    using namespace cell_bits;
+    const CellBits open = kBoard & ~CellsOfSize(grid, ItemState::Full);
+    const CellBits reach = Reach(CellBits{1} << s, open);
+    const CellBits at = CellBits{1} << d;
+    const CellBits nextTo = (((at << 1) & kHasLeft) | ((at >> 1) & kHasRight) | (at << kWidth) | (at >> kWidth)) & kBoard;
+    return (reach & (at | (nextTo & open))) != 0;
 }
 
 constexpr TileLocation Location(int i) { return {i % kWidth, i / kWidth}; }
@@ -182,7 +171,7 @@ bool GetPath(const MirrorGrid& grid_, TileLocation start_, TileLocation destinat
             if (!ClosedAtOrNextTo(flags, kClosedB, s)) return false;
             willMeet = true;
         } else if (--budget == 0) {
-            if (!SidesCanMeet(flags, s, d)) return false;
+            if (!SidesCanMeet(grid_, s, d)) return false;
             willMeet = true;
         }
     }
