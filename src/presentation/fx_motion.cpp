@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/game_object.hpp"
+#include "platform/core/input.hpp"
 #include "platform/core/time.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/core/frame_demand.hpp"
@@ -30,11 +31,47 @@ void FxMotion::Start() {
     std::vector<engine::SpriteRenderer*> found;
     gameObject().GetComponentsInChildren(found, true);
     for (auto* r : found) renderers_.emplace_back(r, r->color.a);
+    lastPosition_ = Anchor();
     Apply();
+}
+
+engine::Vec3 FxMotion::Anchor() const {
+    const engine::Transform* parent = transform().parent();
+    return parent ? parent->position() : engine::Vec3{};
+}
+
+bool FxMotion::Resting(float dt) {
+    const engine::Vec3 at = Anchor();
+    if (engine::Input::AnythingPressed() || !(at == lastPosition_)) {
+        resting_ = false;
+        played_ = 0;
+    }
+    lastPosition_ = at;
+    if (!resting_) {
+        played_ += dt;
+        if (played_ < restAfter) return false;
+        // Back to the first pose; that changed picture is the last frame drawn until woken.
+        resting_ = true;
+        rested_ = 0;
+        t_ = 0;
+        Apply();
+        return true;
+    }
+    rested_ += dt;
+    if (replayAfter > 0 && rested_ >= replayAfter) {
+        resting_ = false;
+        played_ = 0;
+        return false;
+    }
+    // Asleep until a press (which wakes the loop by itself) or the time to play again.
+    if (replayAfter > 0 && engine::Time::timeScale() > 0)
+        engine::FrameDemand::WakeIn((replayAfter - rested_) / engine::Time::timeScale());
+    return true;
 }
 
 void FxMotion::Update() {
     if (runFor > 0 && t_ >= runFor) return;
+    if (restAfter > 0 && runFor <= 0 && Resting(engine::Time::deltaTime())) return;
     t_ += engine::Time::deltaTime();
     if (runFor > 0 && t_ > runFor) t_ = runFor;
     Apply();

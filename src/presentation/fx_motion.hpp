@@ -26,6 +26,11 @@ public:
     float bobSpeed = 0;        // bobs per second
     float loopSeconds = 0;     // > 0: the key frames repeat with this period
     float runFor = 0;          // > 0: settle after this many seconds, so a still screen is not redrawn
+    // An endless motion that draws attention (a pointing hand): > 0, it plays this many seconds (best a
+    // whole number of loops), then rests in its first pose, so a waiting screen is not redrawn. It plays
+    // again when the player presses anything or the object moves, and after replayAfter seconds of rest.
+    float restAfter = 0;
+    float replayAfter = 0;     // > 0: resting this long (game seconds) without a press plays it again
     static constexpr double kLoopFps = 30;  // frame rate of an endless motion
 
     void Start() override;
@@ -36,7 +41,15 @@ public:
 
 private:
     void Apply();
+    // restAfter's bookkeeping for this frame; true while the motion rests.
+    bool Resting(float dt);
+    // Where the motion is drawn from: its parent's place (the motion itself moves the object).
+    engine::Vec3 Anchor() const;
     float t_ = 0;
+    float played_ = 0;  // seconds played since last woken
+    float rested_ = 0;  // seconds at rest
+    bool resting_ = false;
+    engine::Vec3 lastPosition_;  // Anchor() when last seen
     engine::Vec3 basePosition_;
     engine::Vec3 baseScale_;
     std::vector<std::pair<engine::SpriteRenderer*, float>> renderers_;  // with their own opacity

@@ -86,15 +86,18 @@ void GUIManager_Main::Start() {
     const float s = ScreenConfig::Of(world()).scale;
     for (const auto& obj : mustScaleList)
         if (engine::GameObject* o = obj.Get()) o->transform().localScale = {s, s, s};
-
-    StartRoutine(Roll());
 }
 
 void GUIManager_Main::Update() {
     DataManager* data = DataManager::instance();
-    if (!data || data->recordVersion() == _shownRecordVersion) return;
-    _shownRecordVersion = data->recordVersion();
-    RefreshCountingUI();
+    if (data && data->recordVersion() != _shownRecordVersion) {
+        _shownRecordVersion = data->recordVersion();
+        RefreshCountingUI();
+    }
+    if (isChanged != 0 && !rolling) {
+        rolling = true;
+        StartRoutine(Roll());
+    }
 }
 
 void GUIManager_Main::ShowCount(engine::Text* label_, int count_) {
@@ -128,13 +131,14 @@ void GUIManager_Main::RefreshCountingUI() {
     }
 }
 
-// Runs as long as the HUD: a step now, then one every `wfs` seconds of game time, so the roll
-// stands still while the game is paused.
+// Runs while the counter has somewhere to go: a step every `wfs` seconds of game time (so the roll
+// stands still while the game is paused) until it settles; a counter at rest wakes nothing.
 engine::Routine GUIManager_Main::Roll() {
-    for (;;) {
-        RollStep();
+    do {
         co_await engine::WaitSeconds(wfs);
-    }
+        RollStep();
+    } while (isChanged != 0);
+    rolling = false;
 }
 
 // A step may overshoot the balance; the overshoot shows for one step, the next settles it.

@@ -41,6 +41,7 @@ public:
 
     std::vector<engine::Handle<engine::GameObject>> mustScaleList;
     float wfs = 0.1f;                                     // seconds between roll steps
+    bool rolling = false;                                 // the roll routine runs
     std::vector<engine::SpritePtr> colors;                // ball sprite of each ItemColor
     std::vector<engine::SpritePtr> symbolSprites;         // colour-blind mark of each ItemColor
     std::vector<engine::Handle<engine::Image>> nextColors;  // the announced colours, in order

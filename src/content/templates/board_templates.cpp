@@ -333,6 +333,10 @@ engine::GameObject* BuildHand(engine::World& w, engine::GameObject* parent) {
     auto* m = pic->AddComponent<FxMotion>();
     m->bobHeight = -0.08f;
     m->bobSpeed = 1.5f;
+    // Three taps at the ball, then it holds still and points (the caption still says what to do); it taps
+    // again after any press, when it moves to the next ball, and after 20 s without a press.
+    m->restAfter = 2.0f;
+    m->replayAfter = 20.0f;
     return root;
 }
 

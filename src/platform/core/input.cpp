@@ -88,5 +88,14 @@ bool Input::GetPadButton(PadButton b) { return state && state->padHeld[static_ca
 bool Input::GetPadButtonRepeat(PadButton b) { return state && state->padRepeat[static_cast<int>(b)]; }
 int Input::padCount() { return state ? state->padsConnected : 0; }
 InputDevice Input::lastDevice() { return state ? state->lastDevice : InputDevice::Pointer; }
+bool Input::AnythingPressed() {
+    if (!state) return false;
+    auto any = [](const auto& edges) {
+        for (bool down : edges)
+            if (down) return true;
+        return false;
+    };
+    return state->buttonDown || any(state->keyDown) || any(state->padDown);
+}
 
 }  // namespace engine

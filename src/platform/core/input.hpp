@@ -81,6 +81,8 @@ public:
     static bool GetPadButtonRepeat(PadButton b);
     static int padCount();
     static InputDevice lastDevice();
+    // Any button, key or pad button went down this frame (on the UI or not): the player did something.
+    static bool AnythingPressed();
 
     // Raw state, for the UI event system.
     static InputState* state;
