@@ -1,6 +1,5 @@
 // The real backend: a resizable portrait window, mouse and touch as one pointer, paced frames.
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,11 +8,13 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/backend/backend.hpp"
 #include "platform/backend/sdl/sdl_gamepads.hpp"
 #include "platform/backend/sdl/sdl_renderer.hpp"
 #include "platform/backend/sdl/sdl_window_memory.hpp"
+#include "platform/render/art_cache.hpp"
 #include "platform/sys/device.hpp"
 #include "platform/sys/log.hpp"
 
@@ -186,6 +187,8 @@ public:
                                                   software_ ? window_ : nullptr);
         float ddpi = 0;
         if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) dpi_ = ddpi;
+        // A script that plays a pad needs it from its first line.
+        if (o.gamepads) gamepads_ = std::make_unique<SdlGamepads>();
         lastTicks_ = SDL_GetPerformanceCounter();
         return true;
     }
@@ -203,9 +206,6 @@ public:
 
     float BeginFrame(InputState& in) override {
         in.BeginFrame();
-        // Pads are looked for once the first frame is up (a couple of milliseconds of device
-        // scanning); pads already plugged in announce themselves then, like any pad plugged in.
-        if (!gamepads_ && framesBegun_++ > 0) gamepads_ = std::make_unique<SdlGamepads>();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
@@ -242,6 +242,7 @@ public:
     }
 
     double WaitForNextFrame(int targetFps, double idleSeconds) override {
+        LookForPadsSoon(idleSeconds > 0);
         // Sleep until the next frame is due, waking early for input; never spin.
         int fps = targetFps > 0 ? targetFps : 60;
         const double frame = 1.0 / fps;
@@ -281,9 +282,14 @@ public:
     float dpi() const override { return dpi_; }
     bool headless() const override { return false; }
     void SetWindowIcon(std::string_view svg) override {
-        SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-        SDL_Surface* icon = rw ? IMG_LoadSizedSVG_RW(rw, 128, 128) : nullptr;
-        if (rw) SDL_RWclose(rw);
+        // Kept rasterised between starts like the rest of the art.
+        constexpr int kSize = 128;
+        std::vector<std::uint8_t> rgba;
+        if (auto kept = ArtCache::Load(svg, kSize, kSize)) rgba = std::move(*kept);
+        else if (rgba = renderer_->RasterizeSvgPixels(svg, kSize, kSize); !rgba.empty()) ArtCache::Store(svg, kSize, kSize, rgba);
+        if (rgba.size() != static_cast<std::size_t>(kSize) * kSize * 4) return;
+        SDL_Surface* icon =
+            SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), kSize, kSize, 32, kSize * 4, SDL_PIXELFORMAT_RGBA32);
         if (!icon) return;
         SDL_SetWindowIcon(window_, icon);
         SDL_FreeSurface(icon);
@@ -292,6 +298,16 @@ public:
     bool TakeExposed() override { return std::exchange(exposed_, false); }
 
 private:
+    // Pads are looked for (device scanning: 2 ms, over 20 ms on a busy machine) neither before the
+    // first frame nor while the first scene is built: at the first quiet moment (before the loop
+    // sleeps, so a pad can wake it) or a second after the first frame. Pads already plugged in then
+    // announce themselves like any pad plugged in.
+    void LookForPadsSoon(bool aboutToSleep) {
+        if (gamepads_) return;
+        if (padsAt_ == 0) padsAt_ = SDL_GetTicks64() + 1000;
+        if (aboutToSleep || SDL_GetTicks64() >= padsAt_) gamepads_ = std::make_unique<SdlGamepads>();
+    }
+
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
@@ -302,7 +318,7 @@ private:
     bool vsync_ = false;
     float dpi_ = 96;
     Uint64 lastTicks_ = 0;
-    int framesBegun_ = 0;
+    Uint64 padsAt_ = 0;  // when pads are looked for at the latest
     std::unique_ptr<SdlGamepads> gamepads_;
     std::unique_ptr<SdlWindowMemory> memory_;
 };
