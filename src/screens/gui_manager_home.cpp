@@ -84,7 +84,7 @@ void GUIManager_Home::OnInfoBtnClick() { PopupManager::Show(PopupIndex::InfoPopu
 
 void GUIManager_Home::OnFbBtnClick() {
     RaiseSound(SoundCue::ButtonPressed);
-    LoginAndLinkAccount(FriendsRanking::Leave);
+    LoginAndLinkAccount();
 }
 
 void GUIManager_Home::OnPlayerBadgeClick() {

@@ -8,7 +8,8 @@ namespace marblix {
 
 void LoginFacebookDialog::OnFbLoginClick() {
     if (!DataManager::IsInternetConnected()) return;
-    LoginAndLinkAccount(FriendsRanking::Ask);
+    // The friends ranking is fetched at once, so the rankings open with the friends in them.
+    LoginAndLinkAccount([] { AskRankingWithFriends({}); });
 }
 
 void LoginFacebookDialog::OnCloseBtn() {

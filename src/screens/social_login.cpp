@@ -6,6 +6,7 @@
 #include "platform/sys/log.hpp"
 #include "screens/gui_manager_home.hpp"
 #include "service/network_api_manager.hpp"
+#include "service/ranking_json.hpp"
 #include "social/facebook_manager.hpp"
 
 namespace marblix {
@@ -15,11 +16,17 @@ void SetHomeBusy(bool on) {
     if (engine::GameObject* busy = home ? home->loading.Get() : nullptr) busy->SetActive(on);
 }
 
-void LoginAndLinkAccount(FriendsRanking ranking) {
+void AskRankingWithFriends(Action<const RankingJSON&> onRanking) {
+    FacebookManager::instance()->WhenFriendsKnown([onRanking = std::move(onRanking)] {
+        NetworkApiManager::instance()->GetRanking(FacebookManager::instance()->friends, onRanking);
+    });
+}
+
+void LoginAndLinkAccount(Action<> onSignedIn) {
     SetHomeBusy(true);
-    FacebookManager::instance()->Login([ranking](const std::vector<std::string>& who) {
+    FacebookManager::instance()->Login([onSignedIn = std::move(onSignedIn)](const std::vector<std::string>& who) {
+        Invoke(onSignedIn);
         NetworkApiManager* api = NetworkApiManager::instance();
-        if (ranking == FriendsRanking::Ask) api->GetRanking(FacebookManager::instance()->friends, {});
         DataManager* data = DataManager::instance();
         const std::int64_t uuid = data && data->playerData ? data->playerData->uuid : 0;
         const std::string id = who.at(0);

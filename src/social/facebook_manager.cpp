@@ -90,7 +90,7 @@ void FacebookManager::InitCallback() {
     if (!SocialSdk::IsLoggedIn()) return;
     const std::string id = SignedInUserId();
     if (std::find(friends.begin(), friends.end(), id) == friends.end()) friends.push_back(id);
-    SocialSdk::GraphGet("/me/friends?fields=id", Bound(&FacebookManager::GetFriendCallBack));
+    AskFriends();
     StartRoutine(LoadAvatarProcess(FacebookAvatarUrlWithFBId(id, kAvatarSize)));
 }
 
@@ -113,8 +113,34 @@ void FacebookManager::AuthCallback(const engine::SocialLoginResult&) {
     for (const std::string& permission : token->permissions) Log::Info(permission);
     if (std::find(friends.begin(), friends.end(), token->userId) == friends.end()) friends.push_back(token->userId);
     if (_onLoginSuccess) SocialSdk::GraphGet("/me?fields=name", Bound(&FacebookManager::GetNameCallback));
-    SocialSdk::GraphGet("/me/friends?fields=id", Bound(&FacebookManager::GetFriendCallBack));
+    AskFriends();
     StartRoutine(LoadAvatarProcess(FacebookAvatarUrlWithFBId(token->userId, kAvatarSize)));
+}
+
+void FacebookManager::AskFriends() {
+    ++_friendQueries;
+    SocialSdk::GraphGet("/me/friends?fields=id", [self = engine::Handle<FacebookManager>(this)](const auto& result) {
+        if (FacebookManager* m = self.Get()) {
+            --m->_friendQueries;
+            m->GetFriendCallBack(result);
+        }
+    });
+}
+
+void FacebookManager::WhenFriendsKnown(Action<> then) {
+    if (!FriendsArriving()) {
+        Invoke(then);
+        return;
+    }
+    StartRoutine(AfterFriends(std::move(then)));
+}
+
+// Runs on the manager, so it stops with it.
+engine::Routine FacebookManager::AfterFriends(Action<> then) {
+    const double until = engine::Time::unscaledTimeAsDouble() + kFriendsWaitSeconds;
+    co_await engine::WaitUntil(
+        [this, until] { return !FriendsArriving() || engine::Time::unscaledTimeAsDouble() >= until; });
+    Invoke(then);
 }
 
 bool FacebookManager::UsableGraphAnswer(const engine::SocialGraphResult& result) {
@@ -167,7 +193,9 @@ engine::Routine FacebookManager::LoadAvatarProcess(std::string url_) {
         url_ = FacebookAvatarUrlWithFBId(id, kAvatarSize);
     }
     auto download = StartDownload(url_);
-    co_await engine::WaitUntil([download] { return download->done; });
+    // The frame keeps the download; the condition only looks at it (a shared copy in a temporary of
+    // the awaited expression is released twice by this compiler).
+    co_await engine::WaitUntil([d = download.get()] { return d->done; });
     if (download->texture) avatar = PictureSprite(download->texture);
     if (GUIManager_Home* home = GUIManager_Home::instance()) home->ActiveFbAvatar();
 }
@@ -187,7 +215,9 @@ void FacebookManager::GetPictureByUserID(const std::string& id, LoadPictureCallb
 engine::Routine FacebookManager::LoadAvatarProcess(std::string id, LoadPictureCallback callback, int) {
     // Always the 150-pixel picture: rows of any size share one download each.
     auto download = StartDownload(FacebookAvatarUrlWithFBId(id, kAvatarSize));
-    co_await engine::WaitUntil([download] { return download->done; });
+    // The frame keeps the download; the condition only looks at it (a shared copy in a temporary of
+    // the awaited expression is released twice by this compiler).
+    co_await engine::WaitUntil([d = download.get()] { return d->done; });
     if (!download->texture) co_return;
     engine::SpritePtr picture = PictureSprite(download->texture);
     friendImages[id] = picture;

@@ -66,7 +66,17 @@ public:
     // The share picture, from the game's web host ("social.share_picture_url").
     static std::string SharePictureUrl();
 
+    // A friends query is on its way: `friends` is not complete yet.
+    bool FriendsArriving() const { return _friendQueries > 0; }
+    // Runs `then` once no friends query is on its way (at once when none is), so a ranking asked
+    // for right after a sign-in carries the friends; at most kFriendsWaitSeconds of real time.
+    static constexpr double kFriendsWaitSeconds = 5;
+    void WhenFriendsKnown(Action<> then);
+
 private:
+    void AskFriends();
+    engine::Routine AfterFriends(Action<> then);
+    int _friendQueries = 0;
     // Own id into friends, the friends query and the own picture: after start-up and each sign-in.
     void AfterSignedIn(const std::string& userId);
     // The two checks every graph answer passes first; false when the answer is to be dropped.

@@ -21,6 +21,8 @@ struct ModalStack;
 inline constexpr const char* kOpenState = "Open";
 inline constexpr const char* kCloseState = "Close";
 inline constexpr const char* kHideEvent = "Hide";
+// Clip event at the end of the open animation, for views that wait for it.
+inline constexpr const char* kOpenFinishEvent = "OpenFinish";
 
 class ModalView : public engine::Component {
 public:

@@ -33,6 +33,18 @@ inline void EnsureContent() {
     registered = true;
 }
 
+// The game service and the social graph at `url`, and the signed-out social account `id` that the
+// sign-in sheet offers, for the life of the object.
+struct SocialSettings {
+    SocialSettings(const std::string& url, const std::string& id)
+        : serviceUrl("service.base_url", url), graph("social.graph_url", url), userId("social.user_id", id) {}
+    testsupport::ScopedSetting serviceUrl;
+    testsupport::ScopedSetting graph;
+    testsupport::ScopedSetting userId;
+    testsupport::ScopedSetting userName{"social.user_name", "Alex Rivera"};
+    testsupport::ScopedSetting signedIn{"social.signed_in", "false"};
+};
+
 class ScreensTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -70,6 +82,13 @@ protected:
     engine::GameObject* DialogPart(const std::string& name) {
         BaseDialog* d = DialogManager::CurrentDialog();
         return d ? FindDeep(&d->gameObject(), name) : nullptr;
+    }
+    // A named object anywhere in the loaded scenes (kept-across-scenes ones too).
+    engine::GameObject* FindAnywhere(const std::string& name) {
+        for (const auto& r : tw.world().roots())
+            if (!r->IsDestroyed())
+                if (engine::GameObject* found = r->name == name ? r.get() : FindDeep(r.get(), name)) return found;
+        return nullptr;
     }
     static engine::GameObject* FindDeep(engine::GameObject* root, const std::string& name) {
         for (const auto& c : root->children()) {

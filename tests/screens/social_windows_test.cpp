@@ -43,12 +43,7 @@ protected:
         SocialSdk::Reset();
         ScreensTest::TearDown();
     }
-    engine::GameObject* Find(const std::string& name) {
-        for (const auto& r : tw.world().roots())
-            if (!r->IsDestroyed())
-                if (engine::GameObject* found = r->name == name ? r.get() : FindDeep(r.get(), name)) return found;
-        return nullptr;
-    }
+    engine::GameObject* Find(const std::string& name) { return FindAnywhere(name); }
     static std::string CapturedLog() {
         std::string all;
         for (const auto& line : Log::Captured()) all += line.text + "\n";
@@ -62,11 +57,7 @@ protected:
     }
 
     socialtest::DevGraphService service;
-    ScopedSetting serviceUrl{"service.base_url", service.url()};
-    ScopedSetting graph{"social.graph_url", service.url()};
-    ScopedSetting userId{"social.user_id", kPlayerId};
-    ScopedSetting userName{"social.user_name", "Alex Rivera"};
-    ScopedSetting signedIn{"social.signed_in", "false"};
+    SocialSettings account{service.url(), kPlayerId};
     ScopedSetting store{"info.store_url", ""};
     GUIManager_Home* home = nullptr;
 };

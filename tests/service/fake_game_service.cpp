@@ -13,7 +13,8 @@ std::string ReceivedCall::Param(const std::string& key) const {
 FakeGameService::FakeGameService() {
     auto handler = [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); };
     server_.Post(R"(/([A-Za-z_]+))", handler);
-    server_.Get(R"(/([A-Za-z_]+))", handler);
+    // GETs reach graph-like paths too ("me/friends", "42/picture").
+    server_.Get(R"(/([A-Za-z0-9_/]+))", handler);
     // One request per connection: a kept-alive idle connection would hold up stopping for seconds.
     server_.set_keep_alive_max_count(1);
     port_ = server_.bind_to_any_port("127.0.0.1");

@@ -7,6 +7,7 @@
 #include "content/templates/home_screen_template.hpp"
 #include "content/templates/load_game_dialog_template.hpp"
 #include "content/templates/quit_confirm_dialog_template.hpp"
+#include "content/templates/ranking_dialog_template.hpp"
 #include "content/templates/setting_dialog_template.hpp"
 #include "content/templates/social_templates.hpp"
 #include "platform/core/game_object.hpp"
@@ -59,6 +60,7 @@ void RegisterHomeScene() {
     RegisterLoadGameDialogTemplate();
     RegisterQuitConfirmDialogTemplate();
     RegisterSocialTemplates();
+    RegisterRankingDialogTemplate();
     engine::SceneManager::Register(kHomeSceneName, BuildHomeScene);
     engine::SceneManager::Alias("Main", kHomeSceneName);
 }

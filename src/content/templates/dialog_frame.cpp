@@ -64,6 +64,7 @@ engine::ClipPtr OpenClip() {
                                             .Key(0, 0.7f)
                                             .Key(0.18f, 1.05f, engine::Interp::Smooth)
                                             .Key(0.28f, 1.0f, engine::Interp::Smooth)
+                                            .Event(0.28f, kOpenFinishEvent)
                                             .Build();
     return clip;
 }

@@ -146,6 +146,7 @@ void ScrollView::SetAxis(int axis, float value) {
 }
 
 void ScrollView::SetNormalizedPosition(Vec2 value) {
+    if (!havePrev_) NotifyIfMoved();
     if (horizontal) SetAxis(0, value.x);
     if (vertical) SetAxis(1, value.y);
     if (RectTransform* c = content.Get()) prevPosition_ = c->anchoredPosition;
@@ -153,12 +154,14 @@ void ScrollView::SetNormalizedPosition(Vec2 value) {
 }
 
 void ScrollView::SetVerticalNormalizedPosition(float value) {
+    if (!havePrev_) NotifyIfMoved();  // a list not looked at yet still tells of this move
     SetAxis(1, value);
     if (RectTransform* c = content.Get()) prevPosition_ = c->anchoredPosition;
     NotifyIfMoved();
 }
 
 void ScrollView::SetHorizontalNormalizedPosition(float value) {
+    if (!havePrev_) NotifyIfMoved();
     SetAxis(0, value);
     if (RectTransform* c = content.Get()) prevPosition_ = c->anchoredPosition;
     NotifyIfMoved();

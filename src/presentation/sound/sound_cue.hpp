@@ -13,6 +13,7 @@ enum class SoundCue {
     WindowOpened,      // a dialog or popup walking in
     PlayPressed,       // a mode button on Home
     ModeSlid,          // the mode carousel turning
+    TabSwitched,       // a tab of a dialog turning on or off
     BallAppeared,      // a ball appearing or growing
     BallMoved,         // a ball arriving at the end of its route
     MoveRefused,       // a tap or an item the board turns down

@@ -13,6 +13,7 @@ constexpr std::array<CueSound, kSoundCueCount> TABLE{{
     {SoundCue::WindowOpened, "popup", Effect},
     {SoundCue::PlayPressed, "playClick", Effect},
     {SoundCue::ModeSlid, "playSlide", Effect},
+    {SoundCue::TabSwitched, "playSlide", Effect},
     {SoundCue::BallAppeared, "ballAppear", Effect},
     {SoundCue::BallMoved, "ballMove", Effect},
     {SoundCue::MoveRefused, "wrongMove", Effect},

@@ -14,7 +14,8 @@ namespace {
 // A 400 x 300 list window at (100, 100) over 1000 units of content: 700 units can scroll.
 class ScrollViewTest : public ::testing::Test {
 protected:
-    void Build(ScrollView::MovementType movement) {
+    // settle: one frame passes, so the list has been looked at before the test moves it.
+    void Build(ScrollView::MovementType movement, bool settle = true) {
         auto* canvas = tw.MakeCanvas("Canvas");
         auto* view = tw.Add<Image>(canvas, "List", {100, 100}, {400, 300});
         scroll = view->gameObject().AddComponent<ScrollView>();
@@ -29,7 +30,7 @@ protected:
         auto* row = tw.Add<Image>(contentGo, "Row", {0, 900}, {400, 100});
         row->gameObject().AddComponent<Button>()->onClick.AddListener([this] { ++rowClicks; });
         scroll->onValueChanged.AddListener([this](Vec2 p) { seen.push_back(p.y); });
-        tw.Step();
+        if (settle) tw.Step();
     }
     // Drags from inside the list; returns where the content was just before the finger lifted.
     float DragBy(float dy) {
@@ -66,6 +67,13 @@ TEST_F(ScrollViewTest, NormalizedPositionIsClampedAndReported) {
     EXPECT_EQ(seen, want);
     tw.Step(3);
     EXPECT_EQ(seen.size(), 3u);  // resting: nothing more to tell
+}
+
+// A list just made (or just shown) and moved by code before its first frame still tells of the move.
+TEST_F(ScrollViewTest, AMoveBeforeTheFirstFrameIsReported) {
+    Build(ScrollView::MovementType::Elastic, false);
+    scroll->SetVerticalNormalizedPosition(0);
+    EXPECT_EQ(seen, std::vector<float>{0});
 }
 
 TEST_F(ScrollViewTest, DragOnARowScrollsInsteadOfClickingAndCoastsToRest) {

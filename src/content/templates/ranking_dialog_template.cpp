@@ -1,0 +1,248 @@
+#include "content/templates/ranking_dialog_template.hpp"
+
+#include <string>
+
+#include "board/rules/board_types.hpp"
+#include "content/templates/dialog_frame.hpp"
+#include "platform/anim/animator.hpp"
+#include "platform/anim/clip_builder.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/handle.hpp"
+#include "platform/core/resources.hpp"
+#include "platform/core/world.hpp"
+#include "platform/widgets/button.hpp"
+#include "platform/widgets/image.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/scroll_view.hpp"
+#include "platform/widgets/text.hpp"
+#include "platform/widgets/toggle.hpp"
+#include "platform/widgets/toggle_group.hpp"
+#include "screens/infinite_scroll_view.hpp"
+#include "screens/ranking_dialog.hpp"
+#include "screens/ranking_item.hpp"
+#include "ui/dialog_index.hpp"
+#include "ui/focus_default.hpp"
+#include "ui/loading.hpp"
+
+namespace marblix {
+
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+
+constexpr float kRowWidth = 540;
+constexpr float kItemHeight = 100;  // a row and the gap below it
+constexpr float kRowHeight = 90;
+constexpr Vec2 kListCentre{270, 268};
+constexpr Vec2 kListSize{540, 396};
+const Color kGold = Color::Hex(0xFFE27A);
+const Color kSoft = Color::Hex(0xE6DDFF);
+
+// A child placed by its centre from the parent's top-left corner, y down (as the art index measures).
+engine::GameObject* Node(engine::GameObject* parent, const std::string& name, Vec2 centre, Vec2 size) {
+    engine::GameObject* o = parent->world().CreateObject(name, parent);
+    o->AddComponent<engine::RectTransform>()->Place({0, 1}, {centre.x, -centre.y}, size);
+    return o;
+}
+
+engine::Image* Picture(engine::GameObject* parent, const std::string& name, const std::string& art, Vec2 centre,
+                       Vec2 size) {
+    auto* image = Node(parent, name, centre, size)->AddComponent<engine::Image>();
+    image->sprite = UiSprite(art, size);
+    image->raycastTarget = false;
+    return image;
+}
+
+// ----- a row ---------------------------------------------------------------------------------------
+
+// The row plates stretch sideways and keep their rounded ends.
+engine::SpritePtr Plate(const char* art) { return UiSprite(art, {kRowWidth, 100}); }
+
+engine::GameObject* BuildRow(engine::World& world, engine::GameObject* parent) {
+    engine::GameObject* row = world.CreateObject("RankingItem", parent);
+    // Hangs from the grid's top edge; its bottom edge is where the list places it.
+    auto* rect = row->AddComponent<engine::RectTransform>();
+    rect->Place({0.5f, 1}, {0, -kItemHeight}, {kRowWidth, kRowHeight}, {0.5f, 0});
+    auto* item = row->AddComponent<RankingItem>();
+    item->rectTransform.Reset(rect);  // now: a row made under a hidden list wakes only when shown
+    item->frames = {Plate("list_row_rank1"), Plate("list_row_rank2"), Plate("list_row_rank3"), Plate("list_row")};
+
+    engine::Image* border = Node(row, "Border", {kRowWidth / 2, kRowHeight / 2}, {kRowWidth, kRowHeight})
+                                ->AddComponent<engine::Image>();
+    border->sprite = item->frames[3];
+    border->type = engine::ImageType::Sliced;
+    border->border = {30, 30, 30, 30};
+    border->raycastTarget = true;  // a row takes the drag that scrolls its list
+    item->border.Reset(border);
+
+    engine::Image* focus = Picture(row, "Focus", "list_row_self", {kRowWidth / 2, kRowHeight / 2},
+                                   {kRowWidth, kRowHeight});
+    focus->type = engine::ImageType::Sliced;
+    focus->border = {30, 30, 30, 30};
+    focus->gameObject().SetActive(false);
+    item->focus.Reset(&focus->gameObject());
+
+    engine::Text* rank = AddLabel(row, "Rank", "", {50, 42}, {76, 52}, 32);
+    item->rank.Reset(rank);
+
+    // The picture in its ring; the medal of the first three hangs on the ring like a badge.
+    engine::Image* avatar = Picture(row, "Avatar", "avatar_default", {134, 45}, {64, 64});
+    item->avatar.Reset(avatar);
+    Picture(row, "AvatarFrame", "avatar_frame", {134, 45}, {72, 72});
+    item->Gold.Reset(&Picture(row, "Gold", "medal", {164, 66}, {30, 38})->gameObject());
+    item->Silver.Reset(&Picture(row, "Silver", "medal_silver", {164, 66}, {30, 38})->gameObject());
+    item->Bronze.Reset(&Picture(row, "Bronze", "medal_bronze", {164, 66}, {30, 38})->gameObject());
+    item->Normal.Reset(Node(row, "Normal", {164, 66}, {30, 38}));  // nothing to show below the podium
+
+    engine::Text* name = AddLabel(row, "Name", "", {290, 45}, {200, 52}, 30);
+    name->alignment = engine::TextAlign::Left;
+    item->name.Reset(name);
+    engine::Text* score = AddLabel(row, "Score", "", {450, 45}, {120, 52}, 32);
+    score->alignment = engine::TextAlign::Right;
+    score->color = kGold;
+    item->score.Reset(score);
+    return row;
+}
+
+// ----- the dialog ----------------------------------------------------------------------------------
+
+// One tab of the three; the lit face shows while it is on.
+engine::Toggle* AddTab(engine::GameObject* parent, engine::ToggleGroup* group, const char* name, const char* label,
+                       float x, bool on) {
+    engine::Image* off = Picture(parent, name, "tab_off", {x, 31}, {170, 62});
+    off->raycastTarget = true;
+    engine::Image* lit = Picture(&off->gameObject(), "On", "tab_on", {85, 31}, {170, 62});
+    AddLabel(&off->gameObject(), "Label", label, {85, 29}, {150, 44}, 27);
+    auto* tab = off->gameObject().AddComponent<engine::Toggle>();
+    tab->graphic = lit;
+    tab->SetIsOnWithoutNotify(on);
+    tab->SetGroup(group);
+    return tab;
+}
+
+// A list panel: "Scroll View" clips and scrolls "Content", whose "Grid" holds the recycled rows.
+engine::GameObject* AddList(engine::GameObject* parent, const std::string& name) {
+    engine::GameObject* panel = Node(parent, name, kListCentre, kListSize);
+    engine::GameObject* view = panel->world().CreateObject("Scroll View", panel);
+    view->AddComponent<engine::RectTransform>()->Stretch();
+    auto* catcher = view->AddComponent<engine::Image>();
+    catcher->color = Color(0, 0, 0, 0);  // the gaps between rows take the drag too
+    catcher->raycastTarget = true;
+    auto* scroll = view->AddComponent<engine::ScrollView>();
+    scroll->movementType = engine::ScrollView::MovementType::Elastic;
+
+    engine::GameObject* content = panel->world().CreateObject("Content", view);
+    auto* crt = content->AddComponent<engine::RectTransform>();
+    crt->anchorMin = {0, 1};
+    crt->anchorMax = {1, 1};
+    crt->pivot = {0.5f, 1};
+    crt->sizeDelta = {0, 0};
+    scroll->content = crt;
+    engine::GameObject* grid = content->world().CreateObject("Grid", content);
+    grid->AddComponent<engine::RectTransform>()->Place({0.5f, 1}, {0, 0}, {kRowWidth, 0}, {0.5f, 1});
+
+    auto* list = view->AddComponent<InfiniteScrollView>();
+    list->rankingItem = engine::Resources::Load(std::string(GameConfig::GUI_PREFABS_BASE_PATH) +
+                                                kRankingItemTemplatePath);
+    list->itemHeight = kItemHeight;
+    list->content.Reset(crt);
+    engine::Handle<InfiniteScrollView> h(list);
+    scroll->onValueChanged.AddListener([h](Vec2) {
+        if (InfiniteScrollView* l = h.Get()) l->OnChanged();
+    });
+
+    engine::Text* hint = AddLabel(panel, "Empty", "", {270, 120}, {460, 100}, 28);
+    hint->wrap = true;
+    hint->color = kSoft;
+    hint->gameObject().SetActive(false);
+    panel->SetActive(false);
+    return panel;
+}
+
+engine::GameObject* AddBusy(engine::GameObject* parent, RankingDialog& dialog) {
+    engine::GameObject* busy = Node(parent, "Loading", kListCentre, kListSize);
+    engine::Image* spinner = Picture(busy, "Spinner", "loading_spinner", {270, 170}, {96, 96});
+    engine::ClipBuilder spin("Spin");
+    spin.Loop().Length(1.0f).Rotation();
+    for (int i = 0; i <= 10; ++i) spin.Key(static_cast<float>(i) * 0.1f, -36.0f * static_cast<float>(i),
+                                           engine::Interp::Step);
+    auto* turn = spinner->gameObject().AddComponent<engine::Animator>();
+    turn->unscaledTime = true;
+    turn->AddState("Spin", spin.Build());
+    engine::Text* label = AddLabel(busy, "Label", "LOADING", {270, 250}, {300, 40}, 28);
+    label->gameObject().AddComponent<Loading>();
+    engine::Text* status = AddLabel(busy, "Status", RankingDialog::kOfflineMessage, {270, 310}, {460, 60}, 26);
+    status->wrap = true;
+    status->color = kSoft;
+    status->gameObject().SetActive(false);
+    dialog.status.Reset(status);
+    return busy;
+}
+
+engine::GameObject* BuildDialog(engine::World& world, engine::GameObject* parent) {
+    DialogFrame f = BuildDialogFrame(world, parent, {.name = "RankingDialog", .title = "RANKING"});
+    engine::GameObject* c = f.content;
+    auto* dialog = AddView<RankingDialog>(f);
+    engine::Handle<RankingDialog> self(dialog);
+
+    engine::GameObject* tabs = Node(c, "Tabs", {270, 31}, {540, 62});
+    auto* group = tabs->AddComponent<engine::ToggleGroup>();
+    struct TabSpec {
+        const char* name;
+        const char* label;
+    };
+    const TabSpec specs[] = {{RankingDialog::kNormalTab, "NORMAL"},
+                             {RankingDialog::kArcadeTab, "ARCADE"},
+                             {RankingDialog::kFriendsTab, "FRIENDS"}};
+    for (int i = 0; i < 3; ++i) {
+        engine::Toggle* tab = AddTab(tabs, group, specs[i].name, specs[i].label, 85.0f + 185.0f * static_cast<float>(i),
+                                     i == 0);
+        engine::Handle<engine::Toggle> t(tab);
+        tab->onValueChanged.AddListener([self, t](bool) {
+            if (RankingDialog* d = self.Get()) d->OnToggleChanged(t.Get());
+        });
+    }
+
+    dialog->normalRanking.Reset(AddList(c, "NormalRanking"));
+    dialog->arcadeRanking.Reset(AddList(c, "ArcadeRanking"));
+    dialog->fbRanking.Reset(AddList(c, "FbRanking"));
+    dialog->loading.Reset(AddBusy(c, *dialog));
+
+    engine::Button* login = AddPillButton(c, "LoginBtn", "CONNECT", PillColor::Blue, {270, 518}, 260);
+    login->gameObject().SetActive(false);
+    dialog->loginBtn.Reset(&login->gameObject());
+    engine::Button* invite = AddPillButton(c, "InviteBtn", "INVITE", PillColor::Green, {270, 518}, 260);
+    invite->gameObject().SetActive(false);
+    dialog->inviteBtn.Reset(&invite->gameObject());
+    login->onClick.AddListener([self] {
+        if (RankingDialog* d = self.Get()) d->OnFbLoginClick();
+    });
+    invite->onClick.AddListener([self] {
+        if (RankingDialog* d = self.Get()) d->OnInviteClick();
+    });
+    if (f.closeButton) {
+        f.closeButton->gameObject().AddComponent<FocusDefault>();
+        f.closeButton->onClick.RemoveAllListeners();
+        f.closeButton->onClick.AddListener([self] {
+            if (RankingDialog* d = self.Get()) d->OnCloseBtnClick();
+        });
+    }
+    f.animator->SetEventHandler(kOpenFinishEvent, [self] {
+        if (RankingDialog* d = self.Get()) d->OnOpenFinish();
+    });
+    return f.root;
+}
+
+}  // namespace
+
+void RegisterRankingDialogTemplate() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    const std::string base(GameConfig::GUI_PREFABS_BASE_PATH);
+    engine::Resources::Register(base + kRankingItemTemplatePath, BuildRow);
+    engine::Resources::Register(base + std::string(*DialogTemplatePath(DialogIndex::RankingDialog)), BuildDialog);
+}
+
+}  // namespace marblix

@@ -1,0 +1,90 @@
+#include "screens/infinite_scroll_view.hpp"
+
+#include <algorithm>
+
+#include "platform/core/frame_demand.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/resources.hpp"
+#include "platform/core/world.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "screens/ranking_item.hpp"
+
+namespace marblix {
+
+engine::RectTransform* InfiniteScrollView::Grid() const {
+    engine::RectTransform* c = content.Get();
+    engine::GameObject* grid = c ? c->gameObject().Find("Grid") : nullptr;
+    return grid ? grid->GetComponent<engine::RectTransform>() : nullptr;
+}
+
+void InfiniteScrollView::Place(RankingItem& row, float y) {
+    if (engine::RectTransform* rt = row.rectTransform.Get()) rt->anchoredPosition = {rt->anchoredPosition.x, y};
+    ++world().changeCounter;
+}
+
+void InfiniteScrollView::Initialize(const std::vector<RankingData>& ranking_) {
+    for (const auto& h : items)
+        if (RankingItem* row = h.Get()) world().Destroy(&row->gameObject());
+    result = ranking_;
+    window_ = RankingRowWindow(itemHeight);
+    window_.Fill(static_cast<int>(result.size()));
+    countCap = window_.countCap();
+    count = window_.count();
+    items.clear();
+    behind_ = false;
+
+    engine::RectTransform* c = content.Get();
+    engine::RectTransform* grid = Grid();
+    if (!c || !grid) return;
+    c->anchoredPosition = {c->anchoredPosition.x, 0};  // a new fill starts at the top
+    c->SetSizeWithCurrentAnchors(engine::Axis::Vertical, window_.contentHeight());
+    for (int j = 1; j <= window_.rows(); ++j) {
+        engine::GameObject* obj = engine::Resources::Instantiate(rankingItem, &grid->gameObject());
+        RankingItem* row = obj ? obj->GetComponent<RankingItem>() : nullptr;
+        if (!row) continue;
+        obj->transform().localScale = {1, 1, 1};
+        Place(*row, -itemHeight * static_cast<float>(j));
+        items.emplace_back(row);
+    }
+    for (std::size_t k = 0; k < items.size(); ++k)
+        if (RankingItem* row = items[k].Get()) row->Initialize(static_cast<int>(k) + 1, result[k]);
+}
+
+void InfiniteScrollView::OnChanged() {
+    engine::RectTransform* c = content.Get();
+    if (!c || items.size() != static_cast<std::size_t>(window_.rows()) || items.empty()) return;
+    const int before = window_.count();
+    behind_ = window_.OnChanged(c->anchoredPosition.y);
+    if (!behind_) return;
+    count = window_.count();
+    if (count > before) {
+        // The top row goes below the bottom one and shows the entry that comes into view.
+        temp = items.front();
+        RankingItem* moved = temp.Get();
+        RankingItem* bottom = items.back().Get();
+        items.erase(items.begin());
+        items.push_back(temp);
+        if (moved && bottom && bottom->rectTransform)
+            Place(*moved, bottom->rectTransform->anchoredPosition.y - itemHeight);
+        const int entry = window_.entryAt(window_.rows() - 1);
+        if (moved) moved->Initialize(entry + 1, result[static_cast<std::size_t>(entry)]);
+    } else {
+        temp = items.back();
+        RankingItem* moved = temp.Get();
+        RankingItem* top = items.front().Get();
+        items.pop_back();
+        items.insert(items.begin(), temp);
+        if (moved && top && top->rectTransform) Place(*moved, top->rectTransform->anchoredPosition.y + itemHeight);
+        const int entry = window_.entryAt(0);
+        if (moved) moved->Initialize(entry + 1, result[static_cast<std::size_t>(entry)]);
+    }
+    c->SetSizeWithCurrentAnchors(engine::Axis::Vertical, window_.contentHeight());
+}
+
+void InfiniteScrollView::LateUpdate() {
+    if (!behind_) return;
+    OnChanged();
+    if (behind_) engine::FrameDemand::KeepAnimating();
+}
+
+}  // namespace marblix
