@@ -67,9 +67,9 @@ struct ByteSelect {
 };
 inline constexpr ByteSelect kByteSelect;
 
-// The index of the n_-th set bit, counted from bit 0; n_ must be below Count(bits_). Without a
-// branch on the bits: the running totals of the byte counts (one multiplication) tell which byte
-// holds the bit, and a table where in that byte it lies.
+// The index of the n_-th set bit, counted from bit 0; n_ must be below Count(bits_). Once the
+// half of the word is chosen, without a branch: the running totals of the byte counts (one
+// multiplication) tell which byte holds the bit, and a table where in that byte it lies.
 constexpr int NthIndex(CellBits bits_, int n_) {
     constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
     auto word = static_cast<std::uint64_t>(bits_);
