@@ -37,9 +37,10 @@ protected:
             registered = true;
         }
         // Unless a test is about it, the first-game tutorial is behind this player.
-        if (TutorialDone()) engine::PreferenceStore::Shared().SetInt("TUTORIAL", 0);
+        if (TutorialDone()) prefs().SetInt("TUTORIAL", 0);
         tw.LoadScene(SceneName());
     }
+    static engine::PreferenceStore& prefs() { return engine::PreferenceStore::Shared(); }
     virtual const char* SceneName() const { return "Normal"; }
     virtual bool TutorialDone() const { return true; }
 

@@ -10,15 +10,6 @@
 
 using testsupport::TestWorld;
 
-namespace {
-engine::Vec2 CentreOf(engine::World& w, const char* name) {
-    auto* o = w.FindByName(name);
-    EXPECT_NE(o, nullptr) << name;
-    engine::Rect r = o->GetComponent<engine::RectTransform>()->ScreenRect();
-    return {r.x + r.w / 2, r.y + r.h / 2};
-}
-}  // namespace
-
 TEST(GalleryScene, PlayBurstsSparklesAndCloseAnimatesOutAndBackIn) {
     TestWorld tw;
     marblix::RegisterContent();
@@ -29,10 +20,10 @@ TEST(GalleryScene, PlayBurstsSparklesAndCloseAnimatesOutAndBackIn) {
     auto* group = dialog->GetComponent<engine::CanvasGroup>();
     EXPECT_FLOAT_EQ(group->alpha, 1.0f);
 
-    tw.TapScreen(CentreOf(tw.world(), "PlayBtn"));
+    tw.TapScreen(tw.WidgetCentre("PlayBtn"));
     EXPECT_GT(tw.world().FindByName("PlayBurst")->GetComponent<engine::ParticleSystem>()->particleCount(), 0);
 
-    tw.TapScreen(CentreOf(tw.world(), "CloseBtn"));
+    tw.TapScreen(tw.WidgetCentre("CloseBtn"));
     auto* anim = dialog->GetComponent<engine::Animator>();
     EXPECT_EQ(anim->currentStateName(), "Close");
     tw.RunSeconds(0.3);

@@ -17,11 +17,6 @@ std::string TextOf(engine::World& w, const char* name) {
     return t ? t->text : "(none)";
 }
 
-engine::Vec2 CentreOf(engine::World& w, const char* name) {
-    engine::Rect r = w.FindByName(name)->GetComponent<engine::RectTransform>()->ScreenRect();
-    return {r.x + r.w / 2, r.y + r.h / 2};
-}
-
 // Quitting is not tried here: it ends the whole test process's frame loops.
 TEST(NoticeScene, SaysWhyAndOffersToPlayOnOnlyWhereNothingKeptIsAtRisk) {
     for (bool canPlay : {false, true}) {
@@ -51,7 +46,7 @@ TEST(NoticeScene, PlayAnywayButtonGoesOnToTheChosenScene) {
     marblix::SetStartupNotice("CANNOT SAVE", "text", true);
     tw.LoadScene("Notice");
     tw.RunSeconds(0.5);
-    tw.TapScreen(CentreOf(tw.world(), "PlayBtn"));
+    tw.TapScreen(tw.WidgetCentre("PlayBtn"));
     tw.Step(3);
     EXPECT_TRUE(marblix::StartupNoticeChosePlay());
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Cells");

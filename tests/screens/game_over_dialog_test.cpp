@@ -137,11 +137,6 @@ TEST_P(GameOverDouble, WatchingToTheEndAddsTheCollectedCoinsOnceAndKeepsMusicMut
 INSTANTIATE_TEST_SUITE_P(Outcomes, GameOverDouble, ::testing::Bool(),
                          [](const auto& info_) { return std::string(info_.param ? "Watched" : "ClosedEarly"); });
 
-struct FitCase {
-    int width, height;
-    float scale;
-};
-
 class GameOverFit : public ::testing::TestWithParam<FitCase> {};
 
 // In a play scene the dialog follows the camera's aspect on wide screens and the fit rule on narrow ones.

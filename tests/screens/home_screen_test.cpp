@@ -12,11 +12,6 @@
 namespace marblix::screentest {
 namespace {
 
-struct FitCase {
-    int width, height;
-    float scale;
-};
-
 using HomeFit = ::testing::TestWithParam<FitCase>;
 
 TEST_P(HomeFit, ListedObjectsFollowTheAspectRule) {

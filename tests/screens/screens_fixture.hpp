@@ -23,6 +23,12 @@
 
 namespace marblix::screentest {
 
+// A screen size and the scale a screen is expected to take on it.
+struct FitCase {
+    int width, height;
+    float scale;
+};
+
 // The game's art, templates and scenes, registered once per run.
 inline void EnsureContent() {
     static bool registered = false;

@@ -1,9 +1,12 @@
 #pragma once
-// A fresh folder under the system temp folder, removed with everything in it at the end of the test.
+// A fresh folder under the system temp folder, removed with everything in it at the end of the test,
+// and the whole-file reads and writes the tests put in it.
 #include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace testsupport {
@@ -26,5 +29,16 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The whole file as bytes; empty when it cannot be read.
+inline std::string ReadFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteFile(const std::filesystem::path& p, const std::string& text) {
+    std::ofstream out(p, std::ios::binary);
+    out << text;
+}
 
 }  // namespace testsupport

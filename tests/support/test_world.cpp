@@ -1,5 +1,7 @@
 #include "support/test_world.hpp"
 
+#include <gtest/gtest.h>
+
 #include <vector>
 
 #include "platform/core/scene_manager.hpp"
@@ -8,6 +10,7 @@
 #include "platform/sdk/social_sdk.hpp"
 #include "platform/sys/settings.hpp"
 #include "platform/widgets/event_system.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/render/svg_library.hpp"
@@ -161,6 +164,15 @@ void TestWorld::Restart() {
     engine::GamesService::Reset();
     engine::PreferenceStore::OpenShared(folder_.path());
     Make();
+}
+
+engine::Vec2 TestWorld::WidgetCentre(const char* name) {
+    engine::GameObject* o = world_->FindByName(name);
+    EXPECT_NE(o, nullptr) << name;
+    auto* rt = o ? o->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rt) return {};
+    const engine::Rect r = rt->ScreenRect();
+    return {r.x + r.w / 2, r.y + r.h / 2};
 }
 
 int TestWorld::CountObjects(const std::string& name) const {

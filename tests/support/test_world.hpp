@@ -41,6 +41,8 @@ public:
     void PressAt(engine::Vec2 screen);
     void ReleaseAt(engine::Vec2 screen);
     void TapScreen(engine::Vec2 screen);
+    // The screen centre of the widget named `name` (the test fails when there is none).
+    engine::Vec2 WidgetCentre(const char* name);
     void TapWorld(engine::Vec3 world);  // through the main camera
     void Drag(engine::Vec2 from, engine::Vec2 to, int steps = 6);
     void PressKey(engine::Key key);

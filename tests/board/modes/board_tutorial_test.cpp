@@ -10,8 +10,6 @@
 namespace marblix::testing {
 namespace {
 
-engine::PreferenceStore& prefs() { return engine::PreferenceStore::Shared(); }
-
 class BoardTutorialTest : public BoardTest, public ::testing::WithParamInterface<GameMode> {
 protected:
     const char* SceneName() const override { return GetParam() == GameMode::Arcade ? "Arcade" : "Normal"; }

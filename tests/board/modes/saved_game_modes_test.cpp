@@ -12,8 +12,6 @@
 namespace marblix::testing {
 namespace {
 
-engine::PreferenceStore& prefs() { return engine::PreferenceStore::Shared(); }
-
 // A board state worth keeping: Full and Half balls of several colours, Half ones in no particular order.
 const std::vector<Ball> kKept{{0, 0, ItemColor::Green},
                               {1, 2, ItemColor::Yellow, ItemState::Half},

@@ -5,10 +5,12 @@
 
 #include <vector>
 
+#include "cell_vector.hpp"
+
 namespace marblix {
 namespace {
 
-std::vector<TileLocation> Cells(const CellList& list) { return {list.begin(), list.end()}; }
+using ruletest::Cells;
 
 struct Game {
     PlaySession session{7};

@@ -3,12 +3,13 @@
 
 #include <vector>
 
+#include "cell_vector.hpp"
 #include "board/rules/power_item_rules.hpp"
 
 namespace marblix {
 namespace {
 
-std::vector<TileLocation> Cells(const CellList& list) { return {list.begin(), list.end()}; }
+using ruletest::Cells;
 
 TEST(PowerItemRules, PriceTable) {
     struct Row {

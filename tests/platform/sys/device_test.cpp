@@ -10,11 +10,7 @@
 
 namespace {
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testsupport::ReadFile;
 
 TEST(DeviceId, IsMadeOnceKeptWholeAndReplacedOnlyWhenUnusable) {
     engine::Log::SetEcho(false);
