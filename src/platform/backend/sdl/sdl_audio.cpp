@@ -83,7 +83,7 @@ public:
     bool Open() override {
         if (state_ == State::Open) return true;
         if (state_ == State::Failed) return false;
-        AlsaQuiet quiet;
+        [[maybe_unused]] AlsaQuiet quiet;  // a guard: ALSA prints no errors while it is in scope
         subsystemUp_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         auto session = std::make_shared<Session>();
         SDL_AudioSpec want{};
