@@ -13,6 +13,7 @@
 #include "platform/sys/log.hpp"
 #include "platform/widgets/event_system.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "support/press_probe.hpp"
 #include "support/test_world.hpp"
 #include "ui/dialog_manager.hpp"
 #include "ui_probes.hpp"
@@ -23,6 +24,7 @@ using marblix::DialogManager;
 using marblix::PopupIndex;
 using marblix::PopupManager;
 using testsupport::TestWorld;
+using testsupport::WorldPressProbe;
 using uitest::Journal;
 
 namespace {
@@ -39,12 +41,6 @@ struct OrderRecorder : engine::NullRenderer {
     void Draw(const engine::DrawItem& item) override {
         if (item.ui) layers.push_back(item.layer);
     }
-};
-
-// Remembers whether game code ever saw a press this frame.
-struct WorldPressProbe : engine::Component {
-    int presses = 0;
-    void Update() override { presses += engine::Input::GetMouseButtonDown() ? 1 : 0; }
 };
 
 class FramedTest : public ::testing::Test {

@@ -8,17 +8,14 @@
 #include "platform/core/time.hpp"
 #include "platform/sys/log.hpp"
 #include "platform/widgets/event_system.hpp"
+#include "support/press_probe.hpp"
 #include "support/test_world.hpp"
 
 using marblix::TransitionView;
 using testsupport::TestWorld;
+using testsupport::WorldPressProbe;
 
 namespace {
-
-struct WorldPressProbe : engine::Component {
-    int presses = 0;
-    void Update() override { presses += engine::Input::GetMouseButtonDown() ? 1 : 0; }
-};
 
 void BuildTarget(engine::World& w) { w.CreateObject("TargetScene")->AddComponent<WorldPressProbe>(); }
 
