@@ -8,7 +8,7 @@
 namespace marblix {
 
 void ArcadeGrid::GameOver() {
-    GameManager::instance()->state = GameState::Preparing;
+    HoldPlay();
     // The game is over whichever way it ended: a clock left running would end it a second time
     // and open the game-over dialog anew over the one the player is reading.
     session.isGameOver = true;

@@ -80,7 +80,7 @@ void BaseGrid::Start() {
 
 void BaseGrid::Initialize() {
     GameManager* gm = GameManager::instance();
-    gm->state = GameState::Preparing;
+    HoldPlay();
     state = GridState::Idle;
     // The rules take their chances from a generator of their own, derived from the run's seed and
     // how many boards came before, so the same seed deals the same games as marblix-sim does.
@@ -193,7 +193,7 @@ engine::Routine BaseGrid::OpeningProcess(FixedList<TileLocation, 2 * GameConfig:
         ShowBall(cell);
         co_await engine::WaitSeconds(SPAWN_WAIT);
     }
-    GameManager::instance()->state = GameState::Playing;
+    ResumePlay();
     RefreshHud();
 }
 
@@ -209,7 +209,7 @@ engine::Collider2D* BaseGrid::HitTile() const {
 
 void BaseGrid::Update() {
     const GameManager* gm = GameManager::instance();
-    if (!clickedDown && gm->state == GameState::Playing && engine::Input::GetMouseButtonDown(0) &&
+    if (!clickedDown && gm->state() == GameState::Playing && engine::Input::GetMouseButtonDown(0) &&
         state == GridState::Idle) {
         if (engine::Collider2D* hit = HitTile()) {
             clickedDown.Reset(hit);
@@ -217,7 +217,7 @@ void BaseGrid::Update() {
             Deselect();
         }
     }
-    if (clickedDown && gm->state == GameState::Playing && engine::Input::GetMouseButtonUp(0) &&
+    if (clickedDown && gm->state() == GameState::Playing && engine::Input::GetMouseButtonUp(0) &&
         state == GridState::Idle) {
         engine::Collider2D* hit = HitTile();
         if (hit && hit == clickedDown.Get()) TapTile(hit->gameObject().GetComponent<BaseTile>());
@@ -227,7 +227,7 @@ void BaseGrid::Update() {
 
 bool BaseGrid::TapTile(BaseTile* tile_) {
     if (!tile_ || !tile_->isSelectable) return false;
-    if (GameManager::instance()->state != GameState::Playing || state != GridState::Idle) return false;
+    if (GameManager::instance()->state() != GameState::Playing || state != GridState::Idle) return false;
     tile_->OnTouch();
     if (session.isTutorial) {
         session.AdvanceTutorial();
@@ -334,8 +334,18 @@ void BaseGrid::EndOfTurn() {
     }
 }
 
+void BaseGrid::HoldPlay() {
+    if (GameManager* gm = GameManager::instance()) gm->_state = GameState::Preparing;
+}
+
+void BaseGrid::ResumePlay() {
+    if (GameManager* gm = GameManager::instance()) gm->_state = GameState::Playing;
+}
+
+void BaseGrid::OnDestroy() { HoldPlay(); }
+
 void BaseGrid::GameOver() {
-    GameManager::instance()->state = GameState::Preparing;
+    HoldPlay();
     StartRoutine(GameOverProcess());
 }
 

@@ -79,6 +79,12 @@ public:
     // Lets go of the selected ball, as a press beside the board does. False when none was selected.
     bool Deselect();
 
+    // The state of play, of which the board is the one writer (GameManager::state()).
+    // Held (Preparing): the board takes no input — while it deals, after a game's last turn, while an
+    // offer or a free bomb's flight is on screen. Resumed (Playing): input again.
+    void HoldPlay();
+    void ResumePlay();
+
     // Turn cycle.
     void Initialize();
     // A fresh game: the session's opening, committed, then shown ball by ball.
@@ -113,6 +119,8 @@ public:
 
     // Quitting the app while a game is under way keeps it as the mode's saved game.
     void OnApplicationQuit() override;
+    // A board that goes (back to Home, a replay) takes its play with it.
+    void OnDestroy() override;
 
 protected:
     engine::Routine GameOverProcess();

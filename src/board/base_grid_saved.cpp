@@ -39,7 +39,7 @@ bool BaseGrid::LayOutSavedGame(std::string_view text_, GameMode mode_) {
     ShowSession();
     if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->InitializeScore(session.score);
     state = GridState::Idle;
-    GameManager::instance()->state = GameState::Playing;
+    ResumePlay();
     return true;
 }
 
@@ -57,7 +57,7 @@ void BaseGrid::LoadTutorialConfig(std::string_view config_) {
 void BaseGrid::OnApplicationQuit() {
     // Only a game in play: not the tutorial, not the opening, not a game that has ended (its
     // saved game has been erased and must stay so).
-    if (session.isTutorial || GameManager::instance()->state != GameState::Playing) return;
+    if (session.isTutorial || GameManager::instance()->state() != GameState::Playing) return;
     SaveCurrentGame();
     engine::Log::Info("Save game on quit ---> " + SavedGameKey(SaveMode()));
 }

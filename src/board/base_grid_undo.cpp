@@ -14,7 +14,7 @@ namespace marblix {
 bool BaseGrid::Undo() {
     DataManager* data = DataManager::instance();
     const int stock = data->GetUndoCount();
-    if (GameManager::instance()->state != GameState::Playing || !session.CanUndo() || state != GridState::Idle ||
+    if (GameManager::instance()->state() != GameState::Playing || !session.CanUndo() || state != GridState::Idle ||
         !CanUseItem(PowerItemID::Undo, stock, data->GetCoin()))
         return false;
 

@@ -16,7 +16,7 @@ constexpr std::string_view kBusyHint = "Wait for the balls to settle";
 }
 
 UndoRefusal WhyNoUndo(const BaseGrid& grid_) {
-    if (GameManager::instance()->state != GameState::Playing || !InputGate::ScreenFree()) return UndoRefusal::NotNow;
+    if (GameManager::instance()->state() != GameState::Playing || !InputGate::ScreenFree()) return UndoRefusal::NotNow;
     if (grid_.state != GridState::Idle) return UndoRefusal::Busy;
     if (grid_.session.history.empty()) return UndoRefusal::NothingToUndo;
     const DataManager* data = DataManager::instance();

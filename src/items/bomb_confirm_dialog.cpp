@@ -1,6 +1,7 @@
 #include "items/bomb_confirm_dialog.hpp"
 
 #include "ui/game_manager.hpp"
+#include "board/base_grid.hpp"
 #include "board/rules/power_item_rules.hpp"
 #include "data/data_manager.hpp"
 #include "platform/core/game_object.hpp"
@@ -51,7 +52,7 @@ void BombConfirmDialog::OnOKBtn() {
     case ConfirmType::UseBomb:
         PlayClose([] {
             DialogManager::Hide();
-            GameManager::instance()->state = GameState::Playing;
+            if (BaseGrid* grid = BaseGrid::Live()) grid->ResumePlay();
         });
         break;
     case ConfirmType::WatchAds: {
@@ -67,7 +68,10 @@ void BombConfirmDialog::OnOKBtn() {
             d->PlayClose([] {
                 engine::Log::Info("Give 1 bomb to player");
                 DialogManager::Hide();
-                if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->GiveBombAsReward();
+                // Play resumes when the bomb has landed on its button.
+                if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->GiveBombAsReward([] {
+                    if (BaseGrid* grid = BaseGrid::Live()) grid->ResumePlay();
+                });
             });
         };
         auto failed = [self, wasMuted] {

@@ -55,7 +55,7 @@ std::optional<int> ParseNumber(std::string_view text_) {
 }  // namespace
 
 bool BoardTakesItem(const BaseGrid& grid_) {
-    if (GameManager::instance()->state != GameState::Playing || !InputGate::ScreenFree()) return false;
+    if (GameManager::instance()->state() != GameState::Playing || !InputGate::ScreenFree()) return false;
     return grid_.state == GridState::Idle || AwaitsItem(grid_.session);
 }
 

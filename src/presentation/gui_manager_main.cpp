@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "ui/game_manager.hpp"
 #include "data/data_manager.hpp"
@@ -171,22 +172,22 @@ void GUIManager_Main::RefreshNextColors(const std::vector<ItemColor>& colors_) {
 void GUIManager_Main::OnSettingBtnClick() {
     // As Escape: only while a game is being played, never during the opening deal, the wait before
     // game over or a free bomb's flight, and not during the board tutorial.
-    if (GameManager::instance()->state != GameState::Playing) return;
+    if (GameManager::instance()->state() != GameState::Playing) return;
     if (GameManager::instance()->tutorialAvailable && engine::PreferenceStore::Shared().GetInt("TUTORIAL", 1) != 0)
         return;
     DialogManager::Show(DialogIndex::SettingDialog);
     RaiseSound(SoundCue::ButtonPressed);
 }
 
-void GUIManager_Main::GiveBombAsReward() {
+void GUIManager_Main::GiveBombAsReward(Action<> landed_) {
     rewardCount -= 1;
     // The bomb is the player's the moment the video ends; the flight only shows it arriving.
     LocalPlayerData& local = DataManager::instance()->localData;
     local.usedBomb(SaturatingAdd(local.usedBomb(), -1));
-    StartRoutine(FreeBomb());
+    StartRoutine(FreeBomb(std::move(landed_)));
 }
 
-engine::Routine GUIManager_Main::FreeBomb() {
+engine::Routine GUIManager_Main::FreeBomb(Action<> landed_) {
     RaiseSound(SoundCue::BonusGiven);
     engine::Handle<engine::GameObject> effect;
     if (const engine::Template* t = ResourcesManager::instance()->Effect(EffectName::GiveBombEffect)) {
@@ -210,7 +211,7 @@ engine::Routine GUIManager_Main::FreeBomb() {
 
     if (engine::GameObject* obj = effect.Get()) engine::Destroy(obj);
     RefreshCountingUI();
-    GameManager::instance()->state = GameState::Playing;
+    if (landed_) landed_();
 }
 
 engine::Vec3 GUIManager_Main::WorldPointOf(const engine::RectTransform* rect_) {

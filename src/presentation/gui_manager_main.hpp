@@ -10,6 +10,7 @@
 #include "platform/core/math.hpp"
 #include "platform/core/routine.hpp"
 #include "platform/render/sprite.hpp"
+#include "ui/action.hpp"
 #include "ui/singleton_mono.hpp"
 
 namespace engine {
@@ -65,8 +66,9 @@ public:
     void RefreshCountingUI();
     // Shows the announced colours.
     void RefreshNextColors(const std::vector<ItemColor>& colors_);
-    // One free bomb with its flight onto the bomb button; play resumes when it lands.
-    void GiveBombAsReward();
+    // One free bomb with its flight onto the bomb button; `landed_` runs when it lands (the board
+    // lets play resume then).
+    void GiveBombAsReward(Action<> landed_ = nullptr);
     // The HUD's settings button: the pause dialog, except during the board tutorial.
     void OnSettingBtnClick();
 
@@ -87,7 +89,7 @@ private:
     unsigned long long _shownRecordVersion = 0;
     engine::Routine Roll();
     void RollStep();
-    engine::Routine FreeBomb();
+    engine::Routine FreeBomb(Action<> landed_);
     void ShowCount(engine::Text* label_, int count_);
     // Screen point of a UI rectangle's centre through the main camera onto the board plane.
     static engine::Vec3 WorldPointOf(const engine::RectTransform* rect_);

@@ -58,7 +58,7 @@ bool DeselectBall() {
 // The pause menu, under the same rule as the HUD's settings button: never during the guided game.
 void OpenPauseMenu() {
     const GameManager* game = GameManager::instance();
-    if (!game || game->state != GameState::Playing) return;
+    if (!game || game->state() != GameState::Playing) return;
     GridManager* grids = GridManager::instance();
     BaseGrid* grid = grids ? grids->GetGrid() : nullptr;
     if (!grid || grid->isTutorial()) return;

@@ -1,6 +1,5 @@
 #include "screens/gui_manager_home.hpp"
 
-#include "ui/game_manager.hpp"
 #include "board/rules/board_types.hpp"
 #include "data/data_manager.hpp"
 #include "platform/core/game_object.hpp"
@@ -32,7 +31,6 @@ void GUIManager_Home::Start() {
         if (engine::GameObject* o = obj.Get()) ApplyScreenFit(o->transform());
 
     AdsManager::instance()->HideBanner();
-    GameManager::instance()->state = GameState::Preparing;
 
     RefreshPlayerInfo();
     RefreshModeInfo();

@@ -1,6 +1,9 @@
 #pragma once
 // The one game-wide holder: the mode being played, the state of play and whether the next board
 // resumes the saved game. It lives on an object that survives scene loads.
+//
+// The state of play has one writer, the board (BaseGrid): it holds play while it deals, waits on
+// a game's end or an offer, and lets it run again. Everyone else reads it.
 #include "board/rules/board_types.hpp"
 #include "ui/singleton_mono.hpp"
 
@@ -8,7 +11,6 @@ namespace marblix {
 
 class GameManager : public SingletonMono<GameManager> {
 public:
-    GameState state = GameState::None;  // the board takes input only in Playing
     GameMode mode = GameMode::None;  // set by the home screen (a play scene opened directly sets its own)
     bool loadSavedGame = false;
     // A player who has not finished the board tutorial plays it as the first game; switched off
@@ -16,7 +18,14 @@ public:
     bool tutorialAvailable = true;
     int boardsStarted = 0;  // boards set up in this run: the n-th one deals from SessionSeed(seed, n)
 
+    // The board takes input only in Playing.
+    GameState state() const { return _state; }
+
     void Awake() override;
+
+private:
+    friend class BaseGrid;
+    GameState _state = GameState::Preparing;  // no board has let play start
 };
 
 }  // namespace marblix

@@ -12,13 +12,13 @@ namespace {
 using OpeningTest = BoardTest;
 
 TEST_F(OpeningTest, OpensWithThreeHalfAndThreeFullInDistinctRowsColumnsAndColours) {
-    EXPECT_EQ(GameManager::instance()->state, GameState::Preparing);
+    EXPECT_EQ(GameManager::instance()->state(), GameState::Preparing);
     tw.RunSeconds(0.30);
     EXPECT_EQ(CountBalls(ItemState::Half) + CountBalls(ItemState::Full), 1) << "the balls come one by one";
-    EXPECT_EQ(GameManager::instance()->state, GameState::Preparing);
+    EXPECT_EQ(GameManager::instance()->state(), GameState::Preparing);
 
     tw.RunSeconds(kOpening - 0.30);
-    EXPECT_EQ(GameManager::instance()->state, GameState::Playing);
+    EXPECT_EQ(GameManager::instance()->state(), GameState::Playing);
     EXPECT_EQ(CountBalls(ItemState::Half), 3);
     EXPECT_EQ(CountBalls(ItemState::Full), 3);
     std::set<int> rows, columns;

@@ -132,7 +132,7 @@ TEST_F(TurnCycleTest, OneFreeCellTakesAFullBallAndAFullBoardEndsTheGame) {
     Move(4, 3, 4, 4, 0.3);
     ASSERT_NE(ball(4, 3), nullptr);
     EXPECT_EQ(ball(4, 3)->state(), ItemState::Full) << "the last cell gets a Full ball";
-    EXPECT_EQ(GameManager::instance()->state, GameState::Preparing);
+    EXPECT_EQ(GameManager::instance()->state(), GameState::Preparing);
     EXPECT_FALSE(engine::Log::Contains("Game Over ---> ")) << "the end waits half a second";
     tw.RunSeconds(0.5);
     EXPECT_TRUE(engine::Log::Contains("Game Over ---> BombConfirm"));
@@ -158,7 +158,7 @@ TEST_F(TurnCycleTest, ALineAtTheLastFreeCellKeepsTheGameGoing) {
     EXPECT_EQ(ball(8, 0), nullptr) << "the line vanished";
     EXPECT_EQ(ball(8, 4), nullptr);
     EXPECT_EQ(BaseGrid::Live()->state, GridState::Idle);
-    EXPECT_EQ(GameManager::instance()->state, GameState::Playing);
+    EXPECT_EQ(GameManager::instance()->state(), GameState::Playing);
     EXPECT_FALSE(engine::Log::Contains("Game Over ---> "));
     EXPECT_EQ(BaseGrid::Live()->point(), 2);
 }

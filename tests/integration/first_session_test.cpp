@@ -45,7 +45,7 @@ protected:
         TutorialDone();
         OpenPlay("Normal");
         tw.RunSeconds(2.0);
-        ASSERT_EQ(GameManager::instance()->state, GameState::Playing);
+        ASSERT_EQ(GameManager::instance()->state(), GameState::Playing);
     }
     // Two balls, the first free to move right: one move leaves one undo record.
     void MakeOneMove() {
@@ -89,7 +89,7 @@ TEST_F(FirstSessionTest, UndoKeysDoNothingUnderThePauseMenuOrTheGameOverDialog) 
     Tap(DialogPart("ResumeBtn"));
     tw.RunSeconds(0.5);
     ASSERT_FALSE(DialogManager::isHaveDialog());
-    GameManager::instance()->state = GameState::Preparing;  // the board has ended the game
+    grid().HoldPlay();  // the board has ended the game
     DialogManager::Show(DialogIndex::GameOver);
     tw.RunSeconds(0.5);
     pressEveryUndoKey();
@@ -102,12 +102,12 @@ TEST_F(FirstSessionTest, ThePauseMenuNeverOpensDuringTheOpeningDeal) {
     TutorialDone();
     OpenPlay("Normal");
     // The opening balls are still being dealt.
-    ASSERT_NE(GameManager::instance()->state, GameState::Playing);
+    ASSERT_NE(GameManager::instance()->state(), GameState::Playing);
     Tap(HudPart("TopBar/SettingBtn"));
     tw.PressKey(engine::Key::Escape);
     EXPECT_FALSE(DialogManager::isHaveDialog());
     tw.RunSeconds(2.0);
-    EXPECT_EQ(GameManager::instance()->state, GameState::Playing);
+    EXPECT_EQ(GameManager::instance()->state(), GameState::Playing);
     Tap(HudPart("TopBar/SettingBtn"));
     tw.RunSeconds(0.3);
     EXPECT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::SettingDialog);
@@ -260,7 +260,7 @@ TEST_F(FirstSessionTest, ANewBestIsOnHomeAlsoAfterARestart) {
     PlayNormal();
     data().playerData->normalBestScore = 3;
     BaseGrid::Live()->session.score = 4;
-    GameManager::instance()->state = GameState::Preparing;
+    BaseGrid::Live()->HoldPlay();  // the board has ended the game
     DialogManager::Show(DialogIndex::GameOver);
     tw.RunSeconds(0.5);
     EXPECT_EQ(data().playerData->normalBestScore, 4);

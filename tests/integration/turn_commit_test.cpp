@@ -23,7 +23,7 @@ protected:
         TutorialDone();
         OpenPlay("Normal");
         tw.RunSeconds(2.0);
-        ASSERT_EQ(GameManager::Place(tw.world()).state, GameState::Playing);
+        ASSERT_EQ(GameManager::Place(tw.world()).state(), GameState::Playing);
         BackKeyHandler::Install(tw.world());
     }
     static BaseGrid& grid() { return *BaseGrid::Live(); }

@@ -70,11 +70,11 @@ TEST_F(BombOfferTest, AcceptingTheItemOfferLetsPlayGoOnWithTheBoardLeftToTheItem
     EXPECT_EQ(offer->type(), Type::UseBomb);
     EXPECT_TRUE(Part("UseBomb")->activeSelf());
     EXPECT_FALSE(Part("WatchAds")->activeSelf());
-    EXPECT_EQ(GameManager::instance()->state, GameState::Preparing);
+    EXPECT_EQ(GameManager::instance()->state(), GameState::Preparing);
     Press("Buttons/OkBtn");
     tw.RunSeconds(0.5);
     EXPECT_FALSE(DialogManager::isHaveDialog());
-    EXPECT_EQ(GameManager::instance()->state, GameState::Playing);
+    EXPECT_EQ(GameManager::instance()->state(), GameState::Playing);
     EXPECT_EQ(grid().state, GridState::Moving) << "no taps: only an item clears room";
 }
 
@@ -101,10 +101,10 @@ TEST_F(BombOfferTest, AWatchedVideoGivesOneFreeBombAndPlayGoesOnTwoSecondsLater)
     EXPECT_FALSE(DialogManager::isHaveDialog());
     EXPECT_EQ(GUIManager_Main::instance()->rewardCount, 1);
     EXPECT_EQ(data().GetBombCount(), 1) << "the player's already, while it flies to its button";
-    EXPECT_EQ(GameManager::instance()->state, GameState::Preparing);
+    EXPECT_EQ(GameManager::instance()->state(), GameState::Preparing);
     tw.RunSeconds(2.0);
     EXPECT_EQ(data().GetBombCount(), 1);
-    EXPECT_EQ(GameManager::instance()->state, GameState::Playing);
+    EXPECT_EQ(GameManager::instance()->state(), GameState::Playing);
 }
 
 TEST_F(BombOfferTest, AFailedVideoSaysSoDisablesAcceptAndRestoresTheMusic) {

@@ -29,7 +29,7 @@ TEST_P(HomeFit, ListedObjectsFollowTheAspectRule) {
         EXPECT_NEAR(obj->transform().localScale.y, c.scale, 1e-3f) << obj->name;
     }
     EXPECT_NEAR(ScreenConfig::Of(tw.world()).scale, static_cast<float>(c.height) * 720.0f / (static_cast<float>(c.width) * 1280.0f), 1e-4f);
-    EXPECT_EQ(GameManager::instance()->state, GameState::Preparing);
+    EXPECT_EQ(GameManager::instance()->state(), GameState::Preparing);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HomeFit,

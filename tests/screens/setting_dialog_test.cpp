@@ -22,7 +22,7 @@ protected:
         TutorialDone();  // the pause menu belongs to a normal game
         OpenPlay("Normal");
         tw.RunSeconds(2.0);
-        ASSERT_EQ(GameManager::instance()->state, GameState::Playing);
+        ASSERT_EQ(GameManager::instance()->state(), GameState::Playing);
     }
     SettingDialog* Open() {
         DialogManager::Show(DialogIndex::SettingDialog);
@@ -106,6 +106,7 @@ TEST_F(SettingTest, HomeSavesTheBoardAndTheRecordBeforeLeaving) {
     tw.RunSeconds(1.5);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Home");
     EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_EQ(GameManager::instance()->state(), GameState::Preparing) << "the board took its play with it";
     EXPECT_FALSE(prefs().GetString("SAVE_NORMAL").empty());
     EXPECT_NE(prefs().GetString("playerData").find("4321"), std::string::npos);
 }

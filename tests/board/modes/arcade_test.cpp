@@ -79,11 +79,11 @@ TEST_F(ArcadeTest, ALineGivesFiveSecondsBackEvenWhenTwoGrownBallsFindIt) {
 TEST_F(ArcadeTest, WithoutLinesTheGameEndsWhenTheTimeRunsOut) {
     tw.RunSeconds(119.5);
     EXPECT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::None);
-    EXPECT_EQ(GameManager::instance()->state, GameState::Playing);
+    EXPECT_EQ(GameManager::instance()->state(), GameState::Playing);
     tw.RunSeconds(0.6);
     EXPECT_TRUE(timer().isGameOver());
     EXPECT_EQ(fill(), 0.0f);
-    EXPECT_EQ(GameManager::instance()->state, GameState::Preparing);
+    EXPECT_EQ(GameManager::instance()->state(), GameState::Preparing);
     EXPECT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::GameOver);
     tw.world().Quit();
     EXPECT_EQ(engine::PreferenceStore::Shared().GetString("SAVE_ARCADE"), "") << "an ended game is not kept";
@@ -96,7 +96,7 @@ TEST_F(ArcadeTest, AFullBoardShowsTheGameOverDialogAtOnceAndStopsTheClock) {
     Move(4, 3, 4, 4, 0.1);
     EXPECT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::GameOver) << "no half-second pause";
     EXPECT_FALSE(engine::Log::Contains("Game Over ---> BombConfirm")) << "no bomb offer in Arcade";
-    EXPECT_EQ(GameManager::instance()->state, GameState::Preparing);
+    EXPECT_EQ(GameManager::instance()->state(), GameState::Preparing);
     const float stopped = timer().currentTime();
     tw.RunSeconds(130);
     EXPECT_EQ(timer().currentTime(), stopped);

@@ -58,7 +58,7 @@ TEST_P(BoardTutorialTest, TheFirstGameShowsThePresetBoardAndOnlyTheBlueBallAnswe
     EXPECT_EQ(ball(7, 3)->state(), ItemState::Half);
     EXPECT_EQ(BaseGrid::Live()->point(), 0);
     EXPECT_TRUE(grid().session.history.empty());
-    EXPECT_EQ(GameManager::Place(tw.world()).state, GameState::Playing);
+    EXPECT_EQ(GameManager::Place(tw.world()).state(), GameState::Playing);
     EXPECT_EQ(SelectableCells(), (std::vector<std::pair<int, int>>{{5, 0}}));
     ExpectHandAt(5, 0);
 

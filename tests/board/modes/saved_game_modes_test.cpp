@@ -65,7 +65,7 @@ TEST_P(SavedGameModesTest, ASavedGameResumesWithItsBallsScoreAndAnnouncedCells) 
     std::vector<TileLocation> announced;
     for (const TileLocation& t : grid().smallList()) announced.push_back(t);
     EXPECT_EQ(announced, (std::vector<TileLocation>{{3, 0}, {7, 1}, {1, 2}})) << "row by row, from the bottom";
-    EXPECT_EQ(GameManager::Place(tw.world()).state, GameState::Playing);
+    EXPECT_EQ(GameManager::Place(tw.world()).state(), GameState::Playing);
     EXPECT_EQ(BaseGrid::Live()->state, GridState::Idle);
     EXPECT_TRUE(grid().session.history.empty());
     ASSERT_EQ(grid().nextColors().size(), 3u);
@@ -136,7 +136,7 @@ TEST_P(DamagedTextTest, StartsANewGameAndSaysWhy) {
     EXPECT_EQ(CountBalls(ItemState::Half), 3) << "the ordinary opening, nothing of the damaged text";
     EXPECT_EQ(CountBalls(ItemState::Full), 3);
     EXPECT_EQ(BaseGrid::Live()->point(), 0);
-    EXPECT_EQ(GameManager::Place(tw.world()).state, GameState::Playing);
+    EXPECT_EQ(GameManager::Place(tw.world()).state(), GameState::Playing);
     bool logged = false;
     for (const engine::LogLine& line : engine::Log::Captured())
         logged |= line.level == engine::LogLevel::Error && line.text.starts_with("Load saved game ---> ");

@@ -15,7 +15,6 @@ protected:
         RegisterBoardTemplates();
         FillResources(*tw.world().CreateObject("ResourcesManager")->AddComponent<ResourcesManager>());
         Build();
-        GameManager::instance()->state = GameState::Preparing;  // the full board waits on the offer
     }
     engine::GameObject* Effect() { return tw.world().FindByName("GiveBombEffect"); }
     engine::GameObject* BombButton() { return Part("BottomBar/BombBtn"); }
@@ -23,7 +22,8 @@ protected:
 
 TEST_F(FreeBombTest, IsInTheStockAtOnceThenFliesOntoTheBombButtonAndPlayResumes) {
     ASSERT_EQ(data().GetBombCount(), 0);
-    hud->GiveBombAsReward();
+    bool landed = false;
+    hud->GiveBombAsReward([&] { landed = true; });
     EXPECT_EQ(hud->rewardCount, 1);
     EXPECT_EQ(data().GetBombCount(), 1) << "given before the flight";
     EXPECT_EQ(local().usedBomb(), -1);
@@ -35,7 +35,7 @@ TEST_F(FreeBombTest, IsInTheStockAtOnceThenFliesOntoTheBombButtonAndPlayResumes)
     const engine::Vec3 at = engine::Camera::main()->WorldToScreenPoint(Effect()->transform().position());
     const engine::Rect button = BombButton()->GetComponent<engine::RectTransform>()->ScreenRect();
     EXPECT_TRUE(button.Contains({at.x, at.y})) << "over the bomb button after its flight";
-    EXPECT_EQ(GameManager::instance()->state, GameState::Preparing);
+    EXPECT_FALSE(landed);
 
     tw.RunSeconds(1.2);
     EXPECT_EQ(Effect(), nullptr);
@@ -43,7 +43,7 @@ TEST_F(FreeBombTest, IsInTheStockAtOnceThenFliesOntoTheBombButtonAndPlayResumes)
     EXPECT_EQ(local().usedBomb(), -1);
     EXPECT_TRUE(Part("BottomBar/BombBtn/Count")->activeSelf());
     EXPECT_FALSE(Part("BottomBar/BombBtn/Price")->activeSelf());
-    EXPECT_EQ(GameManager::instance()->state, GameState::Playing);
+    EXPECT_TRUE(landed) << "the board may let play resume";
 }
 
 TEST_F(FreeBombTest, IsKeptWhenThePlayerLeavesDuringTheFlight) {

@@ -6,6 +6,7 @@
 #include "ui/game_manager.hpp"
 #include "board/grid_manager.hpp"
 #include "hud_fixture.hpp"
+#include "platform/audio/audio_source.hpp"
 #include "presentation/score_board.hpp"
 
 namespace marblix::hudtest {
@@ -38,7 +39,7 @@ protected:
 };
 
 TEST_F(HudInPlayTest, TheTrayShowsTheBoardsAnnouncedColours) {
-    ASSERT_EQ(GameManager::instance()->state, GameState::Playing);
+    ASSERT_EQ(GameManager::instance()->state(), GameState::Playing);
     EXPECT_EQ(hud->shownColors(), GridManager::instance()->GetGrid()->nextColors());
     EXPECT_EQ(hud->SB->ShownScore(), 0);
 }
@@ -58,6 +59,24 @@ TEST_F(HudInPlayTest, TheUndoButtonTakesTheLastMoveBackAndShowsThePriceWhenNoneI
     EXPECT_EQ(data().GetUndoCount(), 0);
     EXPECT_FALSE(Part("BottomBar/UndoBtn/Count")->activeSelf());
     EXPECT_TRUE(Part("BottomBar/UndoBtn/Price")->activeSelf());
+}
+
+TEST_F(HudInPlayTest, TheSettingsButtonOpensThePauseMenuWhilePlayingAndNotOnceTheBoardIsFull) {
+    ASSERT_EQ(GameManager::instance()->state(), GameState::Playing);
+    Tap(Part("TopBar/SettingBtn"));
+    EXPECT_TRUE(AudioManager::instance()->buttonClick->isPlaying());
+    EXPECT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::SettingDialog);
+    DialogManager::Hide();
+    tw.RunSeconds(1.0);
+    ASSERT_FALSE(DialogManager::isHaveDialog());
+    engine::Time::SetTimeScale(1);  // the pause menu stops game time while it is up
+
+    // The last turn filled the board: the board holds play while the offer is on its way.
+    GridManager::instance()->GetGrid()->GameOver();
+    tw.RunSeconds(1.0);  // the button's own sound has died away
+    Tap(Part("TopBar/SettingBtn"));
+    EXPECT_FALSE(AudioManager::instance()->buttonClick->isPlaying());
+    EXPECT_NE(DialogManager::CurrentDialogIndex(), DialogIndex::SettingDialog);
 }
 
 TEST_F(HudInPlayTest, TheBoardSitsAboveTheBannerRoom) {

@@ -62,21 +62,14 @@ TEST_F(HudScreenTest, FlyingCoinsHeadForTheCounter) {
     EXPECT_GT(hole.y, 5.0f) << "at the top of the screen";
 }
 
-TEST_F(HudScreenTest, TheSettingsButtonOpensThePauseMenuOnlyWhileAGameIsPlayed) {
+TEST_F(HudScreenTest, TheSettingsButtonDoesNothingWhileNoBoardHasLetPlayStart) {
     prefs().SetInt("TUTORIAL", 0);
     GameManager::instance()->tutorialAvailable = true;
     Build();
-    // The opening deal, the wait before game over and a free bomb's flight are not play.
-    for (GameState notPlaying : {GameState::None, GameState::Preparing, GameState::Over}) {
-        GameManager::instance()->state = notPlaying;
-        Tap(Part("TopBar/SettingBtn"));
-        EXPECT_FALSE(AudioManager::instance()->buttonClick->isPlaying()) << static_cast<int>(notPlaying);
-        EXPECT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::None) << static_cast<int>(notPlaying);
-    }
-    GameManager::instance()->state = GameState::Playing;
+    ASSERT_NE(GameManager::instance()->state(), GameState::Playing);
     Tap(Part("TopBar/SettingBtn"));
-    EXPECT_TRUE(AudioManager::instance()->buttonClick->isPlaying());
-    EXPECT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::SettingDialog);
+    EXPECT_FALSE(AudioManager::instance()->buttonClick->isPlaying());
+    EXPECT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::None);
 }
 
 TEST_F(HudScreenTest, TheSettingsButtonDoesNothingDuringTheTutorial) {
