@@ -42,6 +42,7 @@ constexpr int kLinkSlots = kDiscard + kCells + 1;
 constexpr Cell kBlocked = 1;  // a Full ball, or the "no neighbour" slot
 constexpr Cell kClosedA = 2;  // in the start side's closed list
 constexpr Cell kClosedB = 4;  // in the destination side's closed list
+static_assert((kBlocked | kClosedA | kClosedB) < kDiscard, "the flags stay below the discard offset");
 
 // An open list: a first-in first-out queue that may hold a cell many times over. It starts in a
 // buffer on the stack and moves to the heap only on boards that queue unusually many copies.
@@ -64,10 +65,12 @@ public:
 #pragma GCC unroll 4
         for (int k = 0; k < 4; ++k) {
             const unsigned n = kNeighbours.n[cell][k];
-            const unsigned queue = (flags[n] & stop) == 0 ? 1u : 0u;
+            // kDiscard when the neighbour is blocked or closed for this side (its flags stay far
+            // below kDiscard, so adding kDiscard - 1 carries into that bit exactly then), else 0.
+            const unsigned skip = ((flags[n] & stop) + (kDiscard - 1)) & kDiscard;
             q_[tail] = static_cast<Cell>(n);
-            tail += queue;
-            link[n + (queue ^ 1u) * kDiscard] = static_cast<Cell>(cell);
+            tail += (skip ^ kDiscard) / kDiscard;
+            link[n + skip] = static_cast<Cell>(cell);
         }
         tail_ = tail;
         return cell;
