@@ -217,6 +217,12 @@ public:
                     if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED)
                         exposed_ = true;
                     break;
+                case SDL_RENDER_TARGETS_RESET:
+                case SDL_RENDER_DEVICE_RESET:
+                    // The GPU window's canvas lost its pixels: the next frame is drawn whole.
+                    renderer_->ForgetCanvas();
+                    exposed_ = true;
+                    break;
                 case SDL_MOUSEMOTION: in.PointerMoved(ToScreen(e.motion.x, e.motion.y)); break;
                 case SDL_MOUSEBUTTONDOWN:
                     if (e.button.button == SDL_BUTTON_LEFT) in.PointerPressed(ToScreen(e.button.x, e.button.y));

@@ -41,7 +41,8 @@ const std::string& DefaultFont() {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* r, SDL_Surface* target, bool ownsTarget, const char* name,
                          SDL_Window* softwareWindow)
-    : r_(r), target_(target), window_(softwareWindow), ownsTarget_(ownsTarget), name_(name) {
+    : r_(r), target_(target), window_(softwareWindow), ownsTarget_(ownsTarget), name_(name),
+      gpuWindow_(!target && !softwareWindow && SDL_RenderTargetSupported(r)) {
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     // Load the decoders here, on the main thread, rather than lazily inside a decoding thread.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP);
@@ -51,6 +52,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r, SDL_Surface* target, bool ownsTarget, 
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+    if (canvas_) SDL_DestroyTexture(canvas_);
     if (ownsTarget_) {
         SDL_DestroyRenderer(r_);
         SDL_FreeSurface(target_);
@@ -178,7 +180,49 @@ TexturePtr SdlRenderer::RenderText(const TextStyle& style, std::string_view utf8
     return FromSurface(s);
 }
 
+bool SdlRenderer::DrawIntoCanvas(bool fresh) {
+    if (!gpuWindow_) return false;
+    if (fresh) {
+        int w = 0, h = 0;
+        SDL_SetRenderTarget(r_, nullptr);
+        SDL_GetRendererOutputSize(r_, &w, &h);
+        if (!canvas_ || w != canvasW_ || h != canvasH_) {
+            if (canvas_) SDL_DestroyTexture(canvas_);
+            canvas_ = w > 0 && h > 0 ? SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h)
+                                     : nullptr;
+            canvasW_ = w;
+            canvasH_ = h;
+            if (canvas_) {
+                SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+                SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeNearest);
+            } else {
+                Log::Error(std::string("Renderer ---> no canvas, every frame is drawn whole: ") + SDL_GetError());
+                gpuWindow_ = false;
+            }
+        }
+    }
+    if (!canvas_ || SDL_SetRenderTarget(r_, canvas_) != 0) return false;
+    SDL_RenderSetClipRect(r_, nullptr);
+    clipOn_ = false;
+    return true;
+}
+
+void SdlRenderer::ShowCanvas() {
+    SDL_SetRenderTarget(r_, nullptr);
+    SDL_RenderSetClipRect(r_, nullptr);
+    clipOn_ = false;
+    SDL_RenderCopy(r_, canvas_, nullptr, nullptr);
+    SDL_RenderPresent(r_);
+}
+
+void SdlRenderer::ForgetCanvas() {
+    if (canvas_) SDL_DestroyTexture(canvas_);
+    canvas_ = nullptr;
+    canvasW_ = canvasH_ = 0;
+}
+
 void SdlRenderer::BeginFrame(Color c) {
+    DrawIntoCanvas(true);
     SDL_RenderSetClipRect(r_, nullptr);
     clipOn_ = false;
     SDL_SetRenderDrawColor(r_, static_cast<Uint8>(c.r * 255), static_cast<Uint8>(c.g * 255),
@@ -215,9 +259,13 @@ void SdlRenderer::Draw(const DrawItem& it) {
     SDL_RenderGeometry(r_, tex, v, 4, idx, 6);
 }
 
-void SdlRenderer::EndFrame() { SDL_RenderPresent(r_); }
+void SdlRenderer::EndFrame() {
+    if (canvas_) ShowCanvas();
+    else SDL_RenderPresent(r_);
+}
 
 void SdlRenderer::ClearRect(Color c, const PixelRect& rect) {
+    if (canvas_) DrawIntoCanvas(false);
     SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
     SDL_RenderSetClipRect(r_, &r);
     clipOn_ = true;
@@ -229,6 +277,8 @@ void SdlRenderer::ClearRect(Color c, const PixelRect& rect) {
 }
 
 void SdlRenderer::EndPartialFrame(const std::vector<PixelRect>& rects) {
+    // A GPU window shows the whole canvas (only the damage was drawn into it); the swap is whole.
+    if (canvas_) return ShowCanvas();
     SDL_RenderFlush(r_);
     if (!window_) return;  // drawing into memory: nothing to show
     // The software renderer drew straight into the window's framebuffer: send only what changed.
@@ -243,7 +293,10 @@ bool SdlRenderer::SavePng(const std::string& path) {
     int w = width(), h = height();
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;
+    // A GPU window's last frame is in its canvas (a presented back buffer holds nothing sure).
+    if (canvas_) SDL_SetRenderTarget(r_, canvas_);
     bool ok = SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
+    if (canvas_) SDL_SetRenderTarget(r_, nullptr);
     if (ok) {
         // The picture is opaque: the frame was cleared with a solid colour.
         ok = IMG_SavePNG(s, path.c_str()) == 0;

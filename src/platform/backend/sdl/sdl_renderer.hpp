@@ -8,6 +8,7 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 struct SDL_Window;
 typedef struct _TTF_Font TTF_Font;
 
@@ -16,7 +17,9 @@ namespace engine {
 class SdlRenderer : public Renderer {
 public:
     // window: a software renderer drawing into this window's framebuffer, which keeps its pixels
-    // between frames, so frames may be partial.
+    // between frames, so frames may be partial. With neither a target nor a software window, the
+    // renderer is a GPU window's: a back buffer keeps nothing once swapped, so frames are composed
+    // in a texture the size of the window (the canvas), which does, and copied whole to the window.
     SdlRenderer(SDL_Renderer* r, SDL_Surface* target, bool ownsTarget, const char* name,
                 SDL_Window* softwareWindow = nullptr);
     ~SdlRenderer() override;
@@ -30,7 +33,9 @@ public:
     void BeginFrame(Color clear) override;
     void Draw(const DrawItem& item) override;
     void EndFrame() override;
-    bool KeepsLastFrame() const override { return target_ != nullptr || window_ != nullptr; }
+    bool KeepsLastFrame() const override { return target_ != nullptr || window_ != nullptr || canvas_ != nullptr; }
+    // The canvas' pixels are gone (SDL lost its render targets): the next frame is drawn whole.
+    void ForgetCanvas();
     void ClearRect(Color clear, const PixelRect& rect) override;
     void EndPartialFrame(const std::vector<PixelRect>& rects) override;
     bool SavePng(const std::string& path) override;
@@ -39,6 +44,11 @@ public:
 
 private:
     TexturePtr FromSurface(SDL_Surface* s);
+    // GPU window: draw into the canvas from here on (made, or made again at the output's size, when
+    // `fresh`); false when the renderer cannot draw into textures.
+    bool DrawIntoCanvas(bool fresh);
+    // GPU window: the canvas copied to the window, then presented.
+    void ShowCanvas();
     TTF_Font* Font(const std::string& file, int size);
     SDL_Renderer* r_;
     SDL_Surface* target_;
@@ -48,6 +58,9 @@ private:
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     std::map<std::string, std::vector<unsigned char>> fontFiles_;  // the fonts read these; closed first
     bool clipOn_ = false;
+    bool gpuWindow_ = false;
+    SDL_Texture* canvas_ = nullptr;
+    int canvasW_ = 0, canvasH_ = 0;
 };
 
 // A software renderer into an RGBA surface of the given size (headless screenshots).
