@@ -45,10 +45,14 @@ struct Download {
 
 std::shared_ptr<Download> StartDownload(const std::string& url) {
     auto d = std::make_shared<Download>();
-    engine::DownloadTexture(engine::Http::Shared(), url, [d](engine::TexturePtr tex, const std::string&) {
-        d->texture = std::move(tex);
-        d->done = true;
-    });
+    // Profile pictures show as discs in their rings.
+    engine::DownloadTexture(
+        engine::Http::Shared(), url,
+        [d](engine::TexturePtr tex, const std::string&) {
+            d->texture = std::move(tex);
+            d->done = true;
+        },
+        engine::PictureShape::Round);
     return d;
 }
 

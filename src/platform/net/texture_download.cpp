@@ -7,6 +7,7 @@
 #include "platform/core/background_task.hpp"
 #include "platform/render/image_header.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/render/round_picture.hpp"
 #include "platform/sys/log.hpp"
 
 namespace engine {
@@ -29,8 +30,8 @@ bool Fits(std::uint32_t w, std::uint32_t h) { return w <= kMaxPictureSide && h <
 
 }  // namespace
 
-HttpTransferId DownloadTexture(HttpClient& http, const std::string& url, Done onDone) {
-    return http.Download(url, [url, onDone = std::move(onDone)](HttpResult r) mutable {
+HttpTransferId DownloadTexture(HttpClient& http, const std::string& url, Done onDone, PictureShape shape) {
+    return http.Download(url, [url, onDone = std::move(onDone), shape](HttpResult r) mutable {
         if (!onDone) return;
         if (!r.ok) {
             onDone(nullptr, r.error);
@@ -48,9 +49,10 @@ HttpTransferId DownloadTexture(HttpClient& http, const std::string& url, Done on
         }
         // The renderer outlives every decode: whoever replaces or destroys it calls DropTextureDecodes first.
         std::vector<std::uint8_t> data(bytes.begin(), bytes.end());
-        auto pixels = RunInBackground([renderer, data = std::move(data)]() -> std::optional<DecodedImage> {
+        auto pixels = RunInBackground([renderer, data = std::move(data), shape]() -> std::optional<DecodedImage> {
             DecodedImage image;
             if (!renderer->DecodePixels(data, image)) return std::nullopt;
+            if (shape == PictureShape::Round) CutToCircle(image);
             return image;
         });
         Pending().push_back({std::move(pixels), std::move(onDone)});

@@ -11,10 +11,14 @@
 
 namespace engine {
 
+enum class PictureShape { AsDrawn, Round };
+
 // onDone gets the texture, or none with an error text (transfer failed, or bytes not a picture). It runs
 // on the main thread, from http.Poll() for a failure or from PollTextureDecodes() for a decoded picture.
+// Round: the picture is cut to the disc inscribed in it (profile pictures), on the decoding thread.
 HttpTransferId DownloadTexture(HttpClient& http, const std::string& url,
-                               std::function<void(TexturePtr, const std::string& error)> onDone);
+                               std::function<void(TexturePtr, const std::string& error)> onDone,
+                               PictureShape shape = PictureShape::AsDrawn);
 
 // Delivers the decodes that have finished. The running world calls it every frame (Http::Install).
 void PollTextureDecodes();

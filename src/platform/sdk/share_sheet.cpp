@@ -79,7 +79,7 @@ void ShowNotice(const std::string& words) {
     root->AddComponent<CanvasGroup>()->blocksRaycasts = false;  // the game stays in reach beneath
     // A dark card low on the screen, as a phone's toast sits above the navigation bar.
     GameObject* card = w->CreateObject("Card", root);
-    card->AddComponent<RectTransform>()->Place({0.5f, 0}, {0, 250}, {640, 104});
+    card->AddComponent<RectTransform>()->Place({0.5f, 0}, {0, 170}, {680, 84});
     auto* face = card->AddComponent<Image>();
     face->color = Color(0.08f, 0.08f, 0.12f, 0.92f);
     face->raycastTarget = false;
@@ -87,7 +87,7 @@ void ShowNotice(const std::string& words) {
     label->AddComponent<RectTransform>()->Stretch(28, 0, 28, 0);
     auto* text = label->AddComponent<Text>();
     text->text = words;
-    text->fontSize = 30;
+    text->fontSize = 28;
     text->bestFit = true;
     text->wrap = true;
     text->color = Color::White();
