@@ -14,7 +14,7 @@ using testsupport::TestWorld;
 
 namespace {
 
-constexpr const char* kUnit = "ca-app-pub-0000000000000000/1000000002";
+constexpr const char* kInterstitialUnit = "ca-app-pub-0000000000000000/1000000002";
 
 struct LoadRecord {
     int loaded = 0;
@@ -40,7 +40,7 @@ void Watch(engine::MobileAd& ad, LoadRecord& r) {
 TEST(MobileAd, LoadEndsAfterHalfASecondToOneAndAHalfOnALaterFrame) {
     TestWorld tw;
     testsupport::AdsSettingsReset settings;
-    auto ad = engine::InterstitialAd::Create(kUnit);
+    auto ad = engine::InterstitialAd::Create(kInterstitialUnit);
     LoadRecord r;
     Watch(*ad, r);
     ad->LoadAd(engine::AdRequest::Empty());
@@ -59,7 +59,7 @@ TEST(MobileAd, LoadsRunOnRealTimeWhileTheGameIsPaused) {
     TestWorld tw;
     testsupport::AdsSettingsReset settings;
     engine::Time::SetTimeScale(0);
-    auto ad = engine::InterstitialAd::Create(kUnit);
+    auto ad = engine::InterstitialAd::Create(kInterstitialUnit);
     LoadRecord r;
     Watch(*ad, r);
     ad->LoadAd(engine::AdRequest::Empty());
@@ -99,17 +99,17 @@ TEST_P(MobileAdFailure, LoadFailsWithItsReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reasons, MobileAdFailure,
-    ::testing::Values(FailureCase{"Offline", true, "false", "false", kUnit, engine::AdError::NetworkError},
-                      FailureCase{"OfflineBeatsSettings", true, "true", "true", kUnit, engine::AdError::NetworkError},
-                      FailureCase{"FailLoads", false, "true", "false", kUnit, engine::AdError::InternalError},
-                      FailureCase{"NoFill", false, "false", "true", kUnit, engine::AdError::NoFill},
+    ::testing::Values(FailureCase{"Offline", true, "false", "false", kInterstitialUnit, engine::AdError::NetworkError},
+                      FailureCase{"OfflineBeatsSettings", true, "true", "true", kInterstitialUnit, engine::AdError::NetworkError},
+                      FailureCase{"FailLoads", false, "true", "false", kInterstitialUnit, engine::AdError::InternalError},
+                      FailureCase{"NoFill", false, "false", "true", kInterstitialUnit, engine::AdError::NoFill},
                       FailureCase{"MalformedUnit", false, "false", "false", "no-slash", engine::AdError::InvalidRequest}),
     [](const auto& info_) { return std::string(info_.param.name); });
 
 TEST(MobileAd, DestroyedAdvertRaisesNothingMore) {
     TestWorld tw;
     testsupport::AdsSettingsReset settings;
-    auto ad = engine::InterstitialAd::Create(kUnit);
+    auto ad = engine::InterstitialAd::Create(kInterstitialUnit);
     LoadRecord r;
     Watch(*ad, r);
     ad->LoadAd(engine::AdRequest::Empty());
@@ -126,7 +126,7 @@ TEST(MobileAd, DestroyedAdvertRaisesNothingMore) {
 TEST(MobileAd, AHandlerMayDropTheLastOwnerOfItsAdvert) {
     TestWorld tw;
     testsupport::AdsSettingsReset settings;
-    auto ad = engine::InterstitialAd::Create(kUnit);
+    auto ad = engine::InterstitialAd::Create(kInterstitialUnit);
     int later = 0;
     ad->OnAdLoaded += [&ad](engine::MobileAd& sender, const engine::AdEventArgs&) {
         EXPECT_EQ(&sender, ad.get());
