@@ -10,7 +10,6 @@
 #include "platform/widgets/button.hpp"
 #include "platform/widgets/text.hpp"
 #include "presentation/raise_sound.hpp"
-#include "presentation/audio_manager.hpp"
 #include "presentation/gui_manager_main.hpp"
 #include "screens/scene_flow.hpp"
 #include "social/ads_manager.hpp"
@@ -46,7 +45,6 @@ void BombConfirmDialog::WalkIn() {
 
 void BombConfirmDialog::OnOKBtn() {
     if (_watching || IsClosing()) return;
-    AudioManager* audio = AudioManager::instance();
     RaiseSound(SoundCue::ButtonPressed);
     switch (_type) {
     case ConfirmType::UseBomb:
@@ -57,11 +55,10 @@ void BombConfirmDialog::OnOKBtn() {
         break;
     case ConfirmType::WatchAds: {
         _watching = true;
-        const bool wasMuted = audio->isMusicMuted();
-        audio->isMusicMuted(true);
+        RaiseSound(SoundCue::AdvertOpened);
         engine::Handle<BombConfirmDialog> self(this);
-        auto completed = [self, wasMuted] {
-            AudioManager::instance()->isMusicMuted(wasMuted);
+        auto completed = [self] {
+            RaiseSound(SoundCue::AdvertClosed);
             BombConfirmDialog* d = self.Get();
             if (!d) return;
             d->_watching = false;
@@ -74,9 +71,9 @@ void BombConfirmDialog::OnOKBtn() {
                 });
             });
         };
-        auto failed = [self, wasMuted] {
+        auto failed = [self] {
             engine::Log::Info("Use free bomb failed!");
-            AudioManager::instance()->isMusicMuted(wasMuted);
+            RaiseSound(SoundCue::AdvertClosed);
             if (BombConfirmDialog* d = self.Get()) d->ShowVideoFailed();
         };
         AdsManager::instance()->ShowRewardVideo(completed, failed);

@@ -109,6 +109,16 @@ engine::AudioSource* AudioManager::EffectNamed(std::string_view name_) const {
 void AudioManager::Play(SoundCue cue_) {
     const CueSound* sound = SoundForCue(cue_);
     if (!sound) return;
+    if (sound->playback == CuePlayback::SilenceMusic) {
+        // Not through the switch: a run that ends during the video keeps the player's choice.
+        for (engine::AudioSource* track : BGMs)
+            if (track) track->volume = 0.0f;
+        return;
+    }
+    if (sound->playback == CuePlayback::RestoreMusic) {
+        isMusicMuted(isMusicMuted());
+        return;
+    }
     if (sound->playback == CuePlayback::Music) {
         const auto tracks = MusicTracks();
         for (std::size_t i = 0; i < tracks.size(); ++i)
@@ -125,7 +135,9 @@ void AudioManager::Play(SoundCue cue_) {
         case CuePlayback::StopEffect:
             if (source->isPlaying()) source->Stop();
             break;
-        case CuePlayback::Music: break;
+        case CuePlayback::Music:
+        case CuePlayback::SilenceMusic:
+        case CuePlayback::RestoreMusic: break;
     }
 }
 

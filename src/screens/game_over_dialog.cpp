@@ -15,7 +15,6 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/text.hpp"
 #include "presentation/raise_sound.hpp"
-#include "presentation/audio_manager.hpp"
 #include "screens/scene_flow.hpp"
 #include "presentation/refusal_feedback.hpp"
 #include "social/ads_manager.hpp"
@@ -131,13 +130,11 @@ void GameOverDialog::OnFbBtn() {
 void GameOverDialog::OnX2CoinBtn() {
     if (_watching || _leaving) return;
     _watching = true;
-    AudioManager* audio = AudioManager::instance();
     RaiseSound(SoundCue::ButtonPressed);
-    const bool wasMuted = audio->isMusicMuted();
-    audio->isMusicMuted(true);
+    RaiseSound(SoundCue::AdvertOpened);
 
     engine::Handle<GameOverDialog> self(this);
-    auto done = [self, wasMuted] {
+    auto done = [self] {
         DataManager* data = DataManager::instance();
         BaseGrid* grid = BaseGrid::Live();
         const std::int32_t collected = grid ? grid->session.collectedGold : 0;
@@ -153,11 +150,11 @@ void GameOverDialog::OnX2CoinBtn() {
             d->_watching = false;
         }
         data->SavePlayerData();
-        AudioManager::instance()->isMusicMuted(wasMuted);
+        RaiseSound(SoundCue::AdvertClosed);
     };
-    auto failed = [self, wasMuted] {
+    auto failed = [self] {
         engine::Log::Error("X2 coin failed!");
-        AudioManager::instance()->isMusicMuted(wasMuted);
+        RaiseSound(SoundCue::AdvertClosed);
         if (GameOverDialog* d = self.Get()) d->_watching = false;
     };
     AdsManager::instance()->ShowRewardVideo(done, failed);

@@ -5,6 +5,7 @@
 #include "data/data_manager.hpp"
 #include "give_stock.hpp"
 #include "items/bomb_confirm_dialog.hpp"
+#include "platform/audio/audio_source.hpp"
 #include "platform/sdk/ads_test_support.hpp"
 #include "platform/widgets/button.hpp"
 #include "platform/widgets/text.hpp"
@@ -115,13 +116,15 @@ TEST_F(BombOfferTest, AFailedVideoSaysSoDisablesAcceptAndRestoresTheMusic) {
     engine::Log::ClearCaptured();
     Press("Buttons/OkBtn");
     tw.RunSeconds(1.0);
-    EXPECT_TRUE(AudioManager::instance()->isMusicMuted()) << "silent while the video plays";
+    EXPECT_FLOAT_EQ(AudioManager::instance()->BGMs[1]->volume, 0.0f) << "silent while the video plays";
+    EXPECT_FALSE(AudioManager::instance()->isMusicMuted()) << "the music switch stays as the player set it";
     ASSERT_TRUE(testsupport::TapAdvertClose(tw));  // closed before the reward
     tw.Step(2);
     EXPECT_TRUE(engine::Log::Contains("Use free bomb failed!"));
     EXPECT_EQ(Part("WatchAds/Content/Text")->GetComponent<engine::Text>()->text, "Reward video is not available!");
     EXPECT_FALSE(offer->okButton->interactable);
     EXPECT_FALSE(AudioManager::instance()->isMusicMuted());
+    EXPECT_FLOAT_EQ(AudioManager::instance()->BGMs[1]->volume, AudioManager::MUSIC_VOLUME) << "heard again";
     EXPECT_EQ(DialogManager::CurrentDialog(), offer);
     EXPECT_EQ(data().GetBombCount(), 0);
     Press("Buttons/EndBtn");

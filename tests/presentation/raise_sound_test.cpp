@@ -23,7 +23,7 @@ engine::AudioSource* SourceOf(AudioManager& audio, std::string_view clip) {
 
 TEST(RaiseSound, EachCuePlaysTheClipOfItsRow) {
     for (const CueSound& row : SoundCueTable()) {
-        if (row.playback == CuePlayback::StopEffect) continue;
+        if (row.clip.empty() || row.playback == CuePlayback::StopEffect) continue;
         TestWorld tw;
         AudioManager* audio = &AudioManager::Place(tw.world());
         ASSERT_NE(audio, nullptr);
@@ -45,12 +45,29 @@ TEST(RaiseSound, TheVanishingSoundIsCutOffByItsEnd) {
     EXPECT_FALSE(audio->matchingSound->isPlaying());
 }
 
+TEST(RaiseSound, AnAdvertSilencesTheMusicWithoutTouchingTheMusicSwitch) {
+    for (const bool mutedBefore : {false, true}) {
+        TestWorld tw;
+        AudioManager* audio = &AudioManager::Place(tw.world());
+        audio->isMusicMuted(mutedBefore);
+        RaiseSound(SoundCue::PlayScreenShown);
+        engine::AudioSource* track = audio->BGMs[1];
+        RaiseSound(SoundCue::AdvertOpened);
+        EXPECT_FLOAT_EQ(track->volume, 0.0f);
+        EXPECT_TRUE(track->isPlaying()) << "it plays on unheard";
+        EXPECT_EQ(audio->isMusicMuted(), mutedBefore) << "a run that ends now keeps the player's choice";
+        RaiseSound(SoundCue::AdvertClosed);
+        EXPECT_FLOAT_EQ(track->volume, mutedBefore ? 0.0f : AudioManager::MUSIC_VOLUME);
+        EXPECT_EQ(audio->isMusicMuted(), mutedBefore);
+    }
+}
+
 TEST(RaiseSound, NoneIsSilent) {
     TestWorld tw;
     AudioManager* audio = &AudioManager::Place(tw.world());
     RaiseSound(SoundCue::None);
     for (const CueSound& row : SoundCueTable()) {
-        if (engine::AudioSource* source = SourceOf(*audio, row.clip)) {
+        if (engine::AudioSource* source = row.clip.empty() ? nullptr : SourceOf(*audio, row.clip)) {
             EXPECT_FALSE(source->isPlaying()) << row.clip;
         }
     }

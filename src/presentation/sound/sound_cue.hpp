@@ -29,9 +29,11 @@ enum class SoundCue {
     Purchased,         // a shop purchase went through
     HomeScreenShown,   // the Home music starts
     PlayScreenShown,   // the play music starts
+    AdvertOpened,      // a rewarded video takes the screen: the music falls silent
+    AdvertClosed,      // and comes back as the music switch says
 };
 
 // Cues after None, in order; the table has one row for each.
-inline constexpr std::size_t kSoundCueCount = static_cast<std::size_t>(SoundCue::PlayScreenShown) + 1;
+inline constexpr std::size_t kSoundCueCount = static_cast<std::size_t>(SoundCue::AdvertClosed) + 1;
 
 }  // namespace marblix

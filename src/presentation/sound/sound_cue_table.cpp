@@ -29,6 +29,8 @@ constexpr std::array<CueSound, kSoundCueCount> TABLE{{
     {SoundCue::Purchased, "purchased", Effect},
     {SoundCue::HomeScreenShown, "bgmHome", Music},
     {SoundCue::PlayScreenShown, "bgmPlay", Music},
+    {SoundCue::AdvertOpened, "", SilenceMusic},
+    {SoundCue::AdvertClosed, "", RestoreMusic},
 }};
 
 constexpr bool InCueOrder() {

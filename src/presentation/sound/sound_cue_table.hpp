@@ -12,11 +12,14 @@ enum class CuePlayback {
     EffectUnlessPlaying, // play the effect unless it is still sounding
     StopEffect,          // cut the effect off
     Music,               // switch the background music to this track
+    SilenceMusic,        // the music plays on at no volume; the music switch is left as it is
+    RestoreMusic,        // the music's volume as the music switch says
 };
 
 struct CueSound {
     SoundCue cue;
-    std::string_view clip;  // an effect of SoundEffects() or a track of MusicTracks(), by name
+    std::string_view clip;  // an effect of SoundEffects() or a track of MusicTracks(), by name; none
+                            // for the rows that only change the music's volume
     CuePlayback playback;
 };
 

@@ -23,7 +23,9 @@ TEST(SoundCueTable, EveryCueHasOneRowWhoseClipExists) {
         ASSERT_NE(row, nullptr) << i;
         EXPECT_EQ(row->cue, cue) << i;
         const std::string clip(row->clip);
-        if (row->playback == CuePlayback::Music)
+        if (row->playback == CuePlayback::SilenceMusic || row->playback == CuePlayback::RestoreMusic)
+            EXPECT_TRUE(clip.empty()) << "cue " << i << " changes the music's volume only";
+        else if (row->playback == CuePlayback::Music)
             EXPECT_TRUE(IsTrack(clip)) << "cue " << i << ": no track " << clip;
         else
             EXPECT_NE(FindSoundEffect(clip), nullptr) << "cue " << i << ": no effect " << clip;
