@@ -136,6 +136,24 @@ inline CellBits CellsOfSize(const MirrorGrid& grid_, ItemState state_) {
     return bits;
 }
 
+// For every cell in row order, out_[i] = mark_ when the cell holds a ball of size state_, else 0:
+// the per-cell flags a search keeps, filled eight cells at a time. out_ has CELL_COUNT entries.
+inline void MarkCellsOfSize(const MirrorGrid& grid_, ItemState state_, std::uint16_t mark_, std::uint16_t* out_) {
+    const auto* raw = reinterpret_cast<const unsigned char*>(grid_.cells.data());
+    const auto want = static_cast<unsigned char>(state_);
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i key = _mm_set1_epi16(want);
+    const __m128i low = _mm_set1_epi16(0x00FF);
+    const __m128i mark = _mm_set1_epi16(static_cast<short>(mark_));
+    for (; i + 8 <= GameConfig::CELL_COUNT; i += 8) {
+        const __m128i size = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(raw + 2 * i)), low);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out_ + i), _mm_and_si128(_mm_cmpeq_epi16(size, key), mark));
+    }
+#endif
+    for (; i < GameConfig::CELL_COUNT; ++i) out_[i] = raw[2 * i] == want ? mark_ : 0;
+}
+
 // Every cell connected to seed_ through cells of open_ (a Full ball blocks, so open_ is usually
 // the cells without one); the seed itself is always in the answer.
 constexpr CellBits Reach(CellBits seed_, CellBits open_) {

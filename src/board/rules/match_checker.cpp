@@ -52,13 +52,16 @@ constexpr int kStep[4] = {1, kWidth, kWidth + 1, kWidth - 1};
 constexpr int kSpan = GameConfig::MATCHED_COUNT - 1;  // steps from a line's first cell to its last
 
 // Per axis: the cells from which a line of MATCHED_COUNT stays on the board without wrapping, and
-// the bits of one line's cells when it starts at bit 0.
+// for each cell the cells a span or less before it along the axis (as indices: those below 0 are
+// left out; a start there that wraps is not in `axis`).
 struct LineStarts {
     CellBits axis[4]{};
-    CellBits line[4]{};
+    CellBits before[4][GameConfig::CELL_COUNT]{};
     constexpr LineStarts() {
         for (int a = 0; a < 4; ++a)
-            for (int k = 0; k <= kSpan; ++k) line[a] |= CellBits{1} << (k * kStep[a]);
+            for (int c = 0; c < GameConfig::CELL_COUNT; ++c)
+                for (int k = 0; k <= kSpan; ++k)
+                    if (c - k * kStep[a] >= 0) before[a][c] |= CellBits{1} << (c - k * kStep[a]);
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x) {
                 const bool right = x + kSpan < kWidth, up = y + kSpan < kHeight, left = x - kSpan >= 0;
@@ -79,8 +82,7 @@ CellBits LinesBefore(CellBits balls, int cell) {
     constexpr int s = kStep[a];
     CellBits starts = balls & kLineStarts.axis[a];
     for (int k = 1; k <= kSpan; ++k) starts &= balls >> (k * s);
-    // The cells a span or less before `cell` along the axis (those below bit 0 fall away).
-    return starts & ((kLineStarts.line[a] << cell) >> (kSpan * s));
+    return starts & kLineStarts.before[a][cell];
 }
 
 // Whether a line of at least MATCHED_COUNT cells of `balls` runs through `cell`, with no branch

@@ -134,9 +134,7 @@ bool GetPath(const MirrorGrid& grid_, TileLocation start_, TileLocation destinat
 
     // Full balls block; empty cells and Half balls are passable.
     Cell flags[kCells + 1];
-    for (int y = 0; y < GameConfig::ROW_AMOUNT; ++y)
-        for (int x = 0; x < kWidth; ++x)
-            flags[y * kWidth + x] = grid_.cells[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)].IsFull() ? kBlocked : 0;
+    cell_bits::MarkCellsOfSize(grid_, ItemState::Full, kBlocked, flags);
     flags[kNone] = kBlocked;
 
     OpenList openA(s), openB(d);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "board/rules/dice.hpp"
@@ -55,6 +56,10 @@ TEST(CellBits, MatchesPlainReadingOnRandomBoards) {
         ASSERT_EQ(CellsEqual(grid, probe), equal) << "board " << n << "\n" << grid;
         ASSERT_EQ(CellsOfSize(grid, ItemState::Full), full) << "board " << n << "\n" << grid;
         ASSERT_EQ(CellsOfSize(grid, ItemState::None), free) << "board " << n << "\n" << grid;
+        std::uint16_t marks[GameConfig::CELL_COUNT];
+        MarkCellsOfSize(grid, ItemState::Full, 7, marks);
+        for (int i = 0; i < GameConfig::CELL_COUNT; ++i)
+            ASSERT_EQ(marks[i], (full >> i) & 1 ? 7 : 0) << "board " << n << " cell " << i;
 
         // The k-th free cell of the word is the k-th entry of GetFreeList.
         const CellList list = grid.GetFreeList();
