@@ -48,8 +48,12 @@ void RankingDialog::RequestRanking() {
 
 void RankingDialog::SetLoading(bool on) {
     Show(loading, on);
+    // Offline nothing is coming: the spinner gives way to why.
+    const bool offline = on && !DataManager::IsInternetConnected();
+    if (engine::GameObject* busy = loading.Get())
+        for (const char* part : {"Spinner", "Label"})
+            if (engine::GameObject* o = busy->Find(part)) o->SetActive(!offline);
     if (engine::Text* t = status.Get()) {
-        const bool offline = on && !DataManager::IsInternetConnected();
         t->gameObject().SetActive(offline);
         t->text = kOfflineMessage;
     }
@@ -59,9 +63,18 @@ void RankingDialog::OnOpenFinish() { StartRoutine(ShowWhenLoaded()); }
 
 engine::Routine RankingDialog::ShowWhenLoaded() {
     co_await engine::WaitUntil([this] {
-        // Offline the answer cannot come; the player is told why while the dialog waits.
-        if (!isLoaded) SetLoading(true);
-        return isLoaded;
+        if (isLoaded) return true;
+        // Offline the answer cannot come: the player is told why, and the rankings are asked for
+        // again once the network is back.
+        const bool offline = !DataManager::IsInternetConnected();
+        if (offline) {
+            _askAgain = true;
+        } else if (_askAgain) {
+            _askAgain = false;
+            RequestRanking();
+        }
+        SetLoading(true);
+        return false;
     });
     co_await engine::WaitRealSeconds(0.1);
     SetLoading(false);

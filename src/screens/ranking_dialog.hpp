@@ -57,6 +57,7 @@ private:
     void FillLists();
     void ShowPanel(engine::GameObject* panel);
     void SetLoading(bool on);
+    bool _askAgain = false;  // asked while offline: ask again when the network is back
 };
 
 }  // namespace marblix

@@ -308,6 +308,24 @@ TEST_F(RankingDialogTest, SigningInFromTheDialogLinksTheAccountAndLoadsTheFriend
     EXPECT_FALSE(dialog->fbRanking->Find("Empty")->activeSelf());
 }
 
+TEST_F(RankingDialogTest, OfflineItSaysWhyAndFillsOnceTheNetworkIsBack) {
+    AnswerRanking(Entries(5), Entries(0), Entries(0));
+    tw.SetOffline(true);
+    Tap(Find("RankingBtn"));
+    auto* dialog = dynamic_cast<RankingDialog*>(DialogManager::CurrentDialog());
+    ASSERT_NE(dialog, nullptr);
+    tw.RunSeconds(1);
+    EXPECT_TRUE(dialog->loading->activeSelf());
+    EXPECT_TRUE(dialog->status->gameObject().activeSelf());
+    EXPECT_EQ(dialog->status->text, RankingDialog::kOfflineMessage);
+    EXPECT_FALSE(dialog->loading->Find("Spinner")->activeSelf());
+
+    tw.SetOffline(false);
+    ASSERT_TRUE(clienttest::StepUntil(tw, [&] { return !dialog->loading->activeSelf(); }));
+    EXPECT_EQ(List(dialog->normalRanking).items.size(), 5u);
+    EXPECT_TRUE(dialog->normalRanking->activeSelf());
+}
+
 TEST_F(RankingDialogTest, InvitingCopiesTheTextAndSaysSo) {
     ScopedSetting store{"app.store_url", "https://play.example/store/apps/details?id=io.prismora.marblix"};
     {
