@@ -2,13 +2,12 @@
 // camera and drawing agree.
 #include <string>
 
-#include "content/content.hpp"
+#include "content/kit/world_sprite.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/input.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/render/camera.hpp"
-#include "platform/render/sprite_renderer.hpp"
 #include "platform/render/svg_library.hpp"
 #include "presentation/camera_pixel_perfect_2d.hpp"
 
@@ -61,7 +60,6 @@ void BuildCellsScene(engine::World& world) {
     camObj->AddComponent<engine::Camera>();
     camObj->AddComponent<CameraPixelPerfect2D>();
 
-    float ppu = WorldPixelsPerUnit();
     auto* board = world.CreateObject("GameGrid");
     board->AddComponent<CellTapToggle>();
     for (int y = 0; y < 9; ++y)
@@ -69,14 +67,11 @@ void BuildCellsScene(engine::World& world) {
             auto* cell = world.CreateObject(std::to_string(x) + " - " + std::to_string(y), board);
             cell->tag = "Tiles";
             cell->transform().localPosition = {kCoords[x], kCoords[y], 0};
-            auto* sr = cell->AddComponent<engine::SpriteRenderer>();
-            sr->sprite = engine::SvgLibrary::WorldSprite("proof_cell", 0.76f, 0.76f, ppu);
+            AddSprite(cell, WorldArt("proof_cell", 0.76f, 0.76f), 0);
             auto* box = cell->AddComponent<engine::BoxCollider2D>();
             box->size = {0.775f, 0.775f};
             auto* light = world.CreateObject("Light", cell);
-            auto* lr = light->AddComponent<engine::SpriteRenderer>();
-            lr->sprite = engine::SvgLibrary::WorldSprite("proof_light", 0.76f, 0.76f, ppu);
-            lr->sortingOrder = 1;
+            AddSprite(light, WorldArt("proof_light", 0.76f, 0.76f), 1);
             light->SetActive(false);
         }
 }

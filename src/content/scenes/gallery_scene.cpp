@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "content/kit/label.hpp"
+#include "content/kit/picture.hpp"
+#include "content/kit/ui_node.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/anim/clip_builder.hpp"
 #include "platform/anim/particle_system.hpp"
@@ -22,7 +25,6 @@
 #include "platform/widgets/text.hpp"
 #include "platform/widgets/toggle.hpp"
 #include "platform/widgets/toggle_group.hpp"
-#include "platform/widgets/ui_sprite.hpp"
 
 namespace marblix {
 
@@ -45,99 +47,58 @@ constexpr const char* kSkySvg =
     R"svg(<stop offset="55%" stop-color="#120c44"/><stop offset="100%" stop-color="#070620"/></linearGradient>)svg"
     R"svg(</defs><rect width="72" height="128" fill="url(#g)"/></svg>)svg";
 
-class Builder {
-public:
-    explicit Builder(engine::World& w) : world_(w) {}
+// The showcase's own pill: the art at w x h with its label on the upper part, above the drop edge.
+engine::Button* ShowcasePill(GameObject* parent, const std::string& name, const std::string& art, Color fallback,
+                             const std::string& label, float x, float y, float w, float h) {
+    Image* face = AddCentredPicture(parent, name, art, {w, h}, fallback);
+    face->raycastTarget = true;
+    PlaceByCorner(&face->gameObject(), {x, y}, {w, h});
+    auto* b = face->gameObject().AddComponent<engine::Button>();
+    Text* t = AddFillingLabel(&face->gameObject(), "Label", label, SoftLook(h * 0.46f));
+    t->gameObject().GetComponent<RectTransform>()->Stretch(0, h * 0.12f, 0, 0);
+    t->outlineWidth = 1.5f;
+    t->outlineColor = Color(0.05f, 0.02f, 0.2f, 0.35f);
+    return b;
+}
 
-    GameObject* Node(GameObject* parent, const std::string& name) {
-        auto* go = world_.CreateObject(name, parent);
-        go->AddComponent<RectTransform>();
-        return go;
-    }
-    // Placed from the parent's top-left corner, y downwards, as artwork coordinates read.
-    static RectTransform* TopLeft(GameObject* go, float x, float y, float w, float h) {
-        auto* rt = go->GetComponent<RectTransform>();
-        rt->Place({0, 1}, {x, -y}, {w, h}, {0, 1});
-        return rt;
-    }
-    // The art at w x h; without it a plain rectangle in `fallback`.
-    Image* Picture(GameObject* parent, const std::string& name, const std::string& art, float w, float h,
-                   Color fallback) {
-        auto* go = Node(parent, name);
-        auto* img = go->AddComponent<Image>();
-        img->sprite = engine::UiSprite(art, w, h);
-        img->color = img->sprite ? Color::White() : fallback;
-        img->raycastTarget = false;
-        go->GetComponent<RectTransform>()->sizeDelta = {w, h};
-        return img;
-    }
-    Text* Label(GameObject* parent, const std::string& name, const std::string& text, float size,
-                engine::TextAlign align = engine::TextAlign::Center) {
-        auto* go = Node(parent, name);
-        go->GetComponent<RectTransform>()->Stretch();
-        auto* t = go->AddComponent<Text>();
-        t->text = text;
-        t->fontSize = size;
-        t->alignment = align;
-        t->shadowOffset = {0, -2};
-        t->shadowColor = Color(0.03f, 0.01f, 0.12f, 0.55f);
-        return t;
-    }
-    engine::Button* PillButton(GameObject* parent, const std::string& name, const std::string& art, Color fallback,
-                               const std::string& label, float x, float y, float w, float h) {
-        Image* face = Picture(parent, name, art, w, h, fallback);
-        face->raycastTarget = true;
-        TopLeft(&face->gameObject(), x, y, w, h);
-        auto* b = face->gameObject().AddComponent<engine::Button>();
-        Text* t = Label(&face->gameObject(), "Label", label, h * 0.46f);
-        // The face sits in the upper part of the pill, above its drop edge.
-        t->gameObject().GetComponent<RectTransform>()->Stretch(0, h * 0.12f, 0, 0);
-        t->outlineWidth = 1.5f;
-        t->outlineColor = Color(0.05f, 0.02f, 0.2f, 0.35f);
-        return b;
-    }
-
-private:
-    engine::World& world_;
-};
-
-void BuildBackground(Builder& b, GameObject* screen, Vec2 canvas) {
+void BuildBackground(GameObject* screen, Vec2 canvas) {
     if (!engine::SvgLibrary::Has("gallery_sky")) engine::SvgLibrary::Register("gallery_sky", kSkySvg);
     // Cover the whole canvas, however tall, keeping the picture's shape.
     float k = std::max(canvas.x / 720.0f, canvas.y / 1280.0f);
     const char* art = engine::SvgLibrary::Has("home_bg") ? "home_bg" : "gallery_sky";
-    b.Picture(screen, "Background", art, 720 * k, 1280 * k, kNight);
+    AddCentredPicture(screen, "Background", art, {720 * k, 1280 * k}, kNight);
 
-    Image* emblem = b.Picture(screen, "Emblem", "home_emblem", 500, 300, Color::Hex(0x3a2e9a));
+    Image* emblem = AddCentredPicture(screen, "Emblem", "home_emblem", {500, 300}, Color::Hex(0x3a2e9a));
     emblem->gameObject().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 330}, {500, 300});
-    Text* title = b.Label(&emblem->gameObject(), "Title", "Marblix", 84);
+    Text* title = AddFillingLabel(&emblem->gameObject(), "Title", "Marblix", SoftLook(84));
     title->gameObject().GetComponent<RectTransform>()->Stretch(0, 230, 0, -80);
     title->color = kGold;
     title->outlineWidth = 4;
     title->outlineColor = Color::Hex(0x3a1a6a);
 
-    Image* bar = b.Picture(screen, "TopBar", "top_bar", 720, 150, Color::Hex(0x221a6a));
+    Image* bar = AddCentredPicture(screen, "TopBar", "top_bar", {720, 150}, Color::Hex(0x221a6a));
     bar->gameObject().GetComponent<RectTransform>()->Place({0.5f, 1}, {0, 0}, {720, 150}, {0.5f, 1});
-    Image* pill = b.Picture(&bar->gameObject(), "Coins", "counter_pill", 220, 64, Color::Hex(0x0c0930));
-    Builder::TopLeft(&pill->gameObject(), 30, 40, 220, 64);
-    Image* coin = b.Picture(&pill->gameObject(), "Icon", "coin_icon", 44, 44, kGold);
-    Builder::TopLeft(&coin->gameObject(), 10, 8, 44, 44);
-    Text* coins = b.Label(&pill->gameObject(), "Value", "12,480", 32);
+    Image* pill = AddCentredPicture(&bar->gameObject(), "Coins", "counter_pill", {220, 64}, Color::Hex(0x0c0930));
+    PlaceByCorner(&pill->gameObject(), {30, 40}, {220, 64});
+    Image* coin = AddCentredPicture(&pill->gameObject(), "Icon", "coin_icon", {44, 44}, kGold);
+    PlaceByCorner(&coin->gameObject(), {10, 8}, {44, 44});
+    Text* coins = AddFillingLabel(&pill->gameObject(), "Value", "12,480", SoftLook(32));
     coins->gameObject().GetComponent<RectTransform>()->Stretch(56, 4, 10, 0);
 
     const char* balls[] = {"ball_red", "ball_yellow", "ball_green", "ball_blue", "ball_purple", "ball_orange"};
     for (int i = 0; i < 6; ++i) {
-        Image* ball = b.Picture(screen, std::string("Ball") + std::to_string(i), balls[i], 96, 96,
-                                Color::Hex(0x4fd43c));
-        ball->gameObject().GetComponent<RectTransform>()->Place({0.5f, 0}, {-275.0f + 110.0f * static_cast<float>(i), 170}, {96, 96});
+        Image* ball = AddCentredPicture(screen, std::string("Ball") + std::to_string(i), balls[i], {96, 96},
+                                        Color::Hex(0x4fd43c));
+        ball->gameObject().GetComponent<RectTransform>()->Place({0.5f, 0}, {-275.0f + 110.0f * static_cast<float>(i), 170},
+                                                                {96, 96});
     }
 }
 
-void BuildList(Builder& b, GameObject* well) {
-    auto* list = b.Node(well, "List");
-    Builder::TopLeft(list, 0, 86, 540, 372);
+void BuildList(GameObject* well) {
+    auto* list = UiNode(well, "List");
+    PlaceByCorner(list, {0, 86}, {540, 372});
     auto* scroll = list->AddComponent<engine::ScrollView>();
-    auto* content = b.Node(list, "Content");
+    auto* content = UiNode(list, "Content");
     auto* crt = content->GetComponent<RectTransform>();
     crt->anchorMin = {0, 1};
     crt->anchorMax = {1, 1};
@@ -152,25 +113,25 @@ void BuildList(Builder& b, GameObject* well) {
     const int self = 6;
     for (int i = 0; i < kRows; ++i) {
         std::string art = i < 3 ? "list_row_rank" + std::to_string(i + 1) : i == self ? "list_row_self" : "list_row";
-        Image* row = b.Picture(content, "Row" + std::to_string(i), art, 540, 100, Color::Hex(0x2e2484));
+        Image* row = AddCentredPicture(content, "Row" + std::to_string(i), art, {540, 100}, Color::Hex(0x2e2484));
         row->type = engine::ImageType::Sliced;
         row->border = {30, 30, 30, 30};
         row->raycastTarget = true;  // rows take the drag that scrolls the list
         // Alternate the plain rows' shade so the eye can follow a line.
         if (i >= 3 && i != self) row->color = (i % 2) ? Color(0.72f, 0.75f, 0.92f, 1) : Color::White();
         if (!row->sprite) row->color = (i % 2) ? Color::Hex(0x2a2078) : Color::Hex(0x3a2e9a);
-        Builder::TopLeft(&row->gameObject(), 0, static_cast<float>(i) * (kRowH + kGap), 540, kRowH);
+        PlaceByCorner(&row->gameObject(), {0, static_cast<float>(i) * (kRowH + kGap)}, {540, kRowH});
 
-        Text* rank = b.Label(&row->gameObject(), "Rank", std::to_string(i + 1), 32);
-        Builder::TopLeft(&rank->gameObject(), 10, 6, 80, 70);
-        Image* icon = b.Picture(&row->gameObject(), "Icon", icons[i % 6], 56, 56, Color::Hex(0xff6a8a));
-        Builder::TopLeft(&icon->gameObject(), 96, 12, 56, 56);
+        Text* rank = AddFillingLabel(&row->gameObject(), "Rank", std::to_string(i + 1), SoftLook(32));
+        PlaceByCorner(&rank->gameObject(), {10, 6}, {80, 70});
+        Image* icon = AddCentredPicture(&row->gameObject(), "Icon", icons[i % 6], {56, 56}, Color::Hex(0xff6a8a));
+        PlaceByCorner(&icon->gameObject(), {96, 12}, {56, 56});
         std::string who = i == self ? "You" : std::string(names[i % 10]) + " " + std::to_string(i / 10 + 1);
-        Text* name = b.Label(&row->gameObject(), "Name", who, 30, engine::TextAlign::Left);
-        Builder::TopLeft(&name->gameObject(), 170, 6, 220, 70);
-        Text* score = b.Label(&row->gameObject(), "Score", std::to_string(98760 - i * 1637), 30,
-                              engine::TextAlign::Right);
-        Builder::TopLeft(&score->gameObject(), 380, 6, 140, 70);
+        Text* name = AddFillingLabel(&row->gameObject(), "Name", who, SoftLook(30, engine::TextAlign::Left));
+        PlaceByCorner(&name->gameObject(), {170, 6}, {220, 70});
+        Text* score = AddFillingLabel(&row->gameObject(), "Score", std::to_string(98760 - i * 1637),
+                                      SoftLook(30, engine::TextAlign::Right));
+        PlaceByCorner(&score->gameObject(), {380, 6}, {140, 70});
         score->color = i == self ? Color::White() : kGold;
         if (i == self) name->color = Color::White();
     }
@@ -238,43 +199,43 @@ void AddBurst(engine::Button* button, GameObject* layer) {
     });
 }
 
-void BuildDialog(Builder& b, GameObject* layer) {
-    auto* dialog = b.Node(layer, "RankingDialog");
+void BuildDialog(GameObject* layer) {
+    auto* dialog = UiNode(layer, "RankingDialog");
     dialog->GetComponent<RectTransform>()->Stretch();
     dialog->AddComponent<engine::CanvasGroup>();
-    auto* veil = b.Node(dialog, "Backdrop");
+    auto* veil = UiNode(dialog, "Backdrop");
     veil->AddComponent<engine::Backdrop>();
 
-    Image* panel = b.Picture(dialog, "Panel", "dialog_panel", 620, 760, Color::Hex(0x2a2078));
+    Image* panel = AddCentredPicture(dialog, "Panel", "dialog_panel", {620, 760}, Color::Hex(0x2a2078));
     panel->raycastTarget = true;
     panel->gameObject().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, -10}, {620, 760});
     GameObject* p = &panel->gameObject();
 
-    Text* title = b.Label(p, "Title", "Rankings", 46);
-    Builder::TopLeft(&title->gameObject(), 80, 30, 460, 80);
+    Text* title = AddFillingLabel(p, "Title", "Rankings", SoftLook(46));
+    PlaceByCorner(&title->gameObject(), {80, 30}, {460, 80});
     title->outlineWidth = 3;
     title->outlineColor = Color::Hex(0x4a1a8a);
 
-    Image* close = b.Picture(p, "CloseBtn", "btn_round_orange", 84, 84, Color::Hex(0xf06a14));
+    Image* close = AddCentredPicture(p, "CloseBtn", "btn_round_orange", {84, 84}, Color::Hex(0xf06a14));
     close->raycastTarget = true;
-    Builder::TopLeft(&close->gameObject(), 533, 2, 84, 84);
+    PlaceByCorner(&close->gameObject(), {533, 2}, {84, 84});
     auto* closeBtn = close->gameObject().AddComponent<engine::Button>();
-    Image* x = b.Picture(&close->gameObject(), "Icon", "icon_close", 44, 44, Color::White());
+    Image* x = AddCentredPicture(&close->gameObject(), "Icon", "icon_close", {44, 44}, Color::White());
     x->gameObject().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 3}, {44, 44});
 
-    auto* well = b.Node(p, "Content");
-    Builder::TopLeft(well, 40, 150, 540, 560);
+    auto* well = UiNode(p, "Content");
+    PlaceByCorner(well, {40, 150}, {540, 560});
 
     // Tabs: a toggle group of three.
     auto* group = well->AddComponent<engine::ToggleGroup>();
     const char* tabs[] = {"Normal", "Arcade", "Friends"};
     for (int i = 0; i < 3; ++i) {
-        Image* off = b.Picture(well, std::string("Tab") + tabs[i], "tab_off", 170, 62, Color::Hex(0x2a2078));
+        Image* off = AddCentredPicture(well, std::string("Tab") + tabs[i], "tab_off", {170, 62}, Color::Hex(0x2a2078));
         off->raycastTarget = true;
-        Builder::TopLeft(&off->gameObject(), static_cast<float>(i) * 185.0f, 6, 170, 62);
-        Image* on = b.Picture(&off->gameObject(), "On", "tab_on", 170, 62, Color::Hex(0xc04cf0));
+        PlaceByCorner(&off->gameObject(), {static_cast<float>(i) * 185.0f, 6}, {170, 62});
+        Image* on = AddCentredPicture(&off->gameObject(), "On", "tab_on", {170, 62}, Color::Hex(0xc04cf0));
         on->gameObject().GetComponent<RectTransform>()->Stretch();
-        Text* label = b.Label(&off->gameObject(), "Label", tabs[i], 27);
+        Text* label = AddFillingLabel(&off->gameObject(), "Label", tabs[i], SoftLook(27));
         label->gameObject().GetComponent<RectTransform>()->Stretch(0, 6, 0, 0);
         auto* t = off->gameObject().AddComponent<engine::Toggle>();
         t->graphic = on;
@@ -283,13 +244,13 @@ void BuildDialog(Builder& b, GameObject* layer) {
         t->SetGroup(group);
     }
 
-    BuildList(b, well);
+    BuildList(well);
 
-    auto* play = b.PillButton(well, "PlayBtn", "btn_pill_green", Color::Hex(0x20a03a), "Play", 0, 476, 170, 62);
+    auto* play = ShowcasePill(well, "PlayBtn", "btn_pill_green", Color::Hex(0x20a03a), "Play", 0, 476, 170, 62);
     AddBurst(play, layer);
     AddOpenClose(dialog, closeBtn);
-    b.PillButton(well, "ShareBtn", "btn_pill_blue", Color::Hex(0x2a6ae0), "Share", 185, 476, 170, 62);
-    auto* locked = b.PillButton(well, "InviteBtn", "btn_pill_grey", Color::Hex(0x6a6a80), "Invite", 370, 476, 170, 62);
+    ShowcasePill(well, "ShareBtn", "btn_pill_blue", Color::Hex(0x2a6ae0), "Share", 185, 476, 170, 62);
+    auto* locked = ShowcasePill(well, "InviteBtn", "btn_pill_grey", Color::Hex(0x6a6a80), "Invite", 370, 476, 170, 62);
     locked->interactable = false;
     locked->disabledColor = Color(0.85f, 0.85f, 0.9f, 0.75f);  // the grey art already says "off"
 }
@@ -302,14 +263,13 @@ void BuildGalleryScene(engine::World& world) {
     camObj->tag = "MainCamera";
     camObj->AddComponent<engine::Camera>()->backgroundColor = kNight;
 
-    Builder b(world);
     auto* screen = world.CreateObject("Screen");
     screen->AddComponent<engine::Canvas>()->sortingOrder = 0;
-    BuildBackground(b, screen, engine::Canvas::SizeFor(world.screenWidth, world.screenHeight));
+    BuildBackground(screen, engine::Canvas::SizeFor(world.screenWidth, world.screenHeight));
 
     auto* dialogs = world.CreateObject("Dialogs");
     dialogs->AddComponent<engine::Canvas>()->sortingOrder = 10;
-    BuildDialog(b, dialogs);
+    BuildDialog(dialogs);
 }
 
 }  // namespace marblix

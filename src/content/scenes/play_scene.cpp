@@ -6,7 +6,7 @@
 #include "board/grid_manager.hpp"
 #include "board/normal_grid.hpp"
 #include "board/undo_shortcut.hpp"
-#include "content/content.hpp"
+#include "content/kit/world_sprite.hpp"
 #include "content/scenes/scene_managers.hpp"
 #include "content/templates/board_templates.hpp"
 #include "content/templates/focus_ring_template.hpp"
@@ -16,7 +16,6 @@
 #include "platform/render/camera.hpp"
 #include "platform/render/sorting_layers.hpp"
 #include "platform/render/sprite_renderer.hpp"
-#include "platform/render/svg_library.hpp"
 #include "platform/widgets/image.hpp"
 #include "presentation/background_fit.hpp"
 #include "presentation/camera_pixel_perfect_2d.hpp"
@@ -40,11 +39,8 @@ void BuildPlayScene(engine::World& world, GameMode mode_) {
     camObj->AddComponent<engine::Camera>()->backgroundColor = engine::Color::Hex(arcade ? 0x1E0C36 : 0x140F3A);
     camObj->AddComponent<CameraPixelPerfect2D>();
 
-    const float ppu = WorldPixelsPerUnit();
     engine::GameObject* background = world.CreateObject("Background");
-    auto* bg = background->AddComponent<engine::SpriteRenderer>();
-    bg->sprite = engine::SvgLibrary::WorldSprite(arcade ? "play_bg_arcade" : "play_bg", 7.2f, 12.8f, ppu);
-    bg->sortingOrder = -100;
+    AddSprite(background, WorldArt(arcade ? "play_bg_arcade" : "play_bg", 7.2f, 12.8f), -100);
     background->AddComponent<BackgroundFit>();
 
     FillResources(*world.CreateObject("ResourcesManager")->AddComponent<ResourcesManager>());
@@ -55,10 +51,8 @@ void BuildPlayScene(engine::World& world, GameMode mode_) {
     manager->AddComponent<UndoShortcut>();
     engine::GameObject* grid = world.CreateObject("GameGrid", manager);
     engine::GameObject* frame = world.CreateObject("Frame", grid);
-    auto* fr = frame->AddComponent<engine::SpriteRenderer>();
-    fr->sprite = engine::SvgLibrary::WorldSprite("board_frame", 7.2f, 7.26f, ppu);
+    engine::SpriteRenderer* fr = AddSprite(frame, WorldArt("board_frame", 7.2f, 7.26f), -10);
     if (fr->sprite) fr->sprite->pivot = {0.5f, 1.0f - 360.0f / 726.0f};  // the well's centre
-    fr->sortingOrder = -10;
     if (arcade)
         grid->AddComponent<ArcadeGrid>();
     else

@@ -9,6 +9,11 @@
 #include "board/base_item.hpp"
 #include "board/tutorial_items.hpp"
 #include "content/content.hpp"
+#include "content/kit/label.hpp"
+#include "content/kit/picture.hpp"
+#include "content/kit/template_registration.hpp"
+#include "content/kit/ui_node.hpp"
+#include "content/kit/world_sprite.hpp"
 #include "content/scenes/scene_managers.hpp"
 #include "content/templates/board_templates.hpp"
 #include "platform/anim/animator.hpp"
@@ -64,28 +69,16 @@ constexpr Vec3 Cell(int column_, int row_) {
         return {-3.0f + kStep * static_cast<float>(column_), -3.0f + kStep * static_cast<float>(row_), 0};
     }
 
-engine::SpritePtr Art(const char* name_, float w_, float h_) {
-    return engine::SvgLibrary::WorldSprite(name_, w_, h_, WorldPixelsPerUnit());
-}
-
-engine::SpriteRenderer* AddSprite(GameObject* obj_, engine::SpritePtr sprite_, int order_, const char* layer_ = nullptr) {
-    auto* sr = obj_->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = std::move(sprite_);
-    sr->sortingOrder = order_;
-    if (layer_) sr->SetSortingLayer(layer_);
-    return sr;
-}
-
 // A ring that opens and fades where a finger touched.
 GameObject* BuildTapEffect(engine::World& w_, GameObject* parent_) {
     GameObject* root = w_.CreateObject("TapEffect", parent_);
     GameObject* ring = w_.CreateObject("Ring", root);
-    AddSprite(ring, Art("fx_ring", 0.9f, 0.9f), 15, "UIsEffect");
+    AddSprite(ring, WorldArt("fx_ring", 0.9f, 0.9f), 15, "UIsEffect");
     auto* rm = ring->AddComponent<FxMotion>();
     rm->scaleKeys = {{0.0f, 0.2f}, {0.45f, 1.1f}};
     rm->alphaKeys = {{0.0f, 1.0f}, {0.15f, 1.0f}, {0.45f, 0.0f}};
     GameObject* dot = w_.CreateObject("Dot", root);
-    AddSprite(dot, Art("fx_sparkle", 0.5f, 0.5f), 16, "UIsEffect");
+    AddSprite(dot, WorldArt("fx_sparkle", 0.5f, 0.5f), 16, "UIsEffect");
     auto* dm = dot->AddComponent<FxMotion>();
     dm->scaleKeys = {{0.0f, 1.2f}, {0.3f, 0.4f}};
     dm->alphaKeys = {{0.0f, 1.0f}, {0.3f, 0.0f}};
@@ -93,59 +86,27 @@ GameObject* BuildTapEffect(engine::World& w_, GameObject* parent_) {
     return root;
 }
 
-class Builder {
-public:
-    explicit Builder(engine::World& w_) : w(w_) {}
-    engine::World& w;
-
-    GameObject* Node(GameObject* parent_, const std::string& name_) {
-        GameObject* go = w.CreateObject(name_, parent_);
-        go->AddComponent<engine::RectTransform>();
-        return go;
+// A display ball from the board's ball template, sized for the demo's smaller cells.
+BaseItem* DemoBall(GameObject* parent_, const std::string& name_, ItemColor color_, Vec3 at_, bool hops_ = false) {
+    const engine::Template* t = ResourcesManager::instance()->Prefab(PrefabName::BaseItem);
+    GameObject* obj = engine::Resources::Instantiate(t, parent_);
+    if (!obj) return nullptr;
+    obj->name = name_;
+    obj->transform().localPosition = at_;
+    for (const char* part : {"Ball/Texture", "Ball/Glow"})
+        if (GameObject* p = obj->Find(part)) p->transform().localScale = p->transform().localScale * kBallShrink;
+    BaseItem* ball = obj->GetComponent<BaseItem>();
+    if (ball) {
+        ball->Initialize(color_);
+        ball->OnStop();
     }
-    engine::Image* Picture(GameObject* parent_, const std::string& name_, const std::string& art_, float w_, float h_,
-                           Color fallback_) {
-        GameObject* go = Node(parent_, name_);
-        auto* img = go->AddComponent<engine::Image>();
-        img->sprite = engine::UiSprite(art_, w_, h_);
-        img->color = img->sprite ? Color::White() : fallback_;
-        img->raycastTarget = false;
-        go->GetComponent<engine::RectTransform>()->sizeDelta = {w_, h_};
-        return img;
+    if (hops_) {
+        auto* hop = obj->AddComponent<TweenAnimation>();
+        hop->height = 0.08f;
+        hop->period = 0.52f;
     }
-    engine::Text* Label(GameObject* parent_, const std::string& name_, const std::string& text_, float size_) {
-        GameObject* go = Node(parent_, name_);
-        go->GetComponent<engine::RectTransform>()->Stretch();
-        auto* t = go->AddComponent<engine::Text>();
-        t->text = text_;
-        t->fontSize = size_;
-        t->shadowOffset = {0, -2};
-        t->shadowColor = Color(0.03f, 0.01f, 0.12f, 0.55f);
-        return t;
-    }
-
-    // A display ball from the board's ball template, sized for the demo's smaller cells.
-    BaseItem* Ball(GameObject* parent_, const std::string& name_, ItemColor color_, Vec3 at_, bool hops_ = false) {
-        const engine::Template* t = ResourcesManager::instance()->Prefab(PrefabName::BaseItem);
-        GameObject* obj = engine::Resources::Instantiate(t, parent_);
-        if (!obj) return nullptr;
-        obj->name = name_;
-        obj->transform().localPosition = at_;
-        for (const char* part : {"Ball/Texture", "Ball/Glow"})
-            if (GameObject* p = obj->Find(part)) p->transform().localScale = p->transform().localScale * kBallShrink;
-        BaseItem* ball = obj->GetComponent<BaseItem>();
-        if (ball) {
-            ball->Initialize(color_);
-            ball->OnStop();
-        }
-        if (hops_) {
-            auto* hop = obj->AddComponent<TweenAnimation>();
-            hop->height = 0.08f;
-            hop->period = 0.52f;
-        }
-        return ball;
-    }
-};
+    return ball;
+}
 
 // Where the demo goes: between the caption at the top and the play button at the bottom, shrunk
 // only when a wide screen leaves too little height.
@@ -323,11 +284,11 @@ engine::ClipPtr BuildTimeline(engine::Handle<Tutorial_Items> demo_, Captions cap
 void BuildBoard(GameObject* demo_, engine::World& w_) {
     GameObject* frame = w_.CreateObject("Frame", demo_);
     const float frameW = 7.2f * (kCells * kStep) / 6.96f;  // the frame's well holds the cells
-    auto* fr = AddSprite(frame, Art("board_frame", frameW, frameW * 726.0f / 720.0f), -10);
+    auto* fr = AddSprite(frame, WorldArt("board_frame", frameW, frameW * 726.0f / 720.0f), -10);
     if (fr->sprite) fr->sprite->pivot = {0.5f, 1.0f - 360.0f / 726.0f};
     GameObject* cells = w_.CreateObject("Cells", demo_);
-    engine::SpritePtr shadeA = Art("cell_tile", 0.59f, 0.59f);
-    engine::SpritePtr shadeB = Art("cell_tile_alt", 0.59f, 0.59f);
+    engine::SpritePtr shadeA = WorldArt("cell_tile", 0.59f, 0.59f);
+    engine::SpritePtr shadeB = WorldArt("cell_tile_alt", 0.59f, 0.59f);
     for (int y = 0; y < kCells; ++y)
         for (int x = 0; x < kCells; ++x) {
             GameObject* cell = w_.CreateObject(std::to_string(x) + " - " + std::to_string(y), cells);
@@ -336,40 +297,42 @@ void BuildBoard(GameObject* demo_, engine::World& w_) {
         }
 }
 
-void BuildUi(Builder& b_, Tutorial_Items& demo_, Captions& captions_) {
-    GameObject* canvasObj = b_.Node(nullptr, "Canvas");
+void BuildUi(engine::World& world_, Tutorial_Items& demo_, Captions& captions_) {
+    GameObject* canvasObj = world_.CreateObject("Canvas");
+    RectOf(canvasObj);
     canvasObj->AddComponent<engine::Canvas>()->sortingOrder = 0;
 
-    engine::Image* bar = b_.Picture(canvasObj, "TopBar", "top_bar", 720, 150, Color::Hex(0x221a6a));
+    engine::Image* bar = AddCentredPicture(canvasObj, "TopBar", "top_bar", {720, 150}, Color::Hex(0x221a6a));
     bar->gameObject().GetComponent<engine::RectTransform>()->Place({0.5f, 1}, {0, 0}, {720, 150}, {0.5f, 1});
-    engine::Text* title = b_.Label(&bar->gameObject(), "Title", "HOW TO PLAY", 50);
+    engine::Text* title = AddFillingLabel(&bar->gameObject(), "Title", "HOW TO PLAY", SoftLook(50));
     title->gameObject().GetComponent<engine::RectTransform>()->Stretch(40, 30, 200, 20);
     title->alignment = engine::TextAlign::Left;
     title->color = kGold;
     title->outlineWidth = 3;
     title->outlineColor = Color::Hex(0x3a1a6a);
 
-    engine::Image* pill = b_.Picture(&bar->gameObject(), "Score", "counter_pill", 180, 64, Color::Hex(0x0c0930));
+    engine::Image* pill =
+        AddCentredPicture(&bar->gameObject(), "Score", "counter_pill", {180, 64}, Color::Hex(0x0c0930));
     pill->gameObject().GetComponent<engine::RectTransform>()->Place({1, 0.5f}, {-30, 8}, {180, 64}, {1, 0.5f});
-    engine::Image* star = b_.Picture(&pill->gameObject(), "Icon", "icon_star", 44, 44, kGold);
+    engine::Image* star = AddCentredPicture(&pill->gameObject(), "Icon", "icon_star", {44, 44}, kGold);
     star->gameObject().GetComponent<engine::RectTransform>()->Place({0, 0.5f}, {10, 2}, {44, 44}, {0, 0.5f});
-    engine::Text* score = b_.Label(&pill->gameObject(), "Value", "0", 34);
+    engine::Text* score = AddFillingLabel(&pill->gameObject(), "Value", "0", SoftLook(34));
     score->gameObject().GetComponent<engine::RectTransform>()->Stretch(56, 4, 10, 0);
     captions_.score.Reset(score);
 
-    engine::Image* plate = b_.Picture(canvasObj, "CaptionPlate", "list_row", 640, 118, Color::Hex(0x2e2484));
+    engine::Image* plate = AddCentredPicture(canvasObj, "CaptionPlate", "list_row", {640, 118}, Color::Hex(0x2e2484));
     plate->type = engine::ImageType::Sliced;
     plate->border = {30, 30, 30, 30};
     plate->color = Color(1, 1, 1, 0.92f);
     plate->gameObject().GetComponent<engine::RectTransform>()->Place({0.5f, 1}, {0, -165}, {640, 118}, {0.5f, 1});
-    engine::Text* caption = b_.Label(&plate->gameObject(), "Caption", "", 32);
+    engine::Text* caption = AddFillingLabel(&plate->gameObject(), "Caption", "", SoftLook(32));
     caption->gameObject().GetComponent<engine::RectTransform>()->Stretch(24, 10, 24, 10);
     caption->outlineWidth = 1.5f;
     caption->outlineColor = Color(0.05f, 0.02f, 0.2f, 0.5f);
     captions_.text.Reset(caption);
 
     // The play button, breathing until it is pressed.
-    engine::Image* face = b_.Picture(canvasObj, "PlayBtn", "btn_pill_orange", 300, 110, Color::Hex(0xf06a14));
+    engine::Image* face = AddCentredPicture(canvasObj, "PlayBtn", "btn_pill_orange", {300, 110}, Color::Hex(0xf06a14));
     face->raycastTarget = true;
     face->gameObject().GetComponent<engine::RectTransform>()->Place({0.5f, 0}, {0, 160}, {300, 110});
     auto* button = face->gameObject().AddComponent<engine::Button>();
@@ -377,9 +340,9 @@ void BuildUi(Builder& b_, Tutorial_Items& demo_, Captions& captions_) {
     button->onClick.AddListener([demo] {
         if (Tutorial_Items* d = demo.Get()) d->OnPlayBtn();
     });
-    engine::Image* icon = b_.Picture(&face->gameObject(), "Icon", "icon_play", 48, 48, Color::White());
+    engine::Image* icon = AddCentredPicture(&face->gameObject(), "Icon", "icon_play", {48, 48}, Color::White());
     icon->gameObject().GetComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {-80, 7}, {48, 48});
-    engine::Text* label = b_.Label(&face->gameObject(), "Label", "PLAY", 50);
+    engine::Text* label = AddFillingLabel(&face->gameObject(), "Label", "PLAY", SoftLook(50));
     label->gameObject().GetComponent<engine::RectTransform>()->Stretch(70, 18, 10, 0);
     label->outlineWidth = 2;
     label->outlineColor = Color(0.35f, 0.12f, 0.0f, 0.45f);
@@ -402,11 +365,7 @@ void BuildUi(Builder& b_, Tutorial_Items& demo_, Captions& captions_) {
 
 void BuildTutorialItemsScene(engine::World& world) {
     RegisterBoardTemplates();
-    static bool registered = false;
-    if (!registered) {
-        engine::Resources::Register(kTapEffectPath, BuildTapEffect);
-        registered = true;
-    }
+    RegisterTemplate(kTapEffectPath, BuildTapEffect);
     engine::SortingLayers::Define({"Default", "ItemsEffect", "UIsEffect"});
     engine::EventSystem::Install(world);
 
@@ -417,7 +376,7 @@ void BuildTutorialItemsScene(engine::World& world) {
     camObj->AddComponent<CameraPixelPerfect2D>();
 
     GameObject* background = world.CreateObject("Background");
-    AddSprite(background, Art("play_bg", 7.2f, 12.8f), -100);
+    AddSprite(background, WorldArt("play_bg", 7.2f, 12.8f), -100);
     background->AddComponent<BackgroundFit>();
 
     FillResources(*world.CreateObject("ResourcesManager")->AddComponent<ResourcesManager>());
@@ -433,22 +392,21 @@ void BuildTutorialItemsScene(engine::World& world) {
     demo->floatingScore = ResourcesManager::instance()->Effect(EffectName::FloatingScore);
     BuildBoard(root, world);
 
-    Builder b(world);
     using H = engine::Handle<BaseItem>;
     // The blue row at the bottom: a gap in the middle, an announced blue at its right end.
-    BaseItem* small0 = b.Ball(root, "Small0", ItemColor::Blue, Cell(5, 0));
-    demo->blues = {H(b.Ball(root, "Blue0", ItemColor::Blue, Cell(1, 0))),
-                   H(b.Ball(root, "Blue1", ItemColor::Blue, Cell(2, 0))),
-                   H(b.Ball(root, "Blue2", ItemColor::Blue, Cell(4, 0))),
-                   H(b.Ball(root, "Blue3", ItemColor::Blue, Cell(0, 4), true)), H(small0)};
+    BaseItem* small0 = DemoBall(root, "Small0", ItemColor::Blue, Cell(5, 0));
+    demo->blues = {H(DemoBall(root, "Blue0", ItemColor::Blue, Cell(1, 0))),
+                   H(DemoBall(root, "Blue1", ItemColor::Blue, Cell(2, 0))),
+                   H(DemoBall(root, "Blue2", ItemColor::Blue, Cell(4, 0))),
+                   H(DemoBall(root, "Blue3", ItemColor::Blue, Cell(0, 4), true)), H(small0)};
     // The orange column: a gap the small green ball will take, an orange one announced above it.
-    BaseItem* small2 = b.Ball(root, "Small2", ItemColor::Green, Cell(6, 6));
-    BaseItem* small3 = b.Ball(root, "Small3", ItemColor::Orange, Cell(6, 7));
-    demo->chocoes = {H(b.Ball(root, "Choco0", ItemColor::Orange, Cell(6, 4))),
-                     H(b.Ball(root, "Choco1", ItemColor::Orange, Cell(6, 5))),
-                     H(b.Ball(root, "Choco2", ItemColor::Orange, Cell(6, 8))),
-                     H(b.Ball(root, "Choco3", ItemColor::Orange, Cell(10, 0), true)), H(small3)};
-    BaseItem* small1 = b.Ball(root, "Small1", ItemColor::Red, Cell(8, 9));
+    BaseItem* small2 = DemoBall(root, "Small2", ItemColor::Green, Cell(6, 6));
+    BaseItem* small3 = DemoBall(root, "Small3", ItemColor::Orange, Cell(6, 7));
+    demo->chocoes = {H(DemoBall(root, "Choco0", ItemColor::Orange, Cell(6, 4))),
+                     H(DemoBall(root, "Choco1", ItemColor::Orange, Cell(6, 5))),
+                     H(DemoBall(root, "Choco2", ItemColor::Orange, Cell(6, 8))),
+                     H(DemoBall(root, "Choco3", ItemColor::Orange, Cell(10, 0), true)), H(small3)};
+    BaseItem* small1 = DemoBall(root, "Small1", ItemColor::Red, Cell(8, 9));
     demo->smallItems = {H(small0), H(small1), H(small2), H(small3)};
     // The ball that lands on the small green one is drawn over it.
     if (small2)
@@ -462,7 +420,7 @@ void BuildTutorialItemsScene(engine::World& world) {
                                                            {ItemColor::Green, Cell(7, 2)},
                                                            {ItemColor::Red, Cell(3, 3)}}};
     for (std::size_t i = 0; i < others.size(); ++i)
-        b.Ball(root, "Other" + std::to_string(i), others[i].first, others[i].second);
+        DemoBall(root, "Other" + std::to_string(i), others[i].first, others[i].second);
 
     GameObject* clickPos = world.CreateObject("ClickPos", root);
     clickPos->transform().localPosition = Cell(3, 0);
@@ -479,7 +437,7 @@ void BuildTutorialItemsScene(engine::World& world) {
     }
 
     Captions captions;
-    BuildUi(b, *demo, captions);
+    BuildUi(world, *demo, captions);
 
     auto* timeline = root->AddComponent<engine::Animator>();
     timeline->AddState("Demo", BuildTimeline(engine::Handle<Tutorial_Items>(demo), captions));

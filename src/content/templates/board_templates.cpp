@@ -7,6 +7,8 @@
 #include "board/board_cursor.hpp"
 #include "board/base_tile.hpp"
 #include "content/content.hpp"
+#include "content/kit/template_registration.hpp"
+#include "content/kit/world_sprite.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/anim/clip_builder.hpp"
 #include "platform/anim/particle_system.hpp"
@@ -15,7 +17,6 @@
 #include "platform/core/world.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/render/sprite_renderer.hpp"
-#include "platform/render/svg_library.hpp"
 #include "platform/render/text_mesh.hpp"
 #include "items/light_group.hpp"
 #include "presentation/ball_look.hpp"
@@ -47,19 +48,6 @@ constexpr std::array<const char*, kEffectCount> kEffectPaths{
     "Prefabs/Effects/BombEffect_Group", nullptr, nullptr, nullptr,
     "Prefabs/Effects/GiveBombEffect",   "Prefabs/Effects/Hand",
 };
-
-engine::SpritePtr Art(const char* name, float w, float h) {
-    return engine::SvgLibrary::WorldSprite(name, w, h, WorldPixelsPerUnit());
-}
-
-engine::SpriteRenderer* AddSprite(engine::GameObject* obj, engine::SpritePtr sprite, int order,
-                                  const char* layer = nullptr) {
-    auto* sr = obj->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = std::move(sprite);
-    sr->sortingOrder = order;
-    if (layer) sr->SetSortingLayer(layer);
-    return sr;
-}
 
 // Effects seed their particles themselves, so they never take numbers from the board's generator.
 std::uint32_t NextParticleSeed() {
@@ -123,15 +111,15 @@ engine::GameObject* BuildCell(engine::World& w, engine::GameObject* parent) {
     engine::GameObject* cell = Root(w, parent, "BaseTile");
     cell->tag = "Tiles";
     auto* look = cell->AddComponent<CellLook>();
-    look->shadeA = Art("cell_tile", 0.76f, 0.76f);
-    look->shadeB = Art("cell_tile_alt", 0.76f, 0.76f);
+    look->shadeA = WorldArt("cell_tile", 0.76f, 0.76f);
+    look->shadeB = WorldArt("cell_tile_alt", 0.76f, 0.76f);
     look->tile = AddSprite(cell, look->shadeA, 0);
     auto* box = cell->AddComponent<engine::BoxCollider2D>();
     box->size = {0.775f, 0.775f};
     cell->AddComponent<BaseTile>();
 
     engine::GameObject* light = w.CreateObject("Light", cell);
-    AddSprite(light, Art("cell_light", 0.96f, 0.96f), 1);
+    AddSprite(light, WorldArt("cell_light", 0.96f, 0.96f), 1);
     auto* pulse = light->AddComponent<FxMotion>();
     pulse->alphaKeys = {{0.0f, 0.7f}, {0.45f, 1.0f}, {0.9f, 0.7f}};
     pulse->scaleKeys = {{0.0f, 0.97f}, {0.45f, 1.03f}, {0.9f, 0.97f}};
@@ -149,7 +137,7 @@ engine::GameObject* BuildBall(engine::World& w, engine::GameObject* parent) {
     engine::GameObject* symbol = w.CreateObject("Symbol", texture);
     auto* look = root->AddComponent<BallLook>();
     look->ballObject = ball;
-    look->glow = AddSprite(glow, Art("fx_sparkle", 1.3f, 1.3f), 1);
+    look->glow = AddSprite(glow, WorldArt("fx_sparkle", 1.3f, 1.3f), 1);
     auto* breathe = glow->AddComponent<FxMotion>();  // an announced ball breathes softly
     breathe->alphaKeys = {{0.0f, 0.65f}, {0.7f, 1.0f}, {1.4f, 0.65f}};
     breathe->scaleKeys = {{0.0f, 0.92f}, {0.7f, 1.05f}, {1.4f, 0.92f}};
@@ -172,7 +160,7 @@ engine::GameObject* BuildBlackHole(engine::World& w, engine::GameObject* parent)
     engine::GameObject* root = Root(w, parent, "BlackHole");
     root->AddComponent<SortingLayerExposed>();
     engine::GameObject* swirl = w.CreateObject("Swirl", root);
-    AddSprite(swirl, Art("fx_black_hole", 1.2f, 1.2f), 1);
+    AddSprite(swirl, WorldArt("fx_black_hole", 1.2f, 1.2f), 1);
     auto* m = swirl->AddComponent<FxMotion>();
     m->spin = -300;
     m->scaleKeys = {{0.0f, 0.0f}, {0.3f, 1.05f}, {0.45f, 1.0f}, {1.15f, 1.0f}, {1.5f, 0.0f}};
@@ -193,7 +181,7 @@ engine::GameObject* BuildBlackHole(engine::World& w, engine::GameObject* parent)
     motes->colorOverLifetime = {{0.0f, engine::Color(1, 1, 1, 0)}, {0.25f, engine::Color(1, 1, 1, 1)},
                                 {1.0f, engine::Color(0.7f, 0.9f, 1, 0)}};
     motes->sizeOverLifetime = {{0.0f, 0.16f}, {1.0f, 0.04f}};
-    motes->sprite = Art("fx_sparkle", 0.32f, 0.32f);
+    motes->sprite = WorldArt("fx_sparkle", 0.32f, 0.32f);
     motes->simulationSpace = engine::SimulationSpace::Local;
     auto* effect = root->AddComponent<Effect>();
     effect->destroyTime = 0.95f;  // counted per frame: about 1.6 s at 60 frames a second
@@ -219,7 +207,7 @@ engine::GameObject* BuildBlackHole(engine::World& w, engine::GameObject* parent)
     burst->colorOverLifetime = {{0.0f, engine::Color(1, 1, 1, 1)}, {0.6f, engine::Color(1, 0.95f, 0.8f, 0.9f)},
                                 {1.0f, engine::Color(1, 0.8f, 1, 0)}};
     burst->sizeOverLifetime = {{0.0f, 1.0f}, {1.0f, 0.3f}};
-    burst->sprite = Art("fx_star", 0.48f, 0.48f);
+    burst->sprite = WorldArt("fx_star", 0.48f, 0.48f);
     sparks->AddComponent<RingEffect>()->destroyTime = 0.75f;
     return root;
 }
@@ -242,7 +230,7 @@ engine::GameObject* BuildFloatingScore(engine::World& w, engine::GameObject* par
 engine::GameObject* BuildCoin(engine::World& w, engine::GameObject* parent) {
     engine::GameObject* root = Root(w, parent, "RotatingCoin");
     engine::GameObject* face = w.CreateObject("Face", root);
-    AddSprite(face, Art("coin", 0.6f, 0.6f), 5);
+    AddSprite(face, WorldArt("coin", 0.6f, 0.6f), 5);
     auto* spin = face->AddComponent<FxMotion>();
     spin->turnsPerSecond = 0.8f;
     spin->scaleKeys = {{0.0f, 0.0f}, {0.25f, 1.2f}, {0.4f, 1.0f}};
@@ -253,19 +241,19 @@ engine::GameObject* BuildCoin(engine::World& w, engine::GameObject* parent) {
 engine::GameObject* BuildHammerEffect(engine::World& w, engine::GameObject* parent) {
     engine::GameObject* root = Root(w, parent, "HammerEffect");
     engine::GameObject* flash = w.CreateObject("Flash", root);
-    AddSprite(flash, Art("fx_flash", 1.28f, 1.28f), 10, "ItemsEffect");
+    AddSprite(flash, WorldArt("fx_flash", 1.28f, 1.28f), 10, "ItemsEffect");
     auto* fm = flash->AddComponent<FxMotion>();
     fm->scaleKeys = {{0.0f, 0.4f}, {0.12f, 1.2f}, {0.5f, 0.9f}};
     fm->alphaKeys = {{0.0f, 1.0f}, {0.2f, 1.0f}, {0.5f, 0.0f}};
     engine::GameObject* ring = w.CreateObject("Ring", root);
-    AddSprite(ring, Art("fx_ring", 1.28f, 1.28f), 10, "ItemsEffect");
+    AddSprite(ring, WorldArt("fx_ring", 1.28f, 1.28f), 10, "ItemsEffect");
     auto* rm = ring->AddComponent<FxMotion>();
     rm->scaleKeys = {{0.0f, 0.3f}, {0.5f, 1.5f}};
     rm->alphaKeys = {{0.0f, 1.0f}, {0.5f, 0.0f}};
     // The hammer itself swings down onto the ball from the upper right.
     engine::GameObject* head = w.CreateObject("Hammer", root);
     head->transform().localPosition = {0.05f, 0.35f, 0};
-    AddSprite(head, Art("item_hammer", 1.0f, 1.0f), 11, "ItemsEffect");
+    AddSprite(head, WorldArt("item_hammer", 1.0f, 1.0f), 11, "ItemsEffect");
     auto* swing = head->AddComponent<FxMotion>();
     swing->angleKeys = {{0.0f, -35.0f}, {0.25f, -50.0f}, {0.38f, 28.0f}, {0.46f, 18.0f}, {0.6f, 22.0f}};
     swing->alphaKeys = {{0.0f, 0.0f}, {0.08f, 1.0f}, {0.48f, 1.0f}, {0.6f, 0.0f}};
@@ -283,7 +271,7 @@ engine::GameObject* BuildHammerEffect(engine::World& w, engine::GameObject* pare
 // A spinning light ball that leaves a fading trail of sparks where it has been.
 engine::GameObject* BuildBombLight(engine::World& w, engine::GameObject* parent) {
     engine::GameObject* root = Root(w, parent, "BombEffect_Light");
-    AddSprite(root, Art("fx_light_ball", 0.56f, 0.56f), 10, "ItemsEffect");
+    AddSprite(root, WorldArt("fx_light_ball", 0.56f, 0.56f), 10, "ItemsEffect");
     root->AddComponent<FxMotion>()->spin = 180;
 
     engine::GameObject* trail = w.CreateObject("Trail", root);
@@ -301,7 +289,7 @@ engine::GameObject* BuildBombLight(engine::World& w, engine::GameObject* parent)
     sparks->startColor = engine::Color::Hex(0xFFF1B8);
     sparks->colorOverLifetime = {{0.0f, engine::Color(1, 1, 1, 0.9f)}, {1.0f, engine::Color(1, 0.6f, 0.9f, 0)}};
     sparks->sizeOverLifetime = {{0.0f, 1.0f}, {1.0f, 0.2f}};
-    sparks->sprite = Art("fx_sparkle", 0.4f, 0.4f);
+    sparks->sprite = WorldArt("fx_sparkle", 0.4f, 0.4f);
     sparks->simulationSpace = engine::SimulationSpace::World;
     return root;
 }
@@ -317,7 +305,7 @@ engine::GameObject* BuildBombGroup(engine::World& w, engine::GameObject* parent)
 
 engine::GameObject* BuildGiveBomb(engine::World& w, engine::GameObject* parent) {
     engine::GameObject* root = Root(w, parent, "GiveBombEffect");
-    AddSprite(root, Art("item_bomb", 1.0f, 1.0f), 20, "UIsEffect");
+    AddSprite(root, WorldArt("item_bomb", 1.0f, 1.0f), 20, "UIsEffect");
     auto* m = root->AddComponent<FxMotion>();
     m->scaleKeys = {{0.0f, 0.0f}, {0.3f, 1.25f}, {0.5f, 1.0f}};
     return root;
@@ -327,7 +315,7 @@ engine::GameObject* BuildHand(engine::World& w, engine::GameObject* parent) {
     engine::GameObject* root = Root(w, parent, "Hand");
     root->AddComponent<DrawAboveHud>();  // it points at the board from over the bottom bar too
     engine::GameObject* pic = w.CreateObject("Pointer", root);
-    auto sprite = Art("hand_pointer", 1.2f, 1.5f);
+    auto sprite = WorldArt("hand_pointer", 1.2f, 1.5f);
     if (sprite) sprite->pivot = {31.0f / 120.0f, 1.0f - 13.0f / 150.0f};  // the fingertip
     AddSprite(pic, sprite, 20, "UIsEffect");
     auto* m = pic->AddComponent<FxMotion>();
@@ -346,24 +334,21 @@ BoardCursor* BuildBoardCursor(engine::World& world_, engine::GameObject& grid_) 
     engine::GameObject* cursor = world_.CreateObject("Cursor", &grid_);
     engine::GameObject* ring = world_.CreateObject(BoardCursor::RING_PATH, cursor);
     // Above the balls and their selection light, below coins and effects.
-    AddSprite(ring, Art("cell_cursor", 0.9f, 0.9f), 3);
+    AddSprite(ring, WorldArt("cell_cursor", 0.9f, 0.9f), 3);
     return cursor->AddComponent<BoardCursor>();
 }
 
 void RegisterBoardTemplates() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    engine::Resources::Register(kCellPath, BuildCell);
-    engine::Resources::Register(kBallPath, BuildBall);
-    engine::Resources::Register(kEffectPaths[0], BuildBlackHole);
-    engine::Resources::Register(kEffectPaths[6], BuildFloatingScore);
-    engine::Resources::Register(kEffectPaths[7], BuildCoin);
-    engine::Resources::Register(kEffectPaths[8], BuildHammerEffect);
-    engine::Resources::Register(kEffectPaths[9], BuildBombLight);
-    engine::Resources::Register(kEffectPaths[10], BuildBombGroup);
-    engine::Resources::Register(kEffectPaths[14], BuildGiveBomb);
-    engine::Resources::Register(kEffectPaths[15], BuildHand);
+    RegisterTemplate(kCellPath, BuildCell);
+    RegisterTemplate(kBallPath, BuildBall);
+    RegisterTemplate(kEffectPaths[0], BuildBlackHole);
+    RegisterTemplate(kEffectPaths[6], BuildFloatingScore);
+    RegisterTemplate(kEffectPaths[7], BuildCoin);
+    RegisterTemplate(kEffectPaths[8], BuildHammerEffect);
+    RegisterTemplate(kEffectPaths[9], BuildBombLight);
+    RegisterTemplate(kEffectPaths[10], BuildBombGroup);
+    RegisterTemplate(kEffectPaths[14], BuildGiveBomb);
+    RegisterTemplate(kEffectPaths[15], BuildHand);
 }
 
 void FillResources(ResourcesManager& resources_) {
@@ -376,10 +361,10 @@ void FillResources(ResourcesManager& resources_) {
     resources_.ballSprites.clear();
     resources_.symbolSprites.clear();
     for (const char* name : kColorNames) {
-        engine::SpritePtr ball = Art((std::string("ball_") + name).c_str(), 0.76f, 0.76f);
+        engine::SpritePtr ball = WorldArt((std::string("ball_") + name).c_str(), 0.76f, 0.76f);
         if (ball) ball->pivot = {0.5f, 40.0f / 76.0f};  // the sphere's centre, above its shadow
         resources_.ballSprites.push_back(ball);
-        resources_.symbolSprites.push_back(Art((std::string("symbol_") + name).c_str(), 0.32f, 0.32f));
+        resources_.symbolSprites.push_back(WorldArt((std::string("symbol_") + name).c_str(), 0.32f, 0.32f));
     }
 }
 

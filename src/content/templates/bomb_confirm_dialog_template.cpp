@@ -2,15 +2,12 @@
 
 #include <string>
 
-#include "board/rules/board_types.hpp"
+#include "content/kit/template_registration.hpp"
 #include "content/templates/dialog_frame.hpp"
 #include "items/bomb_confirm_dialog.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/core/resources.hpp"
 #include "platform/core/world.hpp"
 #include "platform/widgets/button.hpp"
-#include "platform/widgets/image.hpp"
-#include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/text.hpp"
 #include "ui/dialog_index.hpp"
 #include "ui/focus_default.hpp"
@@ -19,24 +16,10 @@ namespace marblix {
 
 namespace {
 
-using engine::Vec2;
-
-engine::GameObject* Child(engine::GameObject* parent, const std::string& name, Vec2 centre, Vec2 size) {
-    engine::GameObject* o = parent->world().CreateObject(name, parent);
-    o->AddComponent<engine::RectTransform>()->Place({0, 1}, {centre.x, -centre.y}, size);
-    return o;
-}
-
-void Picture(engine::GameObject* parent, const std::string& name, const std::string& art, Vec2 centre, Vec2 size) {
-    auto* image = Child(parent, name, centre, size)->AddComponent<engine::Image>();
-    image->sprite = UiSprite(art, size);
-    image->raycastTarget = false;
-}
-
 // A panel filling the content well, with its picture row and its message under "Content"/"Text".
 engine::GameObject* Panel(engine::GameObject* content, const std::string& name, const std::string& message) {
-    engine::GameObject* panel = Child(content, name, {270, 160}, {540, 320});
-    engine::GameObject* words = Child(panel, "Content", {270, 250}, {500, 130});
+    engine::GameObject* panel = UiNode(content, name, {270, 160}, {540, 320});
+    engine::GameObject* words = UiNode(panel, "Content", {270, 250}, {500, 130});
     engine::Text* text = AddLabel(words, "Text", message, {250, 65}, {500, 130}, 32);
     text->wrap = true;
     text->outlineWidth = 0;
@@ -48,54 +31,40 @@ engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
     DialogFrame f = BuildDialogFrame(world, parent, {.name = "BombConfirmDialog", .title = "NO ROOM LEFT!"});
     engine::GameObject* c = f.content;
     auto* dialog = AddView<BombConfirmDialog>(f);
-    engine::Handle<BombConfirmDialog> self(dialog);
 
     // WatchAds: a free bomb for a short video.
     engine::GameObject* ads = Panel(c, "WatchAds", "Watch a short video and get a free Bomb to clear some room!");
-    Picture(ads, "Bomb", "item_bomb", {250, 92}, {170, 170});
-    Picture(ads, "Video", "icon_video_ad", {352, 150}, {86, 86});
+    AddPicture(ads, "Bomb", "item_bomb", {250, 92}, {170, 170});
+    AddPicture(ads, "Video", "icon_video_ad", {352, 150}, {86, 86});
     // BuyBomb: kept so the panels stay indexed by offer; never offered.
-    engine::GameObject* buy = Child(c, "BuyBomb", {270, 160}, {540, 320});
+    engine::GameObject* buy = UiNode(c, "BuyBomb", {270, 160}, {540, 320});
     buy->SetActive(false);
     // UseBomb: clear room with an item held (or paid for on the spot).
     engine::GameObject* use =
         Panel(c, "UseBomb", "The board is full. Drag a Hammer, a Bomb or TNT onto it and play on!");
-    Picture(use, "Hammer", "item_hammer", {120, 92}, {130, 130});
-    Picture(use, "Bomb", "item_bomb", {270, 86}, {150, 150});
-    Picture(use, "TNT", "item_tnt", {420, 92}, {130, 130});
+    AddPicture(use, "Hammer", "item_hammer", {120, 92}, {130, 130});
+    AddPicture(use, "Bomb", "item_bomb", {270, 86}, {150, 150});
+    AddPicture(use, "TNT", "item_tnt", {420, 92}, {130, 130});
     dialog->parts = {engine::Handle<engine::GameObject>(ads), engine::Handle<engine::GameObject>(buy),
                      engine::Handle<engine::GameObject>(use)};
 
-    engine::GameObject* buttons = Child(c, "Buttons", {270, 460}, {540, 200});
+    engine::GameObject* buttons = UiNode(c, "Buttons", {270, 460}, {540, 200});
     engine::Button* ok = AddPillButton(buttons, "OkBtn", "USE AN ITEM", PillColor::Green, {270, 40}, 330);
     ok->gameObject().AddComponent<FocusDefault>();  // playing on is the answer that loses nothing
     engine::Button* end = AddPillButton(buttons, "EndBtn", "END GAME", PillColor::Grey, {270, 142}, 250);
     dialog->okButton.Reset(ok);
     if (engine::GameObject* label = ok->gameObject().Find("Label"))
         dialog->okLabel.Reset(label->GetComponent<engine::Text>());
-    ok->onClick.AddListener([self] {
-        if (BombConfirmDialog* d = self.Get()) d->OnOKBtn();
-    });
-    auto decline = [self] {
-        if (BombConfirmDialog* d = self.Get()) d->OnCloseBtn();
-    };
-    end->onClick.AddListener(decline);
-    if (f.closeButton) {
-        f.closeButton->onClick.RemoveAllListeners();
-        f.closeButton->onClick.AddListener(decline);
-    }
+    OnClick(ok, dialog, &BombConfirmDialog::OnOKBtn);
+    OnClick(end, dialog, &BombConfirmDialog::OnCloseBtn);
+    OnlyOnClick(f.closeButton, dialog, &BombConfirmDialog::OnCloseBtn);
     return f.root;
 }
 
 }  // namespace
 
 void RegisterBombConfirmDialogTemplate() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    engine::Resources::Register(
-        std::string(GameConfig::GUI_PREFABS_BASE_PATH) + std::string(*DialogTemplatePath(DialogIndex::BombConfirm)),
-        Build);
+    RegisterGuiTemplate(*DialogTemplatePath(DialogIndex::BombConfirm), Build);
 }
 
 }  // namespace marblix

@@ -1,16 +1,13 @@
 #include "content/templates/dialog_frame.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/anim/animator.hpp"
 #include "platform/anim/clip_builder.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/world.hpp"
-#include "platform/render/svg_library.hpp"
 #include "platform/widgets/backdrop.hpp"
 #include "platform/widgets/button.hpp"
-#include "platform/widgets/canvas.hpp"
 #include "platform/widgets/canvas_group.hpp"
 #include "platform/widgets/image.hpp"
 #include "platform/widgets/rect_transform.hpp"
@@ -23,8 +20,6 @@ namespace {
 
 using engine::Vec2;
 
-constexpr Vec2 kTopLeft{0, 1};
-
 struct PanelLayout {
     const char* art;
     Vec2 size, titleCentre, titleSize, contentCentre, contentSize, closeCentre;
@@ -33,19 +28,6 @@ constexpr PanelLayout kDialogPanel{"dialog_panel", {620, 760}, {310, 70}, {480, 
                                    {310, 430},     {540, 560}, {575, 45}};
 constexpr PanelLayout kPopupPanel{"popup_panel", {580, 440}, {290, 60}, {440, 70},
                                   {290, 225},    {500, 200}, {538, 48}};
-
-engine::GameObject* Child(engine::GameObject* parent, const std::string& name) {
-    return parent->world().CreateObject(name, parent);
-}
-
-engine::RectTransform* Rect(engine::GameObject* o) {
-    auto* rt = o->GetComponent<engine::RectTransform>();
-    return rt ? rt : o->AddComponent<engine::RectTransform>();
-}
-
-void PlaceFromTopLeft(engine::GameObject* o, Vec2 centre, Vec2 size) {
-    Rect(o)->Place(kTopLeft, {centre.x, -centre.y}, size);
-}
 
 // Alpha of the canvas group on the track's object (the veil and the panel each carry one).
 void SetGroupAlpha(engine::GameObject& o, engine::Vec3 v) {
@@ -85,96 +67,22 @@ engine::ClipPtr CloseClip() {
     return clip;
 }
 
-const char* PillArt(PillColor c) {
-    switch (c) {
-    case PillColor::Green: return "btn_pill_green";
-    case PillColor::Orange: return "btn_pill_orange";
-    case PillColor::Blue: return "btn_pill_blue";
-    case PillColor::Grey: return "btn_pill_grey";
-    }
-    return "btn_pill_green";
-}
-
-const char* RoundArt(PillColor c) {
-    switch (c) {
-    case PillColor::Green: return "btn_round_green";
-    case PillColor::Orange: return "btn_round_orange";
-    case PillColor::Blue: return "btn_round_blue";
-    case PillColor::Grey: return "btn_round_grey";
-    }
-    return "btn_round_green";
-}
-
 }  // namespace
-
-engine::SpritePtr UiSprite(const std::string& art, Vec2 designSize) {
-    float scale = engine::Canvas::CurrentScale();
-    int w = std::max(1, static_cast<int>(std::lround(designSize.x * scale)));
-    int h = std::max(1, static_cast<int>(std::lround(designSize.y * scale)));
-    engine::TexturePtr tex = engine::SvgLibrary::Texture(art, w, h);
-    if (!tex) return nullptr;
-    // Native size in canvas units equals the design size.
-    return engine::Sprite::FromTexture(std::move(tex), 100.0f * static_cast<float>(w) / designSize.x, art);
-}
-
-engine::Text* AddLabel(engine::GameObject* parent, const std::string& name, const std::string& text, Vec2 centre,
-                       Vec2 size, float fontSize) {
-    engine::GameObject* o = Child(parent, name);
-    PlaceFromTopLeft(o, centre, size);
-    auto* label = o->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->bestFit = true;
-    label->wrap = false;
-    label->outlineWidth = 2;
-    label->shadowOffset = {0, -3};
-    return label;
-}
-
-engine::Button* AddPillButton(engine::GameObject* parent, const std::string& name, const std::string& label,
-                              PillColor color, Vec2 centre, float width) {
-    const Vec2 art{300, 110};
-    const float k = width / art.x;
-    engine::GameObject* o = Child(parent, name);
-    PlaceFromTopLeft(o, centre, {art.x * k, art.y * k});
-    auto* image = o->AddComponent<engine::Image>();
-    image->sprite = UiSprite(PillArt(color), {art.x * k, art.y * k});
-    auto* button = o->AddComponent<engine::Button>();
-    // The label sits on the face (centre (150, 48) of the art), not on the shadow below it.
-    AddLabel(o, "Label", label, {150 * k, 48 * k}, {250 * k, 70 * k}, 40 * k);
-    return button;
-}
-
-engine::Button* AddRoundIconButton(engine::GameObject* parent, const std::string& name, const std::string& glyph,
-                                   PillColor color, Vec2 centre, float size) {
-    const float k = size / 120.0f;
-    engine::GameObject* o = Child(parent, name);
-    PlaceFromTopLeft(o, centre, {size, size});
-    auto* image = o->AddComponent<engine::Image>();
-    image->sprite = UiSprite(RoundArt(color), {size, size});
-    auto* button = o->AddComponent<engine::Button>();
-    engine::GameObject* icon = Child(o, "Icon");
-    PlaceFromTopLeft(icon, {60 * k, 56 * k}, {64 * k, 64 * k});
-    auto* glyphImage = icon->AddComponent<engine::Image>();
-    glyphImage->sprite = UiSprite(glyph, {64 * k, 64 * k});
-    glyphImage->raycastTarget = false;
-    return button;
-}
 
 DialogFrame BuildDialogFrame(engine::World& world, engine::GameObject* parent, const DialogFrameStyle& style) {
     const PanelLayout& L = style.popup ? kPopupPanel : kDialogPanel;
     DialogFrame f;
     f.closeOnBackdropTap = style.closeOnBackdropTap;
     f.root = world.CreateObject(style.name, parent);
-    Rect(f.root)->Stretch();
+    RectOf(f.root)->Stretch();
 
-    engine::GameObject* veil = Child(f.root, "Backdrop");
-    Rect(veil)->Stretch();
+    engine::GameObject* veil = UiNode(f.root, "Backdrop");
+    RectOf(veil)->Stretch();
     veil->AddComponent<engine::CanvasGroup>()->alpha = 0;
     f.backdrop = veil->AddComponent<engine::Backdrop>();
 
-    f.panel = Child(f.root, "Panel");
-    Rect(f.panel)->Place({0.5f, 0.5f}, {0, 0}, L.size);
+    f.panel = UiNode(f.root, "Panel");
+    RectOf(f.panel)->Place({0.5f, 0.5f}, {0, 0}, L.size);
     f.panel->AddComponent<engine::CanvasGroup>()->alpha = 0;
     auto* panelImage = f.panel->AddComponent<engine::Image>();
     panelImage->sprite = UiSprite(L.art, L.size);
@@ -182,8 +90,8 @@ DialogFrame BuildDialogFrame(engine::World& world, engine::GameObject* parent, c
 
     f.title = AddLabel(f.panel, "Title", style.title, L.titleCentre, L.titleSize, style.popup ? 40 : 46);
 
-    f.content = Child(f.panel, "Content");
-    PlaceFromTopLeft(f.content, L.contentCentre, L.contentSize);
+    f.content = UiNode(f.panel, "Content");
+    PlaceAt(f.content, L.contentCentre, L.contentSize);
 
     if (style.closeButton)
         f.closeButton = AddRoundIconButton(f.panel, "CloseBtn", "icon_close", PillColor::Orange, L.closeCentre, 84);

@@ -13,12 +13,15 @@
 //
 // Use:  DialogFrame f = BuildDialogFrame(world, parent, {.name = "ShopDialog", .title = "SHOP"});
 //       ...add widgets under f.content...;  auto* d = AddView<ShopDialog>(f);  return f.root;
-// Positions in the helpers below are centres measured from the parent's top-left corner, y down,
-// in design pixels, as the art index gives them.
+// The frame is built from the widget kit (content/kit/), which comes with it for the content.
 #include <string>
 
+#include "content/kit/buttons.hpp"
+#include "content/kit/label.hpp"
+#include "content/kit/on_click.hpp"
+#include "content/kit/picture.hpp"
+#include "content/kit/ui_node.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/core/math.hpp"
 #include "platform/render/sprite.hpp"
 
 namespace engine {
@@ -66,19 +69,6 @@ View* AddView(const DialogFrame& frame) {
     return v;
 }
 
-// A picture of the named art, rasterised for the current screen and sized in design pixels.
-engine::SpritePtr UiSprite(const std::string& art, engine::Vec2 designSize);
-
-enum class PillColor { Green, Orange, Blue, Grey };
-
-// A 300 x 110 pill button (scaled to `width`) with a centred label.
-engine::Button* AddPillButton(engine::GameObject* parent, const std::string& name, const std::string& label,
-                              PillColor color, engine::Vec2 centre, float width = 260);
-// A round button with a white glyph (icon_*.svg) at its centre; `size` is the button's diameter.
-engine::Button* AddRoundIconButton(engine::GameObject* parent, const std::string& name, const std::string& glyph,
-                                   PillColor color, engine::Vec2 centre, float size = 96);
-engine::Text* AddLabel(engine::GameObject* parent, const std::string& name, const std::string& text,
-                       engine::Vec2 centre, engine::Vec2 size, float fontSize = 36);
 // A question's wrapped message in the content well of a popup.
 engine::Text* AddMessage(const DialogFrame& frame, const std::string& text, float size);
 

@@ -1,6 +1,6 @@
 #include "content/templates/focus_ring_template.hpp"
 
-#include "content/templates/dialog_frame.hpp"
+#include "content/kit/picture.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/world.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -15,13 +15,12 @@ void InstallFocusRing(engine::World& world_) {
     engine::GameObject* root = world_.CreateObject("FocusRing");
     root->AddComponent<engine::Canvas>();
     engine::GameObject* ring = world_.CreateObject(FocusRing::RING_PATH, root);
-    auto* image = ring->AddComponent<engine::Image>();
-    // Drawn at 96 x 96 with rounded corners kept whole at any button size.
-    image->sprite = UiSprite("focus_ring", {96, 96});
+    // Drawn at 96 x 96 with rounded corners kept whole at any button size; the pointer goes straight
+    // through it to the button.
+    engine::Image* image = ShowPicture(ring, "focus_ring", {96, 96});
     image->type = engine::ImageType::Sliced;
     image->border = {40, 40, 40, 40};
     image->fillCenter = false;
-    image->raycastTarget = false;  // the pointer goes straight through to the button
     root->AddComponent<FocusRing>();
 }
 

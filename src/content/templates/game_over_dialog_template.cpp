@@ -2,14 +2,11 @@
 
 #include <string>
 
-#include "board/rules/board_types.hpp"
+#include "content/kit/template_registration.hpp"
 #include "content/templates/dialog_frame.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/core/handle.hpp"
-#include "platform/core/resources.hpp"
 #include "platform/core/world.hpp"
 #include "platform/widgets/button.hpp"
-#include "platform/widgets/image.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/text.hpp"
 #include "screens/game_over_dialog.hpp"
@@ -22,42 +19,18 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
-engine::GameObject* Child(engine::GameObject* parent, const std::string& name, Vec2 centre, Vec2 size) {
-    engine::GameObject* o = parent->world().CreateObject(name, parent);
-    o->AddComponent<engine::RectTransform>()->Place({0, 1}, {centre.x, -centre.y}, size);
-    return o;
-}
-
-engine::Image* Picture(engine::GameObject* parent, const std::string& name, const std::string& art, Vec2 centre,
-                       Vec2 size) {
-    auto* image = Child(parent, name, centre, size)->AddComponent<engine::Image>();
-    image->sprite = UiSprite(art, size);
-    image->raycastTarget = false;
-    return image;
-}
-
 // A list plate with an icon, a caption and a value on the right; returns the value label.
 engine::Text* AddRow(engine::GameObject* parent, const std::string& name, const std::string& icon,
                      const std::string& caption, float y, Color valueColor) {
-    engine::GameObject* row = Child(parent, name, {270, y}, {540, 100});
-    auto* plate = row->AddComponent<engine::Image>();
-    plate->sprite = UiSprite("list_row", {540, 100});
-    plate->raycastTarget = false;
-    Picture(row, "Icon", icon, {64, 48}, {60, 60});
+    engine::GameObject* row = UiNode(parent, name, {270, y}, {540, 100});
+    ShowPicture(row, "list_row", {540, 100});
+    AddPicture(row, "Icon", icon, {64, 48}, {60, 60});
     engine::Text* c = AddLabel(row, "Caption", caption, {190, 48}, {160, 44}, 30);
     c->alignment = engine::TextAlign::Left;
     engine::Text* v = AddLabel(row, "Value", "0", {400, 48}, {220, 56}, 44);
     v->alignment = engine::TextAlign::Right;
     v->color = valueColor;
     return v;
-}
-
-template <class Fn>
-void Bind(engine::Button* button, GameOverDialog* dialog, Fn fn) {
-    engine::Handle<GameOverDialog> d(dialog);
-    button->onClick.AddListener([d, fn] {
-        if (GameOverDialog* g = d.Get()) (g->*fn)();
-    });
 }
 
 engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
@@ -71,8 +44,8 @@ engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
     score->outlineWidth = 4;
     score->outlineColor = Color::Hex(0x2a0d6e, 0.95f);
 
-    engine::GameObject* badge = Child(c, "NewBest", {452, 70}, {150, 120});
-    Picture(badge, "Medal", "medal", {75, 50}, {80, 100});
+    engine::GameObject* badge = UiNode(c, "NewBest", {452, 70}, {150, 120});
+    AddPicture(badge, "Medal", "medal", {75, 50}, {80, 100});
     engine::Text* badgeText = AddLabel(badge, "Text", "NEW BEST!", {75, 108}, {150, 30}, 22);
     badgeText->color = Color::Hex(0xffd75e);
     badge->SetActive(false);
@@ -82,7 +55,7 @@ engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
 
     // Shown only while a video can double the coins.
     engine::Button* x2 = AddPillButton(c, "X2Coin", "x2 COINS", PillColor::Orange, {270, 410}, 300);
-    Picture(&x2->gameObject(), "Video", "icon_video_ad", {58, 46}, {70, 70});
+    AddPicture(&x2->gameObject(), "Video", "icon_video_ad", {58, 46}, {70, 70});
     if (engine::GameObject* label = x2->gameObject().Find("Label"))
         label->GetComponent<engine::RectTransform>()->anchoredPosition.x += 34;
 
@@ -97,20 +70,17 @@ engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
     dialog->coinLabel.Reset(coins);
     dialog->x2Label.Reset(&x2->gameObject());
     dialog->newBestBadge.Reset(badge);
-    Bind(replay, dialog, &GameOverDialog::OnReplayBtn);
-    Bind(back, dialog, &GameOverDialog::OnBackBtn);
-    Bind(share, dialog, &GameOverDialog::OnFbBtn);
-    Bind(x2, dialog, &GameOverDialog::OnX2CoinBtn);
+    OnClick(replay, dialog, &GameOverDialog::OnReplayBtn);
+    OnClick(back, dialog, &GameOverDialog::OnBackBtn);
+    OnClick(share, dialog, &GameOverDialog::OnFbBtn);
+    OnClick(x2, dialog, &GameOverDialog::OnX2CoinBtn);
     return f.root;
 }
 
 }  // namespace
 
 void RegisterGameOverDialogTemplate() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    engine::Resources::Register(std::string(GameConfig::GUI_PREFABS_BASE_PATH) + "Dialogs/GameOverDialog", Build);
+    RegisterGuiTemplate("Dialogs/GameOverDialog", Build);
 }
 
 }  // namespace marblix

@@ -1,9 +1,11 @@
 #include "content/templates/hint_banner_template.hpp"
 
-#include "content/templates/dialog_frame.hpp"
+#include "content/kit/buttons.hpp"
+#include "content/kit/label.hpp"
+#include "content/kit/on_click.hpp"
+#include "content/kit/picture.hpp"
+#include "content/kit/ui_node.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/core/handle.hpp"
-#include "platform/core/world.hpp"
 #include "platform/widgets/button.hpp"
 #include "platform/widgets/canvas_group.hpp"
 #include "platform/widgets/image.hpp"
@@ -19,18 +21,15 @@ constexpr float kAboveBar = 40;  // centre above the bar's top edge
 }  // namespace
 
 HintBanner* BuildHintBanner(engine::GameObject* bar) {
-    engine::World& w = bar->world();
-    engine::GameObject* root = w.CreateObject("Hint", bar);
-    root->AddComponent<engine::RectTransform>()->Place({0.5f, 1}, {0, kAboveBar}, kSize);
+    engine::GameObject* root = UiNode(bar, "Hint");
+    RectOf(root)->Place({0.5f, 1}, {0, kAboveBar}, kSize);
     auto* group = root->AddComponent<engine::CanvasGroup>();
     group->blocksRaycasts = false;
 
-    auto* plate = root->AddComponent<engine::Image>();
-    plate->sprite = UiSprite("counter_pill", {220, 64});
+    engine::Image* plate = ShowPicture(root, "counter_pill", {220, 64});
     plate->type = engine::ImageType::Sliced;
     plate->border = {32, 30, 32, 30};
     plate->color = engine::Color(1, 1, 1, 0.96f);
-    plate->raycastTarget = false;
 
     engine::Text* text = AddLabel(root, "Text", "", {kSize.x / 2, kSize.y / 2 + 1}, {kSize.x - 40, kSize.y - 8}, 28);
     text->bestFit = true;  // one line at every width
@@ -45,10 +44,7 @@ HintBanner* BuildHintBanner(engine::GameObject* bar) {
 
     // The remedy sits at the right end; the text makes room for it while it shows.
     engine::Button* action = AddPillButton(root, "ActionBtn", "SHOP", PillColor::Green, {kSize.x - 70, kSize.y / 2}, 130);
-    engine::Handle<HintBanner> self(hint);
-    action->onClick.AddListener([self] {
-        if (HintBanner* h = self.Get()) h->OnAction();
-    });
+    OnClick(action, hint, &HintBanner::OnAction);
     hint->action.Reset(action);
     if (engine::GameObject* label = action->gameObject().Find("Label"))
         hint->actionLabel.Reset(label->GetComponent<engine::Text>());

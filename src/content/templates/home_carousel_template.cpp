@@ -3,7 +3,9 @@
 #include <array>
 #include <string>
 
-#include "content/templates/dialog_frame.hpp"
+#include "content/kit/label.hpp"
+#include "content/kit/picture.hpp"
+#include "content/kit/ui_node.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/core/world.hpp"
@@ -24,18 +26,13 @@ using engine::Vec2;
 // ring (sub-left, left, centre, right, sub-right, parked) the modes alternate.
 constexpr std::array<int, PlayGroup::ITEM_COUNT> kItemModes{0, 1, 1, 0, 0, 1};
 
-engine::RectTransform* RectOf(engine::GameObject* o) {
-    auto* rt = o->GetComponent<engine::RectTransform>();
-    return rt ? rt : o->AddComponent<engine::RectTransform>();
-}
-
 void BuildCard(PlayGroup& group_, int index_, int mode_) {
-    engine::GameObject* item = group_.world().CreateObject("Item" + std::to_string(index_), &group_.gameObject());
+    engine::GameObject* item = UiNode(&group_.gameObject(), "Item" + std::to_string(index_));
     engine::RectTransform* itemRect = RectOf(item);
     itemRect->Place({0.5f, 0.5f}, {0, 0}, kModeCardSize);
     item->AddComponent<engine::CanvasGroup>();
 
-    engine::GameObject* body = group_.world().CreateObject("Body", item);
+    engine::GameObject* body = UiNode(item, "Body");
     RectOf(body)->Place({0.5f, 0.5f}, {0, 0}, kModeCardSize);
     auto* image = body->AddComponent<engine::Image>();
     auto* button = body->AddComponent<PlayBtn>();
@@ -67,9 +64,8 @@ void BuildCard(PlayGroup& group_, int index_, int mode_) {
 }  // namespace
 
 PlayGroup* BuildModeCarousel(engine::GameObject* parent_, Vec2 centre_) {
-    engine::GameObject* root = parent_->world().CreateObject("PlayGroup", parent_);
     // Wide enough to catch drags that start between or beside the cards.
-    RectOf(root)->Place({0, 1}, {centre_.x, -centre_.y}, {720, kModeCardSize.y + 40});
+    engine::GameObject* root = UiNode(parent_, "PlayGroup", centre_, {720, kModeCardSize.y + 40});
     auto* catcher = root->AddComponent<engine::Image>();
     catcher->color = engine::Color::Clear();
 

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "content/templates/dialog_frame.hpp"
+#include "content/kit/buttons.hpp"
+#include "content/kit/label.hpp"
+#include "content/kit/on_click.hpp"
+#include "content/kit/picture.hpp"
+#include "content/kit/ui_node.hpp"
 #include "content/templates/home_carousel_template.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/anim/clip_builder.hpp"
@@ -31,42 +35,11 @@ using engine::Vec2;
 
 constexpr float kDesignWidth = 720;
 
-engine::RectTransform* RectOf(engine::GameObject* o) {
-    auto* rt = o->GetComponent<engine::RectTransform>();
-    return rt ? rt : o->AddComponent<engine::RectTransform>();
-}
-
-engine::GameObject* Child(engine::GameObject* parent, const std::string& name) {
-    engine::GameObject* o = parent->world().CreateObject(name, parent);
-    RectOf(o);
-    return o;
-}
-
-// Centre measured from the parent's top-left corner, y down, in design pixels.
-void PlaceAt(engine::GameObject* o, Vec2 centre, Vec2 size) { RectOf(o)->Place({0, 1}, {centre.x, -centre.y}, size); }
-
-engine::Image* AddPicture(engine::GameObject* parent, const std::string& name, const std::string& art, Vec2 centre,
-                          Vec2 size) {
-    engine::GameObject* o = Child(parent, name);
-    PlaceAt(o, centre, size);
-    auto* image = o->AddComponent<engine::Image>();
-    image->sprite = UiSprite(art, size);
-    image->raycastTarget = false;
-    return image;
-}
-
-engine::Text* Label(engine::GameObject* parent, const std::string& name, const std::string& text, Vec2 centre,
-                    Vec2 size, float fontSize, Color color = Color::White()) {
-    engine::Text* t = AddLabel(parent, name, text, centre, size, fontSize);
-    t->color = color;
-    return t;
-}
-
 // A band of the screen, 720 design pixels wide and centred, fixed to the top, the middle or the
 // bottom of the canvas, so tall and wide screens spread the bands apart instead of stretching them.
 engine::GameObject* Band(engine::GameObject* canvas, const std::string& name, float anchorY, float offsetY,
                          float height) {
-    engine::GameObject* o = Child(canvas, name);
+    engine::GameObject* o = UiNode(canvas, name);
     RectOf(o)->Place({0.5f, anchorY}, {0, offsetY}, {kDesignWidth, height}, {0.5f, anchorY});
     return o;
 }
@@ -101,23 +74,13 @@ engine::ClipPtr SpinClip() {
     return clip;
 }
 
-template <class Fn>
-void OnClick(engine::Button* button, GUIManager_Home* home, Fn fn) {
-    engine::Handle<GUIManager_Home> h(home);
-    button->onClick.AddListener([h, fn] {
-        if (GUIManager_Home* m = h.Get()) (m->*fn)();
-    });
-}
-
 void BuildBackground(engine::GameObject* canvas) {
     // Cover the canvas whatever its shape, keeping the picture's proportions.
     const Vec2 size = engine::Canvas::SizeFor(canvas->world().screenWidth, canvas->world().screenHeight);
     const float k = std::max(size.x / 720.0f, size.y / 1280.0f);
-    engine::GameObject* bg = Child(canvas, "Background");
+    engine::GameObject* bg = UiNode(canvas, "Background");
     RectOf(bg)->Place({0.5f, 0.5f}, {0, 0}, {720 * k, 1280 * k});
-    auto* image = bg->AddComponent<engine::Image>();
-    image->sprite = UiSprite("home_bg", {720 * k, 1280 * k});
-    image->raycastTarget = false;
+    ShowPicture(bg, "home_bg", {720 * k, 1280 * k});
 }
 
 void BuildTopBar(engine::GameObject* canvas, GUIManager_Home& home) {
@@ -125,14 +88,14 @@ void BuildTopBar(engine::GameObject* canvas, GUIManager_Home& home) {
     home.mustScaleList.emplace_back(bar);
 
     // The player: a plain silhouette, covered by the social picture once there is one.
-    engine::GameObject* badge = Child(bar, "PlayerBadge");
+    engine::GameObject* badge = UiNode(bar, "PlayerBadge");
     PlaceAt(badge, {200, 80}, {360, 120});
     AddPicture(badge, "DefaultAvatar", "avatar_default", {62, 60}, {92, 92});
-    engine::GameObject* avatar = Child(badge, "Avatar");
+    engine::GameObject* avatar = UiNode(badge, "Avatar");
     PlaceAt(avatar, {62, 60}, {92, 92});
-    engine::GameObject* mask = Child(avatar, "AvatarMask");
+    engine::GameObject* mask = UiNode(avatar, "AvatarMask");
     RectOf(mask)->Stretch();
-    engine::GameObject* picture = Child(mask, "Avatar");
+    engine::GameObject* picture = UiNode(mask, "Avatar");
     RectOf(picture)->Stretch(6, 6, 6, 6);
     picture->AddComponent<engine::Image>()->raycastTarget = false;
     avatar->SetActive(false);
@@ -143,20 +106,21 @@ void BuildTopBar(engine::GameObject* canvas, GUIManager_Home& home) {
     badgeHit->color = engine::Color::Clear();
     OnClick(badge->AddComponent<engine::Button>(), &home, &GUIManager_Home::OnPlayerBadgeClick);
 
-    engine::Text* name = Label(badge, "Name", "Player", {232, 48}, {220, 44}, 30);
+    engine::Text* name = AddLabel(badge, "Name", "Player", {232, 48}, {220, 44}, 30);
     name->alignment = engine::TextAlign::Left;
     home.nameLabel.Reset(name);
-    engine::Text* hello = Label(badge, "Greeting", "Ready to play?", {232, 84}, {220, 30}, 20,
-                                Color::Hex(0xc9b8ff));
+    engine::Text* hello = AddLabel(badge, "Greeting", "Ready to play?", {232, 84}, {220, 30},
+                                   {.fontSize = 20, .color = Color::Hex(0xc9b8ff)});
     hello->alignment = engine::TextAlign::Left;
     hello->outlineWidth = 0;
 
     // The coin balance, with a quick way into the shop.
-    engine::GameObject* coins = Child(bar, "Coins");
+    engine::GameObject* coins = UiNode(bar, "Coins");
     PlaceAt(coins, {566, 80}, {220, 64});
-    coins->AddComponent<engine::Image>()->sprite = UiSprite("counter_pill", {220, 64});
+    ShowPicture(coins, "counter_pill", {220, 64}, true);
     AddPicture(coins, "Icon", "coin_icon", {32, 30}, {40, 40});
-    engine::Text* balance = Label(coins, "Value", "0", {117, 31}, {122, 44}, 32, Color::Hex(0xffe27a));
+    engine::Text* balance =
+        AddLabel(coins, "Value", "0", {117, 31}, {122, 44}, {.fontSize = 32, .color = Color::Hex(0xffe27a)});
     balance->bestFit = true;  // clear of the coin and the + however large the balance
     balance->outlineColor = Color::Hex(0x3a1c00, 0.8f);
     home.coinLabel.Reset(balance);
@@ -167,19 +131,20 @@ void BuildTopBar(engine::GameObject* canvas, GUIManager_Home& home) {
 void BuildTitle(engine::GameObject* canvas, GUIManager_Home& home) {
     engine::GameObject* band = Band(canvas, "Title", 1, -140, 390);
     home.mustScaleList.emplace_back(band);
-    engine::GameObject* floating = Child(band, "Floating");
+    engine::GameObject* floating = UiNode(band, "Floating");
     RectOf(floating)->Stretch();
     AddPicture(floating, "Emblem", "home_emblem", {360, 150}, {500, 300});
     AddLoop(floating, FloatClip());
 
-    engine::Text* title = Label(band, "Name", "Prismora: Marblix", {360, 300}, {690, 96}, 68, Color::Hex(0xfff4d6));
+    engine::Text* title = AddLabel(band, "Name", "Prismora: Marblix", {360, 300}, {690, 96},
+                                   {.fontSize = 68, .color = Color::Hex(0xfff4d6)});
     title->outlineWidth = 5;
     title->outlineColor = Color::Hex(0x2a0d6e, 0.95f);
     title->shadowOffset = {0, -6};
     title->shadowColor = Color(0.02f, 0.0f, 0.12f, 0.6f);
     engine::Text* tagline =
-        Label(band, "Tagline", "Line up five of a colour and watch them vanish", {360, 362}, {640, 36}, 24,
-              Color::Hex(0xd8ccff));
+        AddLabel(band, "Tagline", "Line up five of a colour and watch them vanish", {360, 362}, {640, 36},
+                 {.fontSize = 24, .color = Color::Hex(0xd8ccff)});
     tagline->outlineWidth = 0;
 }
 
@@ -189,7 +154,6 @@ void BuildCarouselBand(engine::GameObject* canvas, GUIManager_Home& home) {
     PlayGroup* group = BuildModeCarousel(band, {360, 226});
     home.playGroup.Reset(group);
 
-    engine::Handle<PlayGroup> g(group);
     // The chevrons keep their own proportions (72 x 96) on the round buttons.
     auto chevron = [](engine::Button* b, const char* art) {
         if (engine::GameObject* icon = b->gameObject().Find("Icon")) {
@@ -198,20 +162,18 @@ void BuildCarouselBand(engine::GameObject* canvas, GUIManager_Home& home) {
         }
     };
     engine::Button* left = AddRoundIconButton(band, "LeftBtn", "arrow_left", PillColor::Blue, {96, 486}, 84);
-    left->onClick.AddListener([g] {
-        if (PlayGroup* p = g.Get()) p->MoveRight();  // brings the left card forward
-    });
+    OnClick(left, group, &PlayGroup::MoveRight);  // brings the left card forward
     engine::Button* right = AddRoundIconButton(band, "RightBtn", "arrow_right", PillColor::Blue, {624, 486}, 84);
-    right->onClick.AddListener([g] {
-        if (PlayGroup* p = g.Get()) p->MoveLeft();
-    });
+    OnClick(right, group, &PlayGroup::MoveLeft);
     chevron(left, "arrow_left");
     chevron(right, "arrow_right");
 
-    engine::Text* info = Label(band, "ModeInfo", "", {360, 470}, {420, 34}, 23, Color::Hex(0xe6ddff));
+    engine::Text* info =
+        AddLabel(band, "ModeInfo", "", {360, 470}, {420, 34}, {.fontSize = 23, .color = Color::Hex(0xe6ddff)});
     info->outlineWidth = 0;
     home.modeInfoLabel.Reset(info);
-    engine::Text* best = Label(band, "Best", "BEST  0", {376, 510}, {300, 40}, 30, Color::Hex(0xffd75e));
+    engine::Text* best =
+        AddLabel(band, "Best", "BEST  0", {376, 510}, {300, 40}, {.fontSize = 30, .color = Color::Hex(0xffd75e)});
     best->outlineColor = Color::Hex(0x3a1c00, 0.85f);
     home.bestLabel.Reset(best);
     AddPicture(band, "Trophy", "trophy", {262, 508}, {40, 40});
@@ -243,23 +205,21 @@ void BuildBottomBar(engine::GameObject* canvas, GUIManager_Home& home) {
             if (engine::GameObject* icon = b->gameObject().Find("Icon")) icon->SetActive(false);
         }
         OnClick(b, &home, e.handler);
-        engine::Text* caption = Label(bar, std::string(e.name) + "Caption", e.caption, {x, 136}, {140, 30}, 21,
-                                      Color::Hex(0xe6ddff));
+        engine::Text* caption = AddLabel(bar, std::string(e.name) + "Caption", e.caption, {x, 136}, {140, 30},
+                                         {.fontSize = 21, .color = Color::Hex(0xe6ddff)});
         caption->outlineWidth = 1.5f;
     }
 }
 
 void BuildLoading(engine::GameObject* canvas, GUIManager_Home& home) {
-    engine::GameObject* loading = Child(canvas, "Loading");
+    engine::GameObject* loading = UiNode(canvas, "Loading");
     RectOf(loading)->Stretch();
     loading->AddComponent<engine::Backdrop>();
-    engine::GameObject* spinner = Child(loading, "Spinner");
+    engine::GameObject* spinner = UiNode(loading, "Spinner");
     RectOf(spinner)->Place({0.5f, 0.5f}, {0, 20}, {96, 96});
-    auto* image = spinner->AddComponent<engine::Image>();
-    image->sprite = UiSprite("loading_spinner", {96, 96});
-    image->raycastTarget = false;
+    ShowPicture(spinner, "loading_spinner", {96, 96});
     AddLoop(spinner, SpinClip());
-    engine::GameObject* label = Child(loading, "Label");
+    engine::GameObject* label = UiNode(loading, "Label");
     RectOf(label)->Place({0.5f, 0.5f}, {0, -60}, {300, 40});
     auto* text = label->AddComponent<engine::Text>();
     text->fontSize = 28;

@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "board/rules/board_types.hpp"
+#include "content/kit/template_registration.hpp"
 #include "content/templates/dialog_frame.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/core/handle.hpp"
-#include "platform/core/resources.hpp"
 #include "platform/core/world.hpp"
 #include "platform/widgets/button.hpp"
 #include "platform/widgets/text.hpp"
@@ -28,23 +26,15 @@ engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
     ok->gameObject().AddComponent<FocusDefault>();  // where the keys start
 
     auto* dialog = AddView<LoadGameDialog>(f);
-    engine::Handle<LoadGameDialog> d(dialog);
-    ok->onClick.AddListener([d] {
-        if (LoadGameDialog* l = d.Get()) l->OnOkBtnClick();
-    });
-    cancel->onClick.AddListener([d] {
-        if (LoadGameDialog* l = d.Get()) l->OnCancelBtnClick();
-    });
+    OnClick(ok, dialog, &LoadGameDialog::OnOkBtnClick);
+    OnClick(cancel, dialog, &LoadGameDialog::OnCancelBtnClick);
     return f.root;
 }
 
 }  // namespace
 
 void RegisterLoadGameDialogTemplate() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    engine::Resources::Register(std::string(GameConfig::GUI_PREFABS_BASE_PATH) + "Dialogs/LoadGameDialog", Build);
+    RegisterGuiTemplate("Dialogs/LoadGameDialog", Build);
 }
 
 }  // namespace marblix

@@ -9,7 +9,11 @@
 #include "board/grid_manager.hpp"
 #include "board/undo_refusal.hpp"
 #include "board/rules/board_types.hpp"
-#include "content/templates/dialog_frame.hpp"
+#include "content/kit/buttons.hpp"
+#include "content/kit/label.hpp"
+#include "content/kit/on_click.hpp"
+#include "content/kit/picture.hpp"
+#include "content/kit/ui_node.hpp"
 #include "content/templates/hint_banner_template.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/anim/clip_builder.hpp"
@@ -86,48 +90,14 @@ const Color kDigit = Color::Hex(0xFFF6DF);
 const Color kGold = Color::Hex(0xFFE27A);
 const Color kInk = Color(0.05f, 0.02f, 0.2f, 0.8f);
 
-GameObject* Node(GameObject* parent, const std::string& name) {
-    GameObject* o = parent->world().CreateObject(name, parent);
-    o->AddComponent<engine::RectTransform>();
-    return o;
-}
-
-engine::RectTransform* Rect(GameObject* o) { return o->GetComponent<engine::RectTransform>(); }
-
-// Centre from the parent's top-left corner, y down.
-void PlaceTL(GameObject* o, Vec2 centre, Vec2 size) { Rect(o)->Place({0, 1}, {centre.x, -centre.y}, size); }
-
-engine::Image* Picture(GameObject* o, const std::string& art, Vec2 size, bool raycast = false) {
-    auto* image = o->AddComponent<engine::Image>();
-    image->sprite = UiSprite(art, size);
-    image->raycastTarget = raycast;
-    return image;
-}
-
-GameObject* PictureNode(GameObject* parent, const std::string& name, const std::string& art, Vec2 centre, Vec2 size) {
-    GameObject* o = Node(parent, name);
-    PlaceTL(o, centre, size);
-    Picture(o, art, size);
-    return o;
-}
-
-engine::Text* Label(GameObject* o, const std::string& text, float fontSize, Color color, float outline = 2) {
-    auto* t = o->AddComponent<engine::Text>();
-    t->text = text;
-    t->fontSize = fontSize;
-    t->color = color;
-    t->wrap = false;
-    t->outlineWidth = outline;
-    t->outlineColor = kInk;
-    t->shadowOffset = {0, -2};
-    return t;
-}
-
-engine::Text* LabelNode(GameObject* parent, const std::string& name, const std::string& text, Vec2 centre, Vec2 size,
-                        float fontSize, Color color) {
-    GameObject* o = Node(parent, name);
-    PlaceTL(o, centre, size);
-    return Label(o, text, fontSize, color);
+// The HUD's labels: drawn at their size (no shrinking), with the dark ink outline and a short shadow.
+LabelLook HudLook(float fontSize, Color color, float outline = 2) {
+    return {.fontSize = fontSize,
+            .color = color,
+            .bestFit = false,
+            .outlineWidth = outline,
+            .outlineColor = kInk,
+            .shadowOffset = {0, -2}};
 }
 
 void SetGroupAlpha(GameObject& o, engine::Vec3 v) {
@@ -146,26 +116,26 @@ InfiniteScollView* BuildWheel(GameObject* window, int place, Vec2 slotCentre, Ve
     constexpr float H = InfiniteScollView::HEIGHT;
     const float scale = slotSize.y / H;
     const float width = slotSize.x / scale;
-    GameObject* wheelObj = Node(window, "ScoreDigit" + std::to_string(place));
-    PlaceTL(wheelObj, slotCentre, {width, H});
+    GameObject* wheelObj = UiNode(window, "ScoreDigit" + std::to_string(place));
+    PlaceAt(wheelObj, slotCentre, {width, H});
     wheelObj->transform().localScale = {scale, scale, 1};
     wheelObj->AddComponent<engine::RectMask>();
 
-    GameObject* content = Node(wheelObj, "Content");
-    Rect(content)->Place({0.5f, 1}, {0, 0}, {width, 10 * H}, {0.5f, 1});
-    GameObject* grid = Node(content, "Grid");
-    Rect(grid)->Place({0.5f, 1}, {0, 0}, {width, 10 * H}, {0.5f, 1});
+    GameObject* content = UiNode(wheelObj, "Content");
+    RectOf(content)->Place({0.5f, 1}, {0, 0}, {width, 10 * H}, {0.5f, 1});
+    GameObject* grid = UiNode(content, "Grid");
+    RectOf(grid)->Place({0.5f, 1}, {0, 0}, {width, 10 * H}, {0.5f, 1});
 
     auto* wheel = wheelObj->AddComponent<InfiniteScollView>();
-    wheel->contentPanel.Reset(Rect(content));
-    wheel->gridPanel.Reset(Rect(grid));
+    wheel->contentPanel.Reset(RectOf(content));
+    wheel->gridPanel.Reset(RectOf(grid));
     for (int d = 0; d < 10; ++d) {
-        GameObject* panel = Node(grid, std::to_string(d));
-        Rect(panel)->Place({0.5f, 1}, {0, -H * static_cast<float>(d)}, {width, H}, {0.5f, 1});
-        GameObject* digit = Node(panel, "Digit");
-        Rect(digit)->Stretch(0, 2, 0, 0);
-        Label(digit, std::to_string(d), 66, kDigit, 2.5f);
-        wheel->items.emplace_back(Rect(panel));
+        GameObject* panel = UiNode(grid, std::to_string(d));
+        RectOf(panel)->Place({0.5f, 1}, {0, -H * static_cast<float>(d)}, {width, H}, {0.5f, 1});
+        GameObject* digit = UiNode(panel, "Digit");
+        RectOf(digit)->Stretch(0, 2, 0, 0);
+        ShowLabel(digit, std::to_string(d), HudLook(66, kDigit, 2.5f));
+        wheel->items.emplace_back(RectOf(panel));
     }
     wheel->itemPanels = wheel->items;
     return wheel;
@@ -174,8 +144,8 @@ InfiniteScollView* BuildWheel(GameObject* window, int place, Vec2 slotCentre, Ve
 ScoreBoard* BuildScoreBoard(GameObject* bar) {
     const float k = kScoreScale;
     const Vec2 size{300 * k, 90 * k};
-    LabelNode(bar, "ScoreCaption", "SCORE", {kScoreWindowCentre.x, 26}, {200, 26}, 19, kCaption);
-    GameObject* window = PictureNode(bar, "ScoreBoard", "score_window", kScoreWindowCentre, size);
+    AddLabel(bar, "ScoreCaption", "SCORE", {kScoreWindowCentre.x, 26}, {200, 26}, HudLook(19, kCaption));
+    GameObject* window = &AddPicture(bar, "ScoreBoard", "score_window", kScoreWindowCentre, size)->gameObject();
     auto* board = window->AddComponent<ScoreBoard>();
     InfiniteScollView* lower = nullptr;
     for (int place = 0; place < kScoreDigits; ++place) {
@@ -188,7 +158,7 @@ ScoreBoard* BuildScoreBoard(GameObject* bar) {
             board->scoreView.Reset(wheel);
         lower = wheel;
     }
-    PictureNode(window, "Glass", "score_window_glass", {size.x / 2, size.y / 2}, size);
+    AddPicture(window, "Glass", "score_window_glass", {size.x / 2, size.y / 2}, size);
     return board;
 }
 
@@ -196,21 +166,21 @@ ScoreBoard* BuildScoreBoard(GameObject* bar) {
 
 void BuildNextColors(GameObject* bar, GUIManager_Main& hud) {
     const float k = kTrayScale;
-    LabelNode(bar, "NextCaption", "NEXT", {kTrayCentre.x, 26}, {160, 26}, 19, kCaption);
-    GameObject* tray = PictureNode(bar, "NextColors", "next_tray", kTrayCentre, {200 * k, 61});
+    AddLabel(bar, "NextCaption", "NEXT", {kTrayCentre.x, 26}, {160, 26}, HudLook(19, kCaption));
+    GameObject* tray = &AddPicture(bar, "NextColors", "next_tray", kTrayCentre, {200 * k, 61})->gameObject();
     const Vec2 ballSize{kTrayBall, kTrayBall};
     for (int i = 0; i < 3; ++i) {
         // The sphere's centre sits 2 px above the art's middle (its shadow is below).
         const Vec2 socket{(40 + 60 * static_cast<float>(i)) * k, 36 * k + 1};
-        GameObject* slot = Node(tray, "Next" + std::to_string(i));
-        PlaceTL(slot, socket, ballSize);
+        GameObject* slot = UiNode(tray, "Next" + std::to_string(i));
+        PlaceAt(slot, socket, ballSize);
         auto* image = slot->AddComponent<engine::Image>();
         image->raycastTarget = false;
         image->SetEnabled(false);  // empty until the board announces its colours
         hud.nextColors.emplace_back(image);
         const float mark = 17;  // the symbol art's share of the ball art
-        GameObject* symbol = Node(slot, "Symbol");
-        PlaceTL(symbol, {kTrayBall / 2, 36 * kTrayBall / 76}, {mark, mark});
+        GameObject* symbol = UiNode(slot, "Symbol");
+        PlaceAt(symbol, {kTrayBall / 2, 36 * kTrayBall / 76}, {mark, mark});
         symbol->AddComponent<engine::Image>()->raycastTarget = false;
         symbol->SetActive(false);
     }
@@ -223,11 +193,11 @@ void BuildNextColors(GameObject* bar, GUIManager_Main& hud) {
 
 void BuildCoinBoard(GameObject* bar, GUIManager_Main& hud) {
     const float k = kPillScale;
-    GameObject* pill = PictureNode(bar, "CoinBoard", "counter_pill", kCoinPillCentre, {220 * k, 51});
-    GameObject* hole = PictureNode(pill, "CoinHole", "coin_icon", {32 * k, 30 * k}, {38, 38});
-    hud.coinHole.Reset(Rect(hole));
+    GameObject* pill = &AddPicture(bar, "CoinBoard", "counter_pill", kCoinPillCentre, {220 * k, 51})->gameObject();
+    GameObject* hole = &AddPicture(pill, "CoinHole", "coin_icon", {32 * k, 30 * k}, {38, 38})->gameObject();
+    hud.coinHole.Reset(RectOf(hole));
     // Between the coin and the +, shrinking rather than running into either for a large balance.
-    engine::Text* balance = LabelNode(pill, "Value", "0", {90, 31 * k}, {86, 44}, 32, kGold);
+    engine::Text* balance = AddLabel(pill, "Value", "0", {90, 31 * k}, {86, 44}, HudLook(32, kGold));
     balance->bestFit = true;
     hud.coinBoard.Reset(balance);
     // More coins' worth of items: the shop, except during the guided first game.
@@ -240,41 +210,31 @@ void BuildCoinBoard(GameObject* bar, GUIManager_Main& hud) {
     });
 }
 
-engine::Button* RoundButton(GameObject* parent, const std::string& name, const std::string& glyph, Vec2 centre,
-                            float size) {
-    engine::Button* b = AddRoundIconButton(parent, name, glyph, PillColor::Blue, centre, size);
-    return b;
-}
-
 // The music and sound switches; each shows its "OffIcon" slash while that channel is muted.
 void BuildSettingBoard(GameObject* hud) {
-    GameObject* root = Node(hud, "SettingBoard");
+    GameObject* root = UiNode(hud, "SettingBoard");
     // Laid out in the top bar's frame, so it lines up with the bar on any canvas width.
-    Rect(root)->Place({0.5f, 1}, {0, 0}, {kTopBarSize.x, 460}, {0.5f, 1});
+    RectOf(root)->Place({0.5f, 1}, {0, 0}, {kTopBarSize.x, 460}, {0.5f, 1});
     auto* settings = root->AddComponent<SettingBoard>();
-    engine::Handle<SettingBoard> self(settings);
 
-    GameObject* bg = Node(root, "BG");
+    GameObject* bg = UiNode(root, "BG");
     // Folds up into its top edge, under the toggle.
     const Vec2 bgTop{kBoardToggleCentre.x, kBoardToggleCentre.y + 4};
-    Rect(bg)->Place({0, 1}, {bgTop.x, -bgTop.y}, kBoardBgSize, {0.5f, 1});
-    Picture(bg, "settings_board", kBoardBgSize);  // only its buttons take taps
+    RectOf(bg)->Place({0, 1}, {bgTop.x, -bgTop.y}, kBoardBgSize, {0.5f, 1});
+    ShowPicture(bg, "settings_board", kBoardBgSize);  // only its buttons take taps
     bg->AddComponent<engine::CanvasGroup>();
     const float k = kBoardBgSize.x / 140;
     const float btn = 75;
-    engine::Button* music = RoundButton(bg, "MusicBtn", "icon_music", {70 * k, 100 * k}, btn);
-    engine::Button* sound = RoundButton(bg, "SoundBtn", "icon_sound_on", {70 * k, 215 * k}, btn);
+    engine::Button* music = AddRoundIconButton(bg, "MusicBtn", "icon_music", PillColor::Blue, {70 * k, 100 * k}, btn);
+    engine::Button* sound =
+        AddRoundIconButton(bg, "SoundBtn", "icon_sound_on", PillColor::Blue, {70 * k, 215 * k}, btn);
     for (engine::Button* b : {music, sound}) {
         // Over the glyph, which sits at the face's centre (60, 56 of the 120 art).
-        GameObject* off = PictureNode(&b->gameObject(), "OffIcon", "icon_slash", {37.5f, 35}, {40, 40});
+        GameObject* off = &AddPicture(&b->gameObject(), "OffIcon", "icon_slash", {37.5f, 35}, {40, 40})->gameObject();
         off->SetActive(false);
     }
-    music->onClick.AddListener([self] {
-        if (SettingBoard* s = self.Get()) s->OnMusicBtnClick();
-    });
-    sound->onClick.AddListener([self] {
-        if (SettingBoard* s = self.Get()) s->OnSoundBtnClick();
-    });
+    OnClick(music, settings, &SettingBoard::OnMusicBtnClick);
+    OnClick(sound, settings, &SettingBoard::OnSoundBtnClick);
 
     auto* animator = bg->AddComponent<engine::Animator>();
     animator->unscaledTime = true;
@@ -306,10 +266,9 @@ void BuildSettingBoard(GameObject* hud) {
     animator->AddTransition(SettingBoard::SHOWED_PARAMETER, false, "Hide");
 
     // Drawn after the board so it stays on top of it.
-    engine::Button* toggle = RoundButton(root, "ToggleBtn", "icon_sound_on", kBoardToggleCentre, kBoardToggleSize);
-    toggle->onClick.AddListener([self] {
-        if (SettingBoard* s = self.Get()) s->OnSettingBtnClick();
-    });
+    engine::Button* toggle = AddRoundIconButton(root, "ToggleBtn", "icon_sound_on", PillColor::Blue, kBoardToggleCentre,
+                                                kBoardToggleSize);
+    OnClick(toggle, settings, &SettingBoard::OnSettingBtnClick);
     settings->toggle.Reset(&toggle->gameObject());
     if (GameObject* icon = toggle->gameObject().Find("Icon")) {
         settings->toggleIcon.Reset(icon->GetComponent<engine::Image>());
@@ -320,43 +279,41 @@ void BuildSettingBoard(GameObject* hud) {
 }
 
 void BuildTopBar(GameObject* hud, GUIManager_Main& gui) {
-    GameObject* bar = Node(hud, "TopBar");
-    Rect(bar)->Place({0.5f, 1}, {0, 0}, kTopBarSize, {0.5f, 1});
-    Picture(bar, "top_bar", kTopBarSize, true);  // takes taps, so none reach the board beneath
+    GameObject* bar = UiNode(hud, "TopBar");
+    RectOf(bar)->Place({0.5f, 1}, {0, 0}, kTopBarSize, {0.5f, 1});
+    ShowPicture(bar, "top_bar", kTopBarSize, true);  // takes taps, so none reach the board beneath
 
     gui.SB.Reset(BuildScoreBoard(bar));
     BuildNextColors(bar, gui);
     BuildCoinBoard(bar, gui);
 
-    engine::Handle<GUIManager_Main> self(&gui);
-    engine::Button* settings = RoundButton(bar, "SettingBtn", "icon_settings", kSettingBtnCentre, kSettingBtnSize);
-    settings->onClick.AddListener([self] {
-        if (GUIManager_Main* g = self.Get()) g->OnSettingBtnClick();
-    });
+    engine::Button* settings = AddRoundIconButton(bar, "SettingBtn", "icon_settings", PillColor::Blue, kSettingBtnCentre,
+                                                  kSettingBtnSize);
+    OnClick(settings, &gui, &GUIManager_Main::OnSettingBtnClick);
 }
 
 // The guided game's instruction, between the top bar (or the countdown) and the board.
 void BuildTutorialCaption(GameObject* hud, bool arcade) {
-    GameObject* holder = Node(hud, "TutorialCaption");
-    Rect(holder)->Place({0.5f, 1}, {0, 0}, {kTopBarSize.x, 10}, {0.5f, 1});
-    engine::Text* line = LabelNode(holder, "Line", "", {kTopBarSize.x / 2, arcade ? 238.0f : 212.0f}, {560, 36}, 27,
-                                   kDigit);
+    GameObject* holder = UiNode(hud, "TutorialCaption");
+    RectOf(holder)->Place({0.5f, 1}, {0, 0}, {kTopBarSize.x, 10}, {0.5f, 1});
+    engine::Text* line =
+        AddLabel(holder, "Line", "", {kTopBarSize.x / 2, arcade ? 238.0f : 212.0f}, {560, 36}, HudLook(27, kDigit));
     line->bestFit = true;  // one line at every width
     line->gameObject().SetActive(false);
     holder->AddComponent<TutorialCaption>()->label.Reset(line);
 }
 
 void BuildTimerBar(GameObject* hud) {
-    GameObject* bar = Node(hud, kTimerBarName);
-    Rect(bar)->Place({0.5f, 1}, {kTimerBarCentre.x - kTopBarSize.x / 2, -kTimerBarCentre.y}, {580, 44});
-    Picture(bar, "countdown_bar_bg", {580, 44});
-    GameObject* fill = PictureNode(bar, "TimerFG", "countdown_bar_fill", {290, 21}, {564, 26});
+    GameObject* bar = UiNode(hud, kTimerBarName);
+    RectOf(bar)->Place({0.5f, 1}, {kTimerBarCentre.x - kTopBarSize.x / 2, -kTimerBarCentre.y}, {580, 44});
+    ShowPicture(bar, "countdown_bar_bg", {580, 44});
+    GameObject* fill = &AddPicture(bar, "TimerFG", "countdown_bar_fill", {290, 21}, {564, 26})->gameObject();
     auto* image = fill->GetComponent<engine::Image>();
     image->fillMethod = engine::FillMethod::Horizontal;
     image->fillOrigin = 0;
     image->fillAmount = 1;
     // The seconds left, at the bar's right end where the fill runs out last.
-    engine::Text* seconds = LabelNode(bar, "Seconds", "", {580 - 44, 22}, {80, 40}, 28, kDigit);
+    engine::Text* seconds = AddLabel(bar, "Seconds", "", {580 - 44, 22}, {80, 40}, HudLook(28, kDigit));
     auto* countdown = bar->AddComponent<CountdownLabel>();
     countdown->seconds.Reset(seconds);
     countdown->fill.Reset(image);
@@ -377,14 +334,14 @@ constexpr std::array<ItemLook, 4> kItems{{{"UndoBtn", "item_undo", PowerItemID::
 // The item's picture on its button, which a press lifts and a drag carries over the board. Its own
 // canvas draws it above the whole bar; "Hightlighted" is the halo while it is lifted.
 GameObject* BuildItemCursor(GameObject* button, const char* icon) {
-    GameObject* cursor = Node(button, "Icon");
+    GameObject* cursor = UiNode(button, "Icon");
     // Anchored where the picture rests, so (0, 0) is home on its button.
-    Rect(cursor)->Place({64.0f / kItemSlotSize, 1 - 58.0f / kItemSlotSize}, {0, 0}, {88, 88});
-    Picture(cursor, icon, {88, 88});
+    RectOf(cursor)->Place({64.0f / kItemSlotSize, 1 - 58.0f / kItemSlotSize}, {0, 0}, {88, 88});
+    ShowPicture(cursor, icon, {88, 88});
     auto* canvas = cursor->AddComponent<engine::Canvas>();
     canvas->overrideSorting = true;
     canvas->sortingOrder = kCursorSortingOrder;
-    GameObject* halo = PictureNode(cursor, "Hightlighted", "fx_ring", {44, 44}, {132, 132});
+    GameObject* halo = &AddPicture(cursor, "Hightlighted", "fx_ring", {44, 44}, {132, 132})->gameObject();
     halo->GetComponent<engine::Image>()->color = Color(1, 0.92f, 0.6f, 0.85f);
     halo->AddComponent<FxMotion>()->spin = 90;
     halo->SetActive(false);
@@ -392,31 +349,31 @@ GameObject* BuildItemCursor(GameObject* button, const char* icon) {
 }
 
 void BuildBottomBar(GameObject* hud, GUIManager_Main& gui) {
-    GameObject* bar = Node(hud, "BottomBar");
+    GameObject* bar = UiNode(hud, "BottomBar");
     // Hangs from its top edge; the HUD puts that edge above the banner's room.
-    Rect(bar)->Place({0.5f, 0}, {0, 250}, kBottomBarSize, {0.5f, 1});
-    Picture(bar, "bottom_bar", kBottomBarSize, true);
-    gui.bottomTransform.Reset(Rect(bar));
+    RectOf(bar)->Place({0.5f, 0}, {0, 250}, kBottomBarSize, {0.5f, 1});
+    ShowPicture(bar, "bottom_bar", kBottomBarSize, true);
+    gui.bottomTransform.Reset(RectOf(bar));
 
     auto* keys = bar->AddComponent<ItemKeyboard>();
     const Vec2 slot{kItemSlotSize, kItemSlotSize};
     for (std::size_t i = 0; i < kItems.size(); ++i) {
         const ItemLook& look = kItems[i];
-        GameObject* button = PictureNode(bar, look.name, "item_slot", {kItemSlotX[i], kItemSlotY}, slot);
+        GameObject* button = &AddPicture(bar, look.name, "item_slot", {kItemSlotX[i], kItemSlotY}, slot)->gameObject();
         button->GetComponent<engine::Image>()->raycastTarget = true;
-        GameObject* pressed = PictureNode(button, "Hightlighted", "item_slot_highlight", {64, 64}, slot);
+        GameObject* pressed = &AddPicture(button, "Hightlighted", "item_slot_highlight", {64, 64}, slot)->gameObject();
         pressed->SetActive(false);
         GameObject* icon = BuildItemCursor(button, look.icon);
 
-        GameObject* count = Node(button, "Count");
-        PlaceTL(count, {110, 20}, {44, 44});
-        Picture(count, "badge_count", {44, 44});
-        engine::Text* countLabel = Label(count, "0", 25, Color::White(), 1.5f);
+        GameObject* count = UiNode(button, "Count");
+        PlaceAt(count, {110, 20}, {44, 44});
+        ShowPicture(count, "badge_count", {44, 44});
+        engine::Text* countLabel = ShowLabel(count, "0", HudLook(25, Color::White(), 1.5f));
 
-        GameObject* price = PictureNode(button, "Price", "price_tag", {64, 120}, {112, 41});
-        PictureNode(price, "Coin", "coin_icon", {20, 20}, {26, 26});
+        GameObject* price = &AddPicture(button, "Price", "price_tag", {64, 120}, {112, 41})->gameObject();
+        AddPicture(price, "Coin", "coin_icon", {20, 20}, {26, 26});
         const int cost = GameConfig::ITEM_PRICES[static_cast<std::size_t>(look.id)];
-        LabelNode(price, "Value", CountText(cost), {66, 20}, {72, 34}, 24, kGold)->bestFit = true;
+        AddLabel(price, "Value", CountText(cost), {66, 20}, {72, 34}, HudLook(24, kGold))->bestFit = true;
         price->SetActive(false);
 
         BaseShopItem* item = nullptr;
@@ -452,7 +409,7 @@ GUIManager_Main* BuildPlayHud(engine::World& world, const PlayHudOptions& option
     engine::EventSystem::Install(world);
     GameObject* root = world.CreateObject("HUD");
     root->AddComponent<engine::Canvas>()->sortingOrder = 0;
-    Rect(root)->Stretch();
+    RectOf(root)->Stretch();
     auto* gui = root->AddComponent<GUIManager_Main>();
     if (options.grid) gui->gridTransform.Reset(options.grid);
 

@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "board/rules/board_types.hpp"
+#include "content/kit/template_registration.hpp"
 #include "content/templates/dialog_frame.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/handle.hpp"
-#include "platform/core/resources.hpp"
 #include "platform/core/world.hpp"
 #include "platform/sys/device.hpp"
 #include "platform/widgets/button.hpp"
@@ -40,10 +39,7 @@ engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
 }  // namespace
 
 void RegisterQuitConfirmDialogTemplate() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    engine::Resources::Register(std::string(GameConfig::GUI_PREFABS_BASE_PATH) + kQuitConfirmTemplatePath, Build);
+    RegisterGuiTemplate(kQuitConfirmTemplatePath, Build);
 }
 
 }  // namespace marblix

@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "board/rules/board_types.hpp"
+#include "content/kit/template_registration.hpp"
 #include "content/templates/dialog_frame.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/core/handle.hpp"
-#include "platform/core/resources.hpp"
 #include "platform/core/world.hpp"
 #include "platform/widgets/button.hpp"
 #include "platform/widgets/image.hpp"
@@ -25,30 +23,16 @@ using engine::Vec2;
 engine::Button* AddSwitch(engine::GameObject* parent, const std::string& name, const std::string& glyph,
                           const std::string& caption, Vec2 centre) {
     engine::Button* b = AddRoundIconButton(parent, name, glyph, PillColor::Blue, centre, 120);
-    engine::GameObject* off = parent->world().CreateObject("OffIcon", &b->gameObject());
-    auto* rt = off->AddComponent<engine::RectTransform>();
-    rt->Place({0, 1}, {60, -56}, {64, 64});
-    auto* slash = off->AddComponent<engine::Image>();
-    slash->sprite = UiSprite("icon_slash", {64, 64});
-    slash->raycastTarget = false;
-    off->SetActive(false);
+    AddPicture(&b->gameObject(), "OffIcon", "icon_slash", {60, 56}, {64, 64})->gameObject().SetActive(false);
     AddLabel(parent, name + "Caption", caption, {centre.x, centre.y + 82}, {160, 34}, 26);
     return b;
-}
-
-template <class Fn>
-void Bind(engine::Button* button, SettingDialog* dialog, Fn fn) {
-    engine::Handle<SettingDialog> d(dialog);
-    button->onClick.AddListener([d, fn] {
-        if (SettingDialog* s = d.Get()) (s->*fn)();
-    });
 }
 
 engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
     DialogFrame f = BuildDialogFrame(world, parent, {.name = "SettingDialog", .title = "PAUSED"});
 
-    engine::GameObject* buttons = world.CreateObject("Buttons", f.content);
-    buttons->AddComponent<engine::RectTransform>()->Stretch();
+    engine::GameObject* buttons = UiNode(f.content, "Buttons");
+    RectOf(buttons)->Stretch();
     engine::Button* music = AddSwitch(buttons, "MusicBtn", "icon_music", "MUSIC", {110, 80});
     engine::Button* sound = AddSwitch(buttons, "SoundBtn", "icon_sound_on", "SOUND", {270, 80});
     engine::Button* symbols = AddSwitch(buttons, "SymbolsBtn", "symbol_yellow", "SYMBOLS", {430, 80});
@@ -59,27 +43,21 @@ engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
     engine::Button* home = AddPillButton(f.content, "HomeBtn", "HOME", PillColor::Orange, {270, 500}, 320);
 
     auto* dialog = AddView<SettingDialog>(f);
-    Bind(music, dialog, &SettingDialog::OnMusicBtnClick);
-    Bind(sound, dialog, &SettingDialog::OnSoundBtnClick);
-    Bind(symbols, dialog, &SettingDialog::OnSymbolsBtnClick);
-    Bind(resume, dialog, &SettingDialog::OnResumeBtnClick);
-    Bind(replay, dialog, &SettingDialog::OnReplayBtnClick);
-    Bind(home, dialog, &SettingDialog::OnHomeBtnClick);
+    OnClick(music, dialog, &SettingDialog::OnMusicBtnClick);
+    OnClick(sound, dialog, &SettingDialog::OnSoundBtnClick);
+    OnClick(symbols, dialog, &SettingDialog::OnSymbolsBtnClick);
+    OnClick(resume, dialog, &SettingDialog::OnResumeBtnClick);
+    OnClick(replay, dialog, &SettingDialog::OnReplayBtnClick);
+    OnClick(home, dialog, &SettingDialog::OnHomeBtnClick);
     // The corner button resumes, as Resume does: a bare close would leave game time stopped.
-    if (f.closeButton) {
-        f.closeButton->onClick.RemoveAllListeners();
-        Bind(f.closeButton, dialog, &SettingDialog::OnResumeBtnClick);
-    }
+    OnlyOnClick(f.closeButton, dialog, &SettingDialog::OnResumeBtnClick);
     return f.root;
 }
 
 }  // namespace
 
 void RegisterSettingDialogTemplate() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    engine::Resources::Register(std::string(GameConfig::GUI_PREFABS_BASE_PATH) + "Dialogs/SettingDialog", Build);
+    RegisterGuiTemplate("Dialogs/SettingDialog", Build);
 }
 
 }  // namespace marblix

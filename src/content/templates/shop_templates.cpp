@@ -3,17 +3,16 @@
 #include <string>
 
 #include "board/rules/power_item_rules.hpp"
+#include "content/kit/template_registration.hpp"
 #include "content/templates/dialog_frame.hpp"
 #include "content/templates/item_descriptions.hpp"
 #include "items/power_shop_item.hpp"
 #include "items/shop_confirm_popup.hpp"
 #include "items/shop_dialog.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/core/resources.hpp"
 #include "platform/core/world.hpp"
 #include "platform/widgets/button.hpp"
 #include "platform/widgets/image.hpp"
-#include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/text.hpp"
 #include "ui/dialog_index.hpp"
 #include "ui/focus_default.hpp"
@@ -30,26 +29,12 @@ using engine::Vec2;
 const Color kGold = Color::Hex(0xFFE27A);
 const Color kSoft = Color::Hex(0xD8CCFF);
 
-engine::GameObject* Child(engine::GameObject* parent, const std::string& name, Vec2 centre, Vec2 size) {
-    engine::GameObject* o = parent->world().CreateObject(name, parent);
-    o->AddComponent<engine::RectTransform>()->Place({0, 1}, {centre.x, -centre.y}, size);
-    return o;
-}
-
-engine::Image* Picture(engine::GameObject* parent, const std::string& name, const std::string& art, Vec2 centre,
-                       Vec2 size, bool raycast = false) {
-    auto* image = Child(parent, name, centre, size)->AddComponent<engine::Image>();
-    image->sprite = UiSprite(art, size);
-    image->raycastTarget = raycast;
-    return image;
-}
-
 // A green buy button with a coin and the price on its face.
 engine::Button* PriceButton(engine::GameObject* parent, const std::string& name, int price, Vec2 centre,
                             float width, engine::Text** label = nullptr) {
     engine::Button* b = AddPillButton(parent, name, "", PillColor::Green, centre, width);
     const float k = width / 300.0f;
-    Picture(&b->gameObject(), "Coin", "coin_icon", {72 * k, 48 * k}, {64 * k, 64 * k});
+    AddPicture(&b->gameObject(), "Coin", "coin_icon", {72 * k, 48 * k}, {64 * k, 64 * k});
     engine::Text* value = AddLabel(&b->gameObject(), "Price", CountText(price), {172 * k, 48 * k},
                                    {170 * k, 70 * k}, 52 * k);
     value->color = Color::White();
@@ -68,9 +53,9 @@ engine::GameObject* BuildShop(engine::World& world, engine::GameObject* parent) 
     engine::GameObject* c = f.content;
 
     // The balance, rolling to its new value after a purchase.
-    engine::GameObject* pill = Child(c, "CoinBoard", {270, 28}, {220, 64});
-    pill->AddComponent<engine::Image>()->sprite = UiSprite("counter_pill", {220, 64});
-    Picture(pill, "Coin", "coin_icon", {36, 32}, {44, 44});
+    engine::GameObject* pill = UiNode(c, "CoinBoard", {270, 28}, {220, 64});
+    ShowPicture(pill, "counter_pill", {220, 64}, true);
+    AddPicture(pill, "Coin", "coin_icon", {36, 32}, {44, 44});
     engine::Text* coin = AddLabel(pill, "Value", "0", {137, 32}, {146, 48}, 38);
     coin->color = kGold;
     coin->bestFit = true;  // clear of the coin however large the balance
@@ -82,19 +67,18 @@ engine::GameObject* BuildShop(engine::World& world, engine::GameObject* parent) 
     for (std::size_t i = 0; i < kItemDescriptions.size(); ++i) {
         const ItemDescription& d = kItemDescriptions[i];
         const float x = 67.5f + 135.0f * static_cast<float>(i);
-        engine::GameObject* tile = Child(c, std::string(ItemName(d.id)) + "Tile", {x, kTileY}, kTileSize);
-        auto* plate = tile->AddComponent<engine::Image>();
-        plate->sprite = UiSprite("shop_tile", kTileSize);
-        plate->raycastTarget = true;
+        engine::GameObject* tile = UiNode(c, std::string(ItemName(d.id)) + "Tile", {x, kTileY}, kTileSize);
+        ShowPicture(tile, "shop_tile", kTileSize, true);
         engine::GameObject* outline =
-            &Picture(tile, "Outlined", "shop_tile_selected", {kTileSize.x / 2, kTileSize.y / 2}, kTileSize)->gameObject();
+            &AddPicture(tile, "Outlined", "shop_tile_selected", {kTileSize.x / 2, kTileSize.y / 2}, kTileSize)
+                 ->gameObject();
         outline->SetActive(false);
-        Picture(tile, "Icon", d.art, {62.5f, 62}, {84, 84});
+        AddPicture(tile, "Icon", d.art, {62.5f, 62}, {84, 84});
         engine::Text* name = AddLabel(tile, "Name", d.title, {62.5f, 124}, {110, 30}, 24);
         name->color = kSoft;
 
-        engine::GameObject* badge = Child(tile, "Stock", {106, 20}, {42, 42});
-        badge->AddComponent<engine::Image>()->sprite = UiSprite("badge_count", {42, 42});
+        engine::GameObject* badge = UiNode(tile, "Stock", {106, 20}, {42, 42});
+        ShowPicture(badge, "badge_count", {42, 42}, true);
         engine::Text* stock = AddLabel(badge, "Value", "0", {21, 20}, {36, 30}, 24);
         stock->outlineWidth = 1.5f;
 
@@ -121,11 +105,9 @@ engine::GameObject* BuildShop(engine::World& world, engine::GameObject* parent) 
     }
 
     // The selected item's details.
-    engine::GameObject* details = Child(c, "Details", {270, 432}, {540, 200});
-    auto* detailsPlate = details->AddComponent<engine::Image>();
-    detailsPlate->sprite = UiSprite("list_row", {540, 200});
-    detailsPlate->raycastTarget = false;
-    engine::Image* image = Picture(details, "ItemImage", "item_hammer", {92, 100}, {120, 120});
+    engine::GameObject* details = UiNode(c, "Details", {270, 432}, {540, 200});
+    ShowPicture(details, "list_row", {540, 200});
+    engine::Image* image = AddPicture(details, "ItemImage", "item_hammer", {92, 100}, {120, 120});
     engine::Text* title = AddLabel(details, "ItemTitle", "", {340, 48}, {360, 52}, 40);
     title->color = kGold;
     title->alignment = engine::TextAlign::Left;
@@ -138,12 +120,7 @@ engine::GameObject* BuildShop(engine::World& world, engine::GameObject* parent) 
     shop->itemTitle.Reset(title);
     shop->itemDescription.Reset(text);
 
-    if (f.closeButton) {
-        f.closeButton->onClick.RemoveAllListeners();
-        f.closeButton->onClick.AddListener([self] {
-            if (ShopDialog* s = self.Get()) s->OnCloseBtn();
-        });
-    }
+    OnlyOnClick(f.closeButton, shop, &ShopDialog::OnCloseBtn);
     return f.root;
 }
 
@@ -154,10 +131,9 @@ engine::GameObject* BuildConfirm(engine::World& world, engine::GameObject* paren
                                      {.name = "ShopConfirmPopup", .title = "BUY ITEM", .popup = true});
     engine::GameObject* c = f.content;
     auto* popup = AddView<ShopConfirmPopup>(f);
-    engine::Handle<ShopConfirmPopup> self(popup);
 
     for (const ItemDescription& d : kItemDescriptions) {
-        engine::Image* picture = Picture(c, std::string(ItemName(d.id)) + "Picture", d.art, {80, 96}, {130, 130});
+        engine::Image* picture = AddPicture(c, std::string(ItemName(d.id)) + "Picture", d.art, {80, 96}, {130, 130});
         picture->gameObject().SetActive(false);
         popup->items.emplace_back(&picture->gameObject());
     }
@@ -171,29 +147,17 @@ engine::GameObject* BuildConfirm(engine::World& world, engine::GameObject* paren
     popup->price.Reset(price);
     engine::Button* cancel = AddPillButton(f.panel, "CancelBtn", "CANCEL", PillColor::Grey, {160, 362}, 236);
     cancel->gameObject().AddComponent<FocusDefault>();  // keys never pay unasked
-    ok->onClick.AddListener([self] {
-        if (ShopConfirmPopup* p = self.Get()) p->OnOkBtnClick();
-    });
-    auto close = [self] {
-        if (ShopConfirmPopup* p = self.Get()) p->OnCloseBtnClick();
-    };
-    cancel->onClick.AddListener(close);
-    if (f.closeButton) {
-        f.closeButton->onClick.RemoveAllListeners();
-        f.closeButton->onClick.AddListener(close);
-    }
+    OnClick(ok, popup, &ShopConfirmPopup::OnOkBtnClick);
+    OnClick(cancel, popup, &ShopConfirmPopup::OnCloseBtnClick);
+    OnlyOnClick(f.closeButton, popup, &ShopConfirmPopup::OnCloseBtnClick);
     return f.root;
 }
 
 }  // namespace
 
 void RegisterShopTemplates() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    const std::string base(GameConfig::GUI_PREFABS_BASE_PATH);
-    engine::Resources::Register(base + std::string(*DialogTemplatePath(DialogIndex::ShopDialog)), BuildShop);
-    engine::Resources::Register(base + std::string(*PopupTemplatePath(PopupIndex::ShopConfirmPopup)), BuildConfirm);
+    RegisterGuiTemplate(*DialogTemplatePath(DialogIndex::ShopDialog), BuildShop);
+    RegisterGuiTemplate(*PopupTemplatePath(PopupIndex::ShopConfirmPopup), BuildConfirm);
 }
 
 }  // namespace marblix

@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "board/rules/board_types.hpp"
+#include "content/kit/template_registration.hpp"
 #include "content/templates/dialog_frame.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/core/handle.hpp"
-#include "platform/core/resources.hpp"
 #include "platform/core/world.hpp"
 #include "platform/widgets/button.hpp"
 #include "platform/widgets/text.hpp"
@@ -18,17 +16,6 @@
 namespace marblix {
 
 namespace {
-
-// The frame's close button goes to the view's own handler, which plays its sound.
-template <class View, class Fn>
-void OnTap(engine::Button* button, View* view, Fn fn) {
-    if (!button) return;
-    engine::Handle<View> self(view);
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener([self, fn] {
-        if (View* v = self.Get()) (v->*fn)();
-    });
-}
 
 engine::GameObject* BuildInfo(engine::World& world, engine::GameObject* parent) {
     DialogFrame f = BuildDialogFrame(world, parent,
@@ -43,9 +30,10 @@ engine::GameObject* BuildInfo(engine::World& world, engine::GameObject* parent) 
     engine::Button* store =
         AddPillButton(f.panel, "StoreBtn", "RATE US", hasStore ? PillColor::Green : PillColor::Grey, {420, 362}, 236);
     auto* popup = AddView<InfoPopup>(f);
-    OnTap(page, popup, &InfoPopup::OnFbBtnClick);
-    OnTap(store, popup, &InfoPopup::OnStoreBtnClick);
-    OnTap(f.closeButton, popup, &InfoPopup::OnCloseBtnClick);
+    OnClick(page, popup, &InfoPopup::OnFbBtnClick);
+    OnClick(store, popup, &InfoPopup::OnStoreBtnClick);
+    // The close button goes to the popup's own handler, which plays its sound.
+    OnlyOnClick(f.closeButton, popup, &InfoPopup::OnCloseBtnClick);
     return f.root;
 }
 
@@ -57,20 +45,16 @@ engine::GameObject* BuildLogin(engine::World& world, engine::GameObject* parent)
     engine::Button* login = AddPillButton(f.panel, "FbLoginBtn", "CONNECT", PillColor::Blue, {290, 362}, 300);
     login->gameObject().AddComponent<FocusDefault>();
     auto* dialog = AddView<LoginFacebookDialog>(f);
-    OnTap(login, dialog, &LoginFacebookDialog::OnFbLoginClick);
-    OnTap(f.closeButton, dialog, &LoginFacebookDialog::OnCloseBtn);
+    OnClick(login, dialog, &LoginFacebookDialog::OnFbLoginClick);
+    OnlyOnClick(f.closeButton, dialog, &LoginFacebookDialog::OnCloseBtn);
     return f.root;
 }
 
 }  // namespace
 
 void RegisterSocialTemplates() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    const std::string base(GameConfig::GUI_PREFABS_BASE_PATH);
-    engine::Resources::Register(base + std::string(*PopupTemplatePath(PopupIndex::InfoPopup)), BuildInfo);
-    engine::Resources::Register(base + kLoginFacebookTemplatePath, BuildLogin);
+    RegisterGuiTemplate(*PopupTemplatePath(PopupIndex::InfoPopup), BuildInfo);
+    RegisterGuiTemplate(kLoginFacebookTemplatePath, BuildLogin);
 }
 
 }  // namespace marblix

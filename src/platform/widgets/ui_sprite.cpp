@@ -12,7 +12,7 @@ SpritePtr UiSprite(const std::string& svgName, float w, float h) {
 }
 
 SpritePtr UiSprite(const std::string& svgName, float w, float h, float canvasScale) {
-    if (!SvgLibrary::Has(svgName) || w <= 0 || h <= 0) return nullptr;
+    if (w <= 0 || h <= 0) return nullptr;
     int pw = static_cast<int>(std::lround(w * canvasScale)), ph = static_cast<int>(std::lround(h * canvasScale));
     TexturePtr t = SvgLibrary::Texture(svgName, pw, ph);
     if (!t) return nullptr;

@@ -1,0 +1,27 @@
+#include "content/kit/template_registration.hpp"
+
+#include <gtest/gtest.h>
+
+#include "board/rules/board_types.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/resources.hpp"
+#include "platform/core/world.hpp"
+#include "support/test_world.hpp"
+
+namespace {
+engine::GameObject* BuildFirst(engine::World& w, engine::GameObject* parent) { return w.CreateObject("First", parent); }
+engine::GameObject* BuildSecond(engine::World& w, engine::GameObject* parent) {
+    return w.CreateObject("Second", parent);
+}
+}  // namespace
+
+TEST(KitTemplateRegistration, TheFirstBuilderAtAPathStaysWhoeverAsksAgain) {
+    testsupport::TestWorld tw;
+    marblix::RegisterGuiTemplate("Dialogs/KitProbe", BuildFirst);
+    marblix::RegisterGuiTemplate("Dialogs/KitProbe", BuildSecond);
+    const std::string path = std::string(marblix::GameConfig::GUI_PREFABS_BASE_PATH) + "Dialogs/KitProbe";
+    ASSERT_TRUE(engine::Resources::Exists(path));
+    engine::GameObject* made = engine::Resources::Instantiate(engine::Resources::Load(path));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->name, "First");
+}
