@@ -9,6 +9,10 @@ namespace {
 
 class CoinRollTest : public HudTest {
 protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        WithoutService();
+    }
     // Every value the counter shows, in order, until it has been at rest for a while.
     std::vector<int> RollValues(double maxSeconds = 4.0) {
         std::vector<int> seen;

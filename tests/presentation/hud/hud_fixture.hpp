@@ -43,6 +43,10 @@ protected:
         GameManager::Place(tw.world()).tutorialAvailable = tutorialWas_;
     }
 
+    // For tests that set the record by hand: the refused answer of a service call would reload it
+    // from the store, in whichever frame that answer happens to arrive.
+    void WithoutService() { tw.SetOffline(true); }
+
     DataManager& data() { return DataManager::Place(tw.world()); }
     PlayerData& record() { return *data().playerData; }
     LocalPlayerData& local() { return data().localData; }

@@ -5,7 +5,13 @@
 namespace marblix::hudtest {
 namespace {
 
-class HudReconciledTest : public HudTest {};
+class HudReconciledTest : public HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        WithoutService();
+    }
+};
 
 TEST_F(HudReconciledTest, ASavedRecordWithNewBalancesShowsOnTheHud) {
     data();
