@@ -13,20 +13,20 @@ namespace {
 
 const char* PillArt(PillColor c) {
     switch (c) {
-    case PillColor::Green: return "btn_pill_green";
-    case PillColor::Orange: return "btn_pill_orange";
-    case PillColor::Blue: return "btn_pill_blue";
-    case PillColor::Grey: return "btn_pill_grey";
+        case PillColor::Green: return "btn_pill_green";
+        case PillColor::Orange: return "btn_pill_orange";
+        case PillColor::Blue: return "btn_pill_blue";
+        case PillColor::Grey: return "btn_pill_grey";
     }
     return "btn_pill_green";
 }
 
 const char* RoundArt(PillColor c) {
     switch (c) {
-    case PillColor::Green: return "btn_round_green";
-    case PillColor::Orange: return "btn_round_orange";
-    case PillColor::Blue: return "btn_round_blue";
-    case PillColor::Grey: return "btn_round_grey";
+        case PillColor::Green: return "btn_round_green";
+        case PillColor::Orange: return "btn_round_orange";
+        case PillColor::Blue: return "btn_round_blue";
+        case PillColor::Grey: return "btn_round_grey";
     }
     return "btn_round_green";
 }

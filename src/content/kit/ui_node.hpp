@@ -17,8 +17,7 @@ engine::RectTransform* RectOf(engine::GameObject* o);
 // A child of `parent` with a rectangle (left where a new rectangle puts it).
 engine::GameObject* UiNode(engine::GameObject* parent, const std::string& name);
 // A child of `parent` placed at `centre` with `size`.
-engine::GameObject* UiNode(engine::GameObject* parent, const std::string& name, engine::Vec2 centre,
-                           engine::Vec2 size);
+engine::GameObject* UiNode(engine::GameObject* parent, const std::string& name, engine::Vec2 centre, engine::Vec2 size);
 // Places the object's rectangle at `centre` with `size`.
 void PlaceAt(engine::GameObject* o, engine::Vec2 centre, engine::Vec2 size);
 // Places the object's rectangle with its top-left corner at `corner` (same measure as a centre).
