@@ -7,7 +7,8 @@
 // TransitionView (its fade-out plays over the next scene), DataManager (one player record per run),
 // AudioManager (music keeps playing), and the service, advert and social managers
 // (NetworkApiManager, AdsManager, FacebookManager), whose HTTP answers and SDK callbacks may arrive
-// after the scene that asked is gone. Each of them calls KeepAcrossScenes(*this) in its Awake.
+// after the scene that asked is gone. The game scenes place them (content/scenes/scene_managers.hpp)
+// and each calls KeepAcrossScenes(*this) in its Awake.
 // Dialogs, popups, the HUD, the Home screen manager and the board belong to their scene.
 #include <map>
 #include <string>
