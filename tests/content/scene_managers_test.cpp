@@ -8,6 +8,8 @@
 
 #include "content/content.hpp"
 #include "data/data_manager.hpp"
+#include "platform/core/input.hpp"
+#include "screens/back_key_handler.hpp"
 #include "presentation/audio_manager.hpp"
 #include "service/network_api_manager.hpp"
 #include "social/ads_manager.hpp"
@@ -65,6 +67,19 @@ TEST(SceneManagers, LaterScenesFindTheLastingOnesAndBringTheirOwnLayers) {
         EXPECT_EQ(DataManager::instance(), record.Get()) << scene << ": one player record for the run";
     }
     EXPECT_EQ(homeDialogs.Get(), nullptr) << "the dialog layer went with its scene";
+}
+
+TEST(SceneManagers, TheBackKeyInASceneThatPlacesNoneMakesNone) {
+    RegisterContent();
+    TestWorld tw;
+    BackKeyHandler::Install(tw.world());
+    tw.LoadScene("Gallery");  // a proof sheet: no board, no dialogs, no managers
+    tw.Step(2);
+    tw.PressKey(engine::Key::Escape);
+    tw.Step(2);
+    EXPECT_EQ(GameManager::instance(), nullptr);
+    EXPECT_EQ(DialogManager::instance(), nullptr);
+    EXPECT_EQ(CountLive<DialogManager>(tw.world()), 0);
 }
 
 }  // namespace
