@@ -2,10 +2,12 @@
 
 #include "content/content.hpp"
 #include "platform/anim/animator.hpp"
+#include "platform/audio/audio_source.hpp"
 #include "platform/anim/particle_system.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/widgets/canvas_group.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "presentation/audio_manager.hpp"
 #include "support/test_world.hpp"
 
 using testsupport::TestWorld;
@@ -21,6 +23,8 @@ TEST(GalleryScene, PlayBurstsSparklesAndCloseAnimatesOutAndBackIn) {
     EXPECT_FLOAT_EQ(group->alpha, 1.0f);
 
     tw.TapScreen(tw.WidgetCentre("PlayBtn"));
+    ASSERT_NE(marblix::AudioManager::instance(), nullptr) << "the scene places its sound";
+    EXPECT_TRUE(marblix::AudioManager::instance()->buttonClick->isPlaying());
     EXPECT_GT(tw.world().FindByName("PlayBurst")->GetComponent<engine::ParticleSystem>()->particleCount(), 0);
 
     tw.TapScreen(tw.WidgetCentre("CloseBtn"));

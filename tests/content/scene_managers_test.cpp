@@ -69,11 +69,11 @@ TEST(SceneManagers, LaterScenesFindTheLastingOnesAndBringTheirOwnLayers) {
     EXPECT_EQ(homeDialogs.Get(), nullptr) << "the dialog layer went with its scene";
 }
 
-TEST(SceneManagers, TheBackKeyInASceneThatPlacesNoneMakesNone) {
+TEST(SceneManagers, TheBackKeyInASceneWithoutABoardOrDialogsMakesNoManager) {
     RegisterContent();
     TestWorld tw;
     BackKeyHandler::Install(tw.world());
-    tw.LoadScene("Gallery");  // a proof sheet: no board, no dialogs, no managers
+    tw.LoadScene("Gallery");  // a proof sheet: no board, no dialogs, only its sound
     tw.Step(2);
     tw.PressKey(engine::Key::Escape);
     tw.Step(2);

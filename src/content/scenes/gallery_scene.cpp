@@ -10,7 +10,6 @@
 #include "platform/anim/clip_builder.hpp"
 #include "platform/anim/particle_system.hpp"
 #include "platform/core/game_object.hpp"
-#include "presentation/raise_sound.hpp"
 #include "platform/core/world.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/svg_library.hpp"
@@ -25,6 +24,8 @@
 #include "platform/widgets/text.hpp"
 #include "platform/widgets/toggle.hpp"
 #include "platform/widgets/toggle_group.hpp"
+#include "presentation/audio_manager.hpp"
+#include "presentation/raise_sound.hpp"
 
 namespace marblix {
 
@@ -262,6 +263,8 @@ void BuildGalleryScene(engine::World& world) {
     auto* camObj = world.CreateObject("Main Camera");
     camObj->tag = "MainCamera";
     camObj->AddComponent<engine::Camera>()->backgroundColor = kNight;
+    // The buttons sound as the game's do, also when this is the first scene of a run.
+    AudioManager::Place(world);
 
     auto* screen = world.CreateObject("Screen");
     screen->AddComponent<engine::Canvas>()->sortingOrder = 0;
