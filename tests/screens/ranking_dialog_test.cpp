@@ -172,7 +172,7 @@ TEST_F(RankingDialogTest, ListsOfEveryLengthKeepAtMostEightRowsAndRecycleThem) {
     }
 }
 
-TEST_F(RankingDialogTest, DraggingTheListBringsTheLowerEntriesUp) {
+TEST_F(RankingDialogTest, DraggingOrTheWheelScrollsTheList) {
     AnswerRanking(Entries(20), Entries(0), Entries(0));
     RankingDialog* dialog = OpenRankings();
     ASSERT_NE(dialog, nullptr);
@@ -183,6 +183,12 @@ TEST_F(RankingDialogTest, DraggingTheListBringsTheLowerEntriesUp) {
     EXPECT_EQ(list.count, 12);
     EXPECT_EQ(Ranks(list).back(), 20);
     EXPECT_EQ(LiveRows(list), 8);
+
+    // The mouse wheel over the list brings the first entries back.
+    for (int i = 0; i < 60; ++i) tw.TurnWheel(middle, {0, 1});
+    tw.Step(3);
+    EXPECT_EQ(list.count, 0);
+    EXPECT_EQ(Ranks(list).front(), 1);
 }
 
 TEST_F(RankingDialogTest, APictureArrivingForARecycledRowIsDropped) {

@@ -98,6 +98,13 @@ void TestWorld::ReleaseAt(engine::Vec2 screen) {
     OneFrame();
 }
 
+void TestWorld::TurnWheel(engine::Vec2 screen, engine::Vec2 notches) {
+    Input([screen, notches](engine::InputState& in) {
+        in.PointerMoved(screen);
+        in.WheelTurned(notches);
+    });
+}
+
 void TestWorld::TapScreen(engine::Vec2 screen) {
     PressAt(screen);
     ReleaseAt(screen);

@@ -45,6 +45,8 @@ public:
     engine::Vec2 WidgetCentre(const char* name);
     void TapWorld(engine::Vec3 world);  // through the main camera
     void Drag(engine::Vec2 from, engine::Vec2 to, int steps = 6);
+    // The mouse wheel turned by `notches` (+y away from the player) with the pointer at `screen`.
+    void TurnWheel(engine::Vec2 screen, engine::Vec2 notches);
     void PressKey(engine::Key key);
     // A key held down for the given seconds (auto-repeat runs), then let go.
     void HoldKey(engine::Key key, double seconds);

@@ -6,6 +6,7 @@ InputState* Input::state = nullptr;
 
 void InputState::BeginFrame() {
     buttonDown = buttonUp = false;
+    wheel = {};
     keyDown.fill(false);
     keyRepeat.fill(false);
     padDown.fill(false);
@@ -13,6 +14,7 @@ void InputState::BeginFrame() {
     if (!button) pressTakenByUI = false;
 }
 void InputState::PointerMoved(Vec2 screen) { mousePosition = screen; }
+void InputState::WheelTurned(Vec2 notches) { wheel = wheel + notches; }
 void InputState::PointerPressed(Vec2 screen) {
     mousePosition = screen;
     button = true;

@@ -34,6 +34,7 @@ struct InputState {
     static constexpr float kRepeatInterval = 0.09f;
 
     Vec2 mousePosition;  // screen pixels, origin bottom-left
+    Vec2 wheel;          // mouse wheel this frame, in notches: +y away from the player, +x right
     bool button = false;
     bool buttonDown = false;  // went down this frame
     bool buttonUp = false;    // went up this frame
@@ -55,6 +56,7 @@ struct InputState {
     void PointerMoved(Vec2 screen);
     void PointerPressed(Vec2 screen);
     void PointerReleased(Vec2 screen);
+    void WheelTurned(Vec2 notches);
     void KeyPressed(Key k);
     void KeyReleased(Key k);
     void PadPressed(PadButton b);

@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "platform/core/game_object.hpp"
+#include "platform/core/input.hpp"
 #include "platform/core/world.hpp"
+#include "platform/widgets/event_system.hpp"
+#include "platform/widgets/graphic.hpp"
 #include "platform/widgets/rect_mask.hpp"
 #include "platform/widgets/rect_transform.hpp"
 
@@ -212,9 +215,27 @@ void ScrollView::OnDrag(PointerEvent& e) {
 
 void ScrollView::OnEndDrag(PointerEvent&) { dragging_ = false; }
 
+void ScrollView::TakeWheel() {
+    const InputState* in = Input::state;
+    RectTransform* c = content.Get();
+    if (!in || !c || dragging_ || (in->wheel.x == 0 && in->wheel.y == 0)) return;
+    const EventSystem* events = EventSystem::Of(world());
+    const Graphic* top = events ? events->Raycast(in->mousePosition) : nullptr;
+    const GameObject* hit = top ? &top->gameObject() : nullptr;
+    while (hit && hit != &gameObject()) hit = hit->parent();
+    if (!hit) return;
+    velocity = {};
+    // Turning the wheel towards the player shows what lies further down (or right).
+    const Vec2 delta{horizontal ? -in->wheel.x * kWheelStep : 0, vertical ? -in->wheel.y * kWheelStep : 0};
+    Vec2 position = c->anchoredPosition + delta;
+    position += CalculateOffset(position - c->anchoredPosition);
+    SetContentPosition(position);
+}
+
 void ScrollView::LateUpdate() {
     RectTransform* c = content.Get();
     if (!c) return;
+    TakeWheel();
     float dt = world().time().unscaledDeltaTime;
     if (!dragging_ && dt > 0) {
         Vec2 offset = CalculateOffset({});

@@ -14,6 +14,8 @@ class RectTransform;
 class ScrollView : public Component, public DragHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
+    // Canvas units the content moves for one notch of the mouse wheel.
+    static constexpr float kWheelStep = 60;
 
     Handle<RectTransform> content;
     Handle<RectTransform> viewport;  // none: this object's rectangle (which then clips)
@@ -58,6 +60,9 @@ private:
     void SetContentPosition(Vec2 position);
     void NotifyIfMoved();
     void SetAxis(int axis, float value);
+    // The wheel over this list (the topmost thing under the pointer lies in it) moves the content,
+    // stopping at the ends.
+    void TakeWheel();
 
     bool dragging_ = false;
     Vec2 pointerStart_;

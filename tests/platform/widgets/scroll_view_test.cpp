@@ -76,6 +76,23 @@ TEST_F(ScrollViewTest, AMoveBeforeTheFirstFrameIsReported) {
     EXPECT_EQ(seen, std::vector<float>{0});
 }
 
+TEST_F(ScrollViewTest, TheWheelOverTheListScrollsItAndStopsAtTheEnds) {
+    Build(ScrollView::MovementType::Elastic);
+    tw.TurnWheel({300, 250}, {0, -2});  // two notches towards the player: further down the list
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 2 * ScrollView::kWheelStep);
+    EXPECT_FALSE(seen.empty());
+    tw.TurnWheel({300, 250}, {0, 1});
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, ScrollView::kWheelStep);
+    tw.TurnWheel({300, 250}, {0, -100});  // far past the end: held at it
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 700);
+    tw.TurnWheel({300, 250}, {0, 100});
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 0);
+    tw.TurnWheel({50, 50}, {0, -2});  // beside the list: not its wheel
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 0);
+    tw.Step(3);
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 0);
+}
+
 TEST_F(ScrollViewTest, DragOnARowScrollsInsteadOfClickingAndCoastsToRest) {
     Build(ScrollView::MovementType::Clamped);
     EXPECT_NEAR(DragBy(150), 150, 1e-3);  // finger up: the content follows upwards

@@ -230,6 +230,12 @@ public:
                 case SDL_MOUSEBUTTONUP:
                     if (e.button.button == SDL_BUTTON_LEFT) in.PointerReleased(ToScreen(e.button.x, e.button.y));
                     break;
+                case SDL_MOUSEWHEEL: {
+                    // "Natural" scrolling reports the other way round; the game wants the finger's sense.
+                    const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                    in.WheelTurned({e.wheel.preciseX * flip, e.wheel.preciseY * flip});
+                    break;
+                }
                 case SDL_KEYDOWN:
                     if (Key k = MapKey(e.key.keysym.sym); k != Key::Count) in.KeyPressed(k);
                     break;
