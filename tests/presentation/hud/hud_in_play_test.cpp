@@ -99,6 +99,8 @@ TEST_F(HudInPlayTest, AResumedGameShowsItsScoreOnTheWheelsAtOnce) {
     EXPECT_EQ(GridManager::instance()->GetGrid()->point(), 1234);
     EXPECT_EQ(resumed->SB->ShownScore(), 1234);
     EXPECT_FALSE(resumed->SB->scoreView->IsRolling());
+    EXPECT_EQ(GameManager::instance()->state(), GameState::Playing)
+        << "the old board's going does not hold the resumed board's play";
     GameManager::instance()->loadSavedGame = false;
 }
 
