@@ -34,7 +34,6 @@ void ShopDialog::Initialize(DialogParamsPtr dialogParams_) {
     curCoin = DataManager::instance()->GetCoin();
     Write(coin, curCoin);
     WriteStocks();
-    StartRoutine(Roll());
     RefreshUI();
     if (ShopDialogItem* selected = currentItem.Get()) {
         SetItem(selected);
@@ -61,14 +60,19 @@ void ShopDialog::RefreshUI() {
     }
     // The stock is shown as it is whichever way the balance moved.
     WriteStocks();
+    if (!rolling) {
+        rolling = true;
+        StartRoutine(Roll());
+    }
 }
 
-// A step now, then one every `wfs` seconds of game time, as long as the shop is open.
+// A step every `wfs` seconds of game time until the balance shown settles; a shop at rest wakes nothing.
 engine::Routine ShopDialog::Roll() {
-    for (;;) {
-        if (RollCoinStep(curCoin, speed, changedFlag, DataManager::instance()->GetCoin())) Write(coin, curCoin);
+    do {
         co_await engine::WaitSeconds(wfs);
-    }
+        if (RollCoinStep(curCoin, speed, changedFlag, DataManager::instance()->GetCoin())) Write(coin, curCoin);
+    } while (changedFlag != 0);
+    rolling = false;
 }
 
 void ShopDialog::SetItem(ShopDialogItem* item_) {

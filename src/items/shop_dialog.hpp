@@ -27,6 +27,7 @@ public:
     int curCoin = 0;
     int speed = 0;
     int changedFlag = 0;  // 1 counting up, -1 down, 0 at rest
+    bool rolling = false;  // the roll routine runs
     float wfs = 0.1f;     // seconds between roll steps
 
     void Initialize(DialogParamsPtr dialogParams_) override;
