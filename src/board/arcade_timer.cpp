@@ -53,7 +53,6 @@ void ArcadeTimer::Refresh() {
     const float fill = std::clamp((timeCap() - currentTime()) / timeCap(), 0.0f, 1.0f);
     if (bar->fillAmount != fill) {
         bar->fillAmount = fill;
-        ++world().changeCounter;
     }
 }
 

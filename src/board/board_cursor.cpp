@@ -34,7 +34,6 @@ BaseGrid* BoardCursor::Grid() const {
 void BoardCursor::Place() {
     const BoardPoint at = BoardGeometry::CellPosition(cell_);
     gameObject().transform().localPosition = {at.x, at.y, 0};
-    ++world().changeCounter;
 }
 
 void BoardCursor::Show() {

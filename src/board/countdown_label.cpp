@@ -45,7 +45,6 @@ void CountdownLabel::Show(float remaining_) {
         t->color = warn ? kWarn : kCalm;
     }
     if (engine::Image* bar = fill.Get()) bar->color = warn ? kWarn : engine::Color::White();
-    ++world().changeCounter;
 }
 
 void CountdownLabel::RiseBonus(int seconds_) {

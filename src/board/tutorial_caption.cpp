@@ -21,7 +21,6 @@ void TutorialCaption::Update() {
     if (!t) return;
     t->gameObject().SetActive(step >= 0);
     if (step >= 0) t->text = std::string(kLines[static_cast<std::size_t>(step)]);
-    ++world().changeCounter;
 }
 
 }  // namespace marblix

@@ -51,7 +51,6 @@ void Tutorial_Items::SetSize(BaseItem* ball_, float scale_, bool punch_) {
     if (BallLook* look = ball_->gameObject().GetComponent<BallLook>())
         look->ShowSize(scale_ < 0.75f ? ItemState::Half : ItemState::Full);
     if (punch_ && scale_ > 0) engine::DOPunchScale(t, kPunch, kPunchSeconds, 10, 1);
-    ++ball_->world().changeCounter;
 }
 
 void Tutorial_Items::ResetLook(BaseItem* ball_) {

@@ -25,7 +25,6 @@ void UndoButtonLook::Apply(bool dimmed_) {
     auto* group = gameObject().GetComponent<engine::CanvasGroup>();
     if (!group) group = gameObject().AddComponent<engine::CanvasGroup>();
     group->alpha = dimmed_ ? kDimmedAlpha : 1.0f;
-    ++world().changeCounter;
 }
 
 }  // namespace marblix

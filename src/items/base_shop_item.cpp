@@ -14,7 +14,6 @@ void BaseShopItem::ShowHighlight(bool on_) {
     engine::GameObject* light = gameObject().Find("Hightlighted");
     if (!light || light->activeSelf() == on_) return;
     light->SetActive(on_);
-    ++world().changeCounter;
 }
 
 }  // namespace marblix

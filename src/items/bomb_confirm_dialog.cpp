@@ -89,7 +89,6 @@ void BombConfirmDialog::ShowVideoFailed() {
         if (engine::GameObject* text = panel->Find("Content/Text"))
             if (auto* label = text->GetComponent<engine::Text>()) label->text = VIDEO_NOT_AVAILABLE;
     if (engine::Button* ok = okButton.Get()) ok->interactable = false;
-    ++world().changeCounter;
 }
 
 void BombConfirmDialog::OnCloseBtn() {

@@ -83,14 +83,12 @@ void DragableShopItem::ShowCursorHighlight(bool on_) {
     engine::GameObject* light = image ? image->gameObject().Find("Hightlighted") : nullptr;
     if (!light || light->activeSelf() == on_) return;
     light->SetActive(on_);
-    ++world().changeCounter;
 }
 
 void DragableShopItem::PutCursorHome() {
     if (engine::RectTransform* rect = RectOf(cursor)) {
         rect->anchoredPosition = {0, 0};
         rect->transform().localPosition = {0, 0, 0};
-        ++world().changeCounter;
     }
 }
 
@@ -136,7 +134,6 @@ void DragableShopItem::OnDrag(engine::PointerEvent& eventData) {
     const engine::Canvas* canvas = rect->canvas();
     const float scale = canvas ? canvas->scaleFactor() : 1.0f;
     rect->anchoredPosition = rect->anchoredPosition + eventData.delta * (1.0f / (scale > 0 ? scale : 1.0f));
-    ++world().changeCounter;
 
     // The target is the cell under the cursor's picture, not under the finger.
     const engine::Camera* cam = engine::Camera::main();
@@ -187,7 +184,6 @@ void DragableShopItem::Aim(std::optional<TileLocation> cell_) {
     const engine::Vec2 target = parent->ScreenToLocal({at.x, at.y});
     const engine::Vec2 centre = parent->ScreenToLocal(Centre(rect->ScreenRect()));
     rect->anchoredPosition = rect->anchoredPosition + (target - centre);
-    ++world().changeCounter;
 }
 
 bool DragableShopItem::DoItemExecution() {

@@ -10,7 +10,6 @@ namespace {
 void ShowOutline(engine::GameObject& tile_, bool on_) {
     if (engine::GameObject* outline = tile_.Find("Outlined"); outline && outline->activeSelf() != on_) {
         outline->SetActive(on_);
-        ++tile_.world().changeCounter;
     }
 }
 }  // namespace

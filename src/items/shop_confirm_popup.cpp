@@ -38,7 +38,6 @@ void ShopConfirmPopup::OnOkBtnClick() {
     if (result != PurchaseResult::Bought) {
         if (engine::Text* t = description.Get()) {
             t->text = NOT_ENOUGH_COIN;
-            ++t->world().changeCounter;
         }
         return;
     }

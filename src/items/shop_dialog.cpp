@@ -24,7 +24,6 @@ void Write(const engine::Handle<engine::Text>& label_, int value_) {
     const std::string text = CountText(value_);
     if (!t || t->text == text) return;
     t->text = text;
-    ++t->world().changeCounter;
 }
 }  // namespace
 
@@ -84,7 +83,6 @@ void ShopDialog::SetItem(ShopDialogItem* item_) {
         image->SetNativeSize();
     }
     currentItem.Reset(item_);
-    ++world().changeCounter;
 }
 
 void ShopDialog::OnPowerBuyClick(PowerItemID itemID_) {

@@ -25,7 +25,6 @@ void BallLook::ShowColor(ItemColor color_) {
 
 void BallLook::RefreshSymbol() {
     if (symbol) symbol->gameObject().SetActive(ColorSymbolsEnabled() && symbol->sprite != nullptr);
-    ++world().changeCounter;
 }
 
 void BallLook::RefreshAllSymbols(engine::World& world_) {
@@ -39,7 +38,6 @@ void BallLook::ShowSize(ItemState state_) {
     const bool half = state_ == ItemState::Half;
     if (texture) texture->color = engine::Color::White().WithAlpha(half ? HALF_ALPHA : 1.0f);
     if (glow) glow->gameObject().SetActive(half);
-    ++world().changeCounter;
 }
 
 void BallLook::Play(const char* state_) {
@@ -50,7 +48,6 @@ void BallLook::Play(const char* state_) {
 void BallLook::SetSortingOrder(int order_) {
     if (texture) texture->sortingOrder = order_;
     if (symbol) symbol->sortingOrder = order_;
-    ++world().changeCounter;
 }
 
 }  // namespace marblix

@@ -49,7 +49,6 @@ void FloatingScore::Initialize(int score, ItemColor color_) {
             fs->time += engine::Time::deltaTime();
             if (fs->time > fs->floatingTime * 2.0f / 3.0f && fs->text) {
                 fs->text->color.a -= FADE_STEP;
-                ++fs->world().changeCounter;
             }
         })
         .OnComplete([self, me] {

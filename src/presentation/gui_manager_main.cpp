@@ -36,7 +36,6 @@ constexpr float kFreeBombFlight = 1.0f;
 void SetText(engine::Text* label_, const std::string& text_) {
     if (!label_ || label_->text == text_) return;
     label_->text = text_;
-    ++label_->world().changeCounter;
 }
 
 void Show(engine::GameObject* obj_, bool on_) {
@@ -166,7 +165,6 @@ void GUIManager_Main::RefreshNextColors(const std::vector<ItemColor>& colors_) {
             Show(mark, sprite != nullptr);
         }
     }
-    ++world().changeCounter;
 }
 
 void GUIManager_Main::OnSettingBtnClick() {

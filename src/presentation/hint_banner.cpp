@@ -37,7 +37,6 @@ void HintBanner::Show(std::string_view text_, std::string_view actionText_, std:
         g->blocksRaycasts = withAction;  // a plain hint never takes a tap meant for the board
     }
     gameObject().SetActive(true);
-    ++world().changeCounter;
 
     // Real time: the hint reads the same whether or not the game's clock runs.
     engine::Handle<HintBanner> self(this);
@@ -59,7 +58,6 @@ void HintBanner::Hide() {
     _onAction = nullptr;
     if (gameObject().activeSelf()) {
         gameObject().SetActive(false);
-        ++world().changeCounter;
     }
 }
 

@@ -23,7 +23,6 @@ void InfiniteScollView::Initialize(int score_) {
     if (score_ < 0) score_ = 0;
     if (engine::RectTransform* content = contentPanel.Get()) {
         content->anchoredPosition.y += static_cast<float>(score_ % 10) * HEIGHT;
-        ++world().changeCounter;
     }
     if (InfiniteScollView* bigger = biggerView.Get()) bigger->Initialize(score_ / 10);
 }
@@ -58,7 +57,6 @@ void InfiniteScollView::AppendScore(int score_) {
 void InfiniteScollView::DOFloatUpdate(float value) {
     if (engine::RectTransform* content = contentPanel.Get()) {
         content->anchoredPosition.y += value - lastPosY;
-        ++world().changeCounter;
     }
     lastPosY = value;
     OnChanged();

@@ -47,7 +47,6 @@ void SettingBoard::RefreshOffIcons() {
         const engine::SpritePtr& want = audio->isMusicMuted() && audio->isSoundMuted() ? soundOffIcon : soundOnIcon;
         if (want && icon->sprite != want) {
             icon->sprite = want;
-            ++world().changeCounter;
         }
     }
 }

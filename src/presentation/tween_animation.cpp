@@ -37,7 +37,6 @@ void TweenAnimation::Pause() {
     if (!Target()) return;
     target_->localPosition = restPosition_;
     target_->localScale = restScale_;
-    ++world().changeCounter;
 }
 
 void TweenAnimation::Hop() {
@@ -61,7 +60,6 @@ void TweenAnimation::Pose(float phase_) {
     const float land = std::pow(1 - lift, 4.0f);
     target_->localPosition = restPosition_ + engine::Vec3(0, height * lift, 0);
     target_->localScale = {restScale_.x * (1 + squash * land), restScale_.y * (1 - squash * land), restScale_.z};
-    ++world().changeCounter;
 }
 
 }  // namespace marblix

@@ -93,7 +93,6 @@ void GameOverDialog::LayOut() {
         if (engine::GameObject* o = content->Find(row.name))
             if (auto* rect = o->GetComponent<engine::RectTransform>())
                 rect->anchoredPosition.y = -(offer ? row.withOffer : row.withoutOffer);
-    ++world().changeCounter;
 }
 
 void GameOverDialog::OnReplayBtn() {

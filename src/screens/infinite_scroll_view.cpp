@@ -19,7 +19,6 @@ engine::RectTransform* InfiniteScrollView::Grid() const {
 
 void InfiniteScrollView::Place(RankingItem& row, float y) {
     if (engine::RectTransform* rt = row.rectTransform.Get()) rt->anchoredPosition = {rt->anchoredPosition.x, y};
-    ++world().changeCounter;
 }
 
 void InfiniteScrollView::Initialize(const std::vector<RankingData>& ranking_) {

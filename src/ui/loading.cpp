@@ -16,7 +16,6 @@ engine::Routine Loading::Cycle() {
         int step = ((count % 4) + 4) % 4;
         if (label && !label->IsDestroyed()) {
             label->text = kSteps[step];
-            ++world().changeCounter;
         }
         count = (step + 1) % 4;
         co_await engine::WaitSeconds(0.25);

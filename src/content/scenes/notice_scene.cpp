@@ -50,7 +50,6 @@ public:
             shown_ = shown;
             if (engine::Text* t = countdown.Get()) {
                 t->text = "Closes by itself in " + std::to_string(shown) + " s";
-                ++world().changeCounter;
             }
         }
     }

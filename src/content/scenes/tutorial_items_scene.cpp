@@ -150,7 +150,6 @@ void ShowCaption(const Captions& c_, const std::string& line_) {
         [h](float a) {
             if (engine::Text* x = h.Get()) {
                 x->color.a = a;
-                ++x->world().changeCounter;
             }
         },
         &t->gameObject())
@@ -160,7 +159,6 @@ void ShowCaption(const Captions& c_, const std::string& line_) {
 void ShowScoreTotal(const Captions& c_, int total_) {
     if (engine::Text* s = c_.score.Get()) {
         s->text = std::to_string(total_);
-        ++s->world().changeCounter;
         engine::DOPunchScale(s->transform(), {0.25f, 0.25f, 0}, 0.5f, 8, 0.5f);
     }
 }

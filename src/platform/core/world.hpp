@@ -67,7 +67,11 @@ public:
     int screenHeight = 1280;
     float screenDpi = 160;
 
-    // Bumped whenever something may need redrawing without moving (text, active flags).
+    // Bumped by the engine whenever the world's structure changes: an object made, destroyed,
+    // re-parented or (de)activated, a component added, enabled, disabled or destroyed. Caches of
+    // what sits where (a rectangle's canvas and parents) key on it. Drawing needs no mark: every
+    // frame's draw list is compared with the last one shown, so a widget whose text, colour, picture
+    // or place changes is drawn again by itself, and a still screen draws nothing.
     unsigned long long changeCounter = 0;
 
 private:

@@ -30,8 +30,6 @@ constexpr Color kPale = Color::Hex(0xC9CDE4);
 constexpr Vec2 kCardSize{620, 880};
 constexpr Vec2 kCloseSize{84, 84};
 
-void Touch(Component& c) { ++c.world().changeCounter; }
-
 GameObject* Node(GameObject* parent, const char* name) {
     GameObject* obj = parent->world().CreateObject(name, parent);
     obj->AddComponent<RectTransform>();
@@ -79,7 +77,6 @@ Text* Label(GameObject* parent, const char* name, const std::string& text, float
 void Set(Text* t, const std::string& text) {
     if (!t || t->text == text) return;
     t->text = text;
-    Touch(*t);
 }
 
 void Show(GameObject* obj, bool on) {
@@ -152,7 +149,6 @@ public:
         rt->anchorMin = rt->anchorMax = {0.5f, a->position() == AdPosition::Bottom ? 0.0f : 1.0f};
         rt->pivot = rt->anchorMin;
         if (Text* t = label.Get()) t->fontSize = size.y * 0.34f;
-        Touch(*this);
     }
 };
 
@@ -196,7 +192,6 @@ public:
             float fill = a->rewardEarned() ? 1.0f : static_cast<float>(1.0 - left / RewardedAd::kRewardSeconds);
             if (std::fabs(p->fillAmount - fill) > 1e-4f) {
                 p->fillAmount = fill;
-                Touch(*p);
             }
         }
         Set(status.Get(), a->rewardEarned() ? std::string("Reward earned! Tap to close")
