@@ -161,6 +161,10 @@ TTF_Font* SdlRenderer::Font(const std::string& file, int size) {
     }
     TTF_Font* f = bytes.empty() ? nullptr
                                 : TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, size);
+    // Light hinting (FreeType's auto-hinter, vertical only) instead of the font's own bytecode: at these
+    // sizes the text looks the same or smoother, and it renders in half the time (Home's 27 texts
+    // 10-13 ms -> 4-7 ms).
+    if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     if (!f) Log::Error("Font ---> cannot open " + path + ": " + (bytes.empty() ? "unreadable" : TTF_GetError()));
     fonts_[key] = f;
     return f;
