@@ -7,7 +7,11 @@
 #include "platform/core/resources.hpp"
 #include "platform/core/world.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/scroll_view.hpp"
 #include "screens/ranking_item.hpp"
+#include "ui/dialog_manager.hpp"
+#include "ui/key_map.hpp"
+#include "ui/popup_manager.hpp"
 
 namespace marblix {
 
@@ -78,6 +82,26 @@ void InfiniteScrollView::OnChanged() {
         if (moved) moved->Initialize(entry + 1, result[static_cast<std::size_t>(entry)]);
     }
     c->SetSizeWithCurrentAnchors(engine::Axis::Vertical, window_.contentHeight());
+}
+
+bool InfiniteScrollView::OnTop() const {
+    if (PopupManager::CurrentPopup()) return false;
+    const BaseDialog* dialog = DialogManager::CurrentDialog();
+    const engine::GameObject* o = &gameObject();
+    while (o && (!dialog || o != &dialog->gameObject())) o = o->parent();
+    return o != nullptr;
+}
+
+void InfiniteScrollView::Update() {
+    const bool back = KeyMap::Repeated(GameAction::PageUp), on = KeyMap::Repeated(GameAction::PageDown);
+    if (back == on || !OnTop()) return;
+    auto* scroll = gameObject().GetComponent<engine::ScrollView>();
+    const auto* view = gameObject().GetComponent<engine::RectTransform>();
+    if (!scroll || !view) return;
+    // A page keeps one row of the last in sight; the rows follow at once, not a frame at a time.
+    const float page = std::max(itemHeight, view->size().y - itemHeight);
+    scroll->ScrollBy({0, on ? page : -page});
+    for (int i = 0; behind_ && i < DEFAULT_COUNT; ++i) OnChanged();
 }
 
 void InfiniteScrollView::LateUpdate() {

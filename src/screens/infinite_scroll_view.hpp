@@ -39,12 +39,15 @@ public:
     void Initialize(const std::vector<RankingData>& ranking_);
     // Bound to the scroll view's position changes: moves at most one row.
     void OnChanged();
+    // Page Up / Page Down (a pad's shoulders) turn a page of the list on top of the screen.
+    void Update() override;
     // A fast flick can pass more than one row between two position changes: the rows catch up
     // one a frame.
     void LateUpdate() override;
 
 private:
     engine::RectTransform* Grid() const;
+    bool OnTop() const;
     void Place(RankingItem& row, float y);
     RankingRowWindow window_;
     bool behind_ = false;

@@ -28,6 +28,9 @@ constexpr std::array kBindings{
     K(A::Item4, Key::Num4),
     P(A::ItemPrev, PadButton::LeftShoulder),
     P(A::ItemNext, PadButton::RightShoulder),
+    // The shoulders pick items on the board and page through lists in dialogs.
+    K(A::PageUp, Key::PageUp),   P(A::PageUp, PadButton::LeftShoulder),
+    K(A::PageDown, Key::PageDown), P(A::PageDown, PadButton::RightShoulder),
 };
 
 bool CtrlHeld() { return engine::Input::GetKey(Key::LeftCtrl) || engine::Input::GetKey(Key::RightCtrl); }
@@ -72,6 +75,8 @@ const char* KeyName(Key k) {
         case Key::Num2: return "2";
         case Key::Num3: return "3";
         case Key::Num4: return "4";
+        case Key::PageUp: return "Page Up";
+        case Key::PageDown: return "Page Down";
         default: return "?";
     }
 }

@@ -13,6 +13,8 @@
 //   Item1..4    1, 2, 3, 4               -
 //   ItemPrev    -                        left shoulder
 //   ItemNext    -                        right shoulder
+//   PageUp      Page Up                  left shoulder    (a list: a page back)
+//   PageDown    Page Down                right shoulder   (a list: a page on)
 #include <span>
 #include <string>
 
@@ -25,6 +27,7 @@ enum class GameAction {
     Confirm, Back, Undo,
     FocusNext, FocusPrev,
     Item1, Item2, Item3, Item4, ItemPrev, ItemNext,
+    PageUp, PageDown,
     Count
 };
 

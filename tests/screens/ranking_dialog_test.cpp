@@ -191,6 +191,33 @@ TEST_F(RankingDialogTest, DraggingOrTheWheelScrollsTheList) {
     EXPECT_EQ(Ranks(list).front(), 1);
 }
 
+TEST_F(RankingDialogTest, PageKeysAndShouldersTurnAPageWithTheRowsInPlace) {
+    AnswerRanking(Entries(40), Entries(0), Entries(0));
+    RankingDialog* dialog = OpenRankings();
+    ASSERT_NE(dialog, nullptr);
+    InfiniteScrollView& list = List(dialog->normalRanking);
+    const float view = list.gameObject().GetComponent<engine::RectTransform>()->size().y;
+    // Every row in sight shows: the rows cover the whole window at once, not a frame later.
+    auto covered = [&] {
+        const float y = list.content->anchoredPosition.y;
+        const float top = list.itemHeight * static_cast<float>(list.count);
+        const float bottom = top + list.itemHeight * static_cast<float>(list.items.size());
+        return top <= y && y + view <= bottom;
+    };
+    for (int i = 0; i < 3; ++i) {
+        tw.PressKey(engine::Key::PageDown);
+        EXPECT_TRUE(covered()) << "page " << i;
+    }
+    EXPECT_FLOAT_EQ(list.content->anchoredPosition.y, 3 * (view - list.itemHeight));
+    tw.PressPad(engine::PadButton::LeftShoulder);
+    EXPECT_TRUE(covered());
+    EXPECT_FLOAT_EQ(list.content->anchoredPosition.y, 2 * (view - list.itemHeight));
+    for (int i = 0; i < 3; ++i) tw.PressKey(engine::Key::PageUp);
+    EXPECT_FLOAT_EQ(list.content->anchoredPosition.y, 0);
+    EXPECT_EQ(list.count, 0);
+    EXPECT_EQ(Ranks(list).front(), 1);
+}
+
 TEST_F(RankingDialogTest, APictureArrivingForARecycledRowIsDropped) {
     AnswerRanking(Entries(20), Entries(0), Entries(0));
     service.Hold("f0/picture");

@@ -9,7 +9,7 @@ namespace engine {
 enum class Key {
     Escape, Return, Space, Backspace, Tab, Left, Right, Up, Down,
     U, Z, M, S, Num1, Num2, Num3, Num4,
-    LeftCtrl, RightCtrl, LeftShift, RightShift,
+    LeftCtrl, RightCtrl, LeftShift, RightShift, PageUp, PageDown,
     Count
 };
 

@@ -22,6 +22,7 @@ constexpr std::array kNames{
     Named{Key::S, "S"},                 Named{Key::Num1, "1"},                Named{Key::Num2, "2"},
     Named{Key::Num3, "3"},              Named{Key::Num4, "4"},                Named{Key::LeftCtrl, "Left Ctrl"},
     Named{Key::RightCtrl, "Right Ctrl"}, Named{Key::LeftShift, "Left Shift"}, Named{Key::RightShift, "Right Shift"},
+    Named{Key::PageUp, "PageUp"},       Named{Key::PageDown, "PageDown"},
     Named{Key::Escape, "AC Back"},      Named{Key::Return, "Keypad Enter"},   Named{Key::Num1, "Keypad 1"},
     Named{Key::Num2, "Keypad 2"},       Named{Key::Num3, "Keypad 3"},         Named{Key::Num4, "Keypad 4"},
     Named{Key::Escape, "Esc"},          Named{Key::Return, "Enter"},          Named{Key::LeftCtrl, "Ctrl"},

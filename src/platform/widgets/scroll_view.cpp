@@ -224,12 +224,22 @@ void ScrollView::TakeWheel() {
     const GameObject* hit = top ? &top->gameObject() : nullptr;
     while (hit && hit != &gameObject()) hit = hit->parent();
     if (!hit) return;
-    velocity = {};
     // Turning the wheel towards the player shows what lies further down (or right).
-    const Vec2 delta{horizontal ? -in->wheel.x * kWheelStep : 0, vertical ? -in->wheel.y * kWheelStep : 0};
+    ScrollBy({-in->wheel.x * kWheelStep, -in->wheel.y * kWheelStep});
+}
+
+void ScrollView::ScrollBy(Vec2 delta) {
+    RectTransform* c = content.Get();
+    if (!c || dragging_) return;
+    if (!havePrev_) NotifyIfMoved();
+    velocity = {};
+    if (!horizontal) delta.x = 0;
+    if (!vertical) delta.y = 0;
     Vec2 position = c->anchoredPosition + delta;
     position += CalculateOffset(position - c->anchoredPosition);
     SetContentPosition(position);
+    prevPosition_ = c->anchoredPosition;
+    NotifyIfMoved();
 }
 
 void ScrollView::LateUpdate() {

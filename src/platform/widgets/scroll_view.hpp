@@ -37,6 +37,9 @@ public:
     float horizontalNormalizedPosition() const { return normalizedPosition().x; }
     void SetHorizontalNormalizedPosition(float value);
     void StopMovement() { velocity = {}; }
+    // Moves the content's position by `delta` canvas units, held at its ends, and reports the move
+    // (+y lifts the content, so a list shows what lies further down).
+    void ScrollBy(Vec2 delta);
     bool isDragging() const { return dragging_; }
 
     void Awake() override;
