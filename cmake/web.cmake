@@ -76,14 +76,14 @@ function(marblix_web_app target)
                ${_web}/library_functions.json)
 endfunction()
 
-# marblix_music.js: the synthesiser alone, as a Web Worker that renders music tracks for the page.
+# marblix_music.js: the synthesiser alone, as a Web Worker that makes the music's slices for the page.
 function(marblix_web_music_worker)
   file(GLOB _sound CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/presentation/sound/*.cpp)
-  list(FILTER _sound EXCLUDE REGEX "/music_render_job(_web)?\\.cpp$")
+  list(FILTER _sound EXCLUDE REGEX "/music_feed(_web)?\\.cpp$")
   add_executable(marblix_music ${_sound} ${CMAKE_SOURCE_DIR}/src/presentation/sound/web_worker/music_worker.cpp)
   target_include_directories(marblix_music PRIVATE ${CMAKE_SOURCE_DIR}/src)
   target_link_options(marblix_music PRIVATE -sBUILD_AS_WORKER=1 -sENVIRONMENT=worker -sALLOW_MEMORY_GROWTH=1
-                      "-sEXPORTED_FUNCTIONS=[\"_marblix_render_music\"]")
+                      "-sEXPORTED_FUNCTIONS=[\"_marblix_music_slice\"]")
   marblix_target_options(marblix_music)
   add_dependencies(marblix marblix_music)
 endfunction()

@@ -1,12 +1,11 @@
 #include "presentation/audio_manager.hpp"
 
-#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
 
-#include "presentation/sound/music_render_job.hpp"
-#include "presentation/sound/music_tracks.hpp"
+#include "presentation/sound/music_feed.hpp"
+#include "presentation/sound/pcm_clip.hpp"
 #include "presentation/sound/sound_cue_table.hpp"
 #include "presentation/sound/sound_library.hpp"
 #include "platform/audio/audio_device.hpp"
@@ -15,7 +14,6 @@
 #include "platform/core/world.hpp"
 #include "platform/store/preference_store.hpp"
 #include "ui/global_data.hpp"
-#include "platform/core/frame_demand.hpp"
 
 namespace marblix {
 
@@ -74,10 +72,10 @@ void AudioManager::Awake() {
     BGMs = {MakeSource("bgmHome", true), MakeSource("bgmPlay", true)};
 }
 
-void AudioManager::EnsureClip(engine::AudioSource* source_, bool music_, int musicIndex_) {
+void AudioManager::EnsureClip(engine::AudioSource* source_) {
     if (!source_ || source_->clip) return;
     const std::string& name = source_->gameObject().name;
-    source_->clip = Render(name, music_ ? FindMusicTrack(musicIndex_) : FindSoundEffect(name));
+    source_->clip = Render(name, FindSoundEffect(name));
 }
 
 bool AudioManager::isSoundMuted() const { return engine::PreferenceStore::Shared().GetInt(kSoundMuted, 0) != 0; }
@@ -96,7 +94,7 @@ void AudioManager::isMusicMuted(bool value) {
 
 void AudioManager::PlayEffect(engine::AudioSource* source_) {
     if (!source_ || isSoundMuted()) return;
-    EnsureClip(source_, false, 0);
+    EnsureClip(source_);
     source_->Play();
 }
 
@@ -141,48 +139,24 @@ void AudioManager::Play(SoundCue cue_) {
     }
 }
 
-bool AudioManager::PrepareMusic(int index_) {
+void AudioManager::PrepareMusic(int index_) {
     engine::AudioSource* track = BGMs[static_cast<std::size_t>(index_)];
-    if (track->clip) return true;
+    if (track->clip) return;
     const std::string name = track->gameObject().name;
     if (auto it = ClipCache().find(name); it != ClipCache().end()) {
         track->clip = it->second;
-        return true;
+        return;
     }
+    const MusicScore* score = FindMusicScore(index_);
+    if (!score) return;
+    const double seconds = static_cast<double>(score->frames) / SAMPLE_RATE;
     engine::AudioDevice& device = engine::AudioDevice::Current();
     if (!device.Open() || device.IsSilent()) {
-        const double seconds = index_ == 0 ? HOME_MUSIC_SECONDS : PLAY_MUSIC_SECONDS;
         track->clip = engine::AudioClip::Silence(name, seconds);
-        return true;
+        return;
     }
-    for (const auto& job : pending_)
-        if (job->index() == index_) return false;
-    if (!FindMusicTrack(index_)) return false;
-    pending_.push_back(std::make_unique<MusicRenderJob>(index_));
-    return false;
-}
-
-void AudioManager::Update() {
-    // Music renders on another thread: look for it now and then even while nothing moves.
-    if (!pending_.empty()) engine::FrameDemand::WakeIn(0.05);
-    for (std::size_t i = 0; i < pending_.size();) {
-        std::optional<PcmClip> pcm = pending_[i]->TakeIfReady();
-        if (!pcm) {
-            ++i;
-            continue;
-        }
-        const int index = pending_[i]->index();
-        pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
-        engine::AudioSource* track = BGMs[static_cast<std::size_t>(index)];
-        auto clip = std::make_shared<engine::AudioClip>(track->gameObject().name, std::move(pcm->samples),
-                                                        pcm->channels, pcm->sampleRate);
-        ClipCache()[clip->name()] = clip;
-        track->clip = clip;
-        if (currentBGM == index) {
-            track->Play();
-            isMusicMuted(isMusicMuted());
-        }
-    }
+    track->clip = engine::AudioClip::Streamed(name, std::make_shared<MusicFeed>(index_), seconds);
+    ClipCache()[name] = track->clip;
 }
 
 void AudioManager::PlayBGM(int index_) {
@@ -192,7 +166,8 @@ void AudioManager::PlayBGM(int index_) {
     currentBGM = index_;
     engine::AudioSource* track = BGMs[static_cast<std::size_t>(index_)];
     // The volume is applied below, before the first frame is heard.
-    if (PrepareMusic(index_)) track->Play();
+    PrepareMusic(index_);
+    track->Play();
     isMusicMuted(isMusicMuted());
 }
 

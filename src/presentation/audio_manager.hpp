@@ -1,14 +1,13 @@
 #pragma once
 // Background music and sound effects, and the two mute switches kept in the preference store.
 // Scenes do not call it for sounds: they raise cues (presentation/raise_sound.hpp).
-// Every clip is synthesised the first time it is played, so start-up does not pay for sounds
-// nobody hears.
+// Every effect is synthesised the first time it is played, so start-up does not pay for sounds
+// nobody hears; music is made while it plays (MusicFeed).
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "presentation/sound/music_render_job.hpp"
 #include "presentation/sound/sound_cue.hpp"
 #include "ui/singleton_mono.hpp"
 
@@ -58,18 +57,16 @@ public:
     void PlayBGM(int index_);
 
     void Awake() override;
-    void Update() override;
 
 private:
     engine::AudioSource* MakeSource(const char* name_, bool music_);
     void PlayEffect(engine::AudioSource* source_);
     engine::AudioSource* EffectNamed(std::string_view name_) const;
     std::vector<engine::AudioSource*> effects_;
-    static void EnsureClip(engine::AudioSource* source_, bool music_, int musicIndex_);
-    // Music takes ~100 ms to synthesise: with a real sound device it is rendered off the main
-    // thread and starts when ready; with none, a silent clip of the track's length stands in.
-    bool PrepareMusic(int index_);
-    std::vector<std::unique_ptr<MusicRenderJob>> pending_;
+    static void EnsureClip(engine::AudioSource* source_);
+    // With a real sound device the track streams from a MusicFeed, made off the main thread a little
+    // ahead of the device; with none, a silent clip of the track's length stands in.
+    void PrepareMusic(int index_);
 };
 
 }  // namespace marblix

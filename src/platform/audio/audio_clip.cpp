@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/audio_stream.hpp"
+
 namespace engine {
 
 namespace {
@@ -58,6 +60,12 @@ AudioClip::~AudioClip() { backend_.reset(); }
 std::shared_ptr<AudioClip> AudioClip::Silence(std::string name, double seconds) {
     auto clip = std::make_shared<AudioClip>(std::move(name), std::vector<std::int16_t>{});
     clip->silentFrames_ = static_cast<std::size_t>(std::max(0.0, seconds) * kSampleRate);
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Streamed(std::string name, std::shared_ptr<AudioStream> stream, double seconds) {
+    auto clip = Silence(std::move(name), seconds);
+    clip->stream_ = std::move(stream);
     return clip;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/audio/audio_stream.hpp"
+
 namespace engine {
 
 int VoiceMixer::Pick(AudioGroup group) const {
@@ -11,7 +13,7 @@ int VoiceMixer::Pick(AudioGroup group) const {
     int oldest = first;
     for (int v = first; v < last; ++v) {
         const Voice& voice = voices_[static_cast<std::size_t>(v)];
-        if (!voice.samples) return v;
+        if (!Busy(voice)) return v;
         if (voice.startedAt < voices_[static_cast<std::size_t>(oldest)].startedAt) oldest = v;
     }
     return oldest;  // all busy: the oldest sound gives way
@@ -28,21 +30,41 @@ void VoiceMixer::Play(int v, const std::int16_t* samples, std::size_t frames, fl
     voice.startedAt = ++starts_;
 }
 
-void VoiceMixer::StopSamples(const std::int16_t* samples) {
+void VoiceMixer::PlayStream(int v, AudioStream* stream, float volume) {
+    Voice& voice = voices_[static_cast<std::size_t>(v)];
+    voice = Voice{};
+    if (!stream) return;
+    voice.stream = stream;
+    voice.volume = volume;
+    voice.startedAt = ++starts_;
+}
+
+void VoiceMixer::StopSource(const void* source) {
+    if (!source) return;
     for (auto& v : voices_)
-        if (v.samples == samples) v = Voice{};
+        if (v.samples == source || v.stream == source) v = Voice{};
+}
+
+void VoiceMixer::MixStream(Voice& v, std::int32_t gain, std::int32_t* acc, std::size_t frames) {
+    std::int16_t pulled[kBlock * 2];
+    // What the stream has not made yet stays silent; it goes on from there next time.
+    const std::size_t got = v.stream->Pull(pulled, frames);
+    for (std::size_t k = 0; k < got * 2; ++k) acc[k] += (pulled[k] * gain) >> 8;
 }
 
 void VoiceMixer::Mix(std::int16_t* out, std::size_t frames) {
     // Summed in 32 bits over a small stack block, clipped once at the end.
-    constexpr std::size_t kBlock = 512;
     std::int32_t acc[kBlock * 2];
     for (std::size_t done = 0; done < frames;) {
         const std::size_t n = std::min(kBlock, frames - done);
         std::memset(acc, 0, sizeof(std::int32_t) * n * 2);
         for (Voice& v : voices_) {
-            if (!v.samples) continue;
+            if (!Busy(v)) continue;
             const auto gain = static_cast<std::int32_t>(std::clamp(v.volume, 0.0f, 1.0f) * 256.0f + 0.5f);
+            if (v.stream) {
+                MixStream(v, gain, acc, n);
+                continue;
+            }
             std::size_t i = 0;
             while (i < n && v.samples) {
                 const std::size_t take = std::min(n - i, v.frames - v.position);

@@ -44,36 +44,19 @@ float Peak(const StereoBuffer& mix) {
     return peak;
 }
 
-// Lows are discounted (a rumble sounds quieter than its energy says); the power of each frame
-// goes to `sink`.
-template <class Sink>
-void ForEachWeightedPower(const StereoBuffer& mix, Sink&& sink) {
-    OnePole l1(200.0f), l2(200.0f), r1(200.0f), r2(200.0f);
-    for (std::size_t i = 0; i < mix.Frames(); ++i) {
-        const float l = l2.Highpass(l1.Highpass(mix.Left()[i]));
-        const float r = r2.Highpass(r1.Highpass(mix.Right()[i]));
-        sink(i, 0.5 * (static_cast<double>(l) * l + static_cast<double>(r) * r));
-    }
-}
-
-float AverageLoudness(const StereoBuffer& mix) {
-    double sum = 0.0;
-    ForEachWeightedPower(mix, [&](std::size_t, double p) { sum += p; });
-    return mix.Frames() == 0 ? 0.0f : static_cast<float>(std::sqrt(sum / static_cast<double>(mix.Frames())));
-}
-
 // Loudest 50 ms of the sound.
 float ShortTermLoudness(const StereoBuffer& mix) {
     const std::size_t n = mix.Frames();
     const std::size_t window = std::max<std::size_t>(1, std::min(n, static_cast<std::size_t>(LOUDNESS_WINDOW_SECONDS * SAMPLE_RATE)));
     std::vector<double> power(n);
     double sum = 0.0, best = 0.0;
-    ForEachWeightedPower(mix, [&](std::size_t i, double p) {
-        power[i] = p;
-        sum += p;
+    LoudnessMeter meter;
+    for (std::size_t i = 0; i < n; ++i) {
+        power[i] = meter.Power(mix.Left()[i], mix.Right()[i]);
+        sum += power[i];
         if (i >= window) sum -= power[i - window];
         best = std::max(best, sum);
-    });
+    }
     return static_cast<float>(std::sqrt(best / static_cast<double>(window)));
 }
 
@@ -118,17 +101,27 @@ PcmClip FinishEffect(StereoBuffer& mix, float trimDb) {
     return ToPcm(mix, gain);
 }
 
-PcmClip FinishLoop(StereoBuffer& mix) {
-    // No DC filter here: the music has no offset to remove (no saturation), and skipping it keeps
-    // the loop's join untouched.
-    const float peak = Peak(mix);
-    const float loud = AverageLoudness(mix);
+float LoudnessMeter::Average() const {
+    return frames_ == 0 ? 0.0f : static_cast<float>(std::sqrt(sum_ / static_cast<double>(frames_)));
+}
+
+float LoopGain(float peak, float averageLoudness) {
     float gain = 0.0f;
     if (peak > 0.0f) {
         gain = DbToGain(MUSIC_PEAK_DB) / peak;
-        if (loud > 0.0f) gain = std::min(gain, DbToGain(MUSIC_LOUDNESS_DB) / loud);
+        if (averageLoudness > 0.0f) gain = std::min(gain, DbToGain(MUSIC_LOUDNESS_DB) / averageLoudness);
     }
-    return ToPcm(mix, gain);
+    return gain;
+}
+
+std::int16_t LoopSample(float x, float gain) { return ToSample(SoftClip(x * gain)); }
+
+PcmClip FinishLoop(StereoBuffer& mix) {
+    // No DC filter here: the music has no offset to remove (no saturation), and skipping it keeps
+    // the loop's join untouched.
+    LoudnessMeter meter;
+    for (std::size_t i = 0; i < mix.Frames(); ++i) meter.Add(mix.Left()[i], mix.Right()[i]);
+    return ToPcm(mix, LoopGain(Peak(mix), meter.Average()));
 }
 
 }  // namespace marblix

@@ -4,18 +4,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "presentation/sound/echo_delay.hpp"
-#include "presentation/sound/mastering.hpp"
-#include "presentation/sound/room_reverb.hpp"
-#include "presentation/sound/tone_cache.hpp"
 #include "presentation/sound/voice.hpp"
 
 namespace marblix {
 namespace {
-
-// Long enough for the echo and room tails to fall below the 16-bit floor.
-constexpr std::size_t ECHO_WARMUP_FRAMES = 3 * SAMPLE_RATE;
-constexpr std::size_t ROOM_WARMUP_FRAMES = 2 * SAMPLE_RATE;
 
 struct Chord {
     std::array<float, 4> notes;  // MIDI, pad voicing
@@ -29,77 +21,16 @@ struct MelodyNote {
     float note;
 };
 
-struct MixLevels {
-    float dry;
-    float reverb;
-    float echo;
-};
-
-// Parts are rendered one after another into a scratch bus, then moved into the dry mix and the
-// (mono) effect sends, so few loop-length buffers exist at a time.
-class LoopMixer {
-public:
-    explicit LoopMixer(std::size_t frames)
-        : mix_(frames, true), part_(frames, true), reverbSend_(frames, 0.0f), echoSend_(frames, 0.0f) {}
-
-    StereoBuffer& Part() { return part_; }
-
-    void Commit(const MixLevels& levels) {
-        auto& pl = part_.Left();
-        auto& pr = part_.Right();
-        auto& ml = mix_.Left();
-        auto& mr = mix_.Right();
-        const float echo = levels.echo * 0.5f;
-        for (std::size_t i = 0; i < pl.size(); ++i) {
-            ml[i] += pl[i] * levels.dry;
-            mr[i] += pr[i] * levels.dry;
-            reverbSend_[i] += (pl[i] + pr[i]) * levels.reverb;
-            echoSend_[i] += (pl[i] + pr[i]) * echo;
-        }
-        part_.Left().assign(pl.size(), 0.0f);
-        part_.Right().assign(pr.size(), 0.0f);
-    }
-
-    PcmClip Finish(float roomSize, float echoSeconds, float echoFeedback) {
-        const std::size_t n = mix_.Frames();
-        auto& ml = mix_.Left();
-        auto& mr = mix_.Right();
-        float l = 0.0f, r = 0.0f;
-        // Each effect first runs over the loop's end, so its tail rings on into the start exactly
-        // as it will when the loop repeats. Echoes also feed the room, so they sit in one space.
-        EchoDelay echo(echoSeconds, echoFeedback, 3500.0f);
-        for (std::size_t i = n - std::min(n, ECHO_WARMUP_FRAMES); i < n; ++i) echo.Process(echoSend_[i], l, r);
-        for (std::size_t i = 0; i < n; ++i) {
-            echo.Process(echoSend_[i], l, r);
-            ml[i] += l;
-            mr[i] += r;
-            reverbSend_[i] += 0.5f * (l + r);
-        }
-        RoomReverb room(roomSize, 0.4f);
-        for (std::size_t i = n - std::min(n, ROOM_WARMUP_FRAMES); i < n; ++i) room.Process(reverbSend_[i], l, r);
-        for (std::size_t i = 0; i < n; ++i) {
-            room.Process(reverbSend_[i], l, r);
-            ml[i] += l;
-            mr[i] += r;
-        }
-        return FinishLoop(mix_);
-    }
-
-private:
-    StereoBuffer mix_, part_;
-    std::vector<float> reverbSend_, echoSend_;
-};
-
 std::size_t LoopFrames(int bpm, int bars) {
     // Both tempos give a whole number of frames per beat, so the loop length is exact.
     return static_cast<std::size_t>(SAMPLE_RATE) * 60 / static_cast<std::size_t>(bpm) * 4 * static_cast<std::size_t>(bars);
 }
 
 // A note's unison phases follow from its pitch, so a tone shared by two chords renders once.
-void AddPadChord(ToneCache& cache, StereoBuffer& bus, double at, double length, const Chord& chord, float attack,
+void AddPadChord(ScoreWriter& score, double at, double length, const Chord& chord, float attack,
                  float release, float cutoff, float gain) {
     for (std::size_t i = 0; i < chord.notes.size(); ++i) {
-        cache.Add(bus, at, {.wave = Waveform::Saw, .frequency = NoteHz(chord.notes[i]), .gate = static_cast<float>(length),
+        score.Tone(at, {.wave = Waveform::Saw, .frequency = NoteHz(chord.notes[i]), .gate = static_cast<float>(length),
                           .envelope = {.attack = attack, .decay = 1.0f, .sustain = 0.8f, .release = release},
                           .gain = gain, .unison = 2, .detuneCents = 9.0f, .spread = 0.6f, .lowpass = cutoff,
                           .seed = static_cast<std::uint32_t>(chord.notes[i])});
@@ -117,28 +48,26 @@ ToneParams ElectricPiano(float note, float decay, float gain, float pan) {
                     .fmDecay = decay * 0.3f};
 }
 
-void AddHat(StereoBuffer& bus, double at, float decay, float gain, std::uint32_t seed) {
-    AddNoise(bus, at, {.gate = decay * 0.4f,
+void AddHat(ScoreWriter& score, double at, float decay, float gain, std::uint32_t seed) {
+    score.Noise(at, {.gate = decay * 0.4f,
                        .envelope = {.attack = 0.0008f, .decay = decay, .sustain = 0.0f, .release = decay * 0.5f},
                        .gain = gain, .pan = 0.25f, .mode = FilterMode::Highpass, .cutoff = 7500.0f,
                        .width = 0.5f, .seed = seed});
 }
 
-void AddKick(ToneCache& cache, StereoBuffer& bus, double at, float gain) {
-    cache.Add(bus, at, {.frequency = 150.0f, .frequencyEnd = 48.0f, .glideTime = 0.07f, .gate = 0.05f,
+void AddKick(ScoreWriter& score, double at, float gain) {
+    score.Tone(at, {.frequency = 150.0f, .frequencyEnd = 48.0f, .glideTime = 0.07f, .gate = 0.05f,
                       .envelope = {.attack = 0.001f, .decay = 0.28f, .sustain = 0.0f, .release = 0.08f}, .gain = gain});
 }
 
-void AddMelody(ToneCache& cache, StereoBuffer& bus, double beatSeconds, const std::vector<MelodyNote>& line,
+void AddMelody(ScoreWriter& score, double beatSeconds, const std::vector<MelodyNote>& line,
                float decay, float gain) {
     for (const auto& n : line) {
-        cache.Add(bus, (static_cast<double>(n.bar) * 4 + n.beat) * beatSeconds, ElectricPiano(n.note, decay, gain, 0.0f));
+        score.Tone((static_cast<double>(n.bar) * 4 + n.beat) * beatSeconds, ElectricPiano(n.note, decay, gain, 0.0f));
     }
 }
 
-}  // namespace
-
-PcmClip RenderHomeMusic() {
+MusicScore WriteHomeMusic() {
     constexpr int bpm = 75;
     constexpr int bars = 4;
     constexpr double beat = 60.0 / bpm;
@@ -149,22 +78,20 @@ PcmClip RenderHomeMusic() {
         {{46, 50, 53, 57}, 34},  // Bbmaj7
         {{48, 52, 55, 62}, 36},  // Cadd9
     }};
-    LoopMixer mixer(LoopFrames(bpm, bars));
-    StereoBuffer& part = mixer.Part();
-    ToneCache tones;
+    ScoreWriter score(LoopFrames(bpm, bars));
 
     for (int i = 0; i < bars; ++i) {
-        AddPadChord(tones, part, i * bar, bar, chords[static_cast<std::size_t>(i)], 0.9f, 1.1f, 900.0f, 0.12f);
+        AddPadChord(score, i * bar, bar, chords[static_cast<std::size_t>(i)], 0.9f, 1.1f, 900.0f, 0.12f);
     }
-    mixer.Commit({.dry = 1.0f, .reverb = 0.35f, .echo = 0.0f});
+    score.EndPart({.dry = 1.0f, .reverb = 0.35f, .echo = 0.0f});
 
     for (int i = 0; i < bars; ++i) {
-        tones.Add(part, i * bar, {.wave = Waveform::Triangle, .frequency = NoteHz(chords[static_cast<std::size_t>(i)].root),
+        score.Tone(i * bar, {.wave = Waveform::Triangle, .frequency = NoteHz(chords[static_cast<std::size_t>(i)].root),
                                 .gate = static_cast<float>(bar - 0.3),
                                 .envelope = {.attack = 0.05f, .decay = 0.8f, .sustain = 0.7f, .release = 0.4f},
                                 .gain = 0.2f, .lowpass = 400.0f});
     }
-    mixer.Commit({.dry = 1.0f, .reverb = 0.0f, .echo = 0.0f});
+    score.EndPart({.dry = 1.0f, .reverb = 0.0f, .echo = 0.0f});
 
     constexpr std::array<int, 8> arpPattern{0, 1, 2, 3, 4, 3, 2, 1};
     for (int i = 0; i < bars; ++i) {
@@ -172,22 +99,22 @@ PcmClip RenderHomeMusic() {
         for (std::size_t k = 0; k < arpPattern.size(); ++k) {
             const int idx = arpPattern[k];
             const float note = idx < 4 ? c.notes[static_cast<std::size_t>(idx)] + 12 : c.notes[0] + 24;
-            tones.Add(part, i * bar + static_cast<double>(k) * beat / 2,
+            score.Tone(i * bar + static_cast<double>(k) * beat / 2,
                     ElectricPiano(note, 0.9f, 0.14f, k % 2 == 0 ? -0.3f : 0.3f));
         }
     }
-    mixer.Commit({.dry = 1.0f, .reverb = 0.3f, .echo = 0.3f});
+    score.EndPart({.dry = 1.0f, .reverb = 0.3f, .echo = 0.3f});
 
     // Light percussion: a soft kick on the bar, a shaker on the off-beats.
     for (int i = 0; i < bars; ++i) {
-        AddKick(tones, part, i * bar, 0.3f);
+        AddKick(score, i * bar, 0.3f);
         for (int k = 0; k < 4; ++k) {
-            AddHat(part, i * bar + (k + 0.5) * beat, 0.05f, 0.05f, 300u + static_cast<std::uint32_t>(i * 4 + k));
+            AddHat(score, i * bar + (k + 0.5) * beat, 0.05f, 0.05f, 300u + static_cast<std::uint32_t>(i * 4 + k));
         }
     }
-    mixer.Commit({.dry = 1.0f, .reverb = 0.15f, .echo = 0.0f});
+    score.EndPart({.dry = 1.0f, .reverb = 0.15f, .echo = 0.0f});
 
-    AddMelody(tones, part, beat,
+    AddMelody(score, beat,
               {
                   {0, 0.0f, 81}, {0, 2.0f, 84},                 // A5 C6
                   {1, 0.0f, 86}, {1, 2.0f, 84}, {1, 3.0f, 81},  // D6 C6 A5
@@ -195,12 +122,12 @@ PcmClip RenderHomeMusic() {
                   {3, 0.0f, 79}, {3, 2.0f, 76},                 // G5 E5, leading back to F
               },
               1.6f, 0.12f);
-    mixer.Commit({.dry = 1.0f, .reverb = 0.45f, .echo = 0.25f});
+    score.EndPart({.dry = 1.0f, .reverb = 0.45f, .echo = 0.25f});
 
-    return mixer.Finish(0.84f, static_cast<float>(beat * 0.75), 0.35f);
+    return score.Finish(0.84f, static_cast<float>(beat * 0.75), 0.35f);
 }
 
-PcmClip RenderPlayMusic() {
+MusicScore WritePlayMusic() {
     constexpr int bpm = 120;
     constexpr int bars = 8;
     constexpr double beat = 60.0 / bpm;
@@ -215,14 +142,12 @@ PcmClip RenderPlayMusic() {
         {{48, 53, 57, 60}, 41},  // F
         {{47, 50, 55, 62}, 43},  // G, turning back to C
     }};
-    LoopMixer mixer(LoopFrames(bpm, bars));
-    StereoBuffer& part = mixer.Part();
-    ToneCache tones;
+    ScoreWriter score(LoopFrames(bpm, bars));
 
     for (int i = 0; i < bars; ++i) {
-        AddPadChord(tones, part, i * bar, bar, chords[static_cast<std::size_t>(i)], 0.25f, 0.6f, 1200.0f, 0.07f);
+        AddPadChord(score, i * bar, bar, chords[static_cast<std::size_t>(i)], 0.25f, 0.6f, 1200.0f, 0.07f);
     }
-    mixer.Commit({.dry = 1.0f, .reverb = 0.3f, .echo = 0.0f});
+    score.EndPart({.dry = 1.0f, .reverb = 0.3f, .echo = 0.0f});
 
     // The arpeggio changes its figure in the second half, where the melody comes in.
     constexpr std::array<int, 16> arpA{0, 1, 2, 3, 4, 3, 2, 1, 0, 2, 1, 3, 2, 4, 3, 1};
@@ -233,27 +158,27 @@ PcmClip RenderPlayMusic() {
         for (std::size_t k = 0; k < arp.size(); ++k) {
             const int idx = arp[k];
             const float note = idx < 4 ? c.notes[static_cast<std::size_t>(idx)] + 12 : c.notes[0] + 24;
-            tones.Add(part, i * bar + static_cast<double>(k) * beat / 4,
+            score.Tone(i * bar + static_cast<double>(k) * beat / 4,
                     {.frequency = NoteHz(note), .gate = 0.08f,
                      .envelope = {.attack = 0.002f, .decay = 0.25f, .sustain = 0.0f, .release = 0.08f},
                      .gain = 0.1f, .pan = k % 2 == 0 ? -0.35f : 0.35f,
                      .fmRatio = 2.0f, .fmIndex = 1.5f, .fmDecay = 0.06f});
         }
     }
-    mixer.Commit({.dry = 1.0f, .reverb = 0.2f, .echo = 0.25f});
+    score.EndPart({.dry = 1.0f, .reverb = 0.2f, .echo = 0.25f});
 
     constexpr std::array<int, 8> bassSteps{0, -1, 0, 12, 0, -1, 7, 12};  // semitones over the root; -1 rests
     for (int i = 0; i < bars; ++i) {
         const float root = chords[static_cast<std::size_t>(i)].root;
         for (std::size_t k = 0; k < bassSteps.size(); ++k) {
             if (bassSteps[k] < 0) continue;
-            tones.Add(part, i * bar + static_cast<double>(k) * beat / 2,
+            score.Tone(i * bar + static_cast<double>(k) * beat / 2,
                     {.wave = Waveform::Triangle, .frequency = NoteHz(root + static_cast<float>(bassSteps[k])),
                      .gate = 0.15f, .envelope = {.attack = 0.003f, .decay = 0.22f, .sustain = 0.3f, .release = 0.05f},
                      .gain = 0.28f, .lowpass = 800.0f});
         }
     }
-    mixer.Commit({.dry = 1.0f, .reverb = 0.0f, .echo = 0.0f});
+    score.EndPart({.dry = 1.0f, .reverb = 0.0f, .echo = 0.0f});
 
     // Drums: kick on one and three, a soft clap on two and four, hats on the eighths.
     for (int i = 0; i < bars; ++i) {
@@ -261,23 +186,23 @@ PcmClip RenderPlayMusic() {
             const double t = i * bar + k * beat;
             const auto seed = 700u + static_cast<std::uint32_t>(i * 16 + k * 4);
             if (k % 2 == 0) {
-                AddKick(tones, part, t, 0.4f);
+                AddKick(score, t, 0.4f);
             } else {
-                AddNoise(part, t, {.gate = 0.03f, .envelope = {.attack = 0.001f, .decay = 0.14f, .sustain = 0.0f, .release = 0.06f},
+                score.Noise(t, {.gate = 0.03f, .envelope = {.attack = 0.001f, .decay = 0.14f, .sustain = 0.0f, .release = 0.06f},
                                    .gain = 0.28f, .mode = FilterMode::Bandpass, .cutoff = 1800.0f, .q = 0.8f,
                                    .width = 0.3f, .seed = seed});
-                tones.Add(part, t, {.frequency = 220.0f, .frequencyEnd = 180.0f, .gate = 0.02f,
+                score.Tone(t, {.frequency = 220.0f, .frequencyEnd = 180.0f, .gate = 0.02f,
                                   .envelope = {.attack = 0.001f, .decay = 0.08f, .sustain = 0.0f, .release = 0.03f},
                                   .gain = 0.12f});
             }
-            AddHat(part, t, 0.035f, 0.05f, seed + 1);
+            AddHat(score, t, 0.035f, 0.05f, seed + 1);
             const bool open = (i % 2 == 1) && k == 3;
-            AddHat(part, t + beat / 2, open ? 0.15f : 0.035f, 0.08f, seed + 2);
+            AddHat(score, t + beat / 2, open ? 0.15f : 0.035f, 0.08f, seed + 2);
         }
     }
-    mixer.Commit({.dry = 1.0f, .reverb = 0.12f, .echo = 0.0f});
+    score.EndPart({.dry = 1.0f, .reverb = 0.12f, .echo = 0.0f});
 
-    AddMelody(tones, part, beat,
+    AddMelody(score, beat,
               {
                   {4, 0.0f, 76}, {4, 1.0f, 79}, {4, 2.0f, 84}, {4, 3.0f, 88},  // E5 G5 C6 E6
                   {5, 0.0f, 86}, {5, 2.0f, 83}, {5, 3.0f, 79},                 // D6 B5 G5
@@ -285,9 +210,21 @@ PcmClip RenderPlayMusic() {
                   {7, 0.0f, 86}, {7, 1.0f, 83}, {7, 2.0f, 79},                 // D6 B5 G5, back to C
               },
               0.9f, 0.13f);
-    mixer.Commit({.dry = 1.0f, .reverb = 0.35f, .echo = 0.3f});
+    score.EndPart({.dry = 1.0f, .reverb = 0.35f, .echo = 0.3f});
 
-    return mixer.Finish(0.8f, static_cast<float>(beat * 0.75), 0.3f);
+    return score.Finish(0.8f, static_cast<float>(beat * 0.75), 0.3f);
+}
+
+}  // namespace
+
+const MusicScore& HomeMusic() {
+    static const MusicScore score = WriteHomeMusic();
+    return score;
+}
+
+const MusicScore& PlayMusic() {
+    static const MusicScore score = WritePlayMusic();
+    return score;
 }
 
 }  // namespace marblix

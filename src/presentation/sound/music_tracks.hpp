@@ -1,19 +1,15 @@
 #pragma once
-// The two background music loops. Each is rendered as a circular mix, so playing the clip on a
-// loop repeats it without a seam.
-#include "presentation/sound/pcm_clip.hpp"
+// The two background music loops, written once and kept as scores (a few kilobytes of notes, not
+// megabytes of samples). Each is a circular mix, so playing it on a loop repeats it without a seam.
+#include "presentation/sound/music_score.hpp"
 
 namespace marblix {
 
-// Lengths of the two loops, known without rendering them.
-inline constexpr double HOME_MUSIC_SECONDS = 12.8;
-inline constexpr double PLAY_MUSIC_SECONDS = 16.0;
-
 // Calm: F major, 75 beats a minute, four bars (12.8 s): soft pad, slow arpeggio, a sparse bell line.
-PcmClip RenderHomeMusic();
+const MusicScore& HomeMusic();
 
 // Livelier: C major, 120 beats a minute, eight bars (16 s): pad, sixteenth arpeggio, bass, light
 // drums, and a melody in the second half.
-PcmClip RenderPlayMusic();
+const MusicScore& PlayMusic();
 
 }  // namespace marblix

@@ -28,9 +28,9 @@ constexpr std::array<SoundEntry, 17> EFFECTS{{
     {"wrongMove", &RenderWrongMove},
 }};
 
-constexpr std::array<SoundEntry, 2> MUSIC{{
-    {"bgmHome", &RenderHomeMusic},
-    {"bgmPlay", &RenderPlayMusic},
+constexpr std::array<MusicEntry, 2> MUSIC{{
+    {"bgmHome", &HomeMusic},
+    {"bgmPlay", &PlayMusic},
 }};
 
 }  // namespace
@@ -46,13 +46,13 @@ SoundRenderer FindSoundEffect(std::string_view name_) {
     return nullptr;
 }
 
-std::span<const SoundEntry> MusicTracks() {
+std::span<const MusicEntry> MusicTracks() {
     return MUSIC;
 }
 
-SoundRenderer FindMusicTrack(int index_) {
+const MusicScore* FindMusicScore(int index_) {
     if (index_ < 0 || static_cast<std::size_t>(index_) >= MUSIC.size()) return nullptr;
-    return MUSIC[static_cast<std::size_t>(index_)].render;
+    return &MUSIC[static_cast<std::size_t>(index_)].score();
 }
 
 }  // namespace marblix

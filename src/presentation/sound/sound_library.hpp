@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "presentation/sound/music_score.hpp"
 #include "presentation/sound/pcm_clip.hpp"
 
 namespace marblix {
@@ -21,10 +22,15 @@ std::span<const SoundEntry> SoundEffects();
 // nullptr for an unknown name.
 SoundRenderer FindSoundEffect(std::string_view name_);
 
+struct MusicEntry {
+    std::string_view name;  // "bgmHome", "bgmPlay"
+    const MusicScore& (*score)();
+};
+
 // The background music tracks by list index: 0 Home ("bgmHome"), 1 the play scenes ("bgmPlay").
-std::span<const SoundEntry> MusicTracks();
+std::span<const MusicEntry> MusicTracks();
 
 // nullptr outside the list.
-SoundRenderer FindMusicTrack(int index_);
+const MusicScore* FindMusicScore(int index_);
 
 }  // namespace marblix

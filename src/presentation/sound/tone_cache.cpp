@@ -5,6 +5,10 @@
 namespace marblix {
 
 void ToneCache::Add(StereoBuffer& out, double startSeconds, const ToneParams& params_) {
+    AddAt(out, StartFrame(startSeconds), params_);
+}
+
+void ToneCache::AddAt(StereoBuffer& out, std::size_t startFrame, const ToneParams& params_) {
     const Entry* found = nullptr;
     for (const auto& e : entries_) {
         if (e.params == params_) {
@@ -18,7 +22,7 @@ void ToneCache::Add(StereoBuffer& out, double startSeconds, const ToneParams& pa
         entries_.push_back({params_, std::move(sound)});
         found = &entries_.back();
     }
-    out.AddSpan(StartFrame(startSeconds), found->sound.Left().data(), found->sound.Right().data(), found->sound.Frames());
+    out.AddSpan(startFrame, found->sound.Left().data(), found->sound.Right().data(), found->sound.Frames());
 }
 
 }  // namespace marblix

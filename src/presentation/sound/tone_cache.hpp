@@ -11,6 +11,7 @@ namespace marblix {
 class ToneCache {
 public:
     void Add(StereoBuffer& out, double startSeconds, const ToneParams& params_);
+    void AddAt(StereoBuffer& out, std::size_t startFrame, const ToneParams& params_);
     std::size_t DistinctTones() const { return entries_.size(); }
 
 private:

@@ -11,8 +11,7 @@ namespace marblix {
 namespace {
 
 constexpr std::size_t CONTROL_STEP = 32;  // frames between updates of slow parameters
-constexpr std::size_t BLOCK = CONTROL_STEP;
-constexpr int MAX_UNISON = 4;
+constexpr std::size_t BLOCK = ToneVoice::BLOCK;
 
 // Per-frame multiplier that takes `from` to `to` in `frames` frames.
 float GlideRatio(float from, float to, double frames) {
@@ -73,121 +72,148 @@ float NoteHz(float midiNote) {
     return 440.0f * std::exp2((midiNote - 69.0f) / 12.0f);
 }
 
-void AddTone(StereoBuffer& out, double startSeconds, const ToneParams& params_) {
-    EnvelopeGenerator env(params_.envelope, params_.gate);
-    const std::size_t frames = env.LengthFrames();
-    const std::size_t start = StartFrame(startSeconds);
-    const std::size_t voices = static_cast<std::size_t>(std::clamp(params_.unison, 1, MAX_UNISON));
-
+ToneVoice::ToneVoice(const ToneParams& params_)
+    : params_(params_),
+      env_(params_.envelope, params_.gate),
+      frames_(env_.LengthFrames()),
+      voices_(static_cast<std::size_t>(std::clamp(params_.unison, 1, MAX_UNISON))) {
     NoiseSource rng(params_.seed);
-    std::array<Oscillator, MAX_UNISON> osc{};
-    std::array<Oscillator, MAX_UNISON> mod{};
-    std::array<float, MAX_UNISON> detune{};
-    std::array<float, MAX_UNISON> panOffset{};
-    for (std::size_t k = 0; k < voices; ++k) {
-        const float pos = voices == 1 ? 0.0f : 2.0f * static_cast<float>(k) / static_cast<float>(voices - 1) - 1.0f;
+    for (std::size_t k = 0; k < voices_; ++k) {
+        const float pos = voices_ == 1 ? 0.0f : 2.0f * static_cast<float>(k) / static_cast<float>(voices_ - 1) - 1.0f;
         // A lone voice starts at phase 0 so it rises from silence; copies start scattered to avoid a flam.
-        osc[k] = Oscillator(params_.wave, voices == 1 ? 0.0f : rng.NextUnit());
-        detune[k] = std::exp2(pos * params_.detuneCents / 1200.0f);
-        panOffset[k] = pos * params_.spread;
+        osc_[k] = Oscillator(params_.wave, voices_ == 1 ? 0.0f : rng.NextUnit());
+        detune_[k] = std::exp2(pos * params_.detuneCents / 1200.0f);
+        panOffset_[k] = pos * params_.spread;
     }
-    const float voiceGain = params_.gain / std::sqrt(static_cast<float>(voices));
+    voiceGain_ = params_.gain / std::sqrt(static_cast<float>(voices_));
 
-    const double glideFrames = params_.glideTime > 0.0f ? params_.glideTime * SAMPLE_RATE : static_cast<double>(frames);
-    const float glideStep = params_.frequencyEnd > 0.0f ? GlideRatio(params_.frequency, params_.frequencyEnd, glideFrames) : 1.0f;
-    const auto glideEnd = static_cast<std::size_t>(glideFrames);
-    const bool fm = params_.fmRatio > 0.0f && params_.fmIndex > 0.0f;
-    const float fmStep = params_.fmDecay > 0.0f ? std::exp(-1.0f / (params_.fmDecay * SAMPLE_RATE)) : 1.0f;
-    const float vibScale = params_.vibratoDepth * std::numbers::ln2_v<float> / 12.0f;
-    const float vibDt = params_.vibratoRate / SAMPLE_RATE;
+    const double glideFrames = params_.glideTime > 0.0f ? params_.glideTime * SAMPLE_RATE : static_cast<double>(frames_);
+    glideStep_ = params_.frequencyEnd > 0.0f ? GlideRatio(params_.frequency, params_.frequencyEnd, glideFrames) : 1.0f;
+    glideEnd_ = static_cast<std::size_t>(glideFrames);
+    fm_ = params_.fmRatio > 0.0f && params_.fmIndex > 0.0f;
+    fmStep_ = params_.fmDecay > 0.0f ? std::exp(-1.0f / (params_.fmDecay * SAMPLE_RATE)) : 1.0f;
+    vibScale_ = params_.vibratoDepth * std::numbers::ln2_v<float> / 12.0f;
+    vibDt_ = params_.vibratoRate / SAMPLE_RATE;
 
-    const bool filtered = params_.lowpass > 0.0f;
-    std::array<OnePole, 4> lp{};
-    for (auto& f : lp) f.SetCutoff(filtered ? params_.lowpass : 1000.0f);
+    filtered_ = params_.lowpass > 0.0f;
+    for (auto& f : lp_) f.SetCutoff(filtered_ ? params_.lowpass : 1000.0f);
 
-    // Rendered a block at a time, each voice through the whole block, so every oscillator's
-    // state stays in registers rather than being reloaded after each write to the output.
-    Block freqs{}, fmDepth{}, gains{}, blockL{}, blockR{};
-    freqs.fill(params_.frequency);
-    std::array<float, MAX_UNISON> gl{}, gr{};
-    const auto updatePan = [&](float progress) {
-        for (std::size_t k = 0; k < voices; ++k) PanGains(params_.pan + params_.panSweep * progress + panOffset[k], gl[k], gr[k]);
-    };
-    updatePan(0.0f);
-    const bool moving = glideStep != 1.0f || vibScale != 0.0f;
-    float freq = params_.frequency;
-    float fmIndex = params_.fmIndex / (2.0f * std::numbers::pi_v<float>);  // radians -> cycles
-    float vibPhase = 0.0f;
-    for (std::size_t done = 0; done < frames; done += BLOCK) {
-        const std::size_t n = std::min(BLOCK, frames - done);
-        for (std::size_t i = 0; i < n; ++i) gains[i] = env.Next() * voiceGain;
-        if (moving) {
-            for (std::size_t i = 0; i < n; ++i) {
-                freqs[i] = vibScale != 0.0f ? freq * (1.0f + vibScale * SineOfPhase(vibPhase)) : freq;
-                vibPhase += vibDt;
-                if (done + i < glideEnd) freq *= glideStep;
-            }
-        }
-        if (fm) {
-            for (std::size_t i = 0; i < n; ++i) {
-                fmDepth[i] = fmIndex;
-                fmIndex *= fmStep;
-            }
-            if (fmIndex < 1e-6f) fmIndex = 0.0f;  // no denormals
-        }
-        if (params_.panSweep != 0.0f) updatePan(static_cast<float>(done) / static_cast<float>(frames));
-        blockL.fill(0.0f);
-        blockR.fill(0.0f);
-        for (std::size_t k = 0; k < voices; ++k) {
-            RunVoice(params_.wave, fm, osc[k], mod[k], detune[k], params_.fmRatio, gl[k], gr[k], n, freqs, fmDepth, blockL, blockR);
-        }
-        if (filtered) {
-            for (std::size_t i = 0; i < n; ++i) {
-                blockL[i] = lp[1].Lowpass(lp[0].Lowpass(blockL[i]));
-                blockR[i] = lp[3].Lowpass(lp[2].Lowpass(blockR[i]));
-            }
-        }
+    freqs_.fill(params_.frequency);
+    UpdatePan(0.0f);
+    moving_ = glideStep_ != 1.0f || vibScale_ != 0.0f;
+    freq_ = params_.frequency;
+    fmIndex_ = params_.fmIndex / (2.0f * std::numbers::pi_v<float>);  // radians -> cycles
+}
+
+void ToneVoice::UpdatePan(float progress) {
+    for (std::size_t k = 0; k < voices_; ++k) PanGains(params_.pan + params_.panSweep * progress + panOffset_[k], gl_[k], gr_[k]);
+}
+
+// Each voice runs through the whole block, so every oscillator's state stays in registers rather
+// than being reloaded after each write to the output.
+std::size_t ToneVoice::NextBlock(float* left, float* right) {
+    if (done_ >= frames_) return 0;
+    const std::size_t n = std::min(BLOCK, frames_ - done_);
+    for (std::size_t i = 0; i < n; ++i) gains_[i] = env_.Next() * voiceGain_;
+    if (moving_) {
         for (std::size_t i = 0; i < n; ++i) {
-            blockL[i] *= gains[i];
-            blockR[i] *= gains[i];
+            freqs_[i] = vibScale_ != 0.0f ? freq_ * (1.0f + vibScale_ * SineOfPhase(vibPhase_)) : freq_;
+            vibPhase_ += vibDt_;
+            if (done_ + i < glideEnd_) freq_ *= glideStep_;
         }
-        out.AddSpan(start + done, blockL.data(), blockR.data(), n);
     }
+    if (fm_) {
+        for (std::size_t i = 0; i < n; ++i) {
+            fmDepth_[i] = fmIndex_;
+            fmIndex_ *= fmStep_;
+        }
+        if (fmIndex_ < 1e-6f) fmIndex_ = 0.0f;  // no denormals
+    }
+    if (params_.panSweep != 0.0f) UpdatePan(static_cast<float>(done_) / static_cast<float>(frames_));
+    Block blockL{}, blockR{};
+    for (std::size_t k = 0; k < voices_; ++k) {
+        RunVoice(params_.wave, fm_, osc_[k], mod_[k], detune_[k], params_.fmRatio, gl_[k], gr_[k], n, freqs_, fmDepth_,
+                 blockL, blockR);
+    }
+    if (filtered_) {
+        for (std::size_t i = 0; i < n; ++i) {
+            blockL[i] = lp_[1].Lowpass(lp_[0].Lowpass(blockL[i]));
+            blockR[i] = lp_[3].Lowpass(lp_[2].Lowpass(blockR[i]));
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        left[i] = blockL[i] * gains_[i];
+        right[i] = blockR[i] * gains_[i];
+    }
+    done_ += n;
+    return n;
+}
+
+NoiseVoice::NoiseVoice(const NoiseParams& params_)
+    : params_(params_),
+      env_(params_.envelope, params_.gate),
+      frames_(env_.LengthFrames()),
+      noiseL_(params_.seed),
+      noiseR_(params_.seed * 2654435761u + 12345u),
+      filterL_(params_.cutoff, params_.q),
+      filterR_(params_.cutoff, params_.q),
+      sweepFrames_(params_.sweepTime > 0.0f ? params_.sweepTime * SAMPLE_RATE : static_cast<double>(frames_)),
+      stepRatio_(params_.cutoffEnd > 0.0f
+                     ? std::pow(GlideRatio(params_.cutoff, params_.cutoffEnd, sweepFrames_), static_cast<float>(CONTROL_STEP))
+                     : 1.0f),
+      width_(std::clamp(params_.width, 0.0f, 1.0f)),
+      cutoff_(params_.cutoff) {}
+
+std::size_t NoiseVoice::NextBlock(float* left, float* right) {
+    if (done_ >= frames_) return 0;
+    const std::size_t n = std::min(BLOCK, frames_ - done_);
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t i = done_ + k;
+        if (i % CONTROL_STEP == 0) {
+            if (stepRatio_ != 1.0f && static_cast<double>(i) < sweepFrames_) {
+                filterL_.Set(cutoff_, params_.q);
+                filterR_.Set(cutoff_, params_.q);
+                cutoff_ *= stepRatio_;
+            }
+            PanGains(params_.pan + params_.panSweep * static_cast<float>(i) / static_cast<float>(frames_), gl_, gr_);
+        }
+        const float e = env_.Next() * params_.gain;
+        const float a = noiseL_.Next();
+        const float b = width_ > 0.0f ? noiseR_.Next() : a;
+        const float l = filterL_.Process(a, params_.mode);
+        const float r = filterR_.Process(a + (b - a) * width_, params_.mode);
+        left[k] = l * e * gl_;
+        right[k] = r * e * gr_;
+    }
+    done_ += n;
+    return n;
+}
+
+namespace {
+template <class Voice, class Params>
+void AddVoice(StereoBuffer& out, std::size_t startFrame, const Params& params_) {
+    Voice voice(params_);
+    std::array<float, Voice::BLOCK> left{}, right{};
+    for (std::size_t done = 0, n = 0; (n = voice.NextBlock(left.data(), right.data())) > 0; done += n) {
+        out.AddSpan(startFrame + done, left.data(), right.data(), n);
+    }
+}
+}  // namespace
+
+void AddToneAt(StereoBuffer& out, std::size_t startFrame, const ToneParams& params_) {
+    AddVoice<ToneVoice>(out, startFrame, params_);
+}
+
+void AddNoiseAt(StereoBuffer& out, std::size_t startFrame, const NoiseParams& params_) {
+    AddVoice<NoiseVoice>(out, startFrame, params_);
+}
+
+void AddTone(StereoBuffer& out, double startSeconds, const ToneParams& params_) {
+    AddToneAt(out, StartFrame(startSeconds), params_);
 }
 
 void AddNoise(StereoBuffer& out, double startSeconds, const NoiseParams& params_) {
-    EnvelopeGenerator env(params_.envelope, params_.gate);
-    const std::size_t frames = env.LengthFrames();
-    const std::size_t start = StartFrame(startSeconds);
-
-    NoiseSource noiseL(params_.seed);
-    NoiseSource noiseR(params_.seed * 2654435761u + 12345u);
-    StateVariableFilter filterL(params_.cutoff, params_.q);
-    StateVariableFilter filterR(params_.cutoff, params_.q);
-    const double sweepFrames = params_.sweepTime > 0.0f ? params_.sweepTime * SAMPLE_RATE : static_cast<double>(frames);
-    const float stepRatio = params_.cutoffEnd > 0.0f
-                                ? std::pow(GlideRatio(params_.cutoff, params_.cutoffEnd, sweepFrames), static_cast<float>(CONTROL_STEP))
-                                : 1.0f;
-    const float width = std::clamp(params_.width, 0.0f, 1.0f);
-
-    float cutoff = params_.cutoff;
-    float gl = 1.0f, gr = 1.0f;
-    for (std::size_t i = 0; i < frames; ++i) {
-        if (i % CONTROL_STEP == 0) {
-            if (stepRatio != 1.0f && static_cast<double>(i) < sweepFrames) {
-                filterL.Set(cutoff, params_.q);
-                filterR.Set(cutoff, params_.q);
-                cutoff *= stepRatio;
-            }
-            PanGains(params_.pan + params_.panSweep * static_cast<float>(i) / static_cast<float>(frames), gl, gr);
-        }
-        const float e = env.Next() * params_.gain;
-        const float a = noiseL.Next();
-        const float b = width > 0.0f ? noiseR.Next() : a;
-        const float l = filterL.Process(a, params_.mode);
-        const float r = filterR.Process(a + (b - a) * width, params_.mode);
-        out.Add(start + i, l * e * gl, r * e * gr);
-    }
+    AddNoiseAt(out, StartFrame(startSeconds), params_);
 }
 
 }  // namespace marblix

@@ -1,12 +1,16 @@
 // The SDL mixer device, on SDL's dummy driver (no sound card needed) and on a driver that cannot open.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "platform/audio/audio_device.hpp"
+#include "platform/audio/audio_stream.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/world.hpp"
 #include "platform/sys/log.hpp"
@@ -96,6 +100,40 @@ TEST_F(SdlAudio, NoSoundDeviceMeansOneLogLineAndSilentTiming) {
     EXPECT_TRUE(s->isPlaying());
     tw.RunSeconds(0.2);
     EXPECT_FALSE(s->isPlaying());
+}
+
+// Counts what the device pulls (on its own thread).
+class CountingStream final : public engine::AudioStream {
+public:
+    std::atomic<std::size_t> pulled{0};
+    std::atomic<int> rewinds{0};
+    std::size_t Pull(std::int16_t* out, std::size_t frames) override {
+        std::fill_n(out, frames * 2, std::int16_t{100});
+        pulled += frames;
+        return frames;
+    }
+    void Rewind() override { ++rewinds; }
+};
+
+TEST_F(SdlAudio, DummyDriverPullsAStreamedClipUntilItIsStopped) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AudioDevice::OpenSdl();
+    auto stream = std::make_shared<CountingStream>();
+    auto* music = MakeSource(AudioClip::Streamed("stream", stream, 2.0));
+    music->group = engine::AudioGroup::Music;
+    music->Play();
+    EXPECT_EQ(stream->rewinds, 1);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (stream->pulled == 0 && std::chrono::steady_clock::now() < giveUp) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_GT(stream->pulled, 0u);
+    EXPECT_TRUE(music->isPlaying());
+    music->Play();  // from the start again, on one voice
+    EXPECT_EQ(stream->rewinds, 2);
+    music->Stop();
+    const std::size_t atStop = stream->pulled;
+    EXPECT_FALSE(music->isPlaying());
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));  // a few callbacks' worth: nothing more pulled
+    EXPECT_EQ(stream->pulled, atStop);
 }
 
 }  // namespace

@@ -5,8 +5,24 @@
 
 #include <vector>
 
+#include "platform/audio/audio_stream.hpp"
+
 namespace engine {
 namespace {
+
+// Hands out a counting signal, `ready` frames of it at a time (then it has fallen behind).
+class CountingStream final : public AudioStream {
+public:
+    std::size_t ready = 1000;
+    int next = 1;
+    std::size_t Pull(std::int16_t* out, std::size_t frames) override {
+        const std::size_t n = std::min(frames, ready);
+        for (std::size_t f = 0; f < n; ++f, ++next) out[f * 2] = out[f * 2 + 1] = static_cast<std::int16_t>(next * 100);
+        ready -= n;
+        return n;
+    }
+    void Rewind() override { next = 1; }
+};
 
 std::vector<std::int16_t> Constant(std::size_t frames, std::int16_t left, std::int16_t right) {
     std::vector<std::int16_t> s(frames * 2);
@@ -71,12 +87,29 @@ TEST(VoiceMixer, StoppingAClipsSamplesSilencesEveryVoiceOnThem) {
     m.Play(a, s.data(), 100, 1, true);
     const int b = m.Pick(AudioGroup::Effects);
     m.Play(b, s.data(), 100, 1, true);
-    m.StopSamples(s.data());
+    m.StopSource(s.data());
     std::vector<std::int16_t> out(2 * 4, 99);
     m.Mix(out.data(), 4);
     EXPECT_EQ(out[0], 0);
     EXPECT_FALSE(m.Playing(a));
     EXPECT_FALSE(m.Playing(b));
+}
+
+TEST(VoiceMixer, AStreamIsPulledAtItsVolumeAndWhatItLacksStaysSilent) {
+    VoiceMixer m;
+    CountingStream stream;
+    stream.ready = 3;
+    const int v = m.Pick(AudioGroup::Music);
+    m.PlayStream(v, &stream, 0.5f);
+    std::vector<std::int16_t> out(2 * 5, 99);
+    m.Mix(out.data(), 5);
+    EXPECT_EQ(out, (std::vector<std::int16_t>{50, 50, 100, 100, 150, 150, 0, 0, 0, 0}));
+    stream.ready = 2;
+    m.Mix(out.data(), 2);
+    EXPECT_EQ(out[0], 200);  // on from where it was: nothing skipped while it lagged
+    EXPECT_TRUE(m.Playing(v));  // a stream plays until stopped
+    m.StopSource(&stream);
+    EXPECT_FALSE(m.Playing(v));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "presentation/sound/loop_render.hpp"
 #include "presentation/sound/sound_library.hpp"
 
 namespace marblix {
@@ -14,7 +15,7 @@ namespace {
 const PcmClip& Track(int index) {
     static const std::vector<PcmClip> tracks = [] {
         std::vector<PcmClip> t;
-        for (int i = 0; i < 2; ++i) t.push_back(FindMusicTrack(i)());
+        for (int i = 0; i < 2; ++i) t.push_back(RenderLoop(*FindMusicScore(i)));
         return t;
     }();
     return tracks[static_cast<std::size_t>(index)];
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(HomeAndPlay, MusicTrackTest, ::testing::Values(0, 1),
                          [](const auto& info_) { return info_.param == 0 ? "Home" : "Play"; });
 
 TEST(MusicTrackTest, SameMusicOnEveryRender) {
-    EXPECT_EQ(FindMusicTrack(0)().samples, Track(0).samples);
+    EXPECT_EQ(RenderLoop(*FindMusicScore(0)).samples, Track(0).samples);
 }
 
 TEST(MusicTrackTest, HomeAndPlayAreDifferentTracks) {

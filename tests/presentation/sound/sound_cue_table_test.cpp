@@ -12,7 +12,7 @@ namespace {
 
 bool IsTrack(std::string_view name) {
     const auto tracks = MusicTracks();
-    return std::any_of(tracks.begin(), tracks.end(), [&](const SoundEntry& t) { return t.name == name; });
+    return std::any_of(tracks.begin(), tracks.end(), [&](const MusicEntry& t) { return t.name == name; });
 }
 
 TEST(SoundCueTable, EveryCueHasOneRowWhoseClipExists) {

@@ -72,8 +72,8 @@ TEST(SoundLibraryTest, ListsEverySourceOnceAndNothingElse) {
 TEST(SoundLibraryTest, UnknownNamesAndTrackIndicesFindNothing) {
     EXPECT_EQ(FindSoundEffect("explosion"), nullptr);
     EXPECT_EQ(FindSoundEffect(""), nullptr);
-    EXPECT_EQ(FindMusicTrack(-1), nullptr);
-    EXPECT_EQ(FindMusicTrack(2), nullptr);
+    EXPECT_EQ(FindMusicScore(-1), nullptr);
+    EXPECT_EQ(FindMusicScore(2), nullptr);
 }
 
 TEST(SoundLibraryTest, EverySourceHasASoundOfItsOwn) {

@@ -14,6 +14,7 @@
 
 #include "platform/audio/audio_clip.hpp"
 #include "platform/audio/audio_device.hpp"
+#include "platform/audio/audio_stream.hpp"
 #include "platform/audio/voice_mixer.hpp"
 #include "platform/sys/log.hpp"
 
@@ -30,15 +31,15 @@ struct Session {
 };
 
 struct ClipTag final : AudioClip::BackendData {
-    ClipTag(const std::int16_t* s, std::weak_ptr<Session> w) : samples(s), session(std::move(w)) {}
+    ClipTag(const void* s, std::weak_ptr<Session> w) : source(s), session(std::move(w)) {}
     ~ClipTag() override {
         if (auto s = session.lock()) {
             SDL_LockAudioDevice(s->device);
-            s->mixer.StopSamples(samples);
+            s->mixer.StopSource(source);
             SDL_UnlockAudioDevice(s->device);
         }
     }
-    const std::int16_t* samples;
+    const void* source;  // the clip's samples or its stream
     std::weak_ptr<Session> session;
 };
 
@@ -127,11 +128,18 @@ public:
     bool IsSilent() const override { return state_ == State::Failed; }
 
     VoiceId Start(const AudioClip& clip, AudioGroup group, float volume, bool loop) override {
-        if (clip.samples().empty() || !Open()) return 0;
+        if ((clip.samples().empty() && !clip.stream()) || !Open()) return 0;
         Tag(clip);
         Locked lock(*session_);
+        // A stream's frames go to one voice: one already on it stops (the stream starts over).
+        if (clip.stream()) session_->mixer.StopSource(clip.stream());
         const int v = session_->mixer.Pick(group);
-        session_->mixer.Play(v, clip.samples().data(), clip.samples().size() / 2, volume, loop);
+        if (AudioStream* stream = clip.stream()) {
+            stream->Rewind();
+            session_->mixer.PlayStream(v, stream, volume);
+        } else {
+            session_->mixer.Play(v, clip.samples().data(), clip.samples().size() / 2, volume, loop);
+        }
         const VoiceId voice = (++serial_ << 8) | static_cast<VoiceId>(v);
         owner_[static_cast<std::size_t>(v)] = voice;
         return voice;
@@ -180,11 +188,12 @@ private:
         return v < VoiceMixer::kVoices && owner_[static_cast<std::size_t>(v)] == voice ? v : -1;
     }
 
-    // The clip's samples play in place: when the clip goes, its voices stop first.
+    // The clip's samples play in place (its stream is pulled): when the clip goes, its voices stop first.
     void Tag(const AudioClip& clip) {
         auto* tag = dynamic_cast<ClipTag*>(clip.backendData());
         if (tag && !tag->session.expired() && tag->session.lock() == session_) return;
-        clip.SetBackendData(std::make_unique<ClipTag>(clip.samples().data(), session_));
+        const void* source = clip.stream() ? static_cast<const void*>(clip.stream()) : clip.samples().data();
+        clip.SetBackendData(std::make_unique<ClipTag>(source, session_));
     }
 
     State state_ = State::Closed;
