@@ -7,7 +7,10 @@
 namespace marblix {
 
 void PlayBtn::OnPointerDown(engine::PointerEvent& e) {
-    if (IsInteractable()) ShowSprite(pressed, true);
+    if (IsInteractable()) {
+        if (!pressed && makePressed) pressed = makePressed();
+        ShowSprite(pressed, true);
+    }
     engine::Button::OnPointerDown(e);
 }
 

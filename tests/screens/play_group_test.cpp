@@ -1,7 +1,10 @@
 // The mode carousel as the player turns it: dragging, the arrow controls and keys, settling.
 #include <array>
 
+#include "platform/core/game_object.hpp"
 #include "platform/widgets/button.hpp"
+#include "platform/widgets/image.hpp"
+#include "screens/play_btn.hpp"
 #include "screens/play_group.hpp"
 #include "screens_fixture.hpp"
 
@@ -57,6 +60,21 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, CarouselDragEnd,
                                            DragCase{-171, "right"}, DragCase{60, "same"}));
 
 // Past 265 the slots turn while the finger is still down.
+TEST_F(CarouselTest, TheFrontCardShowsItsPressedPictureWhileAFingerIsOnIt) {
+    PlayGroup& g = group();
+    auto* card = dynamic_cast<PlayBtn*>(g.BodyButton(g.centerIndex));
+    ASSERT_NE(card, nullptr);
+    auto* image = card->gameObject().GetComponent<engine::Image>();
+    EXPECT_EQ(card->pressed, nullptr);  // nobody pressed yet: not made
+    tw.PressAt(CardCentre(g.centerIndex));
+    tw.Step();
+    ASSERT_NE(card->pressed, nullptr);
+    EXPECT_EQ(image->sprite, card->pressed);
+    EXPECT_EQ(card->pressed->name, card->normal->name + "_pressed");
+    tw.ReleaseAt(CardCentre(g.centerIndex));
+    EXPECT_EQ(image->sprite, card->normal);
+}
+
 TEST_F(CarouselTest, ParkedCardReentersOnTheLeftAtTheNewFrontMinus530) {
     PlayGroup& g = group();
     const int oldCenter = g.centerIndex, oldLeft = g.leftIndex, oldParked = g.subIndex, oldSubRight = g.subRight;

@@ -38,7 +38,7 @@ void BuildCard(PlayGroup& group_, int index_, int mode_) {
     auto* button = body->AddComponent<PlayBtn>();
     const char* art = mode_ == 1 ? "mode_card_arcade" : "mode_card_normal";
     button->normal = UiSprite(art, kModeCardSize);
-    button->pressed = UiSprite(std::string(art) + "_pressed", kModeCardSize);
+    button->makePressed = [pressedArt = std::string(art) + "_pressed"] { return UiSprite(pressedArt, kModeCardSize); };
     image->sprite = button->normal;
     // The pressed picture is the press feedback; the side cards read as further away.
     button->pressedColor = engine::Color(0.96f, 0.96f, 0.98f, 1);

@@ -13,7 +13,10 @@ namespace engine {
 
 class TweenManager {
 public:
-    static constexpr std::size_t kDefaultCapacity = 256;
+    // Ready in every world: enough for a menu's buttons and popups. A scene that animates more
+    // (the board) reserves what it needs; past that the pool grows once and is reused. (256 made
+    // ready everywhere held a third of a megabyte that Home never touched.)
+    static constexpr std::size_t kDefaultCapacity = 32;
 
     TweenManager();
     ~TweenManager();
