@@ -41,9 +41,9 @@ bool ScorePlayer::Sounding::Play(float* left_, float* right_, std::size_t from_,
     return true;
 }
 
-ScorePlayer::ScorePlayer(const MusicScore& score_) : score_(score_), parts_(score_.parts.size()) {
+ScorePlayer::ScorePlayer(const MusicScore& score) : score_(score), parts_(score.parts.size()) {
     for (std::size_t p = 0; p < parts_.size(); ++p) {
-        const auto& notes = score_.parts[p].notes;
+        const auto& notes = score.parts[p].notes;
         auto& order = parts_[p].byStart;
         order.resize(notes.size());
         for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -129,14 +129,14 @@ void MusicStream::Run(std::size_t from, std::size_t to, FrameFn&& frame) {
     }
 }
 
-MusicStream::MusicStream(const MusicScore& score_)
-    : score_(score_),
-      player_(score_),
-      echoAtStart_(MusicEcho(score_)),
+MusicStream::MusicStream(const MusicScore& score)
+    : score_(score),
+      player_(score),
+      echoAtStart_(MusicEcho(score)),
       echo_(echoAtStart_),
-      roomAtStart_(MusicRoom(score_)),
+      roomAtStart_(MusicRoom(score)),
       room_(roomAtStart_) {
-    const std::size_t n = score_.frames;
+    const std::size_t n = score.frames;
     if (n == 0) return;
     // The echo as it rings in from the loop's end.
     Run(n - std::min(n, ECHO_WARMUP_FRAMES), n, [&](std::size_t, float, float, float, float es) { RunEcho(echoAtStart_, es); });

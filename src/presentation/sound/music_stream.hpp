@@ -22,7 +22,7 @@ class ScorePlayer {
 public:
     static constexpr std::size_t SLICE = 1024;  // frames mixed at a time, at most
 
-    explicit ScorePlayer(const MusicScore& score_);
+    explicit ScorePlayer(const MusicScore& score);
     // To this frame of the loop, with every note already sounding there (also those rung on from
     // the loop's end) taken to where it is.
     void Seek(std::size_t frame_);
@@ -59,7 +59,7 @@ private:
 class MusicStream {
 public:
     // The score must outlive the stream. Runs the loop through once (as long as rendering it whole).
-    explicit MusicStream(const MusicScore& score_);
+    explicit MusicStream(const MusicScore& score);
 
     std::size_t LoopFrames() const { return score_.frames; }
     std::size_t Position() const { return player_.Position(); }

@@ -72,37 +72,37 @@ float NoteHz(float midiNote) {
     return 440.0f * std::exp2((midiNote - 69.0f) / 12.0f);
 }
 
-ToneVoice::ToneVoice(const ToneParams& params_)
-    : params_(params_),
-      env_(params_.envelope, params_.gate),
+ToneVoice::ToneVoice(const ToneParams& params)
+    : params_(params),
+      env_(params.envelope, params.gate),
       frames_(env_.LengthFrames()),
-      voices_(static_cast<std::size_t>(std::clamp(params_.unison, 1, MAX_UNISON))) {
-    NoiseSource rng(params_.seed);
+      voices_(static_cast<std::size_t>(std::clamp(params.unison, 1, MAX_UNISON))) {
+    NoiseSource rng(params.seed);
     for (std::size_t k = 0; k < voices_; ++k) {
         const float pos = voices_ == 1 ? 0.0f : 2.0f * static_cast<float>(k) / static_cast<float>(voices_ - 1) - 1.0f;
         // A lone voice starts at phase 0 so it rises from silence; copies start scattered to avoid a flam.
-        osc_[k] = Oscillator(params_.wave, voices_ == 1 ? 0.0f : rng.NextUnit());
-        detune_[k] = std::exp2(pos * params_.detuneCents / 1200.0f);
-        panOffset_[k] = pos * params_.spread;
+        osc_[k] = Oscillator(params.wave, voices_ == 1 ? 0.0f : rng.NextUnit());
+        detune_[k] = std::exp2(pos * params.detuneCents / 1200.0f);
+        panOffset_[k] = pos * params.spread;
     }
-    voiceGain_ = params_.gain / std::sqrt(static_cast<float>(voices_));
+    voiceGain_ = params.gain / std::sqrt(static_cast<float>(voices_));
 
-    const double glideFrames = params_.glideTime > 0.0f ? params_.glideTime * SAMPLE_RATE : static_cast<double>(frames_);
-    glideStep_ = params_.frequencyEnd > 0.0f ? GlideRatio(params_.frequency, params_.frequencyEnd, glideFrames) : 1.0f;
+    const double glideFrames = params.glideTime > 0.0f ? params.glideTime * SAMPLE_RATE : static_cast<double>(frames_);
+    glideStep_ = params.frequencyEnd > 0.0f ? GlideRatio(params.frequency, params.frequencyEnd, glideFrames) : 1.0f;
     glideEnd_ = static_cast<std::size_t>(glideFrames);
-    fm_ = params_.fmRatio > 0.0f && params_.fmIndex > 0.0f;
-    fmStep_ = params_.fmDecay > 0.0f ? std::exp(-1.0f / (params_.fmDecay * SAMPLE_RATE)) : 1.0f;
-    vibScale_ = params_.vibratoDepth * std::numbers::ln2_v<float> / 12.0f;
-    vibDt_ = params_.vibratoRate / SAMPLE_RATE;
+    fm_ = params.fmRatio > 0.0f && params.fmIndex > 0.0f;
+    fmStep_ = params.fmDecay > 0.0f ? std::exp(-1.0f / (params.fmDecay * SAMPLE_RATE)) : 1.0f;
+    vibScale_ = params.vibratoDepth * std::numbers::ln2_v<float> / 12.0f;
+    vibDt_ = params.vibratoRate / SAMPLE_RATE;
 
-    filtered_ = params_.lowpass > 0.0f;
-    for (auto& f : lp_) f.SetCutoff(filtered_ ? params_.lowpass : 1000.0f);
+    filtered_ = params.lowpass > 0.0f;
+    for (auto& f : lp_) f.SetCutoff(filtered_ ? params.lowpass : 1000.0f);
 
-    freqs_.fill(params_.frequency);
+    freqs_.fill(params.frequency);
     UpdatePan(0.0f);
     moving_ = glideStep_ != 1.0f || vibScale_ != 0.0f;
-    freq_ = params_.frequency;
-    fmIndex_ = params_.fmIndex / (2.0f * std::numbers::pi_v<float>);  // radians -> cycles
+    freq_ = params.frequency;
+    fmIndex_ = params.fmIndex / (2.0f * std::numbers::pi_v<float>);  // radians -> cycles
 }
 
 void ToneVoice::UpdatePan(float progress) {
@@ -149,20 +149,20 @@ std::size_t ToneVoice::NextBlock(float* left, float* right) {
     return n;
 }
 
-NoiseVoice::NoiseVoice(const NoiseParams& params_)
-    : params_(params_),
-      env_(params_.envelope, params_.gate),
+NoiseVoice::NoiseVoice(const NoiseParams& params)
+    : params_(params),
+      env_(params.envelope, params.gate),
       frames_(env_.LengthFrames()),
-      noiseL_(params_.seed),
-      noiseR_(params_.seed * 2654435761u + 12345u),
-      filterL_(params_.cutoff, params_.q),
-      filterR_(params_.cutoff, params_.q),
-      sweepFrames_(params_.sweepTime > 0.0f ? params_.sweepTime * SAMPLE_RATE : static_cast<double>(frames_)),
-      stepRatio_(params_.cutoffEnd > 0.0f
-                     ? std::pow(GlideRatio(params_.cutoff, params_.cutoffEnd, sweepFrames_), static_cast<float>(CONTROL_STEP))
+      noiseL_(params.seed),
+      noiseR_(params.seed * 2654435761u + 12345u),
+      filterL_(params.cutoff, params.q),
+      filterR_(params.cutoff, params.q),
+      sweepFrames_(params.sweepTime > 0.0f ? params.sweepTime * SAMPLE_RATE : static_cast<double>(frames_)),
+      stepRatio_(params.cutoffEnd > 0.0f
+                     ? std::pow(GlideRatio(params.cutoff, params.cutoffEnd, sweepFrames_), static_cast<float>(CONTROL_STEP))
                      : 1.0f),
-      width_(std::clamp(params_.width, 0.0f, 1.0f)),
-      cutoff_(params_.cutoff) {}
+      width_(std::clamp(params.width, 0.0f, 1.0f)),
+      cutoff_(params.cutoff) {}
 
 std::size_t NoiseVoice::NextBlock(float* left, float* right) {
     if (done_ >= frames_) return 0;

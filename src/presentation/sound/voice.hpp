@@ -59,7 +59,7 @@ public:
     static constexpr std::size_t BLOCK = 32;
     static constexpr int MAX_UNISON = 4;
 
-    explicit ToneVoice(const ToneParams& params_);
+    explicit ToneVoice(const ToneParams& params);
     std::size_t Frames() const { return frames_; }  // gate + release
     // The next block (at most BLOCK frames, written over `left`/`right`); 0 once the note is over.
     std::size_t NextBlock(float* left, float* right);
@@ -99,7 +99,7 @@ class NoiseVoice {
 public:
     static constexpr std::size_t BLOCK = ToneVoice::BLOCK;
 
-    explicit NoiseVoice(const NoiseParams& params_);
+    explicit NoiseVoice(const NoiseParams& params);
     std::size_t Frames() const { return frames_; }
     std::size_t NextBlock(float* left, float* right);
 

@@ -64,7 +64,7 @@ TEST_P(MusicStreamTest, ARewindStartsTheLoopAgainFromItsFirstSample) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HomeAndPlay, MusicStreamTest, ::testing::Values(0, 1),
-                         [](const auto& info) { return info.param == 0 ? "Home" : "Play"; });
+                         [](const auto& info_) { return info_.param == 0 ? "Home" : "Play"; });
 
 // A small loop with the awkward cases: a note past the end (it starts that far into the loop), one
 // ringing over the end into the start, two at the same frame, a part with no effects.
