@@ -145,8 +145,13 @@ int main(int argc, char** argv) {
     // The write proof waits on the disk; the window opens meanwhile (nothing below touches the store
     // until it is joined).
     std::future<marblix::DataFolderProblem> writeProof;
+#ifdef __EMSCRIPTEN__
+    constexpr auto kBesideUs = std::launch::deferred;  // the page has one thread
+#else
+    constexpr auto kBesideUs = std::launch::async;
+#endif
     if (!problem)
-        writeProof = std::async(std::launch::async, [] { return marblix::ProveDataFolderWritable(engine::Device::dataFolder()); });
+        writeProof = std::async(kBesideUs, [] { return marblix::ProveDataFolderWritable(engine::Device::dataFolder()); });
     auto reportProblem = [&] {
         if (!problem) return true;
         engine::Log::Error("[DataFolder] Start ---> " + problem.text);

@@ -110,6 +110,8 @@ test('the page loads with no console error, at device-pixel resolution, and meet
   await page.goto(`${server.address}?seed=7&set=${encodeURIComponent(`service.base_url=${service.address}`)}`);
   await logLine('ADS INIT ---> DONE!');
   await logLine(`Response ---> ${service.address}CL_CheckIdentify`);
+  // Home's music comes from the music worker, a slice at a time.
+  await logLine('Music ---> bgmHome streaming, first slice after');
   await page.waitForTimeout(1500);
   await shot('01-home.png');
   const size = await page.evaluate(() => {

@@ -1,8 +1,10 @@
 #include "presentation/sound/music_feed.hpp"
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/sample_ring.hpp"
@@ -12,10 +14,11 @@
 namespace marblix {
 
 struct MusicFeed::Impl {
-    explicit Impl(const MusicScore* score_) : score(score_) {}
+    Impl(int index_, const MusicScore* score_) : index(index_), score(score_) {}
 
     void Run() {
         if (!score) return;
+        const auto asked = std::chrono::steady_clock::now();
         MusicStream stream(*score);  // runs the loop through once, here rather than on the caller's thread
         std::vector<std::int16_t> slice(SLICE_FRAMES * 2);
         std::uint64_t seen = 0;
@@ -32,10 +35,13 @@ struct MusicFeed::Impl {
             lock.lock();
             // A rewind while this slice was made: it belongs to the old start and goes.
             if (rewinds == epoch) ring.Write(slice.data(), SLICE_FRAMES);
+            if (std::exchange(first, false)) LogFirstSlice(index, asked);
         }
     }
 
+    int index;
     const MusicScore* score;
+    bool first = true;
     engine::SampleRing ring{RING_FRAMES};
     std::mutex mutex;  // between the thread's writes and Rewind; the reader never takes it
     std::condition_variable wake;
@@ -44,7 +50,7 @@ struct MusicFeed::Impl {
     std::thread thread;
 };
 
-MusicFeed::MusicFeed(int index_) : impl_(std::make_unique<Impl>(FindMusicScore(index_))) {
+MusicFeed::MusicFeed(int index_) : impl_(std::make_unique<Impl>(index_, FindMusicScore(index_))) {
     if (impl_->score) impl_->thread = std::thread([impl = impl_.get()] { impl->Run(); });
 }
 

@@ -3,9 +3,11 @@
 // Everything here runs on the page's one thread, the audio callback included.
 #include <emscripten/emscripten.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/audio/sample_ring.hpp"
 #include "presentation/sound/music_feed.hpp"
@@ -19,6 +21,8 @@ struct MusicFeed::Impl {
     std::uint32_t rewinds = 0;
     bool fromStart = true;  // the next slice asked for starts the track again
     bool asking = false;
+    bool first = true;
+    std::chrono::steady_clock::time_point asked = std::chrono::steady_clock::now();
 
     void Ask();
 };
@@ -47,6 +51,7 @@ void Answered(char* data, int size, void* arg) {
     if (rewinds == feed.rewinds && size > static_cast<int>(sizeof rewinds)) {
         const auto frames = static_cast<std::size_t>(size - static_cast<int>(sizeof rewinds)) / (2 * sizeof(std::int16_t));
         feed.ring.Write(reinterpret_cast<const std::int16_t*>(data + sizeof rewinds), frames);
+        if (std::exchange(feed.first, false)) LogFirstSlice(feed.track, feed.asked);
     }
     feed.Ask();
 }
