@@ -2,12 +2,14 @@
 
 #include "platform/anim/animator.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/core/handle.hpp"
 #include "platform/core/input.hpp"
 #include "platform/core/world.hpp"
 #include "platform/widgets/image.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "presentation/raise_sound.hpp"
 #include "presentation/audio_manager.hpp"
+#include "presentation/mute_switches.hpp"
 
 namespace marblix {
 
@@ -15,16 +17,18 @@ engine::GameObject* SettingBoard::board() const { return gameObject().Find(BOARD
 engine::GameObject* SettingBoard::musicBtn() const { return gameObject().Find(MUSIC_BTN_PATH); }
 engine::GameObject* SettingBoard::soundBtn() const { return gameObject().Find(SOUND_BTN_PATH); }
 
-void SettingBoard::ShowOffIcon(engine::GameObject* button_, bool muted_) {
-    if (!button_) return;
-    if (engine::GameObject* off = button_->Find("OffIcon")) off->SetActive(muted_);
+void SettingBoard::Start() {
+    // The switches' icons follow the channels; the toggle's follows them.
+    if (auto* switches = gameObject().GetComponent<MuteSwitches>()) {
+        engine::Handle<SettingBoard> self(this);
+        switches->onRefreshed = [self] {
+            if (SettingBoard* owner = self.Get()) owner->RefreshToggleIcon();
+        };
+    }
+    RefreshToggleIcon();
 }
 
-void SettingBoard::Start() { RefreshOffIcons(); }
-
 void SettingBoard::Update() {
-    // The pause menu switches the same channels: follow it, without looking every frame.
-    if (AudioManager::instance()->muteChanges != seenMuteChanges_) RefreshOffIcons();
     if (isShowed && PressedElsewhere()) SetShowed(false);
 }
 
@@ -38,17 +42,12 @@ bool SettingBoard::PressedElsewhere() const {
     return true;
 }
 
-void SettingBoard::RefreshOffIcons() {
-    AudioManager* audio = AudioManager::instance();
-    seenMuteChanges_ = audio->muteChanges;
-    ShowOffIcon(musicBtn(), audio->isMusicMuted());
-    ShowOffIcon(soundBtn(), audio->isSoundMuted());
-    if (engine::Image* icon = toggleIcon.Get()) {
-        const engine::SpritePtr& want = audio->isMusicMuted() && audio->isSoundMuted() ? soundOffIcon : soundOnIcon;
-        if (want && icon->sprite != want) {
-            icon->sprite = want;
-        }
-    }
+void SettingBoard::RefreshToggleIcon() {
+    const AudioManager* audio = AudioManager::instance();
+    engine::Image* icon = toggleIcon.Get();
+    if (!audio || !icon) return;
+    const engine::SpritePtr& want = audio->isMusicMuted() && audio->isSoundMuted() ? soundOffIcon : soundOnIcon;
+    if (want) icon->sprite = want;
 }
 
 void SettingBoard::SetShowed(bool showed_) {
@@ -60,22 +59,6 @@ void SettingBoard::SetShowed(bool showed_) {
 void SettingBoard::OnSettingBtnClick() {
     RaiseSound(SoundCue::ButtonPressed);
     SetShowed(!isShowed);
-}
-
-void SettingBoard::OnMusicBtnClick() {
-    AudioManager* audio = AudioManager::instance();
-    audio->isMusicMuted(!audio->isMusicMuted());
-    RaiseSound(SoundCue::ButtonPressed);
-    ShowOffIcon(musicBtn(), audio->isMusicMuted());
-    RefreshOffIcons();
-}
-
-void SettingBoard::OnSoundBtnClick() {
-    AudioManager* audio = AudioManager::instance();
-    audio->isSoundMuted(!audio->isSoundMuted());
-    // After the switch: turning effects off is silent, turning them on clicks.
-    RaiseSound(SoundCue::ButtonPressed);
-    RefreshOffIcons();
 }
 
 }  // namespace marblix

@@ -1,7 +1,7 @@
 #pragma once
-// A small slide-out board on the play screen with a music and a sound switch, each showing its
-// "OffIcon" while that channel is muted. Its child "BG" is the board and carries an animator whose
-// bool "isShowed" slides it out or back; the switches are "BG/MusicBtn" and "BG/SoundBtn".
+// A small slide-out board on the play screen with the music and sound switches (MuteSwitches on the
+// same object). Its child "BG" is the board and carries an animator whose bool "isShowed" slides it
+// out or back; the switches are "BG/MusicBtn" and "BG/SoundBtn".
 // Only its buttons take taps: a press anywhere else folds it away and still reaches what lies
 // beneath (a cell of the board). The toggle's own icon shows silence while both channels are muted.
 #include "platform/core/component.hpp"
@@ -32,20 +32,15 @@ public:
     engine::GameObject* soundBtn() const;
 
     void Start() override;
-    // The pause menu switches the same channels, so the icons follow the state, not just our taps.
     void Update() override;
 
     void OnSettingBtnClick();
-    void OnMusicBtnClick();
-    void OnSoundBtnClick();
 
 private:
-    void RefreshOffIcons();
+    void RefreshToggleIcon();
     void SetShowed(bool showed_);
     // A press began this frame outside the board's buttons.
     bool PressedElsewhere() const;
-    int seenMuteChanges_ = -1;
-    static void ShowOffIcon(engine::GameObject* button_, bool muted_);
 };
 
 }  // namespace marblix

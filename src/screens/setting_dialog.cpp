@@ -12,6 +12,7 @@
 #include "presentation/ball_look.hpp"
 #include "presentation/color_symbols.hpp"
 #include "presentation/gui_manager_main.hpp"
+#include "presentation/mute_switches.hpp"
 #include "screens/scene_flow.hpp"
 #include "social/ads_manager.hpp"
 #include "social/interstitial_policy.hpp"
@@ -22,43 +23,21 @@ namespace marblix {
 engine::GameObject* SettingDialog::musicBtn() const { return gameObject().Find(MUSIC_BTN_PATH); }
 engine::GameObject* SettingDialog::soundBtn() const { return gameObject().Find(SOUND_BTN_PATH); }
 
-void SettingDialog::ShowOffIcon(engine::GameObject* button_, bool muted_) {
-    if (!button_) return;
-    if (engine::GameObject* off = button_->Find("OffIcon")) off->SetActive(muted_);
-}
-
 void SettingDialog::Initialize(DialogParamsPtr dialogParams_) {
     // Board animations, the arcade countdown and every game-time wait stand still meanwhile.
     engine::Time::SetTimeScale(0);
-    AudioManager* audio = AudioManager::instance();
     RaiseSound(SoundCue::WindowOpened);
     ApplyPlaySceneScale(transform());
     BaseDialog::Initialize(dialogParams_);
-    ShowOffIcon(musicBtn(), audio->isMusicMuted());
-    ShowOffIcon(soundBtn(), audio->isSoundMuted());
-    ShowOffIcon(gameObject().Find(SYMBOLS_BTN_PATH), !ColorSymbolsEnabled());
+    if (auto* switches = gameObject().GetComponent<MuteSwitches>()) switches->Refresh();
+    MuteSwitches::ShowOffIcon(gameObject().Find(SYMBOLS_BTN_PATH), !ColorSymbolsEnabled());
     AdsManager::instance()->HideBanner();
-}
-
-void SettingDialog::OnMusicBtnClick() {
-    AudioManager* audio = AudioManager::instance();
-    audio->isMusicMuted(!audio->isMusicMuted());
-    RaiseSound(SoundCue::ButtonPressed);
-    ShowOffIcon(musicBtn(), audio->isMusicMuted());
-}
-
-void SettingDialog::OnSoundBtnClick() {
-    AudioManager* audio = AudioManager::instance();
-    audio->isSoundMuted(!audio->isSoundMuted());
-    // After the switch: turning effects off is silent, turning them on clicks.
-    RaiseSound(SoundCue::ButtonPressed);
-    ShowOffIcon(soundBtn(), audio->isSoundMuted());
 }
 
 void SettingDialog::OnSymbolsBtnClick() {
     SetColorSymbolsEnabled(!ColorSymbolsEnabled());
     RaiseSound(SoundCue::ButtonPressed);
-    ShowOffIcon(gameObject().Find(SYMBOLS_BTN_PATH), !ColorSymbolsEnabled());
+    MuteSwitches::ShowOffIcon(gameObject().Find(SYMBOLS_BTN_PATH), !ColorSymbolsEnabled());
     BallLook::RefreshAllSymbols(world());
     // The announced colours in the tray carry the marks too, at once.
     if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->RefreshNextColors(hud->shownColors());

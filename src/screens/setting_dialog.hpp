@@ -1,6 +1,7 @@
 #pragma once
-// The pause menu of a game: stops game time while open, switches music and sound effects, and
-// leaves for Home (saving the game), back to the game, or into a fresh game of the mode.
+// The pause menu of a game: stops game time while open, switches music and sound effects (the
+// MuteSwitches beside it), and leaves for Home (saving the game), back to the game, or into a fresh
+// game of the mode.
 #include "screens/back_key_target.hpp"
 #include "ui/base_dialog.hpp"
 
@@ -21,8 +22,6 @@ public:
     engine::GameObject* soundBtn() const;
 
     void Initialize(DialogParamsPtr dialogParams_) override;
-    void OnMusicBtnClick();
-    void OnSoundBtnClick();
     // Colour-blind aid: a symbol on every ball.
     void OnSymbolsBtnClick();
     void OnHomeBtnClick();
@@ -33,7 +32,6 @@ public:
     void OnBackKey() override { OnResumeBtnClick(); }
 
 private:
-    static void ShowOffIcon(engine::GameObject* button_, bool muted_);
     // The three leaving buttons share this: an interstitial first, then the same continuation
     // whether it was shown or not. Only the first leaving tap counts.
     void Leave(Action<> continuation_, bool advert_ = true);

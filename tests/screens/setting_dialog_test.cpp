@@ -8,6 +8,8 @@
 #include "data/data_manager.hpp"
 #include "presentation/audio_manager.hpp"
 #include "presentation/color_symbols.hpp"
+#include "presentation/setting_board.hpp"
+#include "platform/widgets/image.hpp"
 #include "screens/back_key_handler.hpp"
 #include "screens/setting_dialog.hpp"
 #include "screens_fixture.hpp"
@@ -95,6 +97,29 @@ TEST_F(SettingTest, MusicSwitchedTwiceIsBackWhereItWasWithTheIconFollowing) {
     Tap(d->musicBtn());
     EXPECT_EQ(audio->isMusicMuted(), before);
     EXPECT_EQ(OffIconShown(d->musicBtn()), before);
+}
+
+TEST_F(SettingTest, ThePauseMenusSwitchesAreTheSoundBoardsKeptUnderTheSameKeys) {
+    engine::GameObject* board = tw.world().FindByName("SettingBoard");
+    ASSERT_NE(board, nullptr);
+    SettingDialog* d = Open();
+    ASSERT_NE(d, nullptr);
+    Tap(d->musicBtn());
+    Tap(d->soundBtn());
+    EXPECT_EQ(prefs().GetInt("MUSIC_MUTED", 0), 1);
+    EXPECT_EQ(prefs().GetInt("SOUND_MUTED", 0), 1);
+    tw.Step();
+    // The sound board under the menu shows the same channels off, its toggle silence.
+    EXPECT_TRUE(OffIconShown(board->Find("BG/MusicBtn")));
+    EXPECT_TRUE(OffIconShown(board->Find("BG/SoundBtn")));
+    auto* toggle = board->Find("ToggleBtn/Icon")->GetComponent<engine::Image>();
+    EXPECT_EQ(toggle->sprite, board->GetComponent<SettingBoard>()->soundOffIcon);
+
+    Tap(d->soundBtn());
+    EXPECT_EQ(prefs().GetInt("SOUND_MUTED", 1), 0);
+    tw.Step();
+    EXPECT_FALSE(OffIconShown(board->Find("BG/SoundBtn")));
+    EXPECT_EQ(toggle->sprite, board->GetComponent<SettingBoard>()->soundOnIcon);
 }
 
 TEST_F(SettingTest, HomeSavesTheBoardAndTheRecordBeforeLeaving) {

@@ -38,6 +38,7 @@
 #include "presentation/fx_motion.hpp"
 #include "presentation/gui_manager_main.hpp"
 #include "presentation/infinite_scoll_view.hpp"
+#include "presentation/mute_switches.hpp"
 #include "presentation/score_board.hpp"
 #include "presentation/setting_board.hpp"
 #include "board/countdown_label.hpp"
@@ -233,8 +234,11 @@ void BuildSettingBoard(GameObject* hud) {
         GameObject* off = &AddPicture(&b->gameObject(), "OffIcon", "icon_slash", {37.5f, 35}, {40, 40})->gameObject();
         off->SetActive(false);
     }
-    OnClick(music, settings, &SettingBoard::OnMusicBtnClick);
-    OnClick(sound, settings, &SettingBoard::OnSoundBtnClick);
+    auto* switches = root->AddComponent<MuteSwitches>();
+    switches->musicPath = SettingBoard::MUSIC_BTN_PATH;
+    switches->soundPath = SettingBoard::SOUND_BTN_PATH;
+    OnClick(music, switches, &MuteSwitches::ToggleMusic);
+    OnClick(sound, switches, &MuteSwitches::ToggleSound);
 
     auto* animator = bg->AddComponent<engine::Animator>();
     animator->unscaledTime = true;

@@ -10,6 +10,7 @@
 #include "platform/widgets/image.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/text.hpp"
+#include "presentation/mute_switches.hpp"
 #include "screens/setting_dialog.hpp"
 #include "ui/focus_default.hpp"
 
@@ -43,8 +44,11 @@ engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
     engine::Button* home = AddPillButton(f.content, "HomeBtn", "HOME", PillColor::Orange, {270, 500}, 320);
 
     auto* dialog = AddView<SettingDialog>(f);
-    OnClick(music, dialog, &SettingDialog::OnMusicBtnClick);
-    OnClick(sound, dialog, &SettingDialog::OnSoundBtnClick);
+    auto* switches = f.root->AddComponent<MuteSwitches>();
+    switches->musicPath = SettingDialog::MUSIC_BTN_PATH;
+    switches->soundPath = SettingDialog::SOUND_BTN_PATH;
+    OnClick(music, switches, &MuteSwitches::ToggleMusic);
+    OnClick(sound, switches, &MuteSwitches::ToggleSound);
     OnClick(symbols, dialog, &SettingDialog::OnSymbolsBtnClick);
     OnClick(resume, dialog, &SettingDialog::OnResumeBtnClick);
     OnClick(replay, dialog, &SettingDialog::OnReplayBtnClick);

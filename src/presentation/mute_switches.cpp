@@ -1,0 +1,43 @@
+#include "presentation/mute_switches.hpp"
+
+#include "platform/core/game_object.hpp"
+#include "presentation/audio_manager.hpp"
+#include "presentation/raise_sound.hpp"
+
+namespace marblix {
+
+void MuteSwitches::Start() { Refresh(); }
+
+void MuteSwitches::Update() {
+    const AudioManager* audio = AudioManager::instance();
+    if (audio && audio->muteChanges != seenChanges_) Refresh();
+}
+
+void MuteSwitches::ToggleMusic() {
+    if (AudioManager* audio = AudioManager::instance()) audio->isMusicMuted(!audio->isMusicMuted());
+    RaiseSound(SoundCue::ButtonPressed);
+    Refresh();
+}
+
+void MuteSwitches::ToggleSound() {
+    if (AudioManager* audio = AudioManager::instance()) audio->isSoundMuted(!audio->isSoundMuted());
+    // After the switch: turning effects off is silent, turning them on clicks.
+    RaiseSound(SoundCue::ButtonPressed);
+    Refresh();
+}
+
+void MuteSwitches::Refresh() {
+    const AudioManager* audio = AudioManager::instance();
+    if (!audio) return;
+    seenChanges_ = audio->muteChanges;
+    ShowOffIcon(gameObject().Find(musicPath), audio->isMusicMuted());
+    ShowOffIcon(gameObject().Find(soundPath), audio->isSoundMuted());
+    if (onRefreshed) onRefreshed();
+}
+
+void MuteSwitches::ShowOffIcon(engine::GameObject* button, bool off) {
+    if (!button) return;
+    if (engine::GameObject* icon = button->Find("OffIcon")) icon->SetActive(off);
+}
+
+}  // namespace marblix
