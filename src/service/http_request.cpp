@@ -47,11 +47,11 @@ void HTTPRequest::Send(std::shared_ptr<URLRequest> requestHandler, std::string m
 void HTTPRequest::Request(std::shared_ptr<URLRequest> requestHandler, std::string method) {
     engine::Component* host = this;
     if (DataManager* data = DataManager::instance()) host = data;
-    host->StartRoutine(_Request(std::move(requestHandler), std::move(method),
+    host->StartRoutine(Transfer(std::move(requestHandler), std::move(method),
                                 engine::Handle<engine::GameObject>(&gameObject())));
 }
 
-engine::Routine HTTPRequest::_Request(std::shared_ptr<URLRequest> requestHandler, std::string method,
+engine::Routine HTTPRequest::Transfer(std::shared_ptr<URLRequest> requestHandler, std::string method,
                                       engine::Handle<engine::GameObject> carrier) {
     URLRequest& request = *requestHandler;
     request.Waiting();

@@ -27,7 +27,7 @@ private:
     // A new "[HTTPRequest]" object with this component for one transfer (a maker, not a lookup).
     static HTTPRequest* MakeCarrier();
     // Static: the routine outlives this component when the scene that held it goes.
-    static engine::Routine _Request(std::shared_ptr<URLRequest> requestHandler, std::string method,
+    static engine::Routine Transfer(std::shared_ptr<URLRequest> requestHandler, std::string method,
                                     engine::Handle<engine::GameObject> carrier);
 };
 

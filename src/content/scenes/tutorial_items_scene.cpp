@@ -52,7 +52,6 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Interp;
-using engine::Vec2;
 using engine::Vec3;
 
 constexpr const char* kTapEffectPath = "Prefabs/Effects/TapEffect";
