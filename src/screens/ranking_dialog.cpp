@@ -11,7 +11,6 @@
 #include "screens/infinite_scroll_view.hpp"
 #include "screens/invite_text.hpp"
 #include "screens/social_login.hpp"
-#include "service/network_api_manager.hpp"
 #include "social/facebook_manager.hpp"
 
 namespace marblix {
@@ -38,7 +37,8 @@ void RankingDialog::Initialize(DialogParamsPtr dialogParams_) {
 
 void RankingDialog::RequestRanking() {
     engine::Handle<RankingDialog> self(this);
-    NetworkApiManager::instance()->GetRanking(FacebookManager::instance()->friends, [self](const RankingJSON& data) {
+    // A friends query still on its way (signed in at start, say) is waited for.
+    AskRankingWithFriends([self](const RankingJSON& data) {
         if (RankingDialog* d = self.Get()) {
             d->ranking = data;
             d->isLoaded = true;
