@@ -32,6 +32,9 @@ public:
     virtual void Close() = 0;
     // True when nothing will be heard: the silent device, or a sound device that failed to open.
     virtual bool IsSilent() const = 0;
+    // Called when nothing moves on screen (the loop is about to sleep): a device that found no output
+    // may let go of what it still holds, even if that takes a moment.
+    virtual void AtQuietMoment() {}
 
     // Used by AudioSource. Start returns 0 when nothing was started (silent, empty clip, no channel);
     // the source then keeps time itself.

@@ -97,8 +97,8 @@ public:
         // No format changes allowed: SDL converts if the card wants another, so clips stay raw samples.
         if (subsystemUp_) session->device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
         if (!subsystemUp_ || session->device == 0) {
-            // The subsystem stays up until Close: shutting ALSA down waits for its hot-plug thread
-            // (up to 0.1 s), which would land in the middle of a frame.
+            // The subsystem stays up until a quiet moment (AtQuietMoment) or Close: shutting ALSA down
+            // waits for its hot-plug thread (up to 0.1 s), which would land in the middle of a frame.
             Log::Info(std::string("Audio ---> no sound device, playing silently: ") + SDL_GetError());
             state_ = State::Failed;
             return false;
@@ -126,6 +126,15 @@ public:
     }
 
     bool IsSilent() const override { return state_ == State::Failed; }
+
+    // Without a device, ALSA's hot-plug thread would go on re-reading the device list every few seconds
+    // (9.5 ms of CPU per 10 s) for a device this run never opens; stopping it waits up to 0.1 s, unseen
+    // while nothing moves. The device stays failed: no later sound tries again.
+    void AtQuietMoment() override {
+        if (state_ != State::Failed || !subsystemUp_) return;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        subsystemUp_ = false;
+    }
 
     VoiceId Start(const AudioClip& clip, AudioGroup group, float volume, bool loop) override {
         if ((clip.samples().empty() && !clip.stream()) || !Open()) return 0;

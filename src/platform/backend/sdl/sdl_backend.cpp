@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/audio/audio_device.hpp"
 #include "platform/backend/backend.hpp"
 #include "platform/backend/sdl/sdl_gamepads.hpp"
 #include "platform/backend/sdl/sdl_renderer.hpp"
@@ -257,6 +258,7 @@ public:
 
     double WaitForNextFrame(int targetFps, double idleSeconds) override {
         LookForPadsSoon(idleSeconds > 0);
+        if (idleSeconds > 0) AudioDevice::Current().AtQuietMoment();
         // Sleep until the next frame is due, waking early for input; never spin.
         int fps = targetFps > 0 ? targetFps : 60;
         const double frame = 1.0 / fps;
