@@ -5,8 +5,7 @@
 
 namespace marblix {
 
-namespace {
-struct DialogTraits {
+struct DialogManager::Traits {
     using Manager = DialogManager;
     using View = BaseDialog;
     using Index = DialogIndex;
@@ -18,8 +17,7 @@ struct DialogTraits {
     static void SetId(View& v, Index id) { v.dialogID = id; }
     static Index GetId(const View& v) { return v.dialogID; }
 };
-using Stack = detail::ModalStack<DialogTraits>;
-}  // namespace
+template class ModalManager<DialogManager, BaseDialog, DialogIndex, DialogParamsPtr>;
 
 void DialogManager::Awake() {
     for (DialogIndex id : {DialogIndex::GameOver, DialogIndex::ShopDialog, DialogIndex::BombConfirm,
@@ -29,37 +27,9 @@ void DialogManager::Awake() {
     MakeModalLayer(gameObject(), kSortingOrder);
 }
 
-void DialogManager::Show(DialogIndex dialogID, DialogParamsPtr dialogParams_) {
-    if (DialogManager* m = instance()) Stack::Show(*m, dialogID, std::move(dialogParams_));
-}
-
-void DialogManager::Hide() { HideAndRun(CurrentDialog(), nullptr); }
-void DialogManager::Hide(BaseDialog* dialog) { HideAndRun(dialog, nullptr); }
-
-void DialogManager::HideAndRun(BaseDialog* dialog, Action<> callback) {
-    if (DialogManager* m = instance()) Stack::HideAndRun(*m, dialog, std::move(callback));
-}
-
-BaseDialog* DialogManager::CurrentDialog() {
-    DialogManager* m = instance();
-    return m ? m->currentDialog.Get() : nullptr;
-}
-
 DialogIndex DialogManager::CurrentDialogIndex() {
     BaseDialog* d = CurrentDialog();
     return d ? d->dialogID : DialogIndex::None;
-}
-
-bool DialogManager::isHaveDialog() {
-    DialogManager* m = instance();
-    if (!m) return false;
-    Stack::Prune(*m);
-    return !m->dialogStack.empty();
-}
-
-const engine::Template* DialogManager::GetDialogPrefabByIndex(DialogIndex dialogID) {
-    DialogManager* m = instance();
-    return m ? Stack::GetPrefab(*m, dialogID) : nullptr;
 }
 
 }  // namespace marblix

@@ -9,7 +9,7 @@
 #include "platform/core/handle.hpp"
 #include "ui/action.hpp"
 #include "ui/base_dialog.hpp"
-#include "ui/singleton_mono.hpp"
+#include "ui/modal_manager.hpp"
 
 namespace engine {
 struct Template;
@@ -17,8 +17,9 @@ struct Template;
 
 namespace marblix {
 
-class DialogManager : public SingletonMono<DialogManager> {
+class DialogManager : public ModalManager<DialogManager, BaseDialog, DialogIndex, DialogParamsPtr> {
 public:
+    struct Traits;  // its fields, for the shared mechanics
     static constexpr int kSortingOrder = 100;
 
     std::map<DialogIndex, std::string> dialogDictionary;  // identifier -> template path
@@ -27,18 +28,11 @@ public:
 
     void Awake() override;
 
-    static void Show(DialogIndex dialogID, DialogParamsPtr dialogParams_ = nullptr);
-    // Hides the current dialog.
-    static void Hide();
-    static void Hide(BaseDialog* dialog);
-    // Hides the dialog (after its walk-out), then runs the callback.
-    static void HideAndRun(BaseDialog* dialog, Action<> callback);
-    static BaseDialog* CurrentDialog();
+    static BaseDialog* CurrentDialog() { return Current(); }
     // The current dialog's identifier, or None (-1).
     static DialogIndex CurrentDialogIndex();
-    static bool isHaveDialog();
-    // Loads the identifier's template (each call loads it again), or none.
-    static const engine::Template* GetDialogPrefabByIndex(DialogIndex dialogID);
+    static bool isHaveDialog() { return HasAny(); }
+    static const engine::Template* GetDialogPrefabByIndex(DialogIndex dialogID) { return Prefab(dialogID); }
 };
 
 }  // namespace marblix

@@ -1,7 +1,7 @@
 #pragma once
 // The show/hide mechanics shared by DialogManager and PopupManager; included only by their .cpp
-// files. Traits name the manager, the view type, its identifier and parameter types, the fields
-// of the manager and the log prefix.
+// files, which instantiate their ModalManager with it. Traits name the manager, the view type, its
+// identifier and parameter types, the fields of the manager and the log prefix.
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -13,6 +13,7 @@
 #include "platform/core/world.hpp"
 #include "platform/sys/log.hpp"
 #include "ui/action.hpp"
+#include "ui/modal_manager.hpp"
 
 namespace marblix::detail {
 
@@ -82,7 +83,8 @@ struct ModalStack {
         View* current = Traits::Current(m).Get();
         if (view != current) {
             engine::Log::Error(std::string(Traits::kLogName) + " Hide wrong dialog!!!");
-            engine::Log::Error("Current dialog: " + (current ? ToString(Traits::GetId(*current)) : std::string("None")));
+            engine::Log::Error("Current dialog: " +
+                               (current ? ToString(Traits::GetId(*current)) : std::string("None")));
             engine::Log::Error("Hide dialog: " + ToString(Traits::GetId(*view)));
             return;
         }
@@ -132,3 +134,48 @@ struct ModalStack {
 };
 
 }  // namespace marblix::detail
+
+namespace marblix {
+
+template <class Manager, class View, class Index, class ParamsPtr>
+void ModalManager<Manager, View, Index, ParamsPtr>::Show(Index id, ParamsPtr params) {
+    if (Manager* m = Manager::instance()) detail::ModalStack<typename Manager::Traits>::Show(*m, id, std::move(params));
+}
+
+template <class Manager, class View, class Index, class ParamsPtr>
+void ModalManager<Manager, View, Index, ParamsPtr>::Hide() {
+    HideAndRun(Current(), nullptr);
+}
+
+template <class Manager, class View, class Index, class ParamsPtr>
+void ModalManager<Manager, View, Index, ParamsPtr>::Hide(View* view) {
+    HideAndRun(view, nullptr);
+}
+
+template <class Manager, class View, class Index, class ParamsPtr>
+void ModalManager<Manager, View, Index, ParamsPtr>::HideAndRun(View* view, Action<> callback) {
+    if (Manager* m = Manager::instance())
+        detail::ModalStack<typename Manager::Traits>::HideAndRun(*m, view, std::move(callback));
+}
+
+template <class Manager, class View, class Index, class ParamsPtr>
+View* ModalManager<Manager, View, Index, ParamsPtr>::Current() {
+    Manager* m = Manager::instance();
+    return m ? Manager::Traits::Current(*m).Get() : nullptr;
+}
+
+template <class Manager, class View, class Index, class ParamsPtr>
+bool ModalManager<Manager, View, Index, ParamsPtr>::HasAny() {
+    Manager* m = Manager::instance();
+    if (!m) return false;
+    detail::ModalStack<typename Manager::Traits>::Prune(*m);
+    return !Manager::Traits::Stack(*m).empty();
+}
+
+template <class Manager, class View, class Index, class ParamsPtr>
+const engine::Template* ModalManager<Manager, View, Index, ParamsPtr>::Prefab(Index id) {
+    Manager* m = Manager::instance();
+    return m ? detail::ModalStack<typename Manager::Traits>::GetPrefab(*m, id) : nullptr;
+}
+
+}  // namespace marblix

@@ -5,8 +5,7 @@
 
 namespace marblix {
 
-namespace {
-struct PopupTraits {
+struct PopupManager::Traits {
     using Manager = PopupManager;
     using View = BasePopup;
     using Index = PopupIndex;
@@ -18,42 +17,13 @@ struct PopupTraits {
     static void SetId(View& v, Index id) { v.popupID = id; }
     static Index GetId(const View& v) { return v.popupID; }
 };
-using Stack = detail::ModalStack<PopupTraits>;
-}  // namespace
+template class ModalManager<PopupManager, BasePopup, PopupIndex, PopupParamsPtr>;
 
 void PopupManager::Awake() {
     for (PopupIndex id : {PopupIndex::ShopConfirmPopup, PopupIndex::InfoPopup})
         popupDictionary[id] = std::string(*PopupTemplatePath(id));
     popupStack.clear();
     MakeModalLayer(gameObject(), kSortingOrder);
-}
-
-void PopupManager::Show(PopupIndex popupID, PopupParamsPtr popupParams_) {
-    if (PopupManager* m = instance()) Stack::Show(*m, popupID, std::move(popupParams_));
-}
-
-void PopupManager::Hide() { HideAndRun(CurrentPopup(), nullptr); }
-void PopupManager::Hide(BasePopup* popup) { HideAndRun(popup, nullptr); }
-
-void PopupManager::HideAndRun(BasePopup* popup, Action<> callback) {
-    if (PopupManager* m = instance()) Stack::HideAndRun(*m, popup, std::move(callback));
-}
-
-BasePopup* PopupManager::CurrentPopup() {
-    PopupManager* m = instance();
-    return m ? m->currentPopup.Get() : nullptr;
-}
-
-bool PopupManager::isHavePopup() {
-    PopupManager* m = instance();
-    if (!m) return false;
-    Stack::Prune(*m);
-    return !m->popupStack.empty();
-}
-
-const engine::Template* PopupManager::GetPopupPrefabByIndex(PopupIndex popupID) {
-    PopupManager* m = instance();
-    return m ? Stack::GetPrefab(*m, popupID) : nullptr;
 }
 
 }  // namespace marblix

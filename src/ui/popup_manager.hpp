@@ -8,7 +8,7 @@
 #include "platform/core/handle.hpp"
 #include "ui/action.hpp"
 #include "ui/base_popup.hpp"
-#include "ui/singleton_mono.hpp"
+#include "ui/modal_manager.hpp"
 
 namespace engine {
 struct Template;
@@ -16,8 +16,9 @@ struct Template;
 
 namespace marblix {
 
-class PopupManager : public SingletonMono<PopupManager> {
+class PopupManager : public ModalManager<PopupManager, BasePopup, PopupIndex, PopupParamsPtr> {
 public:
+    struct Traits;  // its fields, for the shared mechanics
     static constexpr int kSortingOrder = 200;
 
     std::map<PopupIndex, std::string> popupDictionary;  // identifier -> template path
@@ -26,13 +27,9 @@ public:
 
     void Awake() override;
 
-    static void Show(PopupIndex popupID, PopupParamsPtr popupParams_ = nullptr);
-    static void Hide();
-    static void Hide(BasePopup* popup);
-    static void HideAndRun(BasePopup* popup, Action<> callback);
-    static BasePopup* CurrentPopup();
-    static bool isHavePopup();
-    static const engine::Template* GetPopupPrefabByIndex(PopupIndex popupID);
+    static BasePopup* CurrentPopup() { return Current(); }
+    static bool isHavePopup() { return HasAny(); }
+    static const engine::Template* GetPopupPrefabByIndex(PopupIndex popupID) { return Prefab(popupID); }
 };
 
 }  // namespace marblix

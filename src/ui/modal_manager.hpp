@@ -1,0 +1,31 @@
+#pragma once
+// What DialogManager and PopupManager share: the calls the game makes, answered by the scene's
+// live manager (with none, Show and Hide do nothing and there is no current view). The mechanics
+// are in modal_stack.hpp; each manager names its fields there in a Traits of its own.
+#include "ui/action.hpp"
+#include "ui/singleton_mono.hpp"
+
+namespace engine {
+struct Template;
+}
+
+namespace marblix {
+
+template <class Manager, class View, class Index, class ParamsPtr>
+class ModalManager : public SingletonMono<Manager> {
+public:
+    static void Show(Index id, ParamsPtr params = nullptr);
+    // Hides the current view.
+    static void Hide();
+    static void Hide(View* view);
+    // Hides the view (after its walk-out), then runs the callback.
+    static void HideAndRun(View* view, Action<> callback);
+
+protected:
+    static View* Current();
+    static bool HasAny();
+    // Loads the identifier's template (each call loads it again), or none.
+    static const engine::Template* Prefab(Index id);
+};
+
+}  // namespace marblix
