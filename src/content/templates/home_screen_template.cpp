@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/kit/busy_spinner.hpp"
 #include "content/kit/buttons.hpp"
 #include "content/kit/label.hpp"
 #include "content/kit/on_click.hpp"
@@ -60,17 +61,6 @@ engine::ClipPtr FloatClip() {
                                             .Key(5.4f, engine::Vec3(0, 9, 0), engine::Interp::Smooth)
                                             .Key(7.2f, engine::Vec3(0, 0, 0), engine::Interp::Smooth)
                                             .Build();
-    return clip;
-}
-
-engine::ClipPtr SpinClip() {
-    static const engine::ClipPtr clip = [] {
-        // The dot ring turns in steps of one dot.
-        engine::ClipBuilder b("Spin");
-        b.Loop().Length(1.0f).Rotation();
-        for (int i = 0; i <= 10; ++i) b.Key(static_cast<float>(i) * 0.1f, -36.0f * static_cast<float>(i), engine::Interp::Step);
-        return b.Build();
-    }();
     return clip;
 }
 
@@ -217,8 +207,7 @@ void BuildLoading(engine::GameObject* canvas, GUIManager_Home& home) {
     loading->AddComponent<engine::Backdrop>();
     engine::GameObject* spinner = UiNode(loading, "Spinner");
     RectOf(spinner)->Place({0.5f, 0.5f}, {0, 20}, {96, 96});
-    ShowPicture(spinner, "loading_spinner", {96, 96});
-    AddLoop(spinner, SpinClip());
+    ShowBusySpinner(spinner);
     engine::GameObject* label = UiNode(loading, "Label");
     RectOf(label)->Place({0.5f, 0.5f}, {0, -60}, {300, 40});
     auto* text = label->AddComponent<engine::Text>();

@@ -3,9 +3,10 @@
 #include <string>
 
 #include "board/rules/board_types.hpp"
+#include "content/kit/busy_spinner.hpp"
+#include "content/kit/template_registration.hpp"
 #include "content/templates/dialog_frame.hpp"
 #include "platform/anim/animator.hpp"
-#include "platform/anim/clip_builder.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/core/resources.hpp"
@@ -39,21 +40,6 @@ constexpr Vec2 kListSize{540, 396};
 const Color kGold = Color::Hex(0xFFE27A);
 const Color kSoft = Color::Hex(0xE6DDFF);
 
-// A child placed by its centre from the parent's top-left corner, y down (as the art index measures).
-engine::GameObject* Node(engine::GameObject* parent, const std::string& name, Vec2 centre, Vec2 size) {
-    engine::GameObject* o = parent->world().CreateObject(name, parent);
-    o->AddComponent<engine::RectTransform>()->Place({0, 1}, {centre.x, -centre.y}, size);
-    return o;
-}
-
-engine::Image* Picture(engine::GameObject* parent, const std::string& name, const std::string& art, Vec2 centre,
-                       Vec2 size) {
-    auto* image = Node(parent, name, centre, size)->AddComponent<engine::Image>();
-    image->sprite = UiSprite(art, size);
-    image->raycastTarget = false;
-    return image;
-}
-
 // ----- a row ---------------------------------------------------------------------------------------
 
 // The row plates stretch sideways and keep their rounded ends.
@@ -68,15 +54,14 @@ engine::GameObject* BuildRow(engine::World& world, engine::GameObject* parent) {
     item->rectTransform.Reset(rect);  // now: a row made under a hidden list wakes only when shown
     item->frames = {Plate("list_row_rank1"), Plate("list_row_rank2"), Plate("list_row_rank3"), Plate("list_row")};
 
-    engine::Image* border = Node(row, "Border", {kRowWidth / 2, kRowHeight / 2}, {kRowWidth, kRowHeight})
-                                ->AddComponent<engine::Image>();
+    engine::Image* border = AddPicture(row, "Border", "list_row", {kRowWidth / 2, kRowHeight / 2},
+                                       {kRowWidth, kRowHeight}, true);  // a row takes the drag that scrolls its list
     border->sprite = item->frames[3];
     border->type = engine::ImageType::Sliced;
     border->border = {30, 30, 30, 30};
-    border->raycastTarget = true;  // a row takes the drag that scrolls its list
     item->border.Reset(border);
 
-    engine::Image* focus = Picture(row, "Focus", "list_row_self", {kRowWidth / 2, kRowHeight / 2},
+    engine::Image* focus = AddPicture(row, "Focus", "list_row_self", {kRowWidth / 2, kRowHeight / 2},
                                    {kRowWidth, kRowHeight});
     focus->type = engine::ImageType::Sliced;
     focus->border = {30, 30, 30, 30};
@@ -87,13 +72,13 @@ engine::GameObject* BuildRow(engine::World& world, engine::GameObject* parent) {
     item->rank.Reset(rank);
 
     // The picture in its ring; the medal of the first three hangs on the ring like a badge.
-    engine::Image* avatar = Picture(row, "Avatar", "avatar_default", {134, 45}, {64, 64});
+    engine::Image* avatar = AddPicture(row, "Avatar", "avatar_default", {134, 45}, {64, 64});
     item->avatar.Reset(avatar);
-    Picture(row, "AvatarFrame", "avatar_frame", {134, 45}, {72, 72});
-    item->Gold.Reset(&Picture(row, "Gold", "medal", {164, 66}, {30, 38})->gameObject());
-    item->Silver.Reset(&Picture(row, "Silver", "medal_silver", {164, 66}, {30, 38})->gameObject());
-    item->Bronze.Reset(&Picture(row, "Bronze", "medal_bronze", {164, 66}, {30, 38})->gameObject());
-    item->Normal.Reset(Node(row, "Normal", {164, 66}, {30, 38}));  // nothing to show below the podium
+    AddPicture(row, "AvatarFrame", "avatar_frame", {134, 45}, {72, 72});
+    item->Gold.Reset(&AddPicture(row, "Gold", "medal", {164, 66}, {30, 38})->gameObject());
+    item->Silver.Reset(&AddPicture(row, "Silver", "medal_silver", {164, 66}, {30, 38})->gameObject());
+    item->Bronze.Reset(&AddPicture(row, "Bronze", "medal_bronze", {164, 66}, {30, 38})->gameObject());
+    item->Normal.Reset(UiNode(row, "Normal", {164, 66}, {30, 38}));  // nothing to show below the podium
 
     engine::Text* name = AddLabel(row, "Name", "", {290, 45}, {200, 52}, 30);
     name->alignment = engine::TextAlign::Left;
@@ -110,9 +95,8 @@ engine::GameObject* BuildRow(engine::World& world, engine::GameObject* parent) {
 // One tab of the three; the lit face shows while it is on.
 engine::Toggle* AddTab(engine::GameObject* parent, engine::ToggleGroup* group, const char* name, const char* label,
                        float x, bool on) {
-    engine::Image* off = Picture(parent, name, "tab_off", {x, 31}, {170, 62});
-    off->raycastTarget = true;
-    engine::Image* lit = Picture(&off->gameObject(), "On", "tab_on", {85, 31}, {170, 62});
+    engine::Image* off = AddPicture(parent, name, "tab_off", {x, 31}, {170, 62}, true);
+    engine::Image* lit = AddPicture(&off->gameObject(), "On", "tab_on", {85, 31}, {170, 62});
     AddLabel(&off->gameObject(), "Label", label, {85, 29}, {150, 44}, 27);
     auto* tab = off->gameObject().AddComponent<engine::Toggle>();
     tab->graphic = lit;
@@ -123,7 +107,7 @@ engine::Toggle* AddTab(engine::GameObject* parent, engine::ToggleGroup* group, c
 
 // A list panel: "Scroll View" clips and scrolls "Content", whose "Grid" holds the recycled rows.
 engine::GameObject* AddList(engine::GameObject* parent, const std::string& name) {
-    engine::GameObject* panel = Node(parent, name, kListCentre, kListSize);
+    engine::GameObject* panel = UiNode(parent, name, kListCentre, kListSize);
     engine::GameObject* view = panel->world().CreateObject("Scroll View", panel);
     view->AddComponent<engine::RectTransform>()->Stretch();
     auto* catcher = view->AddComponent<engine::Image>();
@@ -161,15 +145,8 @@ engine::GameObject* AddList(engine::GameObject* parent, const std::string& name)
 }
 
 engine::GameObject* AddBusy(engine::GameObject* parent, RankingDialog& dialog) {
-    engine::GameObject* busy = Node(parent, "Loading", kListCentre, kListSize);
-    engine::Image* spinner = Picture(busy, "Spinner", "loading_spinner", {270, 170}, {96, 96});
-    engine::ClipBuilder spin("Spin");
-    spin.Loop().Length(1.0f).Rotation();
-    for (int i = 0; i <= 10; ++i) spin.Key(static_cast<float>(i) * 0.1f, -36.0f * static_cast<float>(i),
-                                           engine::Interp::Step);
-    auto* turn = spinner->gameObject().AddComponent<engine::Animator>();
-    turn->unscaledTime = true;
-    turn->AddState("Spin", spin.Build());
+    engine::GameObject* busy = UiNode(parent, "Loading", kListCentre, kListSize);
+    ShowBusySpinner(UiNode(busy, "Spinner", {270, 170}, {96, 96}));
     engine::Text* label = AddLabel(busy, "Label", "LOADING", {270, 250}, {300, 40}, 28);
     label->gameObject().AddComponent<Loading>();
     engine::Text* status = AddLabel(busy, "Status", RankingDialog::kOfflineMessage, {270, 310}, {460, 60}, 26);
@@ -186,7 +163,7 @@ engine::GameObject* BuildDialog(engine::World& world, engine::GameObject* parent
     auto* dialog = AddView<RankingDialog>(f);
     engine::Handle<RankingDialog> self(dialog);
 
-    engine::GameObject* tabs = Node(c, "Tabs", {270, 31}, {540, 62});
+    engine::GameObject* tabs = UiNode(c, "Tabs", {270, 31}, {540, 62});
     auto* group = tabs->AddComponent<engine::ToggleGroup>();
     struct TabSpec {
         const char* name;
@@ -215,19 +192,11 @@ engine::GameObject* BuildDialog(engine::World& world, engine::GameObject* parent
     engine::Button* invite = AddPillButton(c, "InviteBtn", "INVITE", PillColor::Green, {270, 518}, 260);
     invite->gameObject().SetActive(false);
     dialog->inviteBtn.Reset(&invite->gameObject());
-    login->onClick.AddListener([self] {
-        if (RankingDialog* d = self.Get()) d->OnFbLoginClick();
-    });
-    invite->onClick.AddListener([self] {
-        if (RankingDialog* d = self.Get()) d->OnInviteClick();
-    });
-    if (f.closeButton) {
-        f.closeButton->gameObject().AddComponent<FocusDefault>();
-        f.closeButton->onClick.RemoveAllListeners();
-        f.closeButton->onClick.AddListener([self] {
-            if (RankingDialog* d = self.Get()) d->OnCloseBtnClick();
-        });
-    }
+    OnClick(login, dialog, &RankingDialog::OnFbLoginClick);
+    OnClick(invite, dialog, &RankingDialog::OnInviteClick);
+    if (f.closeButton) f.closeButton->gameObject().AddComponent<FocusDefault>();
+    // The close button goes to the dialog's own handler, which plays its sound.
+    OnlyOnClick(f.closeButton, dialog, &RankingDialog::OnCloseBtnClick);
     f.animator->SetEventHandler(kOpenFinishEvent, [self] {
         if (RankingDialog* d = self.Get()) d->OnOpenFinish();
     });
@@ -237,12 +206,8 @@ engine::GameObject* BuildDialog(engine::World& world, engine::GameObject* parent
 }  // namespace
 
 void RegisterRankingDialogTemplate() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    const std::string base(GameConfig::GUI_PREFABS_BASE_PATH);
-    engine::Resources::Register(base + kRankingItemTemplatePath, BuildRow);
-    engine::Resources::Register(base + std::string(*DialogTemplatePath(DialogIndex::RankingDialog)), BuildDialog);
+    RegisterGuiTemplate(kRankingItemTemplatePath, BuildRow);
+    RegisterGuiTemplate(*DialogTemplatePath(DialogIndex::RankingDialog), BuildDialog);
 }
 
 }  // namespace marblix
