@@ -45,10 +45,10 @@ const Color kSoft = Color::Hex(0xE6DDFF);
 // The row plates stretch sideways and keep their rounded ends.
 engine::SpritePtr Plate(const char* art) { return UiSprite(art, {kRowWidth, 100}); }
 
-engine::GameObject* BuildRow(engine::World& world, engine::GameObject* parent) {
-    engine::GameObject* row = world.CreateObject("RankingItem", parent);
+engine::GameObject* BuildRow(engine::World&, engine::GameObject* parent) {
+    engine::GameObject* row = UiNode(parent, "RankingItem");
     // Hangs from the grid's top edge; its bottom edge is where the list places it.
-    auto* rect = row->AddComponent<engine::RectTransform>();
+    engine::RectTransform* rect = RectOf(row);
     rect->Place({0.5f, 1}, {0, -kItemHeight}, {kRowWidth, kRowHeight}, {0.5f, 0});
     auto* item = row->AddComponent<RankingItem>();
     item->rectTransform.Reset(rect);  // now: a row made under a hidden list wakes only when shown
@@ -108,23 +108,23 @@ engine::Toggle* AddTab(engine::GameObject* parent, engine::ToggleGroup* group, c
 // A list panel: "Scroll View" clips and scrolls "Content", whose "Grid" holds the recycled rows.
 engine::GameObject* AddList(engine::GameObject* parent, const std::string& name) {
     engine::GameObject* panel = UiNode(parent, name, kListCentre, kListSize);
-    engine::GameObject* view = panel->world().CreateObject("Scroll View", panel);
-    view->AddComponent<engine::RectTransform>()->Stretch();
+    engine::GameObject* view = UiNode(panel, "Scroll View");
+    RectOf(view)->Stretch();
     auto* catcher = view->AddComponent<engine::Image>();
     catcher->color = Color(0, 0, 0, 0);  // the gaps between rows take the drag too
     catcher->raycastTarget = true;
     auto* scroll = view->AddComponent<engine::ScrollView>();
     scroll->movementType = engine::ScrollView::MovementType::Elastic;
 
-    engine::GameObject* content = panel->world().CreateObject("Content", view);
-    auto* crt = content->AddComponent<engine::RectTransform>();
+    engine::GameObject* content = UiNode(view, "Content");
+    engine::RectTransform* crt = RectOf(content);
     crt->anchorMin = {0, 1};
     crt->anchorMax = {1, 1};
     crt->pivot = {0.5f, 1};
     crt->sizeDelta = {0, 0};
     scroll->content = crt;
-    engine::GameObject* grid = content->world().CreateObject("Grid", content);
-    grid->AddComponent<engine::RectTransform>()->Place({0.5f, 1}, {0, 0}, {kRowWidth, 0}, {0.5f, 1});
+    engine::GameObject* grid = UiNode(content, "Grid");
+    RectOf(grid)->Place({0.5f, 1}, {0, 0}, {kRowWidth, 0}, {0.5f, 1});
 
     auto* list = view->AddComponent<InfiniteScrollView>();
     list->rankingItem = engine::Resources::Load(std::string(GameConfig::GUI_PREFABS_BASE_PATH) +
