@@ -3,6 +3,9 @@
 #include <cctype>
 #include <cstdlib>
 #include <sstream>
+#include <string_view>
+
+#include <unistd.h>  // environ
 
 #include "platform/sys/atomic_file.hpp"
 
@@ -58,9 +61,16 @@ bool Settings::Load(const std::map<std::string, std::string>& defaults, const st
             values_[Trim(t.substr(0, eq))] = Trim(t.substr(eq + 1));
         }
     }
-    // Environment for every known key.
+    // Environment for every known key; the game's own variables are kept for keys without a default.
+    environment_.clear();
+    for (char** e = environ; e && *e; ++e) {
+        const std::string_view entry(*e);
+        const std::size_t eq = entry.find('=');
+        if (eq != std::string_view::npos && entry.starts_with("MARBLIX_"))
+            environment_[std::string(entry.substr(0, eq))] = std::string(entry.substr(eq + 1));
+    }
     for (auto& [k, v] : values_)
-        if (const char* e = std::getenv(EnvName(k).c_str())) v = e;
+        if (auto it = environment_.find(EnvName(k)); it != environment_.end()) v = it->second;
     for (const auto& o : overrides) {
         auto eq = o.find('=');
         if (eq == std::string::npos || eq == 0) {
@@ -72,23 +82,28 @@ bool Settings::Load(const std::map<std::string, std::string>& defaults, const st
     return true;
 }
 
+const std::string* Settings::Find(const std::string& key) const {
+    if (auto it = values_.find(key); it != values_.end()) return &it->second;
+    if (auto it = environment_.find(EnvName(key)); it != environment_.end()) return &it->second;
+    return nullptr;
+}
+
 std::string Settings::Get(const std::string& key, const std::string& fallback) const {
-    auto it = values_.find(key);
-    return it == values_.end() ? fallback : it->second;
+    const std::string* v = Find(key);
+    return v ? *v : fallback;
 }
 
 bool Settings::GetBool(const std::string& key, bool fallback) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return fallback;
-    const auto& v = it->second;
-    return v == "1" || v == "true" || v == "yes" || v == "on";
+    const std::string* v = Find(key);
+    if (!v) return fallback;
+    return *v == "1" || *v == "true" || *v == "yes" || *v == "on";
 }
 
 int Settings::GetInt(const std::string& key, int fallback) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return fallback;
+    const std::string* v = Find(key);
+    if (!v) return fallback;
     try {
-        return std::stoi(it->second);
+        return std::stoi(*v);
     } catch (...) {
         return fallback;
     }

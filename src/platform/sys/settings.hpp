@@ -10,7 +10,8 @@ namespace engine {
 
 class Settings {
 public:
-    // Defaults first, then the file (if any), then the environment, then `key=value` overrides.
+    // Defaults first, then the file (if any), then the environment, then `key=value` overrides. A key
+    // that none of these names is still read from the environment as it was at Load.
     // Returns false with an error text when the file cannot be read or a line is malformed. The file
     // must be a regular file of at most kMaxFileBytes (a device or a pipe is refused, never read).
     static constexpr std::size_t kMaxFileBytes = 1u << 20;
@@ -32,7 +33,10 @@ public:
     static Settings& Shared();
 
 private:
+    // The value of a key, or none.
+    const std::string* Find(const std::string& key) const;
     std::map<std::string, std::string> values_;
+    std::map<std::string, std::string> environment_;  // MARBLIX_* variables at Load
 };
 
 }  // namespace engine

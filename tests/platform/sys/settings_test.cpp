@@ -25,6 +25,23 @@ TEST(Settings, FileThenEnvironmentThenCommandLine) {
     EXPECT_EQ(s.Get("other"), "cli");
 }
 
+// A key the game reads with a fallback of its own, and no default here, still takes its variable.
+TEST(Settings, TheEnvironmentReachesKeysWithoutADefault) {
+    ::setenv("MARBLIX_SERVICE_BASE_URL", "http://env.example/", 1);
+    ::setenv("MARBLIX_SOCIAL_SIGNED_IN", "true", 1);
+    ::setenv("MARBLIX_COUNT", "7", 1);
+    Settings s;
+    std::string err;
+    ASSERT_TRUE(s.Load({}, "", {"count=9"}, &err)) << err;
+    ::unsetenv("MARBLIX_SERVICE_BASE_URL");
+    ::unsetenv("MARBLIX_SOCIAL_SIGNED_IN");
+    ::unsetenv("MARBLIX_COUNT");
+    EXPECT_EQ(s.Get("service.base_url", "http://default/"), "http://env.example/");
+    EXPECT_TRUE(s.GetBool("social.signed_in", false));
+    EXPECT_EQ(s.GetInt("count", 0), 9);  // the command line still wins
+    EXPECT_EQ(s.Get("never.set", "fallback"), "fallback");
+}
+
 TEST(Settings, MalformedInputIsRefusedWithItsPlace) {
     testsupport::TempFolder dir;
     auto file = dir.path() / "bad.conf";
