@@ -57,6 +57,9 @@ void Text::Refresh(Renderer& r, const UiPlacement& p) {
     }
     if (k.outline > 0) {
         style.outline = k.outline;
+        // The outline widens every line by its two edges: wrapped that much wider, the outlined
+        // text breaks where the plain text does (else a line that just fits breaks in the rim).
+        if (style.wrapWidth > 0) style.wrapWidth += 2 * k.outline;
         outlined_ = r.RenderText(style, k.text);
         outlinePx_ = k.outline;
     }
