@@ -42,8 +42,9 @@ const Color kSoft = Color::Hex(0xE6DDFF);
 
 // ----- a row ---------------------------------------------------------------------------------------
 
-// The row plates stretch sideways and keep their rounded ends.
-engine::SpritePtr Plate(const char* art) { return UiSprite(art, {kRowWidth, 100}); }
+// The row plates are drawn at the row's own size: whole pictures, so no seams between slices show
+// when a narrow screen scales the dialog down.
+engine::SpritePtr Plate(const char* art) { return UiSprite(art, {kRowWidth, kRowHeight}); }
 
 engine::GameObject* BuildRow(engine::World&, engine::GameObject* parent) {
     engine::GameObject* row = UiNode(parent, "RankingItem");
@@ -57,14 +58,10 @@ engine::GameObject* BuildRow(engine::World&, engine::GameObject* parent) {
     engine::Image* border = AddPicture(row, "Border", "list_row", {kRowWidth / 2, kRowHeight / 2},
                                        {kRowWidth, kRowHeight}, true);  // a row takes the drag that scrolls its list
     border->sprite = item->frames[3];
-    border->type = engine::ImageType::Sliced;
-    border->border = {30, 30, 30, 30};
     item->border.Reset(border);
 
     engine::Image* focus = AddPicture(row, "Focus", "list_row_self", {kRowWidth / 2, kRowHeight / 2},
                                    {kRowWidth, kRowHeight});
-    focus->type = engine::ImageType::Sliced;
-    focus->border = {30, 30, 30, 30};
     focus->gameObject().SetActive(false);
     item->focus.Reset(&focus->gameObject());
 
