@@ -3,13 +3,12 @@
 #include <string>
 
 #include "content/content.hpp"
+#include "content/kit/label.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/core/world.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/widgets/canvas.hpp"
-#include "platform/widgets/rect_transform.hpp"
-#include "platform/widgets/text.hpp"
 
 namespace marblix {
 
@@ -39,12 +38,14 @@ void BuildBootScene(engine::World& world) {
     camObj->AddComponent<engine::Camera>()->backgroundColor = engine::Color::Hex(0x140f45);
     auto* canvas = world.CreateObject("Boot");
     canvas->AddComponent<engine::Canvas>();
-    auto* title = world.CreateObject("Title", canvas);
-    title->AddComponent<engine::RectTransform>()->Stretch();
-    auto* text = title->AddComponent<engine::Text>();
-    text->text = "Prismora: Marblix";
-    text->fontSize = 64;
-    text->color = engine::Color::Hex(0xfff3d0);
+    // Plain text: no outline or shadow to wait for.
+    AddFillingLabel(canvas, "Title", "Prismora: Marblix",
+                    {.fontSize = 64,
+                     .color = engine::Color::Hex(0xfff3d0),
+                     .bestFit = false,
+                     .wrap = true,
+                     .outlineWidth = 0,
+                     .shadowOffset = {0, 0}});
     canvas->AddComponent<BootLoader>();
 }
 
