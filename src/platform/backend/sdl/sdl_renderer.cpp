@@ -51,7 +51,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r, SDL_Surface* target, bool ownsTarget, 
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+    for (auto& [path, open] : fonts_) TTF_CloseFont(open.font);
     if (canvas_) SDL_DestroyTexture(canvas_);
     if (ownsTarget_) {
         SDL_DestroyRenderer(r_);
@@ -145,9 +145,15 @@ bool SdlRenderer::DecodePixels(const std::vector<std::uint8_t>& bytes, DecodedIm
 TTF_Font* SdlRenderer::Font(const std::string& file, int size) {
     if (!ttfReady()) return nullptr;
     const std::string& path = file.empty() ? DefaultFont() : file;
-    auto key = std::make_pair(path, size);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    // The file is read once; every size opens over the same bytes in memory.
+    // One font per file, resized for each text: an opened font holds a FreeType face, a HarfBuzz font
+    // and a glyph cache (~85 kB), and the play screen's texts come in ten sizes. A new size only drops
+    // the glyph cache, which drawing an outline drops anyway.
+    if (auto it = fonts_.find(path); it != fonts_.end()) {
+        OpenFont& open = it->second;
+        if (open.font && open.size != size && TTF_SetFontSize(open.font, size) == 0) open.size = size;
+        return open.size == size ? open.font : nullptr;
+    }
+    // The file is read once; the font reads from those bytes in memory.
     auto& bytes = fontFiles_[path];
     if (bytes.empty()) {
         if (SDL_RWops* in = SDL_RWFromFile(path.c_str(), "rb")) {
@@ -166,7 +172,7 @@ TTF_Font* SdlRenderer::Font(const std::string& file, int size) {
     // 10-13 ms -> 4-7 ms).
     if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     if (!f) Log::Error("Font ---> cannot open " + path + ": " + (bytes.empty() ? "unreadable" : TTF_GetError()));
-    fonts_[key] = f;
+    fonts_[path] = {f, size};
     return f;
 }
 

@@ -55,7 +55,12 @@ private:
     SDL_Window* window_;
     bool ownsTarget_;
     const char* name_;
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    // One opened font per file, set to each text's size as it is drawn (see Font).
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        int size = 0;
+    };
+    std::map<std::string, OpenFont> fonts_;
     std::map<std::string, std::vector<unsigned char>> fontFiles_;  // the fonts read these; closed first
     bool clipOn_ = false;
     bool gpuWindow_ = false;
