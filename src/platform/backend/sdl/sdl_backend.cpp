@@ -16,6 +16,7 @@
 #include "platform/backend/sdl/sdl_renderer.hpp"
 #include "platform/backend/sdl/sdl_window_memory.hpp"
 #include "platform/render/art_cache.hpp"
+#include "platform/render/font_locator.hpp"
 #include "platform/sys/device.hpp"
 #include "platform/sys/log.hpp"
 
@@ -85,14 +86,18 @@ std::string GlRendererName() {
 
 // Starts SDL's video. The game takes no text input, so X's compose table (the locale's list of
 // thousands of dead-key sequences, parsed at every start: 8-15 ms) is pointed at an empty file for
-// the moment SDL opens its input method; the variable is put back at once, so programs started
-// later (a browser for a link) see the player's own.
+// the moment SDL opens its input method; the variable is put back right after, so programs started
+// later (a browser for a link) see the player's own. Meanwhile fontconfig looks for the text's font
+// (4-10 ms) on a thread; it is waited for before the variable changes again, so no thread reads the
+// environment while it is written.
 bool StartVideo() {
     constexpr const char* kComposeFile = "XCOMPOSEFILE";
     const char* before = std::getenv(kComposeFile);
     const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
     setenv(kComposeFile, "/dev/null", 1);
+    LocateFontSoon(SdlRenderer::kDefaultFont);
     const bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    LocateFont(SdlRenderer::kDefaultFont);
     if (saved) setenv(kComposeFile, saved->c_str(), 1);
     else unsetenv(kComposeFile);
     return ok;

@@ -31,10 +31,8 @@ bool ttfReady() {
     return ok;
 }
 
-constexpr const char* kDefaultFont = "Quicksand:bold";
-
 const std::string& DefaultFont() {
-    static std::string f = LocateFont(kDefaultFont);
+    static std::string f = LocateFont(SdlRenderer::kDefaultFont);
     return f;
 }
 }  // namespace
@@ -46,7 +44,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r, SDL_Surface* target, bool ownsTarget, 
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     // Load the decoders here, on the main thread, rather than lazily inside a decoding thread.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP);
-    // Text comes with the first frame: its font is looked for while the rest starts up.
+    // Text comes with the first frame: its font is looked for while the rest starts up (a window's
+    // backend has started it already, beside SDL's video).
     LocateFontSoon(kDefaultFont);
 }
 

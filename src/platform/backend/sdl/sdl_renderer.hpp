@@ -16,6 +16,9 @@ namespace engine {
 
 class SdlRenderer : public Renderer {
 public:
+    // Text without a font file of its own uses this fontconfig pattern.
+    static constexpr const char* kDefaultFont = "Quicksand:bold";
+
     // window: a software renderer drawing into this window's framebuffer, which keeps its pixels
     // between frames, so frames may be partial. With neither a target nor a software window, the
     // renderer is a GPU window's: a back buffer keeps nothing once swapped, so frames are composed
