@@ -27,8 +27,13 @@ protected:
         ASSERT_EQ(GameManager::instance()->state(), GameState::Playing);
     }
     SettingDialog* Open() {
+        const std::size_t before = engine::Log::Captured().size();
         DialogManager::Show(DialogIndex::SettingDialog);
         tw.RunSeconds(0.4);
+        // The opening plays to its end without an error line (the browser's console shows them).
+        const auto& lines = engine::Log::Captured();
+        for (std::size_t i = before; i < lines.size(); ++i)
+            EXPECT_NE(lines[i].level, engine::LogLevel::Error) << lines[i].text;
         return dynamic_cast<SettingDialog*>(DialogManager::CurrentDialog());
     }
     static bool OffIconShown(engine::GameObject* button) { return button->Find("OffIcon")->activeSelf(); }

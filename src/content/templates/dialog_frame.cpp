@@ -100,6 +100,9 @@ DialogFrame BuildDialogFrame(engine::World& world, engine::GameObject* parent, c
     f.animator->unscaledTime = true;
     f.animator->AddState(kOpenState, OpenClip());
     f.animator->AddState(kCloseState, CloseClip());
+    // Every opening ends with this event; only a dialog that waits for it (the rankings) sets a
+    // handler of its own, and the others must not log it as unhandled.
+    f.animator->SetEventHandler(kOpenFinishEvent, [] {});
     return f;
 }
 
