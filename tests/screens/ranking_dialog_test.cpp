@@ -8,11 +8,13 @@
 
 #include "data/data_manager.hpp"
 #include "http/avatar_png.hpp"
+#include "platform/audio/audio_source.hpp"
 #include "platform/sdk/share_sheet.hpp"
 #include "platform/sdk/social_sdk.hpp"
 #include "platform/widgets/image.hpp"
 #include "platform/widgets/scroll_view.hpp"
 #include "platform/widgets/text.hpp"
+#include "presentation/audio_manager.hpp"
 #include "screens/infinite_scroll_view.hpp"
 #include "screens/invite_text.hpp"
 #include "screens/ranking_dialog.hpp"
@@ -297,8 +299,13 @@ TEST_F(RankingDialogTest, TabsShowTheirOwnList) {
                                  dialog->fbRanking->activeSelf()};
     };
     EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
+    engine::AudioSource* slide = AudioManager::instance()->playSlide;
+    ASSERT_NE(slide, nullptr);
+    tw.RunSeconds(1);
+    ASSERT_FALSE(slide->isPlaying());
     Tap(DialogPart(RankingDialog::kArcadeTab));
     EXPECT_EQ(shown(), (std::vector<bool>{false, true, false}));
+    EXPECT_TRUE(slide->isPlaying());  // the tabs slide
     Tap(DialogPart(RankingDialog::kFriendsTab));
     EXPECT_EQ(shown(), (std::vector<bool>{false, false, true}));
     // Signed out, the empty friends list says how to fill it.
