@@ -147,9 +147,9 @@ void AudioManager::PrepareMusic(int index_) {
         track->clip = it->second;
         return;
     }
-    const MusicScore* notes = FindMusicScore(index_);
-    if (!notes) return;
-    const double seconds = static_cast<double>(notes->frames) / SAMPLE_RATE;
+    const MusicEntry* music = FindMusicTrack(index_);
+    if (!music) return;
+    const double seconds = music->seconds;
     engine::AudioDevice& device = engine::AudioDevice::Current();
     if (!device.Open() || device.IsSilent()) {
         track->clip = engine::AudioClip::Silence(name, seconds);

@@ -29,8 +29,8 @@ constexpr std::array<SoundEntry, 17> EFFECTS{{
 }};
 
 constexpr std::array<MusicEntry, 2> MUSIC{{
-    {"bgmHome", &HomeMusic},
-    {"bgmPlay", &PlayMusic},
+    {"bgmHome", &HomeMusic, 12.8},  // 4 bars at 75 beats a minute
+    {"bgmPlay", &PlayMusic, 16.0},  // 8 bars at 120
 }};
 
 }  // namespace
@@ -50,9 +50,14 @@ std::span<const MusicEntry> MusicTracks() {
     return MUSIC;
 }
 
-const MusicScore* FindMusicScore(int index_) {
+const MusicEntry* FindMusicTrack(int index_) {
     if (index_ < 0 || static_cast<std::size_t>(index_) >= MUSIC.size()) return nullptr;
-    return &MUSIC[static_cast<std::size_t>(index_)].score();
+    return &MUSIC[static_cast<std::size_t>(index_)];
+}
+
+const MusicScore* FindMusicScore(int index_) {
+    const MusicEntry* track = FindMusicTrack(index_);
+    return track ? &track->score() : nullptr;
 }
 
 }  // namespace marblix

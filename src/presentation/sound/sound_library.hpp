@@ -25,6 +25,7 @@ SoundRenderer FindSoundEffect(std::string_view name_);
 struct MusicEntry {
     std::string_view name;  // "bgmHome", "bgmPlay"
     const MusicScore& (*score)();
+    double seconds;  // the loop's length, known without writing its score (silent devices need no more)
 };
 
 // The background music tracks by list index: 0 Home ("bgmHome"), 1 the play scenes ("bgmPlay").
@@ -32,5 +33,7 @@ std::span<const MusicEntry> MusicTracks();
 
 // nullptr outside the list.
 const MusicScore* FindMusicScore(int index_);
+// Nothing outside the list.
+const MusicEntry* FindMusicTrack(int index_);
 
 }  // namespace marblix

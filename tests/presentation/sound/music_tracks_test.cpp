@@ -27,8 +27,9 @@ int SampleAt(const PcmClip& clip, std::size_t frame, int channel) {
 
 class MusicTrackTest : public ::testing::TestWithParam<int> {};
 
-TEST_P(MusicTrackTest, IsAStereoLoopOfEightToSixteenSeconds) {
+TEST_P(MusicTrackTest, IsAStereoLoopOfEightToSixteenSecondsAsLongAsItsListedLength) {
     const PcmClip& clip = Track(GetParam());
+    EXPECT_EQ(clip.FrameCount(), static_cast<std::size_t>(FindMusicTrack(GetParam())->seconds * 44100 + 0.5));
     EXPECT_EQ(clip.sampleRate, 44100);
     EXPECT_EQ(clip.channels, 2);
     EXPECT_GE(clip.Seconds(), 8.0);
