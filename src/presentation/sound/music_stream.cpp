@@ -80,9 +80,12 @@ void ScorePlayer::Seek(std::size_t frame_) {
     }
 }
 
+void ScorePlayer::OnlyEchoedParts(bool only) { onlyEchoed_ = only; }
+
 void ScorePlayer::Mix(std::size_t count, float* mixLeft, float* mixRight, float* reverbSend, float* echoSend) {
     count = std::min({count, SLICE, score_.frames - position_});
     for (std::size_t p = 0; p < parts_.size(); ++p) {
+        if (onlyEchoed_ && !(score_.parts[p].levels.echo != 0.0f)) continue;
         const auto& notes = score_.parts[p].notes;
         Part& part = parts_[p];
         for (; part.next < part.byStart.size() && notes[part.byStart[part.next]].start < position_ + count; ++part.next) {
@@ -138,14 +141,18 @@ MusicStream::MusicStream(const MusicScore& score)
       room_(roomAtStart_) {
     const std::size_t n = score.frames;
     if (n == 0) return;
-    // The echo as it rings in from the loop's end.
+    // The echo as it rings in from the loop's end. Until the room listens, only what feeds the echo
+    // needs making (a sum that starts at +0 stays the same when exact zeros are left out of it).
+    player_.OnlyEchoedParts(true);
     Run(n - std::min(n, ECHO_WARMUP_FRAMES), n, [&](std::size_t, float, float, float, float es) { RunEcho(echoAtStart_, es); });
     // The room likewise; what it hears at the end includes the echoes of the whole loop.
     echo_ = echoAtStart_;
     const std::size_t roomFrom = n - std::min(n, ROOM_WARMUP_FRAMES);
-    Run(0, n, [&](std::size_t i, float ml, float mr, float rs, float es) {
+    Run(0, roomFrom, [&](std::size_t, float, float, float, float es) { RunEcho(echo_, es); });
+    player_.OnlyEchoedParts(false);
+    Run(roomFrom, n, [&](std::size_t, float ml, float mr, float rs, float es) {
         AddEcho(echo_, es, ml, mr, rs);
-        if (i >= roomFrom) RunRoom(roomAtStart_, rs);
+        RunRoom(roomAtStart_, rs);
     });
     // The level of the finished loop.
     echo_ = echoAtStart_;

@@ -30,6 +30,9 @@ public:
     // Mixes the next `count` frames (at most SLICE, not past the loop's end) over the four buffers,
     // then moves on, to the loop's start again after its end.
     void Mix(std::size_t count, float* mixLeft, float* mixRight, float* reverbSend, float* echoSend);
+    // Only the parts sent to the echo (or all again): what the echo hears is the same without the
+    // others, which add exact zeros to its send. Seek after changing this.
+    void OnlyEchoedParts(bool only);
 
 private:
     struct Sounding {
@@ -52,6 +55,7 @@ private:
 
     const MusicScore& score_;
     std::vector<Part> parts_;
+    bool onlyEchoed_ = false;
     std::size_t position_ = 0;
     std::array<float, SLICE> partLeft_{}, partRight_{};
 };
