@@ -213,7 +213,10 @@ void FacebookManager::GetPictureByUserID(const std::string& id, LoadPictureCallb
         Invoke(callback, it->second);
         return;
     }
-    StartRoutine(LoadAvatarProcess(id, std::move(callback), width));
+    // Rows of all three lists ask for the same friends at once: one download serves them all.
+    std::vector<LoadPictureCallback>& waiting = _pictureWaiters[id];
+    waiting.push_back(std::move(callback));
+    if (waiting.size() == 1) StartRoutine(LoadAvatarProcess(id, {}, width));
 }
 
 engine::Routine FacebookManager::LoadAvatarProcess(std::string id, LoadPictureCallback callback, int) {
@@ -222,10 +225,16 @@ engine::Routine FacebookManager::LoadAvatarProcess(std::string id, LoadPictureCa
     // The frame keeps the download; the condition only looks at it (a shared copy in a temporary of
     // the awaited expression is released twice by this compiler).
     co_await engine::WaitUntil([d = download.get()] { return d->done; });
-    if (!download->texture) co_return;
+    std::vector<LoadPictureCallback> waiting;
+    if (auto it = _pictureWaiters.find(id); it != _pictureWaiters.end()) {
+        waiting = std::move(it->second);
+        _pictureWaiters.erase(it);
+    }
+    if (!download->texture) co_return;  // none of them hears; a later ask tries again
     engine::SpritePtr picture = PictureSprite(download->texture);
     friendImages[id] = picture;
     Invoke(callback, picture);
+    for (const LoadPictureCallback& w : waiting) Invoke(w, picture);
 }
 
 std::string FacebookManager::SharePictureUrl() {

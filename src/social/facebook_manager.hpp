@@ -77,6 +77,7 @@ private:
     void AskFriends();
     engine::Routine AfterFriends(Action<> then);
     int _friendQueries = 0;
+    std::map<std::string, std::vector<LoadPictureCallback>> _pictureWaiters;  // by id, while its download runs
     // Own id into friends, the friends query and the own picture: after start-up and each sign-in.
     void AfterSignedIn(const std::string& userId);
     // The two checks every graph answer passes first; false when the answer is to be dropped.

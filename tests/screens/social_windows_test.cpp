@@ -10,8 +10,12 @@
 #include "presentation/hint_banner.hpp"
 #include "presentation/refusal_feedback.hpp"
 #include "screens/gui_manager_home.hpp"
+#include "platform/widgets/scroll_view.hpp"
+#include "screens/infinite_scroll_view.hpp"
 #include "screens/info_popup.hpp"
 #include "screens/login_facebook_dialog.hpp"
+#include "screens/ranking_dialog.hpp"
+#include "screens/ranking_item.hpp"
 #include "screens_fixture.hpp"
 #include "service/service_test_support.hpp"
 #include "social/dev_graph_service.hpp"
@@ -76,6 +80,47 @@ TEST_F(SocialWindowsTest, ConnectOnHomeLinksTheAccountAndShowsThePicture) {
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->GetComponent<engine::Image>()->sprite, FacebookManager::instance()->avatar);
     EXPECT_EQ(Log::Count("Facebook Sync ---> FAILED!"), 0);
+}
+
+// The reference service's own answer: after connecting on Home, the rankings hold the development
+// graph's twelve friends and the player, whose row is lit, and their pictures come from the graph.
+TEST_F(SocialWindowsTest, AfterConnectingTheRankingsShowTheFriendsFromTheService) {
+    Tap(Find("FbBtn"));
+    tw.Step(1);
+    Tap(Find("Continue"));
+    ASSERT_TRUE(Until([&] { return Log::Count("Facebook Sync ---> DONE!") == 1; })) << CapturedLog();
+    Tap(Find("RankingBtn"));
+    auto* dialog = dynamic_cast<RankingDialog*>(DialogManager::CurrentDialog());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(Until([&] { return !dialog->loading->activeSelf(); }));
+    ASSERT_TRUE(dialog->ranking.has_value());
+    EXPECT_EQ(dialog->ranking->fbRankingList.size(), 13u);
+    EXPECT_EQ(dialog->ranking->normalRankingList.front().bestScore, 4820);  // the best dev friend
+    EXPECT_TRUE(dialog->inviteBtn->activeSelf());
+
+    Tap(DialogPart(RankingDialog::kFriendsTab));
+    InfiniteScrollView& friends = *RankingDialog::ListOf(dialog->fbRanking.Get());
+    EXPECT_EQ(friends.items.size(), 8u);
+    EXPECT_EQ(friends.countCap, 5);
+    const std::int64_t own = DataManager::instance()->playerData->uuid;
+    int lit = 0;
+    for (const auto& row : friends.items) {
+        EXPECT_EQ(row->focus->activeSelf(), row->rankingData().uuid == own);
+        lit += row->focus->activeSelf() ? 1 : 0;
+    }
+    // The player has no score yet, so its row is the last: scrolled into view, it is lit.
+    auto* scroll = friends.gameObject().GetComponent<engine::ScrollView>();
+    for (int i = 0; i < 60 && friends.count < friends.countCap; ++i) {
+        scroll->SetVerticalNormalizedPosition(0);
+        tw.Step(1);
+    }
+    EXPECT_EQ(friends.items.back()->rankingData().uuid, own);
+    EXPECT_TRUE(friends.items.back()->focus->activeSelf());
+    FacebookManager* social = FacebookManager::instance();
+    const std::string firstFriend = *friends.items.front()->rankingData().fbID;
+    ASSERT_TRUE(Until([&] { return social->friendImages.count(firstFriend) > 0; }));
+    tw.Step(2);
+    EXPECT_EQ(friends.items.front()->avatar->sprite, social->friendImages.at(firstFriend)) << CapturedLog();
 }
 
 TEST_F(SocialWindowsTest, CancellingTheSheetSwitchesTheBusyIndicatorOffAndLinksNothing) {

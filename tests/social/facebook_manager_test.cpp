@@ -148,24 +148,31 @@ TEST_F(FacebookManagerTest, FriendPicturesAreCachedAndAFailedDownloadStaysSilent
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0], fb->avatarDefault);
 
+    // Asked twice while on its way (two rows of one friend): one download answers both.
     const std::string id = marblix_service::DevGraphFriends()[2].id;
     fb->GetPictureByUserID(id, keep, 90);
+    fb->GetPictureByUserID(id, keep, 150);
     EXPECT_EQ(got.size(), 1u);
-    ASSERT_TRUE(Until([&] { return got.size() == 2; }));
+    EXPECT_EQ(engine::Http::Shared().InFlight(), 1u);
+    ASSERT_TRUE(Until([&] { return got.size() == 3; }));
     ASSERT_TRUE(got[1] && got[1]->texture);
     EXPECT_EQ(got[1]->texture->width, 150);  // always the 150-pixel picture
+    EXPECT_EQ(got[2], got[1]);
     EXPECT_EQ(fb->friendImages.at(id), got[1]);
 
     // Cached: answered at once, nothing downloaded.
     fb->GetPictureByUserID(id, keep, 90);
-    ASSERT_EQ(got.size(), 3u);
-    EXPECT_EQ(got[2], got[1]);
+    ASSERT_EQ(got.size(), 4u);
+    EXPECT_EQ(got[3], got[1]);
     EXPECT_EQ(engine::Http::Shared().InFlight(), 0u);
 
-    // A picture that cannot be had: no callback, nothing cached.
+    // A picture that cannot be had: no callback, nothing cached; asked again, it is tried again.
     fb->GetPictureByUserID("no/such", keep, 90);
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(got.size(), 3u);
+    fb->GetPictureByUserID("no/such", keep, 90);
+    EXPECT_EQ(engine::Http::Shared().InFlight(), 1u);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(got.size(), 4u);
     EXPECT_FALSE(fb->friendImages.count("no/such"));
 
     // An empty callback is skipped everywhere.
@@ -175,8 +182,8 @@ TEST_F(FacebookManagerTest, FriendPicturesAreCachedAndAFailedDownloadStaysSilent
     // Offline: the default picture, without asking.
     tw.SetOffline(true);
     fb->GetPictureByUserID(marblix_service::DevGraphFriends()[3].id, keep, 90);
-    ASSERT_EQ(got.size(), 4u);
-    EXPECT_EQ(got[3], fb->avatarDefault);
+    ASSERT_EQ(got.size(), 5u);
+    EXPECT_EQ(got[4], fb->avatarDefault);
 }
 
 TEST_F(FacebookManagerTest, FeedPostCarriesTheNormalBest) {
