@@ -103,11 +103,7 @@ TEST_F(SocialWindowsTest, AfterConnectingTheRankingsShowTheFriendsFromTheService
     EXPECT_EQ(friends.items.size(), 8u);
     EXPECT_EQ(friends.countCap, 5);
     const std::int64_t own = DataManager::instance()->playerData->uuid;
-    int lit = 0;
-    for (const auto& row : friends.items) {
-        EXPECT_EQ(row->focus->activeSelf(), row->rankingData().uuid == own);
-        lit += row->focus->activeSelf() ? 1 : 0;
-    }
+    for (const auto& row : friends.items) EXPECT_EQ(row->focus->activeSelf(), row->rankingData().uuid == own);
     // The player has no score yet, so its row is the last: scrolled into view, it is lit.
     auto* scroll = friends.gameObject().GetComponent<engine::ScrollView>();
     for (int i = 0; i < 60 && friends.count < friends.countCap; ++i) {
