@@ -2,7 +2,6 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <cstdlib>
 #include <future>
 #include <map>
 #include <mutex>
@@ -31,8 +30,14 @@ std::string Match(const std::string& pattern) {
 }
 
 std::string Find(const std::string& pattern) {
+    // fontconfig is needed only to turn a pattern into a file: once it has answered, its whole
+    // configuration, font list and mapped caches (~0.4 MB resident) are handed back. A later lookup
+    // reads them again; the mutex keeps that from happening under a lookup still running.
+    static std::mutex fontconfig;
+    const std::lock_guard<std::mutex> hold(fontconfig);
     std::string path = Match(pattern);
     if (path.empty()) path = Match("sans:bold");
+    FcFini();
     if (path.empty()) Log::Error("Font ---> none found for " + pattern);
     return path;
 }
@@ -43,14 +48,6 @@ struct Lookups {
 };
 
 Lookups& State() {
-    // fontconfig keeps its configuration and caches for the whole run; hand them back at exit so the
-    // leak checker sees a clean exit and real leaks stand out. Registered before the lookups exist, so
-    // it runs after they are gone (a lookup still running is waited for first).
-    static const bool finaliseAtExit = [] {
-        std::atexit([] { FcFini(); });
-        return true;
-    }();
-    (void)finaliseAtExit;
     static Lookups lookups;
     return lookups;
 }
