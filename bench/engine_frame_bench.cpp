@@ -33,7 +33,8 @@ void BM_EngineFrame(benchmark::State& state) {
     std::vector<engine::GameObject*> objs;
     for (int i = 0; i < 500; ++i) {
         auto* o = world.CreateObject("s" + std::to_string(i));
-        o->transform().localPosition = {static_cast<float>(i % 20) * 0.3f - 3, static_cast<float>(i / 20) * 0.3f - 4, 0};
+        o->transform().localPosition = {static_cast<float>(i % 20) * 0.3f - 3, static_cast<float>(i / 20) * 0.3f - 4,
+                                        0};
         auto* sr = o->AddComponent<engine::SpriteRenderer>();
         sr->sprite = sprite;
         sr->sortingOrder = i % 5;
@@ -45,8 +46,7 @@ void BM_EngineFrame(benchmark::State& state) {
         while (world.tweens().ActiveCount() < 200) {
             auto* o = objs[world.tweens().ActiveCount() % objs.size()];
             engine::Vec3 p = o->transform().localPosition;
-            engine::DOLocalMove(o->transform(), p + engine::Vec3(0.01f, 0.01f, 0), 10.0f)
-                .SetEase(engine::Ease::Linear);
+            engine::DOLocalMove(o->transform(), p + engine::Vec3(0.01f, 0.01f, 0), 10.0f).SetEase(engine::Ease::Linear);
         }
     };
     keepTweening();

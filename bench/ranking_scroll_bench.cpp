@@ -39,8 +39,7 @@ constexpr float kUnitsPerFrame = 24;  // 1440 units (fourteen rows) a second
 std::vector<marblix::RankingData> Entries() {
     std::vector<marblix::RankingData> list;
     for (int i = 0; i < kEntries; ++i)
-        list.push_back({1000 + i, "f" + std::to_string(i), "Player number " + std::to_string(i + 1),
-                        100000 - i * 37});
+        list.push_back({1000 + i, "f" + std::to_string(i), "Player number " + std::to_string(i + 1), 100000 - i * 37});
     return list;
 }
 
@@ -121,7 +120,8 @@ void RunScroll(benchmark::State& state, engine::Renderer& renderer) {
         const auto start = std::chrono::steady_clock::now();
         scene.Scroll();
         scene.Frame(renderer);
-        slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        slowest = std::max(slowest,
+                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         moves += scene.list->count != lastCount ? 1 : 0;
         lastCount = scene.list->count;
         deepest = std::max(deepest, lastCount);

@@ -26,8 +26,10 @@ std::vector<CrowdedCase> CrowdedCases(int count) {
         for (auto& row : c.board.cells)
             for (MirrorCell& cell : row) {
                 const int r = random.Range(0, 100);
-                if (r < 50) cell = {ItemState::Full, static_cast<ItemColor>(random.Range(0, 6))};
-                else if (r < 60) cell = {ItemState::Half, static_cast<ItemColor>(random.Range(0, 6))};
+                if (r < 50)
+                    cell = {ItemState::Full, static_cast<ItemColor>(random.Range(0, 6))};
+                else if (r < 60)
+                    cell = {ItemState::Half, static_cast<ItemColor>(random.Range(0, 6))};
             }
         c.from = {random.Range(0, 9), random.Range(0, 9)};
         c.to = {random.Range(0, 9), random.Range(0, 9)};

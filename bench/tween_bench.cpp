@@ -21,30 +21,32 @@ void StartTween(engine::TweenManager& tweens, std::vector<Body>& bodies, std::si
     auto getPos = [&b] { return b.position; };
     auto setPos = [&b](Vec3 v) { b.position = v; };
     switch (i % 4) {
-    case 0:
-        tweens.Move(target, getPos, setPos, {1, 2, 0}, 0.5f).OnComplete([&tweens, &bodies, i] {
-            StartTween(tweens, bodies, i);
-        });
-        break;
-    case 1: {
-        const Vec3 route[] = {{0, 1, 0}, {1, 1, 0}, {1, 2, 0}, {2, 2, 0}, {2, 3, 0}};
-        tweens.Path(target, getPos, setPos, route, 0.25f).SetEase(engine::Ease::Linear).OnComplete([&tweens, &bodies, i] {
-            StartTween(tweens, bodies, i);
-        });
-        break;
-    }
-    case 2: {
-        const Vec3 arc[] = {b.position, {1, 3, -10}, {4, 6, -10}};
-        tweens.Path(target, getPos, setPos, arc, 7.5f, engine::PathType::CatmullRom)
-            .SetSpeedBased()
-            .SetEase(engine::Ease::Linear)
-            .OnComplete([&tweens, &bodies, i] { StartTween(tweens, bodies, i); });
-        break;
-    }
-    default:
-        tweens.Punch(target, [&b] { return b.scale; }, [&b](Vec3 v) { b.scale = v; }, {0.1f, 0.1f, 0.1f}, 0.75f)
-            .OnComplete([&tweens, &bodies, i] { StartTween(tweens, bodies, i); });
-        break;
+        case 0:
+            tweens.Move(target, getPos, setPos, {1, 2, 0}, 0.5f).OnComplete([&tweens, &bodies, i] {
+                StartTween(tweens, bodies, i);
+            });
+            break;
+        case 1: {
+            const Vec3 route[] = {{0, 1, 0}, {1, 1, 0}, {1, 2, 0}, {2, 2, 0}, {2, 3, 0}};
+            tweens.Path(target, getPos, setPos, route, 0.25f)
+                .SetEase(engine::Ease::Linear)
+                .OnComplete([&tweens, &bodies, i] { StartTween(tweens, bodies, i); });
+            break;
+        }
+        case 2: {
+            const Vec3 arc[] = {b.position, {1, 3, -10}, {4, 6, -10}};
+            tweens.Path(target, getPos, setPos, arc, 7.5f, engine::PathType::CatmullRom)
+                .SetSpeedBased()
+                .SetEase(engine::Ease::Linear)
+                .OnComplete([&tweens, &bodies, i] { StartTween(tweens, bodies, i); });
+            break;
+        }
+        default:
+            tweens
+                .Punch(
+                    target, [&b] { return b.scale; }, [&b](Vec3 v) { b.scale = v; }, {0.1f, 0.1f, 0.1f}, 0.75f)
+                .OnComplete([&tweens, &bodies, i] { StartTween(tweens, bodies, i); });
+            break;
     }
 }
 

@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(folder)) fs::remove_all(e.path(), ec);
     const fs::path file = folder / engine::PreferenceStore::kFileName;
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     engine::Log::ClearCaptured();
 
     const std::string text(reinterpret_cast<const char*>(data), size);

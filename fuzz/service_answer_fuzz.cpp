@@ -60,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                               {"normalRankingList", Rows(ranking->normalRankingList)}};
         auto again = RankingJSON::FromJson(doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         fuzz::Check(again.has_value(), "ranking: a written answer reads back");
-        fuzz::Check(again->fbRankingList == ranking->fbRankingList && again->arcadeRankingList == ranking->arcadeRankingList &&
+        fuzz::Check(again->fbRankingList == ranking->fbRankingList &&
+                        again->arcadeRankingList == ranking->arcadeRankingList &&
                         again->normalRankingList == ranking->normalRankingList,
                     "ranking: every row survives in order");
     }

@@ -93,8 +93,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     LogLine("marblix-service listening on http://" + options.http.host + ":" + std::to_string(port) + "/ with " +
-            storage->Describe() +
-            (options.devGraph ? " and the development social graph" : ""));
+            storage->Describe() + (options.devGraph ? " and the development social graph" : ""));
 
     std::thread stopper([&] {
         int sig = 0;

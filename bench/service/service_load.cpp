@@ -105,12 +105,13 @@ int main(int argc, char** argv) {
                 httplib::Client http(t.host, t.port);
                 http.set_keep_alive(true);
                 http.set_tcp_nodelay(true);
-            http.set_tcp_nodelay(true);
+                http.set_tcp_nodelay(true);
                 for (int i; (i = next++) < players;) {
                     Player& p = pool[i];
                     p.device = "bench-" + run + "-" + std::to_string(i);
                     auto res = http.Post("/CL_CheckIdentify",
-                                         Form({{"id", p.device}, {"platform", "DEVICE"},
+                                         Form({{"id", p.device},
+                                               {"platform", "DEVICE"},
                                                {"name", "Player" + std::to_string(1000 + i % 9000)},
                                                {"deviceModel", "bench"}}),
                                          "application/x-www-form-urlencoded");
@@ -124,8 +125,10 @@ int main(int argc, char** argv) {
                               "application/x-www-form-urlencoded");
                     http.Post("/CL_BuyItem", Form({{"uuid", p.uuid}, {"itemID", "0"}, {"count", "1000000"}}),
                               "application/x-www-form-urlencoded");
-                    http.Post("/CL_PostScore", Form({{"uuid", p.uuid}, {"bestScore", std::to_string(i * 7 % 5000)},
-                                                     {"mode", std::to_string(i % 2)}}),
+                    http.Post("/CL_PostScore",
+                              Form({{"uuid", p.uuid},
+                                    {"bestScore", std::to_string(i * 7 % 5000)},
+                                    {"mode", std::to_string(i % 2)}}),
                               "application/x-www-form-urlencoded");
                 }
             });
@@ -158,7 +161,10 @@ int main(int argc, char** argv) {
                 switch (op) {
                     case Identify:
                         path = "/CL_CheckIdentify";
-                        body = Form({{"id", p.device}, {"platform", "DEVICE"}, {"name", "Player1234"}, {"deviceModel", "bench"}});
+                        body = Form({{"id", p.device},
+                                     {"platform", "DEVICE"},
+                                     {"name", "Player1234"},
+                                     {"deviceModel", "bench"}});
                         break;
                     case GetRecord:
                         path = "/CL_GetDataPlayerByUUID";
@@ -166,7 +172,8 @@ int main(int argc, char** argv) {
                         break;
                     case PostScore:
                         path = "/CL_PostScore";
-                        body = Form({{"uuid", p.uuid}, {"bestScore", std::to_string(rng() % 20000)},
+                        body = Form({{"uuid", p.uuid},
+                                     {"bestScore", std::to_string(rng() % 20000)},
                                      {"mode", std::to_string(rng() % 2)}});
                         break;
                     case UseItem:
@@ -190,8 +197,7 @@ int main(int argc, char** argv) {
                         body = Form({{"listFriends", list}});
                         break;
                     }
-                    case OpCount:
-                        break;
+                    case OpCount: break;
                 }
                 const bool counted = measuring;
                 const auto start = Clock::now();
@@ -224,11 +230,14 @@ int main(int argc, char** argv) {
     }
     std::sort(all.begin(), all.end());
     const double count = static_cast<double>(all.size());
-    auto pct = [&](double q) { return all.empty() ? 0.0 : all[std::min(all.size() - 1, static_cast<std::size_t>(q * count))]; };
-    std::printf("%s%s%d clients, %zu service address(es), %d players: %zu requests in %.1f s = %.0f req/s; "
-                "latency p50 %.2f ms, p90 %.2f ms, p99 %.2f ms, max %.2f ms; %ld not answered with respond 1\n",
-                label.c_str(), label.empty() ? "" : ": ", clients, targets.size(), players, all.size(), elapsed,
-                count / elapsed, pct(0.50), pct(0.90), pct(0.99), all.empty() ? 0.0 : all.back(), failures);
+    auto pct = [&](double q) {
+        return all.empty() ? 0.0 : all[std::min(all.size() - 1, static_cast<std::size_t>(q * count))];
+    };
+    std::printf(
+        "%s%s%d clients, %zu service address(es), %d players: %zu requests in %.1f s = %.0f req/s; "
+        "latency p50 %.2f ms, p90 %.2f ms, p99 %.2f ms, max %.2f ms; %ld not answered with respond 1\n",
+        label.c_str(), label.empty() ? "" : ": ", clients, targets.size(), players, all.size(), elapsed,
+        count / elapsed, pct(0.50), pct(0.90), pct(0.99), all.empty() ? 0.0 : all.back(), failures);
     std::printf("  mix:");
     for (int o = 0; o < OpCount; ++o) std::printf(" %s %ld%s", kOpNames[o], perOp[o], o + 1 < OpCount ? "," : "\n");
     return failures ? 1 : 0;

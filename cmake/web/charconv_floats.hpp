@@ -16,7 +16,8 @@ namespace marblix_web {
 template <class T>
 from_chars_result ParseFloating(const char* first, const char* last, T& value) {
     // strtod accepts leading blanks and a '+'; from_chars does not.
-    if (first == last || *first == ' ' || *first == '+' || *first == '\t' || *first == '\n') return {first, errc::invalid_argument};
+    if (first == last || *first == ' ' || *first == '+' || *first == '\t' || *first == '\n')
+        return {first, errc::invalid_argument};
     const std::string text(first, last);  // strtod needs a terminated text; the browser's C locale uses '.'
     if (text.find_first_of("xX") != std::string::npos) return {first, errc::invalid_argument};  // no hex floats
     char* end = nullptr;
@@ -39,7 +40,8 @@ inline from_chars_result from_chars(const char* first, const char* last, float& 
     return marblix_web::ParseFloating(first, last, value);
 }
 inline to_chars_result to_chars(char* first, char* last, float value, chars_format, int precision) {
-    const int n = std::snprintf(first, static_cast<size_t>(last - first), "%.*g", precision, static_cast<double>(value));
+    const int n =
+        std::snprintf(first, static_cast<size_t>(last - first), "%.*g", precision, static_cast<double>(value));
     if (n < 0 || n >= last - first) return {last, errc::value_too_large};
     return {first + n, errc{}};
 }

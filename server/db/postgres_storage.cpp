@@ -27,8 +27,8 @@ std::string NumberPlaceholders(const char* text, int* count) {
         if (*p == '?') {
             out += '$';
             out += std::to_string(++n);
-        }
-        else out += *p;
+        } else
+            out += *p;
     }
     *count = n;
     return out;
@@ -84,13 +84,15 @@ public:
         std::vector<std::string> texts;
         texts.reserve(params.size());
         for (const auto& p : params) {
-            if (const auto* n = std::get_if<std::int64_t>(&p)) texts.push_back(std::to_string(*n));
-            else texts.push_back(std::get<std::string>(p));
+            if (const auto* n = std::get_if<std::int64_t>(&p))
+                texts.push_back(std::to_string(*n));
+            else
+                texts.push_back(std::get<std::string>(p));
         }
         std::vector<const char*> values;
         for (const auto& t : texts) values.push_back(t.c_str());
-        PgResult r(PQexecPrepared(conn_, name.c_str(), static_cast<int>(values.size()), values.data(), nullptr,
-                                  nullptr, 0));
+        PgResult r(
+            PQexecPrepared(conn_, name.c_str(), static_cast<int>(values.size()), values.data(), nullptr, nullptr, 0));
         Check(r.get());
         Result out;
         const int rows = PQntuples(r.get()), cols = PQnfields(r.get());
@@ -99,8 +101,10 @@ public:
             std::vector<std::optional<std::string>> cells;
             cells.reserve(cols);
             for (int c = 0; c < cols; ++c) {
-                if (PQgetisnull(r.get(), i, c)) cells.emplace_back();
-                else cells.emplace_back(PQgetvalue(r.get(), i, c));
+                if (PQgetisnull(r.get(), i, c))
+                    cells.emplace_back();
+                else
+                    cells.emplace_back(PQgetvalue(r.get(), i, c));
             }
             out.rows.emplace_back(std::move(cells));
         }
@@ -173,7 +177,9 @@ private:
     }
 
     static void Rollback(PgConnection& conn) {
-        try { conn.Exec("ROLLBACK"); } catch (...) {}
+        try {
+            conn.Exec("ROLLBACK");
+        } catch (...) {}
     }
 
     std::unique_ptr<PgConnection> Take() {
@@ -198,8 +204,10 @@ private:
     // A connection the server dropped is let go; the next request opens a fresh one.
     void Give(std::unique_ptr<PgConnection> conn) {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (conn->Healthy()) idle_.push_back(std::move(conn));
-        else --open_;
+        if (conn->Healthy())
+            idle_.push_back(std::move(conn));
+        else
+            --open_;
         freed_.notify_one();
     }
 

@@ -63,7 +63,8 @@ public:
         sqlite3_clear_bindings(stmt);
         for (std::size_t i = 0; i < params.size(); ++i) {
             int idx = static_cast<int>(i + 1);
-            if (const auto* n = std::get_if<std::int64_t>(&params[i])) sqlite3_bind_int64(stmt, idx, *n);
+            if (const auto* n = std::get_if<std::int64_t>(&params[i]))
+                sqlite3_bind_int64(stmt, idx, *n);
             else {
                 const auto& t = std::get<std::string>(params[i]);
                 sqlite3_bind_text(stmt, idx, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
@@ -83,8 +84,10 @@ public:
             std::vector<std::optional<std::string>> cells;
             cells.reserve(columns);
             for (int c = 0; c < columns; ++c) {
-                if (sqlite3_column_type(stmt, c) == SQLITE_NULL) cells.emplace_back();
-                else cells.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)));
+                if (sqlite3_column_type(stmt, c) == SQLITE_NULL)
+                    cells.emplace_back();
+                else
+                    cells.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)));
             }
             out.rows.emplace_back(std::move(cells));
         }
@@ -184,7 +187,9 @@ public:
             work(*conn);
             conn->Exec("COMMIT");
         } catch (...) {
-            try { conn->Exec("ROLLBACK"); } catch (...) {}
+            try {
+                conn->Exec("ROLLBACK");
+            } catch (...) {}
             GiveBackReader(std::move(conn));
             throw;
         }
@@ -195,7 +200,8 @@ public:
     std::string Stats() const override {
         std::lock_guard<std::mutex> lock(mutex_);
         char mean[32];
-        std::snprintf(mean, sizeof mean, "%.1f", commits_ ? static_cast<double>(committedWrites_) / static_cast<double>(commits_) : 0.0);
+        std::snprintf(mean, sizeof mean, "%.1f",
+                      commits_ ? static_cast<double>(committedWrites_) / static_cast<double>(commits_) : 0.0);
         return std::to_string(committedWrites_) + " writes in " + std::to_string(commits_) + " commits (" + mean +
                " a commit)";
     }
@@ -225,7 +231,9 @@ private:
         } catch (...) {
             // Nothing of this batch was kept: every request in it hears of the failure.
             auto why = std::current_exception();
-            try { writer_->Exec("ROLLBACK"); } catch (...) {}
+            try {
+                writer_->Exec("ROLLBACK");
+            } catch (...) {}
             for (auto* job : batch) job->failure = why;
             return;
         }

@@ -11,9 +11,11 @@ std::unique_ptr<Storage> OpenStorage(const std::string& url, int connections) {
         if (path.empty()) throw DatabaseError("sqlite: needs a file path, e.g. sqlite:/var/lib/marblix/service.sqlite");
         return OpenSqliteStorage(path);
     }
-    if (url.rfind("postgresql://", 0) == 0 || url.rfind("postgres://", 0) == 0) return OpenPostgresStorage(url, connections);
+    if (url.rfind("postgresql://", 0) == 0 || url.rfind("postgres://", 0) == 0)
+        return OpenPostgresStorage(url, connections);
     // Only the scheme is echoed: the rest of a mistyped address may hold a password.
-    throw DatabaseError("unknown database kind '" + url.substr(0, url.find(':')) + "': use sqlite:PATH or postgresql://...");
+    throw DatabaseError("unknown database kind '" + url.substr(0, url.find(':')) +
+                        "': use sqlite:PATH or postgresql://...");
 }
 
 }  // namespace marblix_service

@@ -18,7 +18,7 @@ public:
     virtual void Write(const Work& work) = 0;
     // Runs `work` on a consistent snapshot; it must not write.
     virtual void Read(const Work& work) = 0;
-    virtual std::string Describe() const = 0;  // for the start-up line; never carries a password
+    virtual std::string Describe() const = 0;         // for the start-up line; never carries a password
     virtual std::string Stats() const { return {}; }  // for the last line at stop
 };
 

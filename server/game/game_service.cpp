@@ -10,8 +10,7 @@ namespace marblix_service {
 namespace {
 
 std::int64_t SystemMicros() {
-    return std::chrono::duration_cast<std::chrono::microseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -25,9 +24,7 @@ nlohmann::json Answer(int respond) { return {{"respond", respond}}; }
 
 nlohmann::json PlayerAnswer(const PlayerRecord& p) { return {{"respond", kOK}, {"playerData", ToJson(p)}}; }
 
-bool IsGeneratedName(const std::string& name) {
-    return name.empty() || name == "None" || name.rfind("Player", 0) == 0;
-}
+bool IsGeneratedName(const std::string& name) { return name.empty() || name == "None" || name.rfind("Player", 0) == 0; }
 
 }  // namespace
 
@@ -51,8 +48,8 @@ void GameService::Login(PlayerRepository& players, PlayerRecord& p, const std::s
     players.RecordLogin(p.uuid, p.timeLastLogin, p.timeFirstLoginNewDate, deviceModel);
 }
 
-nlohmann::json GameService::CheckIdentify(const std::string& id, const std::string& platform,
-                                          const std::string& name, const std::string& deviceModel) {
+nlohmann::json GameService::CheckIdentify(const std::string& id, const std::string& platform, const std::string& name,
+                                          const std::string& deviceModel) {
     PlayerRecord record;
     storage_.Write([&](Connection& db) {
         PlayerRepository players(db);
@@ -82,8 +79,7 @@ nlohmann::json GameService::GetDataPlayerByUUID(std::int64_t uuid) {
     return record ? PlayerAnswer(*record) : Answer(kFailed);
 }
 
-nlohmann::json GameService::FaceBookConnect(std::int64_t uuid, const std::string& facebookID,
-                                            const std::string& name) {
+nlohmann::json GameService::FaceBookConnect(std::int64_t uuid, const std::string& facebookID, const std::string& name) {
     std::optional<PlayerRecord> record;
     storage_.Write([&](Connection& db) {
         PlayerRepository players(db);

@@ -10,7 +10,8 @@ const Sql kExists{3, "SELECT 1 FROM players WHERE uuid = ?"};
 const Sql kLoad{4,
                 "SELECT uuid, fb_id, user_name, gold, normal_best, arcade_best, back_count, hammer_count, bomb_count,"
                 " color_bomb_count, time_last_login, time_first_login_new_date FROM players WHERE uuid = ?"};
-const Sql kIdentitiesOf{5, "SELECT platform, platform_id FROM identities WHERE uuid = ? ORDER BY linked_at, platform_id"};
+const Sql kIdentitiesOf{5,
+                        "SELECT platform, platform_id FROM identities WHERE uuid = ? ORDER BY linked_at, platform_id"};
 const Sql kInsert{6,
                   "INSERT INTO players (uuid, user_name, back_count, hammer_count, device_model, time_last_login,"
                   " time_first_login_new_date, created_at) VALUES (?, ?, 1, 1, ?, ?, ?, ?)"};
@@ -25,18 +26,22 @@ const Sql kLoginSameDevice{23, "UPDATE players SET time_last_login = ?, time_fir
 const Sql kSetGold{10, "UPDATE players SET gold = ? WHERE uuid = ?"};
 const Sql kSetName{11, "UPDATE players SET user_name = ? WHERE uuid = ?"};
 const Sql kSetSocial{12, "UPDATE players SET fb_id = ? WHERE uuid = ?"};
-const Sql kPostNormal{13,
-                      "UPDATE players SET normal_best = ?, normal_best_at = ? WHERE uuid = ? AND normal_best < ?"};
-const Sql kPostArcade{14,
-                      "UPDATE players SET arcade_best = ?, arcade_best_at = ? WHERE uuid = ? AND arcade_best < ?"};
+const Sql kPostNormal{13, "UPDATE players SET normal_best = ?, normal_best_at = ? WHERE uuid = ? AND normal_best < ?"};
+const Sql kPostArcade{14, "UPDATE players SET arcade_best = ?, arcade_best_at = ? WHERE uuid = ? AND arcade_best < ?"};
 // One statement per item column: a column name is never taken from a request.
 const Sql kAddItem[4] = {
-    {15, "UPDATE players SET back_count = back_count + ? WHERE uuid = ? AND CAST(back_count AS BIGINT) + ? BETWEEN 0 AND 2147483647"},
-    {16, "UPDATE players SET hammer_count = hammer_count + ? WHERE uuid = ?"
-         " AND CAST(hammer_count AS BIGINT) + ? BETWEEN 0 AND 2147483647"},
-    {17, "UPDATE players SET bomb_count = bomb_count + ? WHERE uuid = ? AND CAST(bomb_count AS BIGINT) + ? BETWEEN 0 AND 2147483647"},
-    {18, "UPDATE players SET color_bomb_count = color_bomb_count + ? WHERE uuid = ?"
-         " AND CAST(color_bomb_count AS BIGINT) + ? BETWEEN 0 AND 2147483647"},
+    {15,
+     "UPDATE players SET back_count = back_count + ? WHERE uuid = ? AND CAST(back_count AS BIGINT) + ? BETWEEN 0 AND "
+     "2147483647"},
+    {16,
+     "UPDATE players SET hammer_count = hammer_count + ? WHERE uuid = ?"
+     " AND CAST(hammer_count AS BIGINT) + ? BETWEEN 0 AND 2147483647"},
+    {17,
+     "UPDATE players SET bomb_count = bomb_count + ? WHERE uuid = ? AND CAST(bomb_count AS BIGINT) + ? BETWEEN 0 AND "
+     "2147483647"},
+    {18,
+     "UPDATE players SET color_bomb_count = color_bomb_count + ? WHERE uuid = ?"
+     " AND CAST(color_bomb_count AS BIGINT) + ? BETWEEN 0 AND 2147483647"},
 };
 const Sql kTopNormal{19,
                      "SELECT uuid, fb_id, user_name, normal_best FROM players WHERE normal_best > 0"
@@ -99,9 +104,12 @@ std::optional<PlayerRecord> PlayerRepository::Load(std::int64_t uuid) {
     // The most recently linked identity of each platform wins.
     for (const auto& id : db_.Run(kIdentitiesOf, {uuid}).rows) {
         const std::string platform = id.Text(0);
-        if (platform == "IOS") p.iosID = id.Text(1);
-        else if (platform == "ANDROID") p.androidID = id.Text(1);
-        else if (platform == "DEVICE") p.deviceID = id.Text(1);
+        if (platform == "IOS")
+            p.iosID = id.Text(1);
+        else if (platform == "ANDROID")
+            p.androidID = id.Text(1);
+        else if (platform == "DEVICE")
+            p.deviceID = id.Text(1);
     }
     return p;
 }
@@ -122,8 +130,10 @@ void PlayerRepository::MoveIdentities(std::int64_t from, std::int64_t to, std::i
 void PlayerRepository::RecordLogin(std::int64_t uuid, const std::string& last, const std::string& firstOfDay,
                                    const std::string& deviceModel) {
     // A login that names no device model keeps the one known.
-    if (deviceModel.empty()) db_.Run(kLoginSameDevice, {last, firstOfDay, uuid});
-    else db_.Run(kLogin, {last, firstOfDay, deviceModel, uuid});
+    if (deviceModel.empty())
+        db_.Run(kLoginSameDevice, {last, firstOfDay, uuid});
+    else
+        db_.Run(kLogin, {last, firstOfDay, deviceModel, uuid});
 }
 
 bool PlayerRepository::SetGold(std::int64_t uuid, std::int32_t gold) {

@@ -50,11 +50,11 @@ int PictureSide(const httplib::Request& req) {
 
 const std::vector<DevFriend>& DevGraphFriends() {
     static const std::vector<DevFriend> friends = {
-        {"1000000101", "Mia Chen", 4820, 2650},       {"1000000102", "Noah Patel", 3975, 3110},
-        {"1000000103", "Lena Hoffmann", 3510, 1980},  {"1000000104", "Omar Haddad", 2870, 2440},
-        {"1000000105", "Sofia Rossi", 2315, 1720},    {"1000000106", "Kenji Watanabe", 1960, 2890},
-        {"1000000107", "Ava Johnson", 1480, 1260},    {"1000000108", "Lucas Martin", 1125, 940},
-        {"1000000109", "Zoe Williams", 860, 1530},    {"1000000110", "Mateo Garcia", 540, 610},
+        {"1000000101", "Mia Chen", 4820, 2650},         {"1000000102", "Noah Patel", 3975, 3110},
+        {"1000000103", "Lena Hoffmann", 3510, 1980},    {"1000000104", "Omar Haddad", 2870, 2440},
+        {"1000000105", "Sofia Rossi", 2315, 1720},      {"1000000106", "Kenji Watanabe", 1960, 2890},
+        {"1000000107", "Ava Johnson", 1480, 1260},      {"1000000108", "Lucas Martin", 1125, 940},
+        {"1000000109", "Zoe Williams", 860, 1530},      {"1000000110", "Mateo Garcia", 540, 610},
         {"1000000111", "Isabella Fernandes", 320, 280}, {"1000000112", "Finn O'Brien", 150, 420},
     };
     return friends;

@@ -61,8 +61,7 @@ HttpService::HttpService(HttpOptions options)
         // The browser build calls from its page's origin: that origin, and only a configured one, is told
         // it may read the answers. A form POST needs no preflight, but one is answered all the same.
         const std::string origin = req.get_header_value("Origin");
-        const bool allowed =
-            !origin.empty() && std::find(origins.begin(), origins.end(), origin) != origins.end();
+        const bool allowed = !origin.empty() && std::find(origins.begin(), origins.end(), origin) != origins.end();
         if (allowed) {
             res.set_header("Access-Control-Allow-Origin", origin);
             res.set_header("Vary", "Origin");
@@ -89,8 +88,7 @@ HttpService::HttpService(HttpOptions options)
             if (ep) std::rethrow_exception(ep);
         } catch (const std::exception& e) {
             why = e.what();
-        } catch (...) {
-        }
+        } catch (...) {}
         LogLine("error in " + LoggablePath(req.path) + ": " + why);
         res.status = 500;
         res.set_content(kFaultBody, "application/json");
@@ -111,8 +109,10 @@ HttpService::~HttpService() { Stop(); }
 
 int HttpService::Bind() {
     int port = options_.port;
-    if (port == 0) port = server_->bind_to_any_port(options_.host);
-    else if (!server_->bind_to_port(options_.host, port)) port = -1;
+    if (port == 0)
+        port = server_->bind_to_any_port(options_.host);
+    else if (!server_->bind_to_port(options_.host, port))
+        port = -1;
     if (port <= 0)
         throw std::runtime_error("cannot listen on " + options_.host + ":" + std::to_string(options_.port) +
                                  " (address in use or not local?)");

@@ -16,7 +16,7 @@ namespace marblix_service {
 
 struct HttpOptions {
     std::string host = "127.0.0.1";
-    int port = 8737;  // 0: any free port
+    int port = 8737;   // 0: any free port
     int threads = 64;  // an open keep-alive connection holds a thread while it waits
     std::size_t maxBodyBytes = 64 * 1024;
     bool logRequests = true;

@@ -151,7 +151,8 @@ int main(int argc, char** argv) {
     constexpr auto kBesideUs = std::launch::async;
 #endif
     if (!problem)
-        writeProof = std::async(kBesideUs, [] { return marblix::ProveDataFolderWritable(engine::Device::dataFolder()); });
+        writeProof =
+            std::async(kBesideUs, [] { return marblix::ProveDataFolderWritable(engine::Device::dataFolder()); });
     auto reportProblem = [&] {
         if (!problem) return true;
         engine::Log::Error("[DataFolder] Start ---> " + problem.text);
@@ -161,8 +162,11 @@ int main(int argc, char** argv) {
         return false;
     };
     if (!reportProblem()) return 1;
-    if (seedOpt->count() > 0) engine::Random::Shared().Seed(seed);
-    else engine::Random::Shared().Seed(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    if (seedOpt->count() > 0)
+        engine::Random::Shared().Seed(seed);
+    else
+        engine::Random::Shared().Seed(
+            static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 
     marblix::RegisterContent();
     if (scene.empty()) scene = marblix::DefaultSceneName();
@@ -259,7 +263,8 @@ int main(int argc, char** argv) {
     if (stats) {
         rusage ru{};
         getrusage(RUSAGE_SELF, &ru);
-        std::printf("first frame: %.1f ms after process start (%.1f ms after main)\n", firstFrameMs, firstFrameFromMain);
+        std::printf("first frame: %.1f ms after process start (%.1f ms after main)\n", firstFrameMs,
+                    firstFrameFromMain);
         std::printf("peak resident memory: %.1f MB\n", static_cast<double>(ru.ru_maxrss) / 1024.0);
         std::printf("frames: %lld, presented: %lld\n", result.frames, result.presented);
         std::printf("renderer: %s\n", backend->rendererReason().c_str());

@@ -280,9 +280,10 @@ engine::Routine BaseGrid::MoveProcess(TurnResult result_, engine::Handle<BaseIte
     const std::vector<engine::Vec3> positions = RoutePositions(result_.route);
     const float duration = static_cast<float>(positions.size()) * MOVE_SECONDS_PER_CELL;
     if (BaseItem* ball = ball_.Get()) {
-        const engine::TweenRef path = engine::DOPath(ball->transform(), positions, duration, engine::PathType::Linear, 10)
-                                          .SetEase(engine::Ease::Linear)
-                                          .SetId(ball->TweenName("_Items"));
+        const engine::TweenRef path =
+            engine::DOPath(ball->transform(), positions, duration, engine::PathType::Linear, 10)
+                .SetEase(engine::Ease::Linear)
+                .SetId(ball->TweenName("_Items"));
         co_await engine::WaitForTween(path);
     }
 

@@ -35,8 +35,8 @@ public:
     static constexpr std::array<float, 9> xPosition = BoardGeometry::xPosition;
     static constexpr std::array<float, 9> yPosition = BoardGeometry::yPosition;
 
-    PlaySession session;               // the game being played
-    std::vector<GridRow> itemsBoard;   // the cells, [row][column]
+    PlaySession session;                   // the game being played
+    std::vector<GridRow> itemsBoard;       // the cells, [row][column]
     engine::Handle<BaseItem> currentItem;  // the selected ball
     GridState state = GridState::None;     // Moving while a turn is being shown
     engine::Handle<engine::GameObject> hand;

@@ -26,8 +26,8 @@ void BoardCursor::ShowRing(bool on_) {
 }
 
 BaseGrid* BoardCursor::Grid() const {
-    engine::GameObject* parent = gameObject().transform().parent() ? &gameObject().transform().parent()->gameObject()
-                                                                   : nullptr;
+    engine::GameObject* parent =
+        gameObject().transform().parent() ? &gameObject().transform().parent()->gameObject() : nullptr;
     return parent ? parent->GetComponent<BaseGrid>() : nullptr;
 }
 

@@ -66,12 +66,13 @@ void CountdownLabel::RiseBonus(int seconds_) {
     engine::Handle<engine::RectTransform> r(rect);
     engine::Handle<engine::Text> label(text);
     const engine::Vec2 start = rect->anchoredPosition;
-    engine::DOFloat(0.0f, 1.0f, kRiseSeconds,
-                    [r, label, start](float k) {
-                        if (engine::RectTransform* rr = r.Get()) rr->anchoredPosition = {start.x, start.y + k * kRiseHeight};
-                        if (engine::Text* tt = label.Get()) tt->color = tt->color.WithAlpha(1.0f - k * k);
-                    },
-                    rise)
+    engine::DOFloat(
+        0.0f, 1.0f, kRiseSeconds,
+        [r, label, start](float k) {
+            if (engine::RectTransform* rr = r.Get()) rr->anchoredPosition = {start.x, start.y + k * kRiseHeight};
+            if (engine::Text* tt = label.Get()) tt->color = tt->color.WithAlpha(1.0f - k * k);
+        },
+        rise)
         .SetUpdate(engine::UpdateType::Normal, true);
     engine::Destroy(rise, kRiseSeconds + 0.05f);
 }

@@ -30,11 +30,11 @@ bool RequestUndo() {
     BaseGrid* grid = grids ? grids->GetGrid() : nullptr;
     if (!grid) return false;
     switch (WhyNoUndo(*grid)) {
-    case UndoRefusal::None: return grid->Undo();
-    case UndoRefusal::NotNow: break;
-    case UndoRefusal::Busy: Refuse(kBusyHint); break;
-    case UndoRefusal::NothingToUndo: Refuse(kNothingToUndoHint); break;
-    case UndoRefusal::NoCoins: RefuseForCoins(); break;
+        case UndoRefusal::None: return grid->Undo();
+        case UndoRefusal::NotNow: break;
+        case UndoRefusal::Busy: Refuse(kBusyHint); break;
+        case UndoRefusal::NothingToUndo: Refuse(kNothingToUndoHint); break;
+        case UndoRefusal::NoCoins: RefuseForCoins(); break;
     }
     engine::Log::Info("Undo ---> refused");
     return false;

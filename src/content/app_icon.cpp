@@ -27,11 +27,11 @@ std::string SvgBody(std::string_view svg, std::string_view idPrefix) {
 }
 
 std::string ComposeAppIcon(std::string_view cell, std::string_view ballA, std::string_view ballB,
-                        std::string_view ballC, int size) {
+                           std::string_view ballC, int size) {
     // All pieces are drawn on 76 x 76; the balls at 0.5 scale run from the lower left to the upper right.
     const std::string s = std::to_string(size);
-    std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + s + "\" height=\"" + s +
-                      "\" viewBox=\"0 0 76 76\">\n";
+    std::string out =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + s + "\" height=\"" + s + "\" viewBox=\"0 0 76 76\">\n";
     out += SvgBody(cell, "cell_");
     out += "<g transform=\"translate(3 37) scale(0.5)\">" + SvgBody(ballA, "a_") + "</g>\n";
     out += "<g transform=\"translate(19 20) scale(0.5)\">" + SvgBody(ballB, "b_") + "</g>\n";

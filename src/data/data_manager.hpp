@@ -61,8 +61,7 @@ public:
     void AuthenticateToGameCenter(Identified onSuccess_, Identified onFailed_);
     // Obtains the record: the stored one reconciled with the service, or the service's for a new
     // player (made locally when the service cannot be asked or does not answer).
-    void CheckPlayerDataFromServer(const std::string& platformId, const std::string& platform,
-                                   const std::string& name);
+    void CheckPlayerDataFromServer(const std::string& platformId, const std::string& platform, const std::string& name);
     // Reconciles the live record with one received from the service.
     void SyncPlayerData(const PlayerData& data_);
     // After a game: keeps a better best score, posts it, and pushes the local counters.
@@ -94,12 +93,12 @@ private:
 
     std::array<bool, kSlots> _inFlight{};
     std::array<bool, kSlots> _pushAgain{};
-    std::array<std::int32_t, 2> _bestInFlight{};               // the score being posted, per mode
+    std::array<std::int32_t, 2> _bestInFlight{};                // the score being posted, per mode
     std::array<std::optional<std::int32_t>, 2> _serviceBest{};  // what the service holds, when known
     std::uint64_t _recordVersion = 0;
-    bool _liveFromStore = false;     // Awake found a stored record
-    bool _heardFromService = false;  // a record has come from the service in this run
-    double _identifyAskedAt = -1e9;  // real time the record was last asked for
+    bool _liveFromStore = false;                           // Awake found a stored record
+    bool _heardFromService = false;                        // a record has come from the service in this run
+    double _identifyAskedAt = -1e9;                        // real time the record was last asked for
     static constexpr double kIdentifyRetrySeconds = 60.0;  // the requests' own time limit
 };
 

@@ -27,7 +27,9 @@ std::string GeneratedName() {
     return "Player" + std::to_string(names.Range(1000, 10000));
 }
 
-std::int32_t Clamped(std::int64_t v) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX)); }
+std::int32_t Clamped(std::int64_t v) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+}
 
 std::size_t ModeIndex(GameMode mode_) { return mode_ == GameMode::Arcade ? 1 : 0; }
 const char* ModeName(GameMode mode_) { return mode_ == GameMode::Arcade ? "Arcade" : "Normal"; }
@@ -225,7 +227,8 @@ void DataManager::PostBest(GameMode mode_, std::int64_t uuid_, std::int32_t best
     if (uuid_ == 0 || _bestInFlight[m] >= best_) return;  // no one to post for, or already on its way
     _bestInFlight[m] = best_;
     engine::Handle<DataManager> self(this);
-    const std::string done = std::string("UPDATE BEST SCORE - ") + (m == 1 ? "ARCADE" : "NORMAL") + " ON SERVER ---> DONE";
+    const std::string done =
+        std::string("UPDATE BEST SCORE - ") + (m == 1 ? "ARCADE" : "NORMAL") + " ON SERVER ---> DONE";
     Api().PostScore(
         uuid_, best_, static_cast<std::int32_t>(m),
         [self, mode_, m, best_, done] {
@@ -288,8 +291,8 @@ void DataManager::PushItem(const ItemCounter& item_, std::int64_t uuid_, std::op
 }
 
 void DataManager::ReportPurchase(PowerItemID id_, std::int32_t count_, std::function<void()> onConfirmed_) {
-    const auto item = std::find_if(kItemCounters.begin(), kItemCounters.end(),
-                                   [id_](const ItemCounter& c) { return c.id == id_; });
+    const auto item =
+        std::find_if(kItemCounters.begin(), kItemCounters.end(), [id_](const ItemCounter& c) { return c.id == id_; });
     if (item == kItemCounters.end() || count_ <= 0 || !playerData) return;
     const std::size_t slot = 1 + static_cast<std::size_t>(id_);
     if (_inFlight[slot]) {

@@ -13,12 +13,11 @@ namespace marblix::json_read {
 enum class Got {
     Missing,  // absent or null: the field keeps its default
     Read,
-    Wrong,    // present with another type, or an integer out of the field's range
+    Wrong,  // present with another type, or an integer out of the field's range
 };
 
 template <class Int>
-    requires std::is_integral_v<Int>
-Got Value(const nlohmann::json& v, Int& out) {
+requires std::is_integral_v<Int> Got Value(const nlohmann::json& v, Int& out) {
     if (v.is_null()) return Got::Missing;
     if (v.is_number_unsigned()) {
         const auto u = v.get<std::uint64_t>();

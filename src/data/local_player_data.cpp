@@ -4,9 +4,7 @@
 
 namespace marblix {
 
-engine::PreferenceStore& LocalPlayerData::Store() const {
-    return _store ? *_store : engine::PreferenceStore::Shared();
-}
+engine::PreferenceStore& LocalPlayerData::Store() const { return _store ? *_store : engine::PreferenceStore::Shared(); }
 
 std::int32_t LocalPlayerData::usedGold() const { return Store().GetInt("usedGold", 0); }
 void LocalPlayerData::usedGold(std::int32_t value) { Store().SetInt("usedGold", value); }

@@ -47,39 +47,40 @@ void BombConfirmDialog::OnOKBtn() {
     if (_watching || IsClosing()) return;
     RaiseSound(SoundCue::ButtonPressed);
     switch (_type) {
-    case ConfirmType::UseBomb:
-        PlayClose([] {
-            DialogManager::Hide();
-            if (BaseGrid* grid = BaseGrid::Live()) grid->ResumePlay();
-        });
-        break;
-    case ConfirmType::WatchAds: {
-        _watching = true;
-        RaiseSound(SoundCue::AdvertOpened);
-        engine::Handle<BombConfirmDialog> self(this);
-        auto completed = [self] {
-            RaiseSound(SoundCue::AdvertClosed);
-            BombConfirmDialog* d = self.Get();
-            if (!d) return;
-            d->_watching = false;
-            d->PlayClose([] {
-                engine::Log::Info("Give 1 bomb to player");
+        case ConfirmType::UseBomb:
+            PlayClose([] {
                 DialogManager::Hide();
-                // Play resumes when the bomb has landed on its button.
-                if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->GiveBombAsReward([] {
-                    if (BaseGrid* grid = BaseGrid::Live()) grid->ResumePlay();
-                });
+                if (BaseGrid* grid = BaseGrid::Live()) grid->ResumePlay();
             });
-        };
-        auto failed = [self] {
-            engine::Log::Info("Use free bomb failed!");
-            RaiseSound(SoundCue::AdvertClosed);
-            if (BombConfirmDialog* d = self.Get()) d->ShowVideoFailed();
-        };
-        AdsManager::instance()->ShowRewardVideo(completed, failed);
-        break;
-    }
-    default: break;
+            break;
+        case ConfirmType::WatchAds: {
+            _watching = true;
+            RaiseSound(SoundCue::AdvertOpened);
+            engine::Handle<BombConfirmDialog> self(this);
+            auto completed = [self] {
+                RaiseSound(SoundCue::AdvertClosed);
+                BombConfirmDialog* d = self.Get();
+                if (!d) return;
+                d->_watching = false;
+                d->PlayClose([] {
+                    engine::Log::Info("Give 1 bomb to player");
+                    DialogManager::Hide();
+                    // Play resumes when the bomb has landed on its button.
+                    if (GUIManager_Main* hud = GUIManager_Main::instance())
+                        hud->GiveBombAsReward([] {
+                            if (BaseGrid* grid = BaseGrid::Live()) grid->ResumePlay();
+                        });
+                });
+            };
+            auto failed = [self] {
+                engine::Log::Info("Use free bomb failed!");
+                RaiseSound(SoundCue::AdvertClosed);
+                if (BombConfirmDialog* d = self.Get()) d->ShowVideoFailed();
+            };
+            AdsManager::instance()->ShowRewardVideo(completed, failed);
+            break;
+        }
+        default: break;
     }
 }
 

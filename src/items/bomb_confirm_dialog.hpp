@@ -22,8 +22,8 @@ public:
     static constexpr const char* VIDEO_NOT_AVAILABLE = "Reward video is not available!";
 
     std::vector<engine::Handle<engine::GameObject>> parts;  // content panel of each ConfirmType
-    engine::Handle<engine::Button> okButton;                 // "Buttons"/"OkBtn"
-    engine::Handle<engine::Text> okLabel;                    // the accept button's words
+    engine::Handle<engine::Button> okButton;                // "Buttons"/"OkBtn"
+    engine::Handle<engine::Text> okLabel;                   // the accept button's words
 
     // Which offer fits the player now: an item held, or coins for a hammer, before the video.
     static ConfirmType AnalyzeType();

@@ -31,9 +31,9 @@ public:
     static constexpr float CURSOR_LIFT = 20;       // canvas units above the finger
     static constexpr float RETURN_SECONDS = 0.5f;  // the flight back to the button
 
-    engine::Handle<engine::Image> cursor;  // follows the finger; has a child "Hightlighted"
-    bool executed = false;                 // the answer of the last DoItemExecution
-    std::string hitName;                   // name of the cell under the cursor at the last drag, or empty
+    engine::Handle<engine::Image> cursor;     // follows the finger; has a child "Hightlighted"
+    bool executed = false;                    // the answer of the last DoItemExecution
+    std::string hitName;                      // name of the cell under the cursor at the last drag, or empty
     std::optional<TileLocation> oldLocation;  // where that cell is
     std::vector<BaseTile*> executionList;     // the cells the item would act on
 

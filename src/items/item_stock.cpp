@@ -7,41 +7,41 @@ namespace marblix {
 
 std::int32_t StockOf(const DataManager& data_, PowerItemID id_) {
     switch (id_) {
-    case PowerItemID::Undo: return data_.GetUndoCount();
-    case PowerItemID::Hammer: return data_.GetHammerCount();
-    case PowerItemID::Bomb: return data_.GetBombCount();
-    case PowerItemID::TNT: return data_.GetTNTCount();
-    default: return 0;
+        case PowerItemID::Undo: return data_.GetUndoCount();
+        case PowerItemID::Hammer: return data_.GetHammerCount();
+        case PowerItemID::Bomb: return data_.GetBombCount();
+        case PowerItemID::TNT: return data_.GetTNTCount();
+        default: return 0;
     }
 }
 
 std::int32_t CounterOf(const LocalPlayerData& local_, PowerItemID id_) {
     switch (id_) {
-    case PowerItemID::Undo: return local_.usedBack();
-    case PowerItemID::Hammer: return local_.usedHammer();
-    case PowerItemID::Bomb: return local_.usedBomb();
-    case PowerItemID::TNT: return local_.usedColoredBomb();
-    default: return 0;
+        case PowerItemID::Undo: return local_.usedBack();
+        case PowerItemID::Hammer: return local_.usedHammer();
+        case PowerItemID::Bomb: return local_.usedBomb();
+        case PowerItemID::TNT: return local_.usedColoredBomb();
+        default: return 0;
     }
 }
 
 void SetCounter(LocalPlayerData& local_, PowerItemID id_, std::int32_t value_) {
     switch (id_) {
-    case PowerItemID::Undo: local_.usedBack(value_); break;
-    case PowerItemID::Hammer: local_.usedHammer(value_); break;
-    case PowerItemID::Bomb: local_.usedBomb(value_); break;
-    case PowerItemID::TNT: local_.usedColoredBomb(value_); break;
-    default: break;
+        case PowerItemID::Undo: local_.usedBack(value_); break;
+        case PowerItemID::Hammer: local_.usedHammer(value_); break;
+        case PowerItemID::Bomb: local_.usedBomb(value_); break;
+        case PowerItemID::TNT: local_.usedColoredBomb(value_); break;
+        default: break;
     }
 }
 
 std::int32_t* RecordMember(PlayerData& record_, PowerItemID id_) {
     switch (id_) {
-    case PowerItemID::Undo: return &record_.backCount;
-    case PowerItemID::Hammer: return &record_.hammerCount;
-    case PowerItemID::Bomb: return &record_.bombCount;
-    case PowerItemID::TNT: return &record_.colorBombCount;
-    default: return nullptr;
+        case PowerItemID::Undo: return &record_.backCount;
+        case PowerItemID::Hammer: return &record_.hammerCount;
+        case PowerItemID::Bomb: return &record_.bombCount;
+        case PowerItemID::TNT: return &record_.colorBombCount;
+        default: return nullptr;
     }
 }
 

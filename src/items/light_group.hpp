@@ -18,8 +18,8 @@ class BaseTile;
 
 class LightGroup : public engine::Component {
 public:
-    static constexpr float TNT_PAUSE = 0.75f;    // the core vanishes, then the lights leave
-    static constexpr float FINAL_WAIT = 1.5f;    // the last vanish plays out
+    static constexpr float TNT_PAUSE = 0.75f;  // the core vanishes, then the lights leave
+    static constexpr float FINAL_WAIT = 1.5f;  // the last vanish plays out
     static constexpr float POLL_SECONDS = 0.1f;
 
     float randomRange = 5;  // half-width of the square the bomb's bend points come from

@@ -24,7 +24,8 @@ void ShopConfirmPopup::Initialize(PopupParamsPtr popupParams_) {
     BasePopup::Initialize(popupParams_);
     if (auto params = std::dynamic_pointer_cast<ShopConfirmPopupParams>(popupParams_)) _id = params->id;
     for (std::size_t i = 0; i < items.size(); ++i)
-        if (engine::GameObject* picture = items[i].Get()) picture->SetActive(static_cast<int>(i) == static_cast<int>(_id));
+        if (engine::GameObject* picture = items[i].Get())
+            picture->SetActive(static_cast<int>(i) == static_cast<int>(_id));
     if (engine::Text* t = description.Get(); t && IsPowerItem(_id))
         t->text = "Buy 1 " + std::string(ItemName(_id)) + " for " + CountText(ShopPrice(_id)) + " coins?";
     if (engine::Text* t = price.Get()) t->text = CountText(ShopPrice(_id));

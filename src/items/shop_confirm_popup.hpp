@@ -20,7 +20,7 @@ public:
     static constexpr const char* NOT_ENOUGH_COIN = "You don't have enough coin to buy this item!";
 
     engine::Handle<engine::Text> description;
-    engine::Handle<engine::Text> price;  // the shop price on the OK button
+    engine::Handle<engine::Text> price;                     // the shop price on the OK button
     std::vector<engine::Handle<engine::GameObject>> items;  // one picture per PowerItemID
 
     void Initialize(PopupParamsPtr popupParams_) override;

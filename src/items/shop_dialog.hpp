@@ -26,9 +26,9 @@ public:
 
     int curCoin = 0;
     int speed = 0;
-    int changedFlag = 0;  // 1 counting up, -1 down, 0 at rest
+    int changedFlag = 0;   // 1 counting up, -1 down, 0 at rest
     bool rolling = false;  // the roll routine runs
-    float wfs = 0.1f;     // seconds between roll steps
+    float wfs = 0.1f;      // seconds between roll steps
 
     void Initialize(DialogParamsPtr dialogParams_) override;
     // Re-reads the balance and the stock after a purchase.

@@ -68,7 +68,7 @@ void AudioManager::Awake() {
     bonus = MakeSource("bonus", false);
     wrongMove = MakeSource("wrongMove", false);
     effects_ = {buttonClick, matchingSound, playClick, playSlide, closeClick, ballAppear, ballMove, purchased, score,
-                popup, pwBomb, pwUndo, pwHammer, pwTNT, coin, bonus, wrongMove};
+                popup,       pwBomb,        pwUndo,    pwHammer,  pwTNT,      coin,       bonus,    wrongMove};
     BGMs = {MakeSource("bgmHome", true), MakeSource("bgmPlay", true)};
 }
 

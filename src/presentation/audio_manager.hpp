@@ -14,7 +14,7 @@
 namespace engine {
 class AudioSource;
 class AudioClip;
-}
+}  // namespace engine
 
 namespace marblix {
 

@@ -42,7 +42,6 @@ engine::Routine Coin::Fly() {
         .OnComplete([me] {
             if (Coin* c = me.Get()) c->OnArrived();
         });
-
 }
 
 void Coin::OnArrived() {

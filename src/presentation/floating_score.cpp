@@ -28,7 +28,8 @@ engine::Color FloatingScore::TextColor(ItemColor color_, engine::Color fallback_
 
 void FloatingScore::Initialize(int score, ItemColor color_) {
     if (!text) {
-        if (engine::GameObject* child = gameObject().Find("FloatingText")) text = child->GetComponent<engine::TextMesh>();
+        if (engine::GameObject* child = gameObject().Find("FloatingText"))
+            text = child->GetComponent<engine::TextMesh>();
     }
     if (text) {
         text->SetSortingLayer("ItemsEffect");

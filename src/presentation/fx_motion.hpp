@@ -17,10 +17,10 @@ class FxMotion : public engine::Component {
 public:
     using Keys = std::vector<std::pair<float, float>>;  // (seconds, value), in time order
 
-    float spin = 0;        // degrees per second, counter-clockwise
-    Keys scaleKeys;        // uniform scale over time; none: the template's scale
-    Keys alphaKeys;        // opacity of every sprite below, over time; none: unchanged
-    Keys angleKeys;        // rotation in degrees over time (a swing); none: spin or unchanged
+    float spin = 0;            // degrees per second, counter-clockwise
+    Keys scaleKeys;            // uniform scale over time; none: the template's scale
+    Keys alphaKeys;            // opacity of every sprite below, over time; none: unchanged
+    Keys angleKeys;            // rotation in degrees over time (a swing); none: spin or unchanged
     float turnsPerSecond = 0;  // a coin turning about its upright axis
     float bobHeight = 0;       // up-down offset in world units
     float bobSpeed = 0;        // bobs per second
@@ -30,7 +30,7 @@ public:
     // whole number of loops), then rests in its first pose, so a waiting screen is not redrawn. It plays
     // again when the player presses anything or the object moves, and after replayAfter seconds of rest.
     float restAfter = 0;
-    float replayAfter = 0;     // > 0: resting this long (game seconds) without a press plays it again
+    float replayAfter = 0;                  // > 0: resting this long (game seconds) without a press plays it again
     static constexpr double kLoopFps = 30;  // frame rate of an endless motion
 
     void Start() override;

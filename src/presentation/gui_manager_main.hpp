@@ -30,21 +30,21 @@ public:
     engine::Handle<engine::Text> undoCount, hammerCount, bombCount, coloredBombCount;
     engine::Handle<ScoreBoard> SB;
     engine::Handle<engine::Text> coinBoard;
-    engine::Handle<engine::RectTransform> coinHole;       // where flying coins land
-    engine::Handle<engine::GameObject> gridTransform;     // the board's root object
+    engine::Handle<engine::RectTransform> coinHole;         // where flying coins land
+    engine::Handle<engine::GameObject> gridTransform;       // the board's root object
     engine::Handle<engine::RectTransform> bottomTransform;  // the bar of item buttons
 
     int rewardCount = GameConfig::REWARD_COUNT;  // free bombs the bomb offer may still grant
     int curCoin = 0;                             // the coin value shown, trailing the balance
     int speed = 0;                               // coins per roll step
     int isChanged = 0;                           // 1 counting up, -1 down, 0 at rest
-    int coinsInFlight = 0;  // earned coins already in the balance, shown only as they land
+    int coinsInFlight = 0;                       // earned coins already in the balance, shown only as they land
 
     std::vector<engine::Handle<engine::GameObject>> mustScaleList;
-    float wfs = 0.1f;                                     // seconds between roll steps
-    bool rolling = false;                                 // the roll routine runs
-    std::vector<engine::SpritePtr> colors;                // ball sprite of each ItemColor
-    std::vector<engine::SpritePtr> symbolSprites;         // colour-blind mark of each ItemColor
+    float wfs = 0.1f;                                       // seconds between roll steps
+    bool rolling = false;                                   // the roll routine runs
+    std::vector<engine::SpritePtr> colors;                  // ball sprite of each ItemColor
+    std::vector<engine::SpritePtr> symbolSprites;           // colour-blind mark of each ItemColor
     std::vector<engine::Handle<engine::Image>> nextColors;  // the announced colours, in order
 
     // Design pixels kept free for the banner under the board.

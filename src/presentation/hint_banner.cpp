@@ -40,12 +40,13 @@ void HintBanner::Show(std::string_view text_, std::string_view actionText_, std:
 
     // Real time: the hint reads the same whether or not the game's clock runs.
     engine::Handle<HintBanner> self(this);
-    _fade = engine::DOFloat(1.0f, 0.0f, kFadeSeconds,
-                            [self](float a) {
-                                if (HintBanner* h = self.Get())
-                                    if (engine::CanvasGroup* g = h->group.Get()) g->alpha = a;
-                            },
-                            &gameObject())
+    _fade = engine::DOFloat(
+                1.0f, 0.0f, kFadeSeconds,
+                [self](float a) {
+                    if (HintBanner* h = self.Get())
+                        if (engine::CanvasGroup* g = h->group.Get()) g->alpha = a;
+                },
+                &gameObject())
                 .SetDelay(withAction ? kShowWithActionSeconds : kShowSeconds)
                 .SetUpdate(engine::UpdateType::Normal, true)
                 .OnComplete([self] {

@@ -22,12 +22,12 @@ class HintBanner : public engine::Component {
 public:
     static constexpr float kShowSeconds = 1.6f;
     static constexpr float kFadeSeconds = 0.3f;
-    static constexpr float kShowWithActionSeconds = 3.0f;  // time to reach the button
+    static constexpr float kShowWithActionSeconds = 3.0f;                // time to reach the button
     static constexpr float kTextInset = 20, kTextInsetWithAction = 150;  // design pixels
 
     engine::Handle<engine::Text> label;
     engine::Handle<engine::CanvasGroup> group;
-    engine::Handle<engine::Button> action;       // hidden unless a hint brings one
+    engine::Handle<engine::Button> action;  // hidden unless a hint brings one
     engine::Handle<engine::Text> actionLabel;
 
     void OnDestroy() override;

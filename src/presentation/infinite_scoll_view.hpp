@@ -27,10 +27,10 @@ public:
     float SPEED = 0.2f;  // seconds per step of the current roll
     engine::Handle<engine::RectTransform> contentPanel;
     engine::Handle<engine::RectTransform> gridPanel;
-    std::vector<engine::Handle<engine::RectTransform>> items;  // as laid out, each named by its digit
-    engine::Handle<InfiniteScollView> biggerView;               // the next higher place, or none
+    std::vector<engine::Handle<engine::RectTransform>> items;       // as laid out, each named by its digit
+    engine::Handle<InfiniteScollView> biggerView;                   // the next higher place, or none
     std::vector<engine::Handle<engine::RectTransform>> itemPanels;  // current order, first to last
-    engine::TweenId id;  // the running roll, none at rest
+    engine::TweenId id;                                             // the running roll, none at rest
     float lastPosY = 0;
     float destinationY = 0;
 

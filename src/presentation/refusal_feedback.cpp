@@ -1,6 +1,5 @@
 #include "presentation/refusal_feedback.hpp"
 
-
 #include "platform/core/game_object.hpp"
 #include "platform/core/world.hpp"
 #include "platform/tween/transform_tweens.hpp"

@@ -34,10 +34,10 @@ inline constexpr int kEffectCount = 16;
 
 class ResourcesManager : public SingletonMono<ResourcesManager> {
 public:
-    std::vector<const engine::Template*> prefabs;      // by PrefabName
-    std::vector<const engine::Template*> effects;      // by EffectName; slots the game never creates stay empty
-    std::vector<engine::SpritePtr> ballSprites;        // by ItemColor number
-    std::vector<engine::SpritePtr> symbolSprites;      // colour-blind symbols, by ItemColor number
+    std::vector<const engine::Template*> prefabs;  // by PrefabName
+    std::vector<const engine::Template*> effects;  // by EffectName; slots the game never creates stay empty
+    std::vector<engine::SpritePtr> ballSprites;    // by ItemColor number
+    std::vector<engine::SpritePtr> symbolSprites;  // colour-blind symbols, by ItemColor number
 
     const engine::Template* Prefab(PrefabName name_) const;
     const engine::Template* Effect(EffectName name_) const;

@@ -11,7 +11,7 @@
 namespace engine {
 class GameObject;
 class Image;
-}
+}  // namespace engine
 
 namespace marblix {
 

@@ -16,9 +16,9 @@ namespace marblix {
 class TweenAnimation : public engine::Component {
 public:
     std::string targetPath = "Ball/Texture";  // the child that hops; "" for this object
-    float height = 0.1f;   // local units at the top of a hop
-    float period = 0.5f;   // seconds per hop
-    float squash = 0.08f;  // share the picture widens on landing
+    float height = 0.1f;                      // local units at the top of a hop
+    float period = 0.5f;                      // seconds per hop
+    float squash = 0.08f;                     // share the picture widens on landing
 
     // Starts (or resumes) hopping.
     void Play();

@@ -32,7 +32,7 @@ struct RowPlace {
     float withOffer, withoutOffer;
 };
 constexpr RowPlace kRows[] = {
-    {"ScoreCaption", 18, 30}, {"Score", 84, 100}, {"NewBest", 70, 86},  {"BestRow", 196, 226},
+    {"ScoreCaption", 18, 30}, {"Score", 84, 100},     {"NewBest", 70, 86},   {"BestRow", 196, 226},
     {"CoinRow", 304, 350},    {"ShareBtn", 516, 500}, {"BackBtn", 516, 500}, {"ReplayBtn", 516, 500},
 };
 

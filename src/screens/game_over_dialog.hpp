@@ -19,7 +19,7 @@ public:
     engine::Handle<engine::Text> scoreLabel;
     engine::Handle<engine::Text> bestLabel;
     engine::Handle<engine::Text> coinLabel;
-    engine::Handle<engine::GameObject> x2Label;  // the double-coins control, shown while doubling is possible
+    engine::Handle<engine::GameObject> x2Label;       // the double-coins control, shown while doubling is possible
     engine::Handle<engine::GameObject> newBestBadge;  // optional: shown when this game beat the stored best
     std::int32_t best = 0;
 

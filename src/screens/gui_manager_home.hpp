@@ -24,14 +24,14 @@ public:
     // Avatar downloads started per Home screen; a picture that keeps failing is not asked for forever.
     static constexpr int MAX_AVATAR_TRIES = 3;
 
-    engine::Handle<engine::GameObject> loading;             // busy indicator, also used by the social parts
+    engine::Handle<engine::GameObject> loading;  // busy indicator, also used by the social parts
     std::vector<engine::Handle<engine::GameObject>> mustScaleList;
-    engine::Handle<engine::GameObject> avatar;              // holds "AvatarMask/Avatar"
-    engine::Handle<engine::Text> coinLabel;                 // the coin balance
-    engine::Handle<engine::Text> nameLabel;                 // the player's name
-    engine::Handle<PlayGroup> playGroup;                    // the mode carousel
-    engine::Handle<engine::Text> modeInfoLabel;             // what the front card's mode is
-    engine::Handle<engine::Text> bestLabel;                 // the best score of the front card's mode
+    engine::Handle<engine::GameObject> avatar;   // holds "AvatarMask/Avatar"
+    engine::Handle<engine::Text> coinLabel;      // the coin balance
+    engine::Handle<engine::Text> nameLabel;      // the player's name
+    engine::Handle<PlayGroup> playGroup;         // the mode carousel
+    engine::Handle<engine::Text> modeInfoLabel;  // what the front card's mode is
+    engine::Handle<engine::Text> bestLabel;      // the best score of the front card's mode
 
     // The social client's side of the avatar: the picture it holds (none: no picture) and its
     // loading routine for the stored id. Set by the social client; unset, there is no picture.

@@ -62,11 +62,11 @@ engine::Button* PlayGroup::BodyButton(int index_) const {
 
 int& PlayGroup::SlotItem(Slot slot_) {
     switch (slot_) {
-    case Slot::Center: return centerIndex;
-    case Slot::Left: return leftIndex;
-    case Slot::Right: return rightIndex;
-    case Slot::SubLeft: return subLeft;
-    case Slot::SubRight: return subRight;
+        case Slot::Center: return centerIndex;
+        case Slot::Left: return leftIndex;
+        case Slot::Right: return rightIndex;
+        case Slot::SubLeft: return subLeft;
+        case Slot::SubRight: return subRight;
     }
     return centerIndex;
 }
@@ -218,12 +218,16 @@ void PlayGroup::MoveBack() {
         Slot slot;
         float x;
     };
-    static constexpr Target kTargets[] = {{Slot::Center, CENTER_X}, {Slot::Left, -SIDE_X}, {Slot::Right, SIDE_X},
-                                          {Slot::SubLeft, -SUB_X},  {Slot::SubRight, SUB_X}};
+    static constexpr Target kTargets[] = {{Slot::Center, CENTER_X},
+                                          {Slot::Left, -SIDE_X},
+                                          {Slot::Right, SIDE_X},
+                                          {Slot::SubLeft, -SUB_X},
+                                          {Slot::SubRight, SUB_X}};
     for (const Target& target : kTargets) {
         const Slot slot = target.slot;
-        auto tween = engine::DOFloat(ItemX(SlotItem(slot)), target.x, duration,
-                                     [this, slot](float x_) { MoveBackUpdate(x_, SlotItem(slot)); }, &gameObject())
+        auto tween = engine::DOFloat(
+                         ItemX(SlotItem(slot)), target.x, duration,
+                         [this, slot](float x_) { MoveBackUpdate(x_, SlotItem(slot)); }, &gameObject())
                          .SetUpdate(engine::UpdateType::Fixed);
         if (slot == Slot::Center) tween.OnComplete([this] { MoveBackCompleted(); });
         _settle.push_back(tween);

@@ -38,13 +38,13 @@ public:
     int leftIndex = 2;
     int subLeft = 3;
     int subRight = 4;
-    int subIndex = 5;  // parked behind the carousel
+    int subIndex = 5;                         // parked behind the carousel
     std::array<int, ITEM_COUNT> itemModes{};  // the mode each card starts (0 Normal, 1 Arcade)
 
     float eclipseA = 500;  // half-width of the ellipse; the scene sets at least PARKED_X
     float eclipseB = 70;   // rise of the ellipse at its ends
     float duration = 0.75f;
-    int centerState = 0;   // side of the middle the front card was on at the last drag step
+    int centerState = 0;  // side of the middle the front card was on at the last drag step
     bool isTutorial = true;
     bool playBtnClicked = false;
 

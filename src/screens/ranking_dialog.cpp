@@ -114,9 +114,12 @@ void RankingDialog::OnToggleChanged(engine::Toggle* item_) {
     RaiseSound(SoundCue::TabSwitched);
     if (!item_ || !item_->isOn()) return;
     const std::string& tab = item_->gameObject().name;
-    if (tab == kNormalTab) ShowPanel(normalRanking.Get());
-    else if (tab == kArcadeTab) ShowPanel(arcadeRanking.Get());
-    else if (tab == kFriendsTab) ShowPanel(fbRanking.Get());
+    if (tab == kNormalTab)
+        ShowPanel(normalRanking.Get());
+    else if (tab == kArcadeTab)
+        ShowPanel(arcadeRanking.Get());
+    else if (tab == kFriendsTab)
+        ShowPanel(fbRanking.Get());
 }
 
 void RankingDialog::OnCloseBtnClick() {

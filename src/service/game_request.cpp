@@ -28,15 +28,16 @@ GameRequest::Result Start(const std::string& path, HttpMehod httpMethod, HttpPar
 GameRequest::Result GameRequest::Request(const std::string& path, HttpMehod httpMethod, HttpParams params,
                                          URLRequest::Callback onSuccess, URLRequest::Callback onFailed, Mode) {
     static const URLRequest::Callback doNothing = [](URLRequest&) {};
-    return Start(path, httpMethod, std::move(params), std::move(onSuccess), onFailed ? std::move(onFailed) : URLRequest::Callback(doNothing),
+    return Start(path, httpMethod, std::move(params), std::move(onSuccess),
+                 onFailed ? std::move(onFailed) : URLRequest::Callback(doNothing),
                  [] { NetworkApiManager::NetworkWaiting(); });
 }
 
 GameRequest::Result GameRequest::RequestNoDialog(const std::string& path, HttpMehod httpMethod, HttpParams params,
                                                  URLRequest::Callback onSuccess, URLRequest::Callback onFailed, Mode) {
     static const URLRequest::Callback logError = [](URLRequest& r) { engine::Log::Error(r.errorMessage); };
-    return Start(path, httpMethod, std::move(params), std::move(onSuccess), onFailed ? std::move(onFailed) : URLRequest::Callback(logError),
-                 nullptr);
+    return Start(path, httpMethod, std::move(params), std::move(onSuccess),
+                 onFailed ? std::move(onFailed) : URLRequest::Callback(logError), nullptr);
 }
 
 }  // namespace marblix

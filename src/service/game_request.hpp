@@ -16,7 +16,7 @@ public:
     enum class Mode : int { Silent = 0, Normal = 1, Retry = 2 };  // carried, not acted on
     struct Result {};
 
-    static inline std::string lastRequestURL;              // the address of the last request started
+    static inline std::string lastRequestURL;                // the address of the last request started
     static inline std::vector<std::string> postParamFilter;  // kept for the operations; unused
 
     static Result Request(const std::string& path, HttpMehod httpMethod, HttpParams params,

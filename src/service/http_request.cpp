@@ -47,8 +47,8 @@ void HTTPRequest::Send(std::shared_ptr<URLRequest> requestHandler, std::string m
 void HTTPRequest::Request(std::shared_ptr<URLRequest> requestHandler, std::string method) {
     engine::Component* host = this;
     if (DataManager* data = DataManager::instance()) host = data;
-    host->StartRoutine(Transfer(std::move(requestHandler), std::move(method),
-                                engine::Handle<engine::GameObject>(&gameObject())));
+    host->StartRoutine(
+        Transfer(std::move(requestHandler), std::move(method), engine::Handle<engine::GameObject>(&gameObject())));
 }
 
 engine::Routine HTTPRequest::Transfer(std::shared_ptr<URLRequest> requestHandler, std::string method,

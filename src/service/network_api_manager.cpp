@@ -20,8 +20,8 @@ namespace {
 // One POST with the pipeline's checks: onOk for result 1 only, onFailed for a transport failure,
 // onSettled after either (and after any other result).
 template <class Answer>
-void Call(const char* path, HttpParams params, std::function<void(const Answer&)> onOk, NetworkApiManager::Done onFailed,
-          NetworkApiManager::Done onSettled = {}) {
+void Call(const char* path, HttpParams params, std::function<void(const Answer&)> onOk,
+          NetworkApiManager::Done onFailed, NetworkApiManager::Done onSettled = {}) {
     GameRequest::Request(
         path, HttpMehod::POST, std::move(params),
         [onOk = std::move(onOk), onSettled](URLRequest& request) {
@@ -90,7 +90,8 @@ void NetworkApiManager::GetDataPlayerByUUID(std::int64_t uuid_, GotPlayer onSucc
 void NetworkApiManager::PostScore(std::int64_t uuid_, std::int32_t score_, std::int32_t mode_, Done onSuccess_,
                                   Done onSettled_) {
     if (uuid_ == 0) return;
-    Call<BaseJSON>("CL_PostScore", {{"uuid", uuid_}, {"bestScore", std::int64_t{score_}}, {"mode", std::int64_t{mode_}}},
+    Call<BaseJSON>("CL_PostScore",
+                   {{"uuid", uuid_}, {"bestScore", std::int64_t{score_}}, {"mode", std::int64_t{mode_}}},
                    Confirmed(std::move(onSuccess_)), nullptr, std::move(onSettled_));
 }
 
@@ -118,11 +119,12 @@ void NetworkApiManager::BuyItem(std::int64_t uuid_, PowerItemID itemID_, std::in
 }
 
 void NetworkApiManager::GetRanking(const std::vector<std::string>& friends, GotRanking onSuccess_) {
-    Call<RankingJSON>("CL_GetRanking", {{"listFriends", FriendsParameter(friends)}},
-                      [onSuccess_ = std::move(onSuccess_)](const RankingJSON& answer) {
-                          if (onSuccess_) onSuccess_(answer);
-                      },
-                      nullptr);
+    Call<RankingJSON>(
+        "CL_GetRanking", {{"listFriends", FriendsParameter(friends)}},
+        [onSuccess_ = std::move(onSuccess_)](const RankingJSON& answer) {
+            if (onSuccess_) onSuccess_(answer);
+        },
+        nullptr);
 }
 
 void NetworkApiManager::PushNotification(Done onSuccess_) {

@@ -13,7 +13,8 @@ bool ReadRow(const nlohmann::json& row, RankingData& out, std::string* error) {
     }
     using json_read::Accept;
     using json_read::Member;
-    return Accept(Member(row, "uuid", out.uuid), "uuid", error) && Accept(Member(row, "fbID", out.fbID), "fbID", error) &&
+    return Accept(Member(row, "uuid", out.uuid), "uuid", error) &&
+           Accept(Member(row, "fbID", out.fbID), "fbID", error) &&
            Accept(Member(row, "name", out.name), "name", error) &&
            Accept(Member(row, "bestScore", out.bestScore), "bestScore", error);
 }

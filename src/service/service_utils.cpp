@@ -82,8 +82,7 @@ std::string ServiceUtils::EncryptString(std::string_view InputText, std::string_
     const KeyAndIv k = Derive(Password, salt);
 
     std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, k.key.data(), k.iv.data()) != 1)
-        return "";
+    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, k.key.data(), k.iv.data()) != 1) return "";
     std::vector<unsigned char> cipher(plain.size() + 16);
     int written = 0, tail = 0;
     if (EVP_EncryptUpdate(ctx.get(), cipher.data(), &written, reinterpret_cast<const unsigned char*>(plain.data()),
@@ -101,8 +100,9 @@ std::string ServiceUtils::Base64Decode(std::string_view base64EncodedData) {
     const std::size_t size = base64EncodedData.size();
     if (size == 0 || size % 4 != 0) return "";
     std::string out(size / 4 * 3, '\0');
-    const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                  reinterpret_cast<const unsigned char*>(base64EncodedData.data()), static_cast<int>(size));
+    const int n =
+        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                        reinterpret_cast<const unsigned char*>(base64EncodedData.data()), static_cast<int>(size));
     if (n < 0) return "";
     // EVP_DecodeBlock counts padding as zero bytes; drop what the "=" stood for.
     std::size_t length = static_cast<std::size_t>(n);

@@ -246,8 +246,8 @@ void FacebookManager::FeedShare() {
     const PlayerData* record = data && data->playerData ? &*data->playerData : nullptr;
     const std::string to = record && record->fbID ? *record->fbID : "";
     const int best = record ? record->normalBestScore : 0;
-    SocialSdk::FeedShare(to, "", "Prismora - Link Name", "Score --> " + std::to_string(best),
-                         "Prismora - Description", SharePictureUrl(), "", Bound(&FacebookManager::ShareCallback));
+    SocialSdk::FeedShare(to, "", "Prismora - Link Name", "Score --> " + std::to_string(best), "Prismora - Description",
+                         SharePictureUrl(), "", Bound(&FacebookManager::ShareCallback));
 }
 
 void FacebookManager::ShareResult(const std::string& url_) {
@@ -255,9 +255,12 @@ void FacebookManager::ShareResult(const std::string& url_) {
 }
 
 void FacebookManager::ShareCallback(const engine::SocialShareResult& result) {
-    if (result.cancelled || !result.error.empty()) Log::Info("ShareLink Error: " + result.error);
-    else if (result.postId.empty()) Log::Info("ShareLink success!");
-    else Log::Info(result.postId);
+    if (result.cancelled || !result.error.empty())
+        Log::Info("ShareLink Error: " + result.error);
+    else if (result.postId.empty())
+        Log::Info("ShareLink success!");
+    else
+        Log::Info(result.postId);
 }
 
 }  // namespace marblix

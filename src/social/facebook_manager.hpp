@@ -26,7 +26,7 @@ public:
     // Side of the pictures asked of the graph.
     static constexpr int kAvatarSize = 150;
 
-    engine::SpritePtr avatarDefault;  // the picture shown when no real one can be had
+    engine::SpritePtr avatarDefault;   // the picture shown when no real one can be had
     std::vector<std::string> friends;  // own id once, then every friend id from every friends query
     Action<std::vector<std::string>> _onLoginSuccess;
     engine::SpritePtr avatar;  // the player's own picture once downloaded

@@ -7,9 +7,9 @@
 namespace marblix {
 
 struct InterstitialPolicy {
-    int gamesBeforeFirst = 1;          // "ads.interstitial_after_games"
-    double minSecondsBetween = 120;    // "ads.interstitial_min_seconds", seconds of the game's clock
-    bool onResume = false;             // "ads.interstitial_on_resume": closing the pause menu to play on
+    int gamesBeforeFirst = 1;        // "ads.interstitial_after_games"
+    double minSecondsBetween = 120;  // "ads.interstitial_min_seconds", seconds of the game's clock
+    bool onResume = false;           // "ads.interstitial_on_resume": closing the pause menu to play on
 
     static InterstitialPolicy FromSettings();
 

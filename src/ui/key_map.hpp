@@ -23,11 +23,23 @@
 namespace marblix {
 
 enum class GameAction {
-    Up, Down, Left, Right,
-    Confirm, Back, Undo,
-    FocusNext, FocusPrev,
-    Item1, Item2, Item3, Item4, ItemPrev, ItemNext,
-    PageUp, PageDown,
+    Up,
+    Down,
+    Left,
+    Right,
+    Confirm,
+    Back,
+    Undo,
+    FocusNext,
+    FocusPrev,
+    Item1,
+    Item2,
+    Item3,
+    Item4,
+    ItemPrev,
+    ItemNext,
+    PageUp,
+    PageDown,
     Count
 };
 
@@ -36,9 +48,9 @@ enum class KeyModifier { Any, None, Ctrl, Shift };
 
 struct KeyBinding {
     GameAction action;
-    engine::Key key = engine::Key::Count;               // Count: no key
+    engine::Key key = engine::Key::Count;  // Count: no key
     KeyModifier modifier = KeyModifier::Any;
-    engine::PadButton pad = engine::PadButton::Count;   // Count: no button
+    engine::PadButton pad = engine::PadButton::Count;  // Count: no button
 };
 
 class KeyMap {

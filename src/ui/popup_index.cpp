@@ -4,19 +4,19 @@ namespace marblix {
 
 std::string ToString(PopupIndex popupID) {
     switch (popupID) {
-    case PopupIndex::None: return "None";
-    case PopupIndex::BasePopup: return "BasePopup";
-    case PopupIndex::ShopConfirmPopup: return "ShopConfirmPopup";
-    case PopupIndex::InfoPopup: return "InfoPopup";
+        case PopupIndex::None: return "None";
+        case PopupIndex::BasePopup: return "BasePopup";
+        case PopupIndex::ShopConfirmPopup: return "ShopConfirmPopup";
+        case PopupIndex::InfoPopup: return "InfoPopup";
     }
     return std::to_string(static_cast<int>(popupID));
 }
 
 std::optional<std::string_view> PopupTemplatePath(PopupIndex popupID) {
     switch (popupID) {
-    case PopupIndex::ShopConfirmPopup: return "Popups/ShopConfirmPopup";
-    case PopupIndex::InfoPopup: return "Popups/InfoPopup";
-    default: return std::nullopt;
+        case PopupIndex::ShopConfirmPopup: return "Popups/ShopConfirmPopup";
+        case PopupIndex::InfoPopup: return "Popups/InfoPopup";
+        default: return std::nullopt;
     }
 }
 

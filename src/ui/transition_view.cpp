@@ -34,7 +34,8 @@ void TransitionView::LoadView(Action<> onTransaction, Action<> onComplete, bool 
     _running = true;
     engine::Handle<TransitionView> self(this);
     FadeIn([self, onTransaction = std::move(onTransaction), onComplete = std::move(onComplete), isWait]() mutable {
-        if (TransitionView* t = self.Get()) t->StartRoutine(t->Switch(std::move(onTransaction), std::move(onComplete), isWait));
+        if (TransitionView* t = self.Get())
+            t->StartRoutine(t->Switch(std::move(onTransaction), std::move(onComplete), isWait));
     });
 }
 
@@ -57,14 +58,16 @@ engine::Routine TransitionView::Switch(Action<> onTransaction, Action<> onComple
 // Both fades run on real time: a screen change must never hang on a stopped game clock (the pause
 // menu, a full-screen advert).
 void TransitionView::FadeIn(Action<> OnComplete) {
-    engine::DOFloat(0, 1, time, [this](float v) { FadeUpdate(v); }, &gameObject())
+    engine::DOFloat(
+        0, 1, time, [this](float v) { FadeUpdate(v); }, &gameObject())
         .SetEase(engine::Ease::OutQuart)
         .SetUpdate(engine::UpdateType::Normal, true)
         .OnComplete([OnComplete = std::move(OnComplete)] { Invoke(OnComplete); });
 }
 
 void TransitionView::FadeOut(Action<> OnComplete) {
-    engine::DOFloat(1, 0, time, [this](float v) { FadeUpdate(v); }, &gameObject())
+    engine::DOFloat(
+        1, 0, time, [this](float v) { FadeUpdate(v); }, &gameObject())
         .SetEase(engine::Ease::InQuart)
         .SetUpdate(engine::UpdateType::Normal, true)
         .OnComplete([OnComplete = std::move(OnComplete)] { Invoke(OnComplete); });

@@ -19,8 +19,8 @@ class TransitionView : public SingletonMono<TransitionView> {
 public:
     static constexpr int kSortingOrder = 1000;  // above every dialog and popup
 
-    float time = 0.5f;                           // seconds of game time for each half
-    engine::Handle<engine::Backdrop> view;       // the full-screen cover
+    float time = 0.5f;                                      // seconds of game time for each half
+    engine::Handle<engine::Backdrop> view;                  // the full-screen cover
     engine::Color color = engine::Color::Hex(0x120E2E, 0);  // last colour written; alpha 0 at rest
 
     void Awake() override;

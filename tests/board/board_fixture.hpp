@@ -62,9 +62,7 @@ protected:
         grid().ShowSession();
         tw.RunSeconds(0.8);  // let the appear punches settle
     }
-    void Clear() {
-        ClearBoard(tw);
-    }
+    void Clear() { ClearBoard(tw); }
     // Every cell but the given ones holds a Full ball, with no two neighbours of one colour.
     static std::vector<Ball> PatternExcept(std::initializer_list<std::pair<int, int>> empty) {
         std::vector<Ball> out;
@@ -97,9 +95,7 @@ protected:
         return n;
     }
     // Live objects in the scene named `name`.
-    int CountObjects(const std::string& name) {
-        return tw.CountObjects(name);
-    }
+    int CountObjects(const std::string& name) { return tw.CountObjects(name); }
 
     testsupport::TestWorld tw;
 };

@@ -70,7 +70,8 @@ TEST_F(TurnCycleTest, TheBallTravelsAtFiveHundredthsOfASecondPerCell) {
 }
 
 TEST_F(TurnCycleTest, AMoveWithoutALineGrowsTheAnnouncedBallsAndAnnouncesThreeMore) {
-    Layout({{0, 0, ItemColor::Red}, {8, 8, ItemColor::Blue, ItemState::Half}, {7, 8, ItemColor::Green, ItemState::Half}});
+    Layout(
+        {{0, 0, ItemColor::Red}, {8, 8, ItemColor::Blue, ItemState::Half}, {7, 8, ItemColor::Green, ItemState::Half}});
     const std::vector<ItemColor> announced = grid().nextColors();
     Move(0, 0, 0, 3);
     EXPECT_EQ(ball(8, 8)->state(), ItemState::Full);

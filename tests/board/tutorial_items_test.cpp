@@ -47,9 +47,7 @@ protected:
         EXPECT_NEAR(ball->transform().localPosition.y, y, 1e-4);
     }
     float Size(std::size_t small) const { return demo->smallItems[small]->transform().localScale.x; }
-    int Count(const std::string& name) {
-        return tw.CountObjects(name);
-    }
+    int Count(const std::string& name) { return tw.CountObjects(name); }
 
     // The texts of the floating scores on show.
     std::string FloatingScores() {

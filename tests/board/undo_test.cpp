@@ -22,7 +22,8 @@ protected:
 };
 
 TEST_F(UndoTest, UndoRestoresTheBoardAsItWasBeforeTheMove) {
-    Layout({{0, 0, ItemColor::Red}, {6, 6, ItemColor::Blue, ItemState::Half}, {7, 2, ItemColor::Green, ItemState::Half}});
+    Layout(
+        {{0, 0, ItemColor::Red}, {6, 6, ItemColor::Blue, ItemState::Half}, {7, 2, ItemColor::Green, ItemState::Half}});
     Stock(1, 0);
     const MirrorGrid before = BaseGrid::Live()->session.grid;
     const std::vector<TileLocation> announcedBefore = Cells(grid().smallList());

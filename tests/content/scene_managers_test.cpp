@@ -30,10 +30,14 @@ using uitest::CountLive;
 // Live managers of every type a game scene relies on: one each, or the name of the first that is not.
 std::string MissingOrDoubled(engine::World& w, bool withModals) {
     const std::pair<const char*, int> counts[] = {
-        {"GameManager", CountLive<GameManager>(w)},       {"DataManager", CountLive<DataManager>(w)},
-        {"NetworkApiManager", CountLive<NetworkApiManager>(w)}, {"AudioManager", CountLive<AudioManager>(w)},
-        {"AdsManager", CountLive<AdsManager>(w)},         {"FacebookManager", CountLive<FacebookManager>(w)},
-        {"TransitionView", CountLive<TransitionView>(w)}, {"DialogManager", withModals ? CountLive<DialogManager>(w) : 1},
+        {"GameManager", CountLive<GameManager>(w)},
+        {"DataManager", CountLive<DataManager>(w)},
+        {"NetworkApiManager", CountLive<NetworkApiManager>(w)},
+        {"AudioManager", CountLive<AudioManager>(w)},
+        {"AdsManager", CountLive<AdsManager>(w)},
+        {"FacebookManager", CountLive<FacebookManager>(w)},
+        {"TransitionView", CountLive<TransitionView>(w)},
+        {"DialogManager", withModals ? CountLive<DialogManager>(w) : 1},
         {"PopupManager", withModals ? CountLive<PopupManager>(w) : 1},
     };
     for (const auto& [name, n] : counts)

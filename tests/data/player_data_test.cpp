@@ -70,9 +70,10 @@ TEST(PlayerDataTest, MembersAreWrittenInRecordOrder) {
     auto doc = nlohmann::ordered_json::parse(PlayerData("IOS", "x").ToJson());
     std::vector<std::string> keys;
     for (auto it = doc.begin(); it != doc.end(); ++it) keys.push_back(it.key());
-    const std::vector<std::string> expected = {"uuid",           "iosID",           "androidID",       "fbID",
-                                               "deviceID",       "userName",        "gold",            "normalBestScore",
-                                               "arcadeBestScore", "backCount",      "hammerCount",     "bombCount",
+    const std::vector<std::string> expected = {"uuid",           "iosID",           "androidID",
+                                               "fbID",           "deviceID",        "userName",
+                                               "gold",           "normalBestScore", "arcadeBestScore",
+                                               "backCount",      "hammerCount",     "bombCount",
                                                "colorBombCount", "timeLastLogin",   "timeFirstLoginNewDate"};
     EXPECT_EQ(keys, expected);
 }
@@ -86,9 +87,9 @@ TEST(PlayerDataTest, ReadsKnownMembersAndDefaultsTheRest) {
     EXPECT_EQ(p->uuid, 9007199254740993);
     EXPECT_EQ(p->gold, 50);
     EXPECT_EQ(p->userName, "Ann");
-    EXPECT_EQ(p->fbID, std::nullopt);      // null text is no text
-    EXPECT_EQ(p->colorBombCount, 0);       // missing
-    EXPECT_EQ(p->bombCount, 0);            // wrong type is treated as missing
+    EXPECT_EQ(p->fbID, std::nullopt);  // null text is no text
+    EXPECT_EQ(p->colorBombCount, 0);   // missing
+    EXPECT_EQ(p->bombCount, 0);        // wrong type is treated as missing
     EXPECT_EQ(p->hammerCount, 0);
     EXPECT_EQ(p->timeLastLogin, std::nullopt);
 }

@@ -156,8 +156,9 @@ TEST_F(SynchronisationTest, BestScoresGoToWhicheverSideIsBehind) {
             const auto post = service.Calls("CL_PostScore").back();
             EXPECT_EQ(post.Param("bestScore"), std::to_string(c.live));
             EXPECT_EQ(post.Param("mode"), c.mode == GameMode::Arcade ? "1" : "0");
-            EXPECT_TRUE(engine::Log::Contains(c.mode == GameMode::Arcade ? "UPDATE BEST SCORE - ARCADE ON SERVER ---> DONE"
-                                                                         : "UPDATE BEST SCORE - NORMAL ON SERVER ---> DONE"));
+            EXPECT_TRUE(engine::Log::Contains(c.mode == GameMode::Arcade
+                                                  ? "UPDATE BEST SCORE - ARCADE ON SERVER ---> DONE"
+                                                  : "UPDATE BEST SCORE - NORMAL ON SERVER ---> DONE"));
         }
         Restart();
     }
@@ -275,7 +276,8 @@ TEST_F(SynchronisationTest, AGameEndingWhileTheStartUpPushWaitsAppliesNothingTwi
     service.Hold("CL_SynsCoin");
 
     DataManager& d = data();
-    ASSERT_TRUE(clienttest::StepUntil(tw, [&] { return service.Waiting("CL_UseItem") == 1 && service.Waiting("CL_SynsCoin") == 1; }));
+    ASSERT_TRUE(clienttest::StepUntil(
+        tw, [&] { return service.Waiting("CL_UseItem") == 1 && service.Waiting("CL_SynsCoin") == 1; }));
     // Meanwhile a game ends: one more undo used, ten more coins spent.
     d.localData.usedBack(d.localData.usedBack() + 1);
     d.localData.usedGold(d.localData.usedGold() + 10);

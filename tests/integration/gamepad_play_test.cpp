@@ -67,7 +67,8 @@ TEST_F(GamepadPlayTest, AGameOnTheGamepad) {
     tw.RunSeconds(1.0);
     ASSERT_EQ(group().FrontMode(), 0);
     Press(PadButton::A);
-    ASSERT_TRUE(testsupport::Arrive(tw, "Normal", [this] { PressBack(); }, &advertsClosed));
+    ASSERT_TRUE(testsupport::Arrive(
+        tw, "Normal", [this] { PressBack(); }, &advertsClosed));
 
     // The first touch of the pad shows the cursor; the stick walks it.
     ClearBoard(tw);

@@ -42,7 +42,9 @@ protected:
         ASSERT_EQ(engine::AdsSdk::showingFullScreen(), nullptr);
     }
     void Arrive(const std::string& scene) {
-        ASSERT_TRUE(testsupport::Arrive(tw, scene, [this] { tw.PressKey(Key::Escape); }, &advertsClosed)) << scene;
+        ASSERT_TRUE(testsupport::Arrive(
+            tw, scene, [this] { tw.PressKey(Key::Escape); }, &advertsClosed))
+            << scene;
     }
     int advertsClosed = 0;
     void Spawn(int x, int y, int color) { PutBall(x, y, static_cast<ItemColor>(color)); }

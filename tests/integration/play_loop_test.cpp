@@ -32,7 +32,9 @@ protected:
     static BaseTile& tile(int x, int y) { return *BaseGrid::GetTile({x, y}); }
     static BaseItem* ball(int x, int y) { return tile(x, y).item(); }
     static int coins() { return DataManager::instance()->GetCoin(); }
-    static SavedGame Board() { return SavedGame::FromMirrorGrid(BaseGrid::Live()->session.grid, BaseGrid::Live()->point()); }
+    static SavedGame Board() {
+        return SavedGame::FromMirrorGrid(BaseGrid::Live()->session.grid, BaseGrid::Live()->point());
+    }
 
     void TapCell(int x, int y) { tw.TapWorld(tile(x, y).transform().position()); }
     void MoveBall(int fx, int fy, int tx, int ty) {
@@ -107,9 +109,9 @@ TEST_F(PlayLoopTest, ANewcomerPlaysTheWholeLoop) {
     EXPECT_FALSE(DialogManager::isHaveDialog());
 
     const int coinsAtStart = coins();
-    for (const auto& [from, to] : {std::pair{TileLocation{5, 0}, TileLocation{4, 4}},
-                                   std::pair{TileLocation{8, 5}, TileLocation{0, 4}},
-                                   std::pair{TileLocation{0, 0}, TileLocation{6, 8}}})
+    for (const auto& [from, to] :
+         {std::pair{TileLocation{5, 0}, TileLocation{4, 4}}, std::pair{TileLocation{8, 5}, TileLocation{0, 4}},
+          std::pair{TileLocation{0, 0}, TileLocation{6, 8}}})
         MoveBall(from.xCord, from.yCord, to.xCord, to.yCord);
     tw.RunSeconds(2.0);
     EXPECT_FALSE(grid().isTutorial());

@@ -18,7 +18,6 @@ namespace {
 
 using Type = BombConfirmDialog::ConfirmType;
 
-
 class BombOfferTest : public BoardTest {
 protected:
     void SetUp() override {
@@ -55,9 +54,8 @@ TEST_F(BombOfferTest, AnItemHeldOrCoinsForAHammerOfferTheItemsElseTheVideo) {
         Type type;
     };
     for (const Row& r : {Row{"nothing", {}, Type::WatchAds}, Row{"199 coins", {.coins = 199}, Type::WatchAds},
-                         Row{"200 coins", {.coins = 200}, Type::UseBomb},
-                         Row{"one TNT", {.tnt = 1}, Type::UseBomb}, Row{"one bomb", {.bomb = 1}, Type::UseBomb},
-                         Row{"one hammer", {.hammer = 1}, Type::UseBomb},
+                         Row{"200 coins", {.coins = 200}, Type::UseBomb}, Row{"one TNT", {.tnt = 1}, Type::UseBomb},
+                         Row{"one bomb", {.bomb = 1}, Type::UseBomb}, Row{"one hammer", {.hammer = 1}, Type::UseBomb},
                          Row{"undo only", {.coins = 150, .undo = 3}, Type::WatchAds}}) {
         Give(r.stock);
         EXPECT_EQ(BombConfirmDialog::AnalyzeType(), r.type) << r.name;

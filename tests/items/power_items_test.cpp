@@ -26,7 +26,6 @@ namespace {
 
 using testsupport::ScreenCentre;
 
-
 class PowerItemsTest : public BoardTest {
 protected:
     static DataManager& data() { return *DataManager::instance(); }
@@ -102,7 +101,9 @@ TEST_F(PowerItemsTest, AHammerAt199CoinsDoesNotReactAt200ItStrikesForTheFullPric
 }
 
 TEST_F(PowerItemsTest, AHeldBombIsSpentBeforeCoinsAndClearsItsSquare) {
-    Layout({{4, 4, ItemColor::Red}, {3, 3, ItemColor::Blue}, {5, 5, ItemColor::Green, ItemState::Half},
+    Layout({{4, 4, ItemColor::Red},
+            {3, 3, ItemColor::Blue},
+            {5, 5, ItemColor::Green, ItemState::Half},
             {6, 6, ItemColor::Yellow}});
     Give({.coins = 5000, .bomb = 2});
     DragOnto("BombBtn", 4, 4);
@@ -141,8 +142,12 @@ TEST_F(PowerItemsTest, TheBombHighlightsFourCellsInACornerSixOnAnEdgeNineInTheMi
 }
 
 TEST_F(PowerItemsTest, ATNTClearsOneColourOverABoardOfSeveral) {
-    Layout({{1, 0, ItemColor::Red}, {2, 6, ItemColor::Red}, {7, 3, ItemColor::Red, ItemState::Half},
-            {4, 4, ItemColor::Blue}, {0, 8, ItemColor::Blue, ItemState::Half}, {5, 5, ItemColor::Green}});
+    Layout({{1, 0, ItemColor::Red},
+            {2, 6, ItemColor::Red},
+            {7, 3, ItemColor::Red, ItemState::Half},
+            {4, 4, ItemColor::Blue},
+            {0, 8, ItemColor::Blue, ItemState::Half},
+            {5, 5, ItemColor::Green}});
     Give({.coins = 2999});
     Hover("TNTBtn", 7, 3);
     EXPECT_EQ(LitCells(), 0);

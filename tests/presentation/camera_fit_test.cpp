@@ -37,7 +37,8 @@ protected:
     static engine::Rect CellOnScreen(int x, int y) {
         engine::Camera* cam = engine::Camera::main();
         const engine::Vec3 c = cam->WorldToScreenPoint(BaseGrid::GetTile({x, y})->transform().position());
-        const engine::Vec3 n = cam->WorldToScreenPoint(BaseGrid::GetTile({x == 0 ? 1 : x - 1, y})->transform().position());
+        const engine::Vec3 n =
+            cam->WorldToScreenPoint(BaseGrid::GetTile({x == 0 ? 1 : x - 1, y})->transform().position());
         const float half = std::abs(c.x - n.x) / 2;
         return {c.x - half, c.y - half, 2 * half, 2 * half};
     }

@@ -56,9 +56,15 @@ TEST(FxMotionRest, APressOrAMoveToTheNextBallWakesIt) {
         void (*act)(Hand&);
     };
     const Case cases[] = {
-        {"tap", [](Hand& h) { h.tw.TapScreen({10, 10}); }},
+        {"tap",
+         [](Hand& h) {
+             h.tw.TapScreen({10, 10});
+         }},
         {"key", [](Hand& h) { h.tw.PressKey(engine::Key::Right); }},
-        {"moved", [](Hand& h) { h.root->transform().SetPosition({1, 0, 0}); }},
+        {"moved",
+         [](Hand& h) {
+             h.root->transform().SetPosition({1, 0, 0});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -28,7 +28,8 @@ TEST_P(HomeFit, ListedObjectsFollowTheAspectRule) {
         EXPECT_NEAR(obj->transform().localScale.x, c.scale, 1e-3f) << obj->name;
         EXPECT_NEAR(obj->transform().localScale.y, c.scale, 1e-3f) << obj->name;
     }
-    EXPECT_NEAR(ScreenConfig::Of(tw.world()).scale, static_cast<float>(c.height) * 720.0f / (static_cast<float>(c.width) * 1280.0f), 1e-4f);
+    EXPECT_NEAR(ScreenConfig::Of(tw.world()).scale,
+                static_cast<float>(c.height) * 720.0f / (static_cast<float>(c.width) * 1280.0f), 1e-4f);
     EXPECT_EQ(GameManager::instance()->state(), GameState::Preparing);
 }
 

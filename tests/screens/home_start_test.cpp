@@ -59,13 +59,12 @@ TEST_P(ResumeQuestion, IsAskedOnlyForASavedGameOfTheModeAfterTheTutorial) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ResumeQuestion,
-    ::testing::Values(ResumeCase{"SavedNormal", true, "|0:0:1:5|0", false, true, "Home"},
-                      ResumeCase{"EmptySave", true, "", false, false, "Normal"},
-                      ResumeCase{"TutorialPending", false, "|0:0:1:5|0", false, false, "Normal"},
-                      ResumeCase{"ArcadeWithoutSave", true, "|0:0:1:5|0", true, false, "Arcade"}),
-    [](const auto& info_) { return std::string(info_.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ResumeQuestion,
+                         ::testing::Values(ResumeCase{"SavedNormal", true, "|0:0:1:5|0", false, true, "Home"},
+                                           ResumeCase{"EmptySave", true, "", false, false, "Normal"},
+                                           ResumeCase{"TutorialPending", false, "|0:0:1:5|0", false, false, "Normal"},
+                                           ResumeCase{"ArcadeWithoutSave", true, "|0:0:1:5|0", true, false, "Arcade"}),
+                         [](const auto& info_) { return std::string(info_.param.name); });
 
 class ResumeAnswer : public HomeStartTest, public ::testing::WithParamInterface<bool> {};
 

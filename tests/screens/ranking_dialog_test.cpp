@@ -75,10 +75,8 @@ protected:
     }
 
     void AnswerRanking(const nlohmann::json& normal, const nlohmann::json& arcade, const nlohmann::json& friends) {
-        const nlohmann::json answer = {{"respond", 1},
-                                       {"normalRankingList", normal},
-                                       {"arcadeRankingList", arcade},
-                                       {"fbRankingList", friends}};
+        const nlohmann::json answer = {
+            {"respond", 1}, {"normalRankingList", normal}, {"arcadeRankingList", arcade}, {"fbRankingList", friends}};
         service.Answer("CL_GetRanking", Reply{200, answer.dump()});
     }
     void AnswerPicture(const std::string& id) {
@@ -284,9 +282,8 @@ TEST_F(RankingDialogTest, MedalsAndFramesFollowTheRank) {
     for (std::size_t k = 0; k < 5; ++k) {
         RankingItem& row = *list.items[k];
         EXPECT_TRUE(row.gameObject().Find(medals[k])->activeSelf());
-        EXPECT_EQ(row.Gold->activeSelf() + row.Silver->activeSelf() + row.Bronze->activeSelf() +
-                      row.Normal->activeSelf(),
-                  1);
+        EXPECT_EQ(
+            row.Gold->activeSelf() + row.Silver->activeSelf() + row.Bronze->activeSelf() + row.Normal->activeSelf(), 1);
         EXPECT_EQ(row.border->sprite, row.frames[std::min<std::size_t>(k, 3)]);
     }
 }
@@ -333,9 +330,8 @@ TEST_F(RankingDialogTest, SigningInFromTheDialogLinksTheAccountAndLoadsTheFriend
     Tap(dialog->loginBtn.Get());
     tw.Step(1);
     ASSERT_TRUE(SocialSdk::AnswerSignIn(true));
-    ASSERT_TRUE(clienttest::StepUntil(tw, [&] {
-        return Log::Count("Facebook Sync ---> DONE!") == 1 && dialog->inviteBtn->activeSelf();
-    }));
+    ASSERT_TRUE(clienttest::StepUntil(
+        tw, [&] { return Log::Count("Facebook Sync ---> DONE!") == 1 && dialog->inviteBtn->activeSelf(); }));
     EXPECT_FALSE(dialog->loginBtn->activeSelf());
     EXPECT_FALSE(dialog->loading->activeSelf());
     // The second ranking request carries the friends the graph named.

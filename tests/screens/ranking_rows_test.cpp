@@ -57,9 +57,7 @@ void ScrollThrough(RankingRowWindow& w, int entries) {
 }
 
 TEST(RankingRowWindow, AtMostEightRowsAreRecycledWhateverTheLength) {
-    const struct {
-        int entries, rows, cap;
-    } cases[] = {{0, 0, -8}, {5, 5, -3}, {8, 8, 0}, {20, 8, 12}, {100, 8, 92}};
+    const struct { int entries, rows, cap; } cases[] = {{0, 0, -8}, {5, 5, -3}, {8, 8, 0}, {20, 8, 12}, {100, 8, 92}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entries);
         RankingRowWindow w;

@@ -74,8 +74,8 @@ TEST_P(Concurrency, OneDeviceStartingTwiceAtOnceGetsOnePlayer) {
     std::vector<std::int64_t> uuids(8);
     for (int i = 0; i < 8; ++i)
         threads.emplace_back([&, i] {
-            auto r = Post("/CL_CheckIdentify", {{"id", "same-device"}, {"platform", "DEVICE"}, {"name", "Player1"},
-                                                {"deviceModel", "m"}});
+            auto r = Post("/CL_CheckIdentify",
+                          {{"id", "same-device"}, {"platform", "DEVICE"}, {"name", "Player1"}, {"deviceModel", "m"}});
             uuids[i] = r.respond() == 1 ? r.body["playerData"]["uuid"].get<std::int64_t>() : -1;
         });
     for (auto& t : threads) t.join();

@@ -24,7 +24,11 @@ TEST(ServiceLoginTimes, TheFirstStartOfEachDayIsRememberedBesideTheLast) {
     EXPECT_EQ(p["timeFirstLoginNewDate"], "2026-12-24 10:00:00");
     const std::int64_t uuid = p["uuid"];
 
-    struct Step { std::int64_t at; const char* last; const char* first; };
+    struct Step {
+        std::int64_t at;
+        const char* last;
+        const char* first;
+    };
     const Step steps[] = {
         {dec24 + 23 * kHour, "2026-12-24 23:00:00", "2026-12-24 10:00:00"},  // same day
         {dec24 + 33 * kHour, "2026-12-25 09:00:00", "2026-12-25 09:00:00"},  // a new day

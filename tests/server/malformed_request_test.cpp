@@ -14,7 +14,11 @@ TEST_P(MalformedRequests, AreAnsweredWithAFaultAndChangeNothing) {
     const auto before = Record(uuid);
     const std::string huge(300, 'x');
 
-    struct Case { const char* what; std::string path; Form form; };
+    struct Case {
+        const char* what;
+        std::string path;
+        Form form;
+    };
     const Case cases[] = {
         {"missing uuid", "/CL_SynsCoin", {{"gold", "10"}}},
         {"missing gold", "/CL_SynsCoin", {{"uuid", u}}},
@@ -38,8 +42,12 @@ TEST_P(MalformedRequests, AreAnsweredWithAFaultAndChangeNothing) {
         {"huge name", "/CL_ChangeUserName", {{"uuid", u}, {"userName", huge}}},
         {"name with a control character", "/CL_ChangeUserName", {{"uuid", u}, {"userName", "A\nB"}}},
         {"name that is not UTF-8", "/CL_ChangeUserName", {{"uuid", u}, {"userName", "\xC3\x28"}}},
-        {"unknown platform", "/CL_CheckIdentify", {{"id", "d"}, {"platform", "WINDOWS"}, {"name", "n"}, {"deviceModel", "m"}}},
-        {"empty device id", "/CL_CheckIdentify", {{"id", ""}, {"platform", "DEVICE"}, {"name", "n"}, {"deviceModel", "m"}}},
+        {"unknown platform",
+         "/CL_CheckIdentify",
+         {{"id", "d"}, {"platform", "WINDOWS"}, {"name", "n"}, {"deviceModel", "m"}}},
+        {"empty device id",
+         "/CL_CheckIdentify",
+         {{"id", ""}, {"platform", "DEVICE"}, {"name", "n"}, {"deviceModel", "m"}}},
         {"social id with a quote", "/CL_FaceBookConnect", {{"uuid", u}, {"facebookID", "1\"2"}, {"name", "n"}}},
         {"friends not JSON", "/CL_GetRanking", {{"listFriends", "[\"1\",\"2\""}}},
         {"friends not a list", "/CL_GetRanking", {{"listFriends", "{\"a\":1}"}}},
@@ -55,7 +63,11 @@ TEST_P(MalformedRequests, AreAnsweredWithAFaultAndChangeNothing) {
 }
 
 TEST_P(MalformedRequests, OutsideTheOperationsAreRefusedByHttpStatusWithAJsonBody) {
-    struct Case { const char* what; Reply reply; int status; };
+    struct Case {
+        const char* what;
+        Reply reply;
+        int status;
+    };
     const Case cases[] = {
         {"unknown path", Post("/CL_DeleteEverything", {{"uuid", "1"}}), 404},
         {"path without the slash form", Post("/cl_synscoin", {{"uuid", "1"}, {"gold", "1"}}), 404},

@@ -8,8 +8,8 @@ class Operations : public ServiceFixture {};
 SERVICE_TEST_BACKENDS(Operations);
 
 TEST_P(Operations, FirstStartMakesAFreshPlayerAndTheSameDeviceFindsItAgain) {
-    auto first = Post("/CL_CheckIdentify", {{"id", "device-1"}, {"platform", "DEVICE"}, {"name", "Player4821"},
-                                            {"deviceModel", "Pixel 7"}});
+    auto first = Post("/CL_CheckIdentify",
+                      {{"id", "device-1"}, {"platform", "DEVICE"}, {"name", "Player4821"}, {"deviceModel", "Pixel 7"}});
     ASSERT_EQ(first.respond(), 1);
     const auto& p = first.body["playerData"];
     EXPECT_GT(p["uuid"].get<std::int64_t>(), 0);
@@ -24,14 +24,14 @@ TEST_P(Operations, FirstStartMakesAFreshPlayerAndTheSameDeviceFindsItAgain) {
     EXPECT_EQ(p["arcadeBestScore"], 0);
     EXPECT_FALSE(p["timeLastLogin"].get<std::string>().empty());
 
-    auto again = Post("/CL_CheckIdentify", {{"id", "device-1"}, {"platform", "DEVICE"}, {"name", "Player0000"},
-                                            {"deviceModel", "Pixel 7"}});
+    auto again = Post("/CL_CheckIdentify",
+                      {{"id", "device-1"}, {"platform", "DEVICE"}, {"name", "Player0000"}, {"deviceModel", "Pixel 7"}});
     ASSERT_EQ(again.respond(), 1);
     EXPECT_EQ(again.body["playerData"]["uuid"], p["uuid"]);
     EXPECT_EQ(again.body["playerData"]["userName"], "Player4821");
 
-    auto other = Post("/CL_CheckIdentify", {{"id", "device-1"}, {"platform", "IOS"}, {"name", "Ann"},
-                                            {"deviceModel", "iPhone"}});
+    auto other = Post("/CL_CheckIdentify",
+                      {{"id", "device-1"}, {"platform", "IOS"}, {"name", "Ann"}, {"deviceModel", "iPhone"}});
     ASSERT_EQ(other.respond(), 1);
     EXPECT_NE(other.body["playerData"]["uuid"], p["uuid"]) << "an id counts per platform";
     EXPECT_EQ(other.body["playerData"]["iosID"], "device-1");
@@ -49,9 +49,16 @@ TEST_P(Operations, GetDataPlayerByUuidAnswersTheRecordOrRefusesAnUnknownPlayer) 
 TEST_P(Operations, PostScoreKeepsTheBestOfEachMode) {
     const auto uuid = NewPlayer("device-3");
     const auto u = std::to_string(uuid);
-    struct Case { const char* score; const char* mode; int normal, arcade; };
-    const Case cases[] = {{"500", "0", 500, 0}, {"300", "0", 500, 0}, {"900", "1", 500, 900},
-                          {"800", "0", 800, 900}, {"0", "1", 800, 900}};
+    struct Case {
+        const char* score;
+        const char* mode;
+        int normal, arcade;
+    };
+    const Case cases[] = {{"500", "0", 500, 0},
+                          {"300", "0", 500, 0},
+                          {"900", "1", 500, 900},
+                          {"800", "0", 800, 900},
+                          {"0", "1", 800, 900}};
     for (const auto& c : cases) {
         EXPECT_EQ(Post("/CL_PostScore", {{"uuid", u}, {"bestScore", c.score}, {"mode", c.mode}}).respond(), 1);
         auto rec = Record(uuid);
@@ -81,12 +88,23 @@ TEST_P(Operations, SynsCoinSetsTheBalance) {
 TEST_P(Operations, UseAndBuyItemChangeEachItemsCountAndNeverBelowZero) {
     const auto uuid = NewPlayer("device-6");
     const auto u = std::to_string(uuid);
-    struct Case { const char* path; const char* item; const char* count; int respond; const char* member; int after; };
+    struct Case {
+        const char* path;
+        const char* item;
+        const char* count;
+        int respond;
+        const char* member;
+        int after;
+    };
     const Case cases[] = {
-        {"/CL_BuyItem", "0", "3", 1, "backCount", 4},        {"/CL_UseItem", "0", "2", 1, "backCount", 2},
-        {"/CL_UseItem", "0", "3", 0, "backCount", 2},        {"/CL_UseItem", "1", "1", 1, "hammerCount", 0},
-        {"/CL_UseItem", "1", "1", 0, "hammerCount", 0},      {"/CL_BuyItem", "2", "2", 1, "bombCount", 2},
-        {"/CL_BuyItem", "3", "7", 1, "colorBombCount", 7},   {"/CL_UseItem", "3", "7", 1, "colorBombCount", 0},
+        {"/CL_BuyItem", "0", "3", 1, "backCount", 4},
+        {"/CL_UseItem", "0", "2", 1, "backCount", 2},
+        {"/CL_UseItem", "0", "3", 0, "backCount", 2},
+        {"/CL_UseItem", "1", "1", 1, "hammerCount", 0},
+        {"/CL_UseItem", "1", "1", 0, "hammerCount", 0},
+        {"/CL_BuyItem", "2", "2", 1, "bombCount", 2},
+        {"/CL_BuyItem", "3", "7", 1, "colorBombCount", 7},
+        {"/CL_UseItem", "3", "7", 1, "colorBombCount", 0},
         {"/CL_BuyItem", "3", "2147483647", 1, "colorBombCount", 2147483647},
         {"/CL_BuyItem", "3", "1", 0, "colorBombCount", 2147483647},
     };
@@ -103,7 +121,8 @@ TEST_P(Operations, UseAndBuyItemChangeEachItemsCountAndNeverBelowZero) {
 
 TEST_P(Operations, FaceBookConnectLinksTheCallerAndTakesTheSocialNameOverAGeneratedOne) {
     const auto uuid = NewPlayer("device-7", "Player7777");
-    auto r = Post("/CL_FaceBookConnect", {{"uuid", std::to_string(uuid)}, {"facebookID", "10001"}, {"name", "Ann Lee"}});
+    auto r =
+        Post("/CL_FaceBookConnect", {{"uuid", std::to_string(uuid)}, {"facebookID", "10001"}, {"name", "Ann Lee"}});
     ASSERT_EQ(r.respond(), 1);
     EXPECT_EQ(r.body["playerData"]["uuid"], uuid);
     EXPECT_EQ(r.body["playerData"]["fbID"], "10001");
@@ -158,8 +177,8 @@ TEST_P(Operations, ARestartKeepsEveryPlayerAndValue) {
     auto after = Record(uuid);
     for (const char* member : {"gold", "bombCount", "arcadeBestScore", "fbID", "userName", "backCount", "deviceID"})
         EXPECT_EQ(after[member], before[member]) << member;
-    auto again = Post("/CL_CheckIdentify", {{"id", "device-11"}, {"platform", "DEVICE"}, {"name", "Player9"},
-                                            {"deviceModel", "Test"}});
+    auto again = Post("/CL_CheckIdentify",
+                      {{"id", "device-11"}, {"platform", "DEVICE"}, {"name", "Player9"}, {"deviceModel", "Test"}});
     EXPECT_EQ(again.body["playerData"]["uuid"], uuid);
 }
 

@@ -24,8 +24,8 @@ SERVICE_TEST_BACKENDS(Rankings);
 TEST_P(Rankings, OrderByBestThenByWhoReachedItFirst) {
     PlayerWith("Cleo", 500, 0);
     PlayerWith("Abe", 900, 40);
-    PlayerWith("Dora", 500, 40);   // ties Cleo later, and ties Abe in Arcade later
-    PlayerWith("Eli", 0, 70);      // never played Normal: not ranked there
+    PlayerWith("Dora", 500, 40);  // ties Cleo later, and ties Abe in Arcade later
+    PlayerWith("Eli", 0, 70);     // never played Normal: not ranked there
     const auto bea = PlayerWith("Bea", 200, 0);
     Post("/CL_PostScore", {{"uuid", std::to_string(bea)}, {"bestScore", "500"}, {"mode", "0"}});  // reaches 500 last
 
@@ -48,8 +48,8 @@ TEST_P(Rankings, FriendsRankAmongTheGivenIdsOnly) {
     const int scores[] = {100, 400, 300, 900};
     for (int i = 0; i < 4; ++i) {
         const auto uuid = PlayerWith(names[i], scores[i], 0);
-        Post("/CL_FaceBookConnect", {{"uuid", std::to_string(uuid)}, {"facebookID", std::string("fb") + names[i]},
-                                     {"name", names[i]}});
+        Post("/CL_FaceBookConnect",
+             {{"uuid", std::to_string(uuid)}, {"facebookID", std::string("fb") + names[i]}, {"name", names[i]}});
     }
     auto r = Post("/CL_GetRanking", {{"listFriends", R"(["fbAnn","fbCid","fbBen","fbNobody"])"}});
     ASSERT_EQ(r.respond(), 1);

@@ -126,7 +126,8 @@ Reply ServiceFixture::Get(const std::string& path) {
 }
 
 std::int64_t ServiceFixture::NewPlayer(const std::string& deviceId, const std::string& name) {
-    auto r = Post("/CL_CheckIdentify", {{"id", deviceId}, {"platform", "DEVICE"}, {"name", name}, {"deviceModel", "Test"}});
+    auto r =
+        Post("/CL_CheckIdentify", {{"id", deviceId}, {"platform", "DEVICE"}, {"name", name}, {"deviceModel", "Test"}});
     EXPECT_EQ(r.respond(), 1);
     return r.body.is_object() ? r.body["playerData"].value("uuid", std::int64_t{0}) : 0;
 }

@@ -65,8 +65,8 @@ private:
     int port_ = 0;
 };
 
-#define SERVICE_TEST_BACKENDS(Suite)                                                                       \
-    INSTANTIATE_TEST_SUITE_P(Storage, Suite,                                                               \
+#define SERVICE_TEST_BACKENDS(Suite)                                                                          \
+    INSTANTIATE_TEST_SUITE_P(Storage, Suite,                                                                  \
                              testing::Values(servicetest::Backend::SQLite, servicetest::Backend::PostgreSQL), \
                              servicetest::BackendName)
 

@@ -7,13 +7,23 @@
 namespace {
 
 TEST(ServiceListen, AcceptsHostAndPortAndRefusesTheRest) {
-    struct Case { const char* text; bool ok; const char* host; int port; };
+    struct Case {
+        const char* text;
+        bool ok;
+        const char* host;
+        int port;
+    };
     const Case cases[] = {
-        {"127.0.0.1:8737", true, "127.0.0.1", 8737}, {"0.0.0.0:0", true, "0.0.0.0", 0},
-        {"[::1]:9000", true, "::1", 9000},           {"localhost:65535", true, "localhost", 65535},
-        {"127.0.0.1", false, "", 0},                 {":8737", false, "", 0},
-        {"127.0.0.1:", false, "", 0},                {"127.0.0.1:65536", false, "", 0},
-        {"127.0.0.1:-1", false, "", 0},              {"127.0.0.1:80a", false, "", 0},
+        {"127.0.0.1:8737", true, "127.0.0.1", 8737},
+        {"0.0.0.0:0", true, "0.0.0.0", 0},
+        {"[::1]:9000", true, "::1", 9000},
+        {"localhost:65535", true, "localhost", 65535},
+        {"127.0.0.1", false, "", 0},
+        {":8737", false, "", 0},
+        {"127.0.0.1:", false, "", 0},
+        {"127.0.0.1:65536", false, "", 0},
+        {"127.0.0.1:-1", false, "", 0},
+        {"127.0.0.1:80a", false, "", 0},
         {"[::1:80", false, "", 0},
     };
     for (const auto& c : cases) {
@@ -28,12 +38,24 @@ TEST(ServiceListen, AcceptsHostAndPortAndRefusesTheRest) {
 }
 
 TEST(ServiceText, CountsCharactersOfPlainUtf8AndRefusesTheRest) {
-    struct Case { std::string text; long chars; };
+    struct Case {
+        std::string text;
+        long chars;
+    };
     const Case cases[] = {
-        {"", 0}, {"Player1234", 10}, {"Zoë", 3}, {"日本語", 3}, {"😀", 1},
-        {"a\tb", -1}, {"a\x7f", -1}, {"\xC2\x85", -1},            // control characters, C1 included
-        {"\xC3\x28", -1}, {"\xC0\xAF", -1}, {"\xED\xA0\x80", -1},  // broken, overlong, surrogate
-        {"\xF4\x90\x80\x80", -1}, {"abc\xE2\x82", -1},               // past U+10FFFF, cut short
+        {"", 0},
+        {"Player1234", 10},
+        {"Zoë", 3},
+        {"日本語", 3},
+        {"😀", 1},
+        {"a\tb", -1},
+        {"a\x7f", -1},
+        {"\xC2\x85", -1},  // control characters, C1 included
+        {"\xC3\x28", -1},
+        {"\xC0\xAF", -1},
+        {"\xED\xA0\x80", -1},  // broken, overlong, surrogate
+        {"\xF4\x90\x80\x80", -1},
+        {"abc\xE2\x82", -1},  // past U+10FFFF, cut short
     };
     for (const auto& c : cases) EXPECT_EQ(marblix_service::CountPlainChars(c.text), c.chars) << c.text;
 }

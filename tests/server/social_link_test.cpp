@@ -25,14 +25,14 @@ TEST_P(SocialLink, ASecondDeviceAdoptsThePlayerAlreadyLinkedAndKeepsIt) {
     EXPECT_EQ(r.body["playerData"]["fbID"], "555");
 
     // The tablet's next first start (say, after a reinstall) finds the adopted player.
-    auto again = Post("/CL_CheckIdentify", {{"id", "tablet"}, {"platform", "DEVICE"}, {"name", "Player3003"},
-                                            {"deviceModel", "Tab"}});
+    auto again = Post("/CL_CheckIdentify",
+                      {{"id", "tablet"}, {"platform", "DEVICE"}, {"name", "Player3003"}, {"deviceModel", "Tab"}});
     EXPECT_EQ(again.body["playerData"]["uuid"], phone);
     // The record the tablet left keeps its coins.
     EXPECT_EQ(Record(tablet)["gold"], 30);
     // The phone still finds its own player.
-    auto phoneAgain = Post("/CL_CheckIdentify", {{"id", "phone"}, {"platform", "DEVICE"}, {"name", "Player1"},
-                                                 {"deviceModel", "Ph"}});
+    auto phoneAgain = Post("/CL_CheckIdentify",
+                           {{"id", "phone"}, {"platform", "DEVICE"}, {"name", "Player1"}, {"deviceModel", "Ph"}});
     EXPECT_EQ(phoneAgain.body["playerData"]["uuid"], phone);
 }
 

@@ -18,10 +18,10 @@ namespace clienttest {
 
 struct ReceivedCall {
     std::string method;
-    std::string path;         // without the leading "/"
-    std::string body;         // the bytes as sent
+    std::string path;  // without the leading "/"
+    std::string body;  // the bytes as sent
     std::string contentType;
-    std::string query;        // raw query string of a GET
+    std::string query;                                        // raw query string of a GET
     std::vector<std::pair<std::string, std::string>> params;  // decoded, in order
 
     std::string Param(const std::string& key) const;

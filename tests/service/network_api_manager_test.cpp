@@ -36,21 +36,33 @@ TEST_F(NetworkApiManagerTest, EachOperationPostsItsParametersInOrderToItsPath) {
         Params params;
     };
     const Case cases[] = {
-        {"CL_CheckIdentify", [](auto& a) { a.CheckIdentify("dev", "DEVICE", "Player1234", "Desktop", {}, {}); },
+        {"CL_CheckIdentify",
+         [](auto& a) { a.CheckIdentify("dev", "DEVICE", "Player1234", "Desktop", {}, {}); },
          {{"id", "dev"}, {"platform", "DEVICE"}, {"name", "Player1234"}, {"deviceModel", "Desktop"}}},
-        {"CL_FaceBookConnect", [](auto& a) { a.SyncFacebookID(7, "fb1", "Ann", {}, {}); },
+        {"CL_FaceBookConnect",
+         [](auto& a) { a.SyncFacebookID(7, "fb1", "Ann", {}, {}); },
          {{"uuid", "7"}, {"facebookID", "fb1"}, {"name", "Ann"}}},
-        {"CL_GetDataPlayerByUUID", [](auto& a) { a.GetDataPlayerByUUID(5000000000, {}, {}); }, {{"uuid", "5000000000"}}},
-        {"CL_PostScore", [](auto& a) { a.PostScore(7, 800, 1, {}); },
+        {"CL_GetDataPlayerByUUID",
+         [](auto& a) { a.GetDataPlayerByUUID(5000000000, {}, {}); },
+         {{"uuid", "5000000000"}}},
+        {"CL_PostScore",
+         [](auto& a) { a.PostScore(7, 800, 1, {}); },
          {{"uuid", "7"}, {"bestScore", "800"}, {"mode", "1"}}},
-        {"CL_ChangeUserName", [](auto& a) { a.ChangeUserName(7, "Ann & Bo", {}); },
+        {"CL_ChangeUserName",
+         [](auto& a) { a.ChangeUserName(7, "Ann & Bo", {}); },
          {{"uuid", "7"}, {"userName", "Ann & Bo"}}},
         {"CL_SynsCoin", [](auto& a) { a.UpdateCoin(7, 120, {}); }, {{"uuid", "7"}, {"gold", "120"}}},
-        {"CL_UseItem", [](auto& a) { a.UseItem(7, PowerItemID::Undo, 2, {}); },
+        {"CL_UseItem",
+         [](auto& a) { a.UseItem(7, PowerItemID::Undo, 2, {}); },
          {{"uuid", "7"}, {"itemID", "0"}, {"count", "2"}}},
-        {"CL_BuyItem", [](auto& a) { a.BuyItem(7, PowerItemID::TNT, 3, {}); },
+        {"CL_BuyItem",
+         [](auto& a) { a.BuyItem(7, PowerItemID::TNT, 3, {}); },
          {{"uuid", "7"}, {"itemID", "3"}, {"count", "3"}}},
-        {"CL_GetRanking", [](auto& a) { a.GetRanking({"11", "22"}, {}); }, {{"listFriends", R"(["11","22"])"}}},
+        {"CL_GetRanking",
+         [](auto& a) {
+             a.GetRanking({"11", "22"}, {});
+         },
+         {{"listFriends", R"(["11","22"])"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -74,7 +86,8 @@ TEST_F(NetworkApiManagerTest, PushNotificationNamesTheLivePlayer) {
 
 TEST_F(NetworkApiManagerTest, ScoreAndNameAreNeverSentForPlayerZero) {
     bool called = false;
-    api().PostScore(0, 800, 0, [&] { called = true; }, [&] { called = true; });
+    api().PostScore(
+        0, 800, 0, [&] { called = true; }, [&] { called = true; });
     api().ChangeUserName(0, "Ann", [&] { called = true; });
     ASSERT_TRUE(Settle());
     EXPECT_EQ(service.Calls().size(), 0u);
@@ -107,8 +120,9 @@ TEST_F(NetworkApiManagerTest, OnlyResultOneRunsTheSuccessActionAndSettledAlwaysF
         SCOPED_TRACE(c.reply.body);
         service.Answer("CL_CheckIdentify", c.reply);
         bool success = false, failure = false;
-        api().CheckIdentify("dev", "DEVICE", "Player1000", "Desktop", [&](const PlayerData&) { success = true; },
-                            [&] { failure = true; });
+        api().CheckIdentify(
+            "dev", "DEVICE", "Player1000", "Desktop", [&](const PlayerData&) { success = true; },
+            [&] { failure = true; });
         ASSERT_TRUE(Settle());
         EXPECT_EQ(success, c.success);
         EXPECT_EQ(failure, c.failure);
@@ -116,7 +130,8 @@ TEST_F(NetworkApiManagerTest, OnlyResultOneRunsTheSuccessActionAndSettledAlwaysF
         service.Answer("CL_SynsCoin", c.reply);
         int settled = 0;
         bool coin = false;
-        api().UpdateCoin(7, 10, [&] { coin = true; }, [&] { ++settled; });
+        api().UpdateCoin(
+            7, 10, [&] { coin = true; }, [&] { ++settled; });
         ASSERT_TRUE(Settle());
         EXPECT_EQ(coin, c.reply.status == 200 && c.reply.body.starts_with(R"({"respond":1)"));
         EXPECT_EQ(settled, 1);

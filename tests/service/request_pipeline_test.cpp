@@ -55,7 +55,9 @@ protected:
             },
             GameRequest::Mode::Normal);
     }
-    bool Ended() { return StepUntil(tw, [this] { return seen.successes + seen.failures > 0; }); }
+    bool Ended() {
+        return StepUntil(tw, [this] { return seen.successes + seen.failures > 0; });
+    }
 
     TestWorld tw;
     FakeGameService service;
@@ -184,7 +186,8 @@ TEST_F(RequestPipelineTest, TransferPastItsTimeLimitFailsWithAText) {
 
 TEST_F(RequestPipelineTest, GetCarriesTheParametersInItsQuery) {
     auto request = std::make_shared<URLRequest>(
-        service.BaseUrl() + "CL_GetRanking", [this](URLRequest& r) {
+        service.BaseUrl() + "CL_GetRanking",
+        [this](URLRequest& r) {
             ++seen.successes;
             seen.fullURL = r.fullURL;
         },

@@ -23,7 +23,8 @@ inline bool StepUntil(testsupport::TestWorld& tw, const std::function<bool()>& d
 
 // Steps for a while in real time, for checks that something does not happen.
 inline void StepFor(testsupport::TestWorld& tw, double wallSeconds) {
-    StepUntil(tw, [] { return false; }, wallSeconds);
+    StepUntil(
+        tw, [] { return false; }, wallSeconds);
 }
 
 // Steps until no transfer has been in flight for a few frames in a row (answers may start more).

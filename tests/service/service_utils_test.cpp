@@ -20,9 +20,12 @@ struct SerialCase {
 TEST(ServiceUtils, SerialisesEachEntryAfterItsTwoLengthFields) {
     const SerialCase cases[] = {
         {{{"uuid", std::int64_t{42}}, {"mode", std::int64_t{1}}}, "beggin17uuid=4216mode=1"},
-        {{{"gold", std::int64_t{12345}}}, "beggin210gold=12345"},  // ten units: D = 2
+        {{{"gold", std::int64_t{12345}}}, "beggin210gold=12345"},                                 // ten units: D = 2
         {{{"name", std::string("J\xC3\xA9r\xC3\xB4me")}}, "beggin211name=J\xC3\xA9r\xC3\xB4me"},  // é, ô: one unit each
-        {{{"x", std::string("\xF0\x9F\x98\x80" "ab")}}, "beggin16x=\xF0\x9F\x98\x80" "ab"},  // outside the basic plane: two
+        {{{"x", std::string("\xF0\x9F\x98\x80"
+                            "ab")}},
+         "beggin16x=\xF0\x9F\x98\x80"
+         "ab"},  // outside the basic plane: two
         {{{"name", std::monostate{}}, {"gold", std::int64_t{-5}}}, "beggin15name=17gold=-5"},
         {{{"listFriends", std::string(R"(["11","22"])")}}, R"(beggin223listFriends=["11","22"])"},
         {{}, "beggin"},
@@ -40,7 +43,9 @@ TEST(ServiceUtils, EnciphersAsTheIndependentReaderExpects) {
         {"beggin17uuid=4216mode=1", kDefaultPhrase, "4kQjnWt9d4R14GQmDRBrupn14JbqZE+sMMlurgnolZVptq3EwZe04ILRrZ2Qkwl0"},
         {"beggin211name=J\xC3\xA9r\xC3\xB4me", kDefaultPhrase,
          "81hfRhXZDBML7W03djzugG+p0J5W7f6XcBHaYQJNJ+8HiJxVcb9X9Ys7rBGXZpsw"},
-        {"beggin16x=\xF0\x9F\x98\x80" "ab", kDefaultPhrase, "S18wuz3yOdQeNvWvxs1zpUSl9Acd2Q6Z/mPo7FcXjKk="},
+        {"beggin16x=\xF0\x9F\x98\x80"
+         "ab",
+         kDefaultPhrase, "S18wuz3yOdQeNvWvxs1zpUSl9Acd2Q6Z/mPo7FcXjKk="},
         {"beggin17uuid=4216mode=1", "short", "UsTlc8ZdIlrAmjF7GEBHKYfDoo1NN/r4sGkC/F+ZtbHGF95BPGdJKUM4haqmw2g3"},
     };
     for (const Vector& v : vectors) EXPECT_EQ(ServiceUtils::EncryptString(v.plain, v.password), v.base64) << v.plain;

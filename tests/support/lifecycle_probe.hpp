@@ -22,16 +22,31 @@ struct LifecycleProbe : engine::Component {
     bool noteFixedUpdate = false;  // fixed steps depend on the clock; only tests of them listen
 
     void Note(const char* call) { log.push_back((label.empty() ? name() : label) + ":" + call); }
-    void Awake() override { Note("Awake"); if (onAwake) onAwake(); }
+    void Awake() override {
+        Note("Awake");
+        if (onAwake) onAwake();
+    }
     void OnEnable() override { Note("OnEnable"); }
-    void Start() override { Note("Start"); if (onStart) onStart(); }
+    void Start() override {
+        Note("Start");
+        if (onStart) onStart();
+    }
     void FixedUpdate() override {
         if (noteFixedUpdate) Note("FixedUpdate");
     }
-    void Update() override { Note("Update"); if (onUpdate) onUpdate(); }
-    void LateUpdate() override { Note("LateUpdate"); if (onLateUpdate) onLateUpdate(); }
+    void Update() override {
+        Note("Update");
+        if (onUpdate) onUpdate();
+    }
+    void LateUpdate() override {
+        Note("LateUpdate");
+        if (onLateUpdate) onLateUpdate();
+    }
     void OnDisable() override { Note("OnDisable"); }
-    void OnDestroy() override { Note("OnDestroy"); if (onDestroy) onDestroy(); }
+    void OnDestroy() override {
+        Note("OnDestroy");
+        if (onDestroy) onDestroy();
+    }
 };
 
 // One whole frame of a bare world (no backend, no test world): logic, then the end of the frame.

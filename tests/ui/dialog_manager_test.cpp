@@ -94,9 +94,8 @@ TEST_F(DialogManagerTest, HidingTheOnlyDialogEmptiesTheStackOneFrameLater) {
 }
 
 TEST_F(DialogManagerTest, WalkOutWaitsItsTimeInGameTime) {
-    uitest::UseDialogTemplate(DialogIndex::ShopDialog, uitest::BareDialog("Slow", [](ProbeDialog& d) {
-                                  d.walkOutTime = 0.5f;
-                              }));
+    uitest::UseDialogTemplate(DialogIndex::ShopDialog,
+                              uitest::BareDialog("Slow", [](ProbeDialog& d) { d.walkOutTime = 0.5f; }));
     DialogManager::Show(DialogIndex::ShopDialog);
     bool ran = false;
     DialogManager::HideAndRun(DialogManager::CurrentDialog(), [&] { ran = true; });
@@ -129,8 +128,8 @@ TEST_F(DialogManagerTest, HidingADialogThatIsNotCurrentLogsThreeLinesAndChangesN
     std::vector<std::string> errors;
     for (const auto& l : engine::Log::Captured())
         if (l.level == engine::LogLevel::Error) errors.push_back(l.text);
-    EXPECT_EQ(errors, (std::vector<std::string>{"[DialogManager] Hide wrong dialog!!!",
-                                                "Current dialog: RankingDialog", "Hide dialog: GameOver"}));
+    EXPECT_EQ(errors, (std::vector<std::string>{"[DialogManager] Hide wrong dialog!!!", "Current dialog: RankingDialog",
+                                                "Hide dialog: GameOver"}));
     EXPECT_EQ(stack.size(), 2u);
     EXPECT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::RankingDialog);
 }
@@ -165,9 +164,10 @@ TEST_F(DialogManagerTest, ListedTexturesAreReleasedAfterTheDialogCloses) {
     engine::SvgLibrary::Register("test_big_art",
                                  "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'>"
                                  "<rect width='64' height='64' fill='#336699'/></svg>");
-    uitest::UseDialogTemplate(DialogIndex::ShopDialog, uitest::BareDialog("Art", [](ProbeDialog& d) {
-                                  d.texturesUnloadWhenDestroy.push_back(engine::SvgLibrary::Texture("test_big_art", 64, 64));
-                              }));
+    uitest::UseDialogTemplate(
+        DialogIndex::ShopDialog, uitest::BareDialog("Art", [](ProbeDialog& d) {
+            d.texturesUnloadWhenDestroy.push_back(engine::SvgLibrary::Texture("test_big_art", 64, 64));
+        }));
     const std::size_t before = engine::SvgLibrary::CachedCount();
     DialogManager::Show(DialogIndex::ShopDialog);
     std::weak_ptr<engine::Texture> art = DialogManager::CurrentDialog()->texturesUnloadWhenDestroy.at(0);

@@ -83,9 +83,8 @@ TEST_F(TransitionTest, RunsOnWhileTheGameClockIsStopped) {
 }
 
 TEST_F(TransitionTest, WaitingReleasesUnusedAssetsBeforeUncovering) {
-    engine::Resources::Register("Test/TransitionAsset", [](engine::World& w, engine::GameObject* p) {
-        return w.CreateObject("Asset", p);
-    });
+    engine::Resources::Register("Test/TransitionAsset",
+                                [](engine::World& w, engine::GameObject* p) { return w.CreateObject("Asset", p); });
     engine::Resources::Load("Test/TransitionAsset");
     bool releasedBeforeUncover = false;
     view->LoadView([&] { engine::Resources::Load("Test/TransitionAsset"); }, nullptr, true);

@@ -43,8 +43,8 @@ std::optional<BotMove> ChooseMove(const MirrorGrid& board_, Dice& random_) {
             reached[fy][fx] = true;
             while (top > 0) {
                 const TileLocation c = stack[--top];
-                const TileLocation next[4] = {{c.xCord - 1, c.yCord}, {c.xCord + 1, c.yCord},
-                                              {c.xCord, c.yCord - 1}, {c.xCord, c.yCord + 1}};
+                const TileLocation next[4] = {
+                    {c.xCord - 1, c.yCord}, {c.xCord + 1, c.yCord}, {c.xCord, c.yCord - 1}, {c.xCord, c.yCord + 1}};
                 for (const TileLocation& n : next) {
                     if (!IsOnBoard(n) || reached[n.yCord][n.xCord] || board_.At(n).IsFull()) continue;
                     reached[n.yCord][n.xCord] = true;

@@ -176,7 +176,8 @@ int main(int argc, char** argv) {
     app.add_option("--max-turns", maxTurns, "Stop a game after this many turns");
     app.add_flag("--verbose", verbose, "One line per game");
     std::string botName = "simple";
-    app.add_option("--bot", botName, "simple: completes and extends lines; random: any legal move (measures the rules alone)")
+    app.add_option("--bot", botName,
+                   "simple: completes and extends lines; random: any legal move (measures the rules alone)")
         ->check(CLI::IsMember({"simple", "random"}));
 
     std::string boardText, fromText, toText, cellText;
@@ -186,7 +187,8 @@ int main(int argc, char** argv) {
     path->add_option("--to", toText, "Destination cell X,Y (empty or a Half ball)")->required();
     std::string movesText, modeText = "Normal";
     int gameIndex = 0;
-    CLI::App* replay = app.add_subcommand("replay", "Play given moves on a seeded board, printing the board after each turn");
+    CLI::App* replay =
+        app.add_subcommand("replay", "Play given moves on a seeded board, printing the board after each turn");
     replay->add_option("--moves", movesText, "Moves as fx,fy:tx,ty separated by spaces")->required();
     replay->add_option("--game", gameIndex, "Which board of the run (0 is the first the game sets up)");
     replay->add_option("--mode", modeText, "Normal or Arcade");

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-
 namespace marblix {
 
 enum class ItemColor : std::int8_t { None = -1, Green = 0, Blue = 1, Red = 2, Purple = 3, Yellow = 4, Orange = 5 };

@@ -127,8 +127,8 @@ inline CellBits CellsOfSize(const MirrorGrid& grid_, ItemState state_) {
     for (; i + 16 <= GameConfig::CELL_COUNT; i += 16) {
         const __m128i a = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(raw + 2 * i)), low);
         const __m128i b = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(raw + 2 * i + 16)), low);
-        const auto mask = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_packs_epi16(_mm_cmpeq_epi16(a, key), _mm_cmpeq_epi16(b, key))));
+        const auto mask =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(_mm_cmpeq_epi16(a, key), _mm_cmpeq_epi16(b, key))));
         bits |= CellBits{mask} << i;
     }
 #endif
@@ -159,9 +159,9 @@ inline void MarkCellsOfSize(const MirrorGrid& grid_, ItemState state_, std::uint
 constexpr CellBits Reach(CellBits seed_, CellBits open_) {
     CellBits reach = seed_;
     for (;;) {
-        const CellBits grown = reach | ((((reach << 1) & kHasLeft) | ((reach >> 1) & kHasRight) |
-                                         (reach << kWidth) | (reach >> kWidth)) &
-                                        open_);
+        const CellBits grown =
+            reach |
+            ((((reach << 1) & kHasLeft) | ((reach >> 1) & kHasRight) | (reach << kWidth) | (reach >> kWidth)) & open_);
         if (grown == reach) return reach;
         reach = grown;
     }

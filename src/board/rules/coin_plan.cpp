@@ -10,8 +10,7 @@ CoinPlan PlanCoins(MatchGroup tiles_, Dice& random_) {
     for (int i = 0; i <= last; ++i) {
         if (i == last && random_.Range(0, 10) < 5) continue;
         const int pick = random_.Range(0, static_cast<int>(tiles_.size()));
-        const float wait =
-            GameConfig::COIN_WAITING + static_cast<float>(plan.size()) * GameConfig::COINT_WAITING_PLUS;
+        const float wait = GameConfig::COIN_WAITING + static_cast<float>(plan.size()) * GameConfig::COINT_WAITING_PLUS;
         plan.push_back({tiles_[static_cast<std::size_t>(pick)], wait});
         tiles_.erase(static_cast<std::size_t>(pick));
     }

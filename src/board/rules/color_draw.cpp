@@ -17,7 +17,8 @@ ItemColor ColorDraw::GetNextColor(Dice& random_) {
         candidates |= (itemsCount[static_cast<std::size_t>(c)] == least ? 1u : 0u) << c;
     // There is always a candidate; the fallback only keeps the draw total.
     const int n = cell_bits::Count64(candidates);
-    const int picked = n > 0 ? cell_bits::kByteSelect.at[candidates][random_.Range(0, n)] : random_.Range(0, kColorCount);
+    const int picked =
+        n > 0 ? cell_bits::kByteSelect.at[candidates][random_.Range(0, n)] : random_.Range(0, kColorCount);
     ++itemsCount[static_cast<std::size_t>(picked)];
     return static_cast<ItemColor>(picked);
 }

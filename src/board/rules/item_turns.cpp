@@ -60,13 +60,13 @@ void UseTNT(PlaySession& session_, TileLocation cell_, TurnResult& result_) {
 
 void UseItem(PlaySession& session_, PowerItemID item_, TileLocation cell_, TurnResult& result_) {
     switch (item_) {
-    case PowerItemID::Hammer: UseHammer(session_, cell_, result_); break;
-    case PowerItemID::Bomb: UseBomb(session_, cell_, result_); break;
-    case PowerItemID::TNT: UseTNT(session_, cell_, result_); break;
-    default:
-        result_.Clear();
-        result_.item = item_;
-        break;
+        case PowerItemID::Hammer: UseHammer(session_, cell_, result_); break;
+        case PowerItemID::Bomb: UseBomb(session_, cell_, result_); break;
+        case PowerItemID::TNT: UseTNT(session_, cell_, result_); break;
+        default:
+            result_.Clear();
+            result_.item = item_;
+            break;
     }
 }
 

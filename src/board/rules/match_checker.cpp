@@ -102,8 +102,7 @@ MatchGroup CheckMatch(const MirrorGrid& grid_, TileLocation destination_, BoardP
     if (color == ItemColor::None) return result;
     const int x0 = destination_.xCord, y0 = destination_.yCord;
     // Most cells have no line: say so without walking the axes.
-    const CellBits balls =
-        cell_bits::CellsEqual(grid_, {ItemState::Full, color}) | cell_bits::Bit(destination_);
+    const CellBits balls = cell_bits::CellsEqual(grid_, {ItemState::Full, color}) | cell_bits::Bit(destination_);
     if (!LineThrough(balls, cell_bits::Index(destination_))) return result;
 
     // Lines on different axes share only the destination, so each line adds all its other cells.

@@ -114,7 +114,8 @@ bool SidesCanMeet(const MirrorGrid& grid, int s, int d) {
     const CellBits open = kBoard & ~CellsOfSize(grid, ItemState::Full);
     const CellBits reach = Reach(CellBits{1} << s, open);
     const CellBits at = CellBits{1} << d;
-    const CellBits nextTo = (((at << 1) & kHasLeft) | ((at >> 1) & kHasRight) | (at << kWidth) | (at >> kWidth)) & kBoard;
+    const CellBits nextTo =
+        (((at << 1) & kHasLeft) | ((at >> 1) & kHasRight) | (at << kWidth) | (at >> kWidth)) & kBoard;
     return (reach & (at | (nextTo & open))) != 0;
 }
 

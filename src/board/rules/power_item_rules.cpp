@@ -10,11 +10,11 @@ bool OnBoard(int x_, int y_) {
 
 std::string_view ItemName(PowerItemID id_) {
     switch (id_) {
-    case PowerItemID::Undo: return "Undo";
-    case PowerItemID::Hammer: return "Hammer";
-    case PowerItemID::Bomb: return "Bomb";
-    case PowerItemID::TNT: return "TNT";
-    default: return "None";
+        case PowerItemID::Undo: return "Undo";
+        case PowerItemID::Hammer: return "Hammer";
+        case PowerItemID::Bomb: return "Bomb";
+        case PowerItemID::TNT: return "TNT";
+        default: return "None";
     }
 }
 
@@ -23,9 +23,7 @@ bool IsPowerItem(PowerItemID id_) {
     return i >= 0 && i < kPowerItemCount;
 }
 
-int FullPrice(PowerItemID id_) {
-    return IsPowerItem(id_) ? GameConfig::ITEM_PRICES[static_cast<std::size_t>(id_)] : 0;
-}
+int FullPrice(PowerItemID id_) { return IsPowerItem(id_) ? GameConfig::ITEM_PRICES[static_cast<std::size_t>(id_)] : 0; }
 
 int ShopPrice(PowerItemID id_) { return static_cast<int>(static_cast<float>(FullPrice(id_)) * 0.8f); }
 

@@ -149,8 +149,7 @@ SavedGameRead ReadSavedGame(std::string_view text_, GameMode mode_) {
                         " is not four integers row:column:size:colour");
         const int row = value[0], column = value[1], size = value[2], color = value[3];
         const TileLocation at{column, row};
-        if (!IsOnBoard(at))
-            return Fail("cell entry " + std::to_string(i) + " " + Quote(entry) + " lies off the board");
+        if (!IsOnBoard(at)) return Fail("cell entry " + std::to_string(i) + " " + Quote(entry) + " lies off the board");
         const int index = row * GameConfig::COLUMN_AMOUNT + column;
         if (seen[index]) return Fail("cell (" + std::to_string(column) + "," + std::to_string(row) + ") appears twice");
         seen[index] = true;
@@ -160,8 +159,7 @@ SavedGameRead ReadSavedGame(std::string_view text_, GameMode mode_) {
         if (!colourOk)
             return Fail("cell entry " + std::to_string(i) + " " + Quote(entry) + " has colour " +
                         std::to_string(color));
-        if (size >= 0)
-            grid.Set(at, size == 0 ? ItemState::Half : ItemState::Full, static_cast<ItemColor>(color));
+        if (size >= 0) grid.Set(at, size == 0 ? ItemState::Half : ItemState::Full, static_cast<ItemColor>(color));
     }
 
     int score = 0;

@@ -18,10 +18,10 @@ struct SavedBall {
 };
 
 struct SavedGame {
-    std::vector<SavedBall> balls;          // row-major: row 0 first, column 0 first within a row
+    std::vector<SavedBall> balls;  // row-major: row 0 first, column 0 first within a row
     int score = 0;
-    std::vector<TileLocation> smallList;   // cells of the Half balls, row-major
-    float elapsedTime = 0;                 // Arcade only: seconds of the countdown already used
+    std::vector<TileLocation> smallList;  // cells of the Half balls, row-major
+    float elapsedTime = 0;                // Arcade only: seconds of the countdown already used
 
     MirrorGrid ToMirrorGrid() const;
     static SavedGame FromMirrorGrid(const MirrorGrid& grid_, int score_, float elapsedTime_ = 0);

@@ -90,8 +90,8 @@ void BuildBackground(GameObject* screen, Vec2 canvas) {
     for (int i = 0; i < 6; ++i) {
         Image* ball = AddCentredPicture(screen, std::string("Ball") + std::to_string(i), balls[i], {96, 96},
                                         Color::Hex(0x4fd43c));
-        ball->gameObject().GetComponent<RectTransform>()->Place({0.5f, 0}, {-275.0f + 110.0f * static_cast<float>(i), 170},
-                                                                {96, 96});
+        ball->gameObject().GetComponent<RectTransform>()->Place(
+            {0.5f, 0}, {-275.0f + 110.0f * static_cast<float>(i), 170}, {96, 96});
     }
 }
 
@@ -143,12 +143,21 @@ void AddOpenClose(GameObject* dialog, engine::Button* closeBtn) {
     using engine::ClipBuilder;
     using engine::Interp;
     auto open = ClipBuilder("Open")
-                    .Alpha().Key(0, 0.0f).Key(0.2f, 1.0f, Interp::Smooth)
-                    .Scale("Panel").Key(0, 0.8f).Key(0.22f, 1.04f, Interp::Smooth).Key(0.32f, 1.0f, Interp::Smooth)
+                    .Alpha()
+                    .Key(0, 0.0f)
+                    .Key(0.2f, 1.0f, Interp::Smooth)
+                    .Scale("Panel")
+                    .Key(0, 0.8f)
+                    .Key(0.22f, 1.04f, Interp::Smooth)
+                    .Key(0.32f, 1.0f, Interp::Smooth)
                     .Build();
     auto close = ClipBuilder("Close")
-                     .Scale("Panel").Key(0, 1.0f).Key(0.22f, 0.85f, Interp::Smooth)
-                     .Alpha().Key(0, 1.0f).Key(0.22f, 0.0f, Interp::Smooth)
+                     .Scale("Panel")
+                     .Key(0, 1.0f)
+                     .Key(0.22f, 0.85f, Interp::Smooth)
+                     .Alpha()
+                     .Key(0, 1.0f)
+                     .Key(0.22f, 0.0f, Interp::Smooth)
                      .Event(0.22f, "Hide")
                      .Build();
     auto* anim = dialog->AddComponent<engine::Animator>();
@@ -157,10 +166,11 @@ void AddOpenClose(GameObject* dialog, engine::Button* closeBtn) {
     engine::Handle<engine::Animator> h(anim);
     anim->SetEventHandler("Hide", [h] {
         // A showcase has nothing behind the dialog: bring it back after a breath.
-        if (auto* a = h.Get()) a->StartRoutine([](engine::Handle<engine::Animator> ah) -> engine::Routine {
-            co_await engine::WaitRealSeconds(0.6);
-            if (auto* a2 = ah.Get()) a2->Play("Open");
-        }(h));
+        if (auto* a = h.Get())
+            a->StartRoutine([](engine::Handle<engine::Animator> ah) -> engine::Routine {
+                co_await engine::WaitRealSeconds(0.6);
+                if (auto* a2 = ah.Get()) a2->Play("Open");
+            }(h));
     });
     closeBtn->onClick.AddListener([h] {
         RaiseSound(SoundCue::WindowClosed);

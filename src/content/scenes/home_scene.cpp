@@ -46,7 +46,8 @@ void BuildHomeScene(engine::World& world) {
             return fb ? fb->avatar : nullptr;
         };
         home->loadSocialAvatar = [] {
-            if (FacebookManager* fb = FacebookManager::instance()) fb->StartRoutine(fb->LoadAvatarProcess(std::string()));
+            if (FacebookManager* fb = FacebookManager::instance())
+                fb->StartRoutine(fb->LoadAvatarProcess(std::string()));
         };
     }
     PlaceModalManagers(world);

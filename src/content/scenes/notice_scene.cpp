@@ -79,7 +79,8 @@ void BuildNoticeScene(engine::World& world) {
     auto* canvas = world.CreateObject("Notice");
     canvas->AddComponent<engine::Canvas>();
 
-    DialogFrame f = BuildDialogFrame(world, canvas, {.name = "NoticeDialog", .title = Current().title, .closeButton = false});
+    DialogFrame f =
+        BuildDialogFrame(world, canvas, {.name = "NoticeDialog", .title = Current().title, .closeButton = false});
     engine::Text* message = AddLabel(f.content, "Message", Current().text, {270, 200}, {520, 340}, 30);
     message->wrap = true;
     message->outlineWidth = 0;

@@ -60,13 +60,13 @@ constexpr Color kGold = Color::Hex(0xffe27a);
 // The demonstration's board: 11 x 11 cells, 0.6 units apart, centred on the demo's origin.
 constexpr int kCells = 11;
 constexpr float kStep = 0.6f;
-constexpr float kBoardCellStep = 0.7725f;       // cells of the real board, whose art the demo reuses
+constexpr float kBoardCellStep = 0.7725f;  // cells of the real board, whose art the demo reuses
 constexpr float kBallShrink = kStep / kBoardCellStep;
-constexpr float kDemoHeight = 7.1f;             // the board's frame and a little air, local units
+constexpr float kDemoHeight = 7.1f;  // the board's frame and a little air, local units
 
 constexpr Vec3 Cell(int column_, int row_) {
-        return {-3.0f + kStep * static_cast<float>(column_), -3.0f + kStep * static_cast<float>(row_), 0};
-    }
+    return {-3.0f + kStep * static_cast<float>(column_), -3.0f + kStep * static_cast<float>(row_), 0};
+}
 
 // A ring that opens and fades where a finger touched.
 GameObject* BuildTapEffect(engine::World& w_, GameObject* parent_) {
@@ -115,7 +115,7 @@ struct DemoPlacement {
 };
 DemoPlacement PlaceDemo(int screenW_, int screenH_) {
     const float c = engine::Canvas::ScaleFor(screenW_, screenH_);  // pixels per canvas unit
-    const float ppu = static_cast<float>(screenW_) / 7.2f;        // pixels per world unit
+    const float ppu = static_cast<float>(screenW_) / 7.2f;         // pixels per world unit
     const float top = (static_cast<float>(screenH_) * 0.5f - 300 * c) / ppu;
     const float bottom = -(static_cast<float>(screenH_) * 0.5f - 235 * c) / ppu;
     DemoPlacement p;
@@ -164,12 +164,12 @@ void ShowScoreTotal(const Captions& c_, int total_) {
 
 // The story, one loop of the timeline. Positions are the demo's local units.
 engine::ClipPtr BuildTimeline(engine::Handle<Tutorial_Items> demo_, Captions captions_) {
-    const Vec3 blueStart{-3, -0.6f, 0};   // cell (0, 4)
-    const Vec3 gap = Cell(3, 0);          // the free cell of the blue row
-    const Vec3 chocoStart{3, -3, 0};      // cell (10, 0)
-    const Vec3 landing = Cell(6, 6);      // the small ball in the orange column
-    const Vec3 away{3.0f, -4.0f, 0};      // the hand's rest, below the board's corner
-    const Vec3 tip{0.06f, -0.08f, 0};     // the fingertip a touch below the ball's centre
+    const Vec3 blueStart{-3, -0.6f, 0};  // cell (0, 4)
+    const Vec3 gap = Cell(3, 0);         // the free cell of the blue row
+    const Vec3 chocoStart{3, -3, 0};     // cell (10, 0)
+    const Vec3 landing = Cell(6, 6);     // the small ball in the orange column
+    const Vec3 away{3.0f, -4.0f, 0};     // the hand's rest, below the board's corner
+    const Vec3 tip{0.06f, -0.08f, 0};    // the fingertip a touch below the ball's centre
 
     auto call = [demo_](void (Tutorial_Items::*fn)()) {
         return [demo_, fn] {
@@ -192,9 +192,7 @@ engine::ClipPtr BuildTimeline(engine::Handle<Tutorial_Items> demo_, Captions cap
             if (Tutorial_Items* d = demo_.Get()) d->Vanish(blue ? d->blues : d->chocoes);
         };
     };
-    auto sound = [](SoundCue cue) {
-        return [cue] { RaiseSound(cue); };
-    };
+    auto sound = [](SoundCue cue) { return [cue] { RaiseSound(cue); }; };
 
     constexpr float kPerCell = 0.09f;
     engine::ClipBuilder clip("Demo");
@@ -202,10 +200,9 @@ engine::ClipPtr BuildTimeline(engine::Handle<Tutorial_Items> demo_, Captions cap
 
     // Blue 3: along the bottom of the board into the gap of the blue row.
     clip.Position("Blue3").Key(0, blueStart).Key(3.45f, blueStart);
-    const float blueArrive = Route(clip, 3.45f,
-                                   {blueStart, Cell(0, 3), Cell(0, 2), Cell(0, 1), Cell(1, 1), Cell(2, 1),
-                                    Cell(3, 1), gap},
-                                   kPerCell);
+    const float blueArrive =
+        Route(clip, 3.45f, {blueStart, Cell(0, 3), Cell(0, 2), Cell(0, 1), Cell(1, 1), Cell(2, 1), Cell(3, 1), gap},
+              kPerCell);
     // Choco 3: up the right edge, then left onto the small ball in the orange column.
     clip.Position("Choco3").Key(0, chocoStart).Key(10.2f, chocoStart);
     const float chocoArrive = Route(clip, 10.2f,
@@ -410,12 +407,12 @@ void BuildTutorialItemsScene(engine::World& world) {
         if (BallLook* look = small2->gameObject().GetComponent<BallLook>()) look->SetSortingOrder(1);
     // Other balls on the board, out of the way of both routes.
     const std::array<std::pair<ItemColor, Vec3>, 7> others{{{ItemColor::Purple, Cell(2, 7)},
-                                                           {ItemColor::Yellow, Cell(8, 3)},
-                                                           {ItemColor::Green, Cell(4, 9)},
-                                                           {ItemColor::Purple, Cell(1, 5)},
-                                                           {ItemColor::Yellow, Cell(9, 8)},
-                                                           {ItemColor::Green, Cell(7, 2)},
-                                                           {ItemColor::Red, Cell(3, 3)}}};
+                                                            {ItemColor::Yellow, Cell(8, 3)},
+                                                            {ItemColor::Green, Cell(4, 9)},
+                                                            {ItemColor::Purple, Cell(1, 5)},
+                                                            {ItemColor::Yellow, Cell(9, 8)},
+                                                            {ItemColor::Green, Cell(7, 2)},
+                                                            {ItemColor::Red, Cell(3, 3)}}};
     for (std::size_t i = 0; i < others.size(); ++i)
         DemoBall(root, "Other" + std::to_string(i), others[i].first, others[i].second);
 
@@ -426,7 +423,8 @@ void BuildTutorialItemsScene(engine::World& world) {
     // The hand: a rig the timeline moves, a press joint it squeezes, and the pointer scaled to the screen.
     GameObject* rig = world.CreateObject("HandRig", root);
     GameObject* press = world.CreateObject("HandPress", rig);
-    if (GameObject* hand = engine::Resources::Instantiate(ResourcesManager::instance()->Effect(EffectName::Hand), press)) {
+    if (GameObject* hand =
+            engine::Resources::Instantiate(ResourcesManager::instance()->Effect(EffectName::Hand), press)) {
         hand->name = "Hand";
         hand->transform().localPosition = {0, 0, 0};
         hand->transform().localScale = {0.8f, 0.8f, 1};

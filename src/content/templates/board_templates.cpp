@@ -42,11 +42,22 @@ constexpr const char* kBallPath = "Prefabs/Board/BaseItem";
 
 // Effects by EffectName; empty for the slots the game never creates.
 constexpr std::array<const char*, kEffectCount> kEffectPaths{
-    "Prefabs/Effects/BlackHole",        nullptr, nullptr, nullptr, nullptr, nullptr,
-    "Prefabs/Effects/FloatingScore",    "Prefabs/Effects/RotatingCoin",
-    "Prefabs/Effects/HammerEffect",     "Prefabs/Effects/BombEffect_Light",
-    "Prefabs/Effects/BombEffect_Group", nullptr, nullptr, nullptr,
-    "Prefabs/Effects/GiveBombEffect",   "Prefabs/Effects/Hand",
+    "Prefabs/Effects/BlackHole",
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    "Prefabs/Effects/FloatingScore",
+    "Prefabs/Effects/RotatingCoin",
+    "Prefabs/Effects/HammerEffect",
+    "Prefabs/Effects/BombEffect_Light",
+    "Prefabs/Effects/BombEffect_Group",
+    nullptr,
+    nullptr,
+    nullptr,
+    "Prefabs/Effects/GiveBombEffect",
+    "Prefabs/Effects/Hand",
 };
 
 // Effects seed their particles themselves, so they never take numbers from the board's generator.
@@ -66,9 +77,12 @@ const BallClips& Clips() {
     static const BallClips clips = [] {
         BallClips c;
         c.idle = engine::ClipBuilder("Idle")
-                     .Position().Key(0, engine::Vec3(0, 0, 0))
-                     .Scale().Key(0, 1.0f)
-                     .Rotation().Key(0, 0.0f)
+                     .Position()
+                     .Key(0, engine::Vec3(0, 0, 0))
+                     .Scale()
+                     .Key(0, 1.0f)
+                     .Rotation()
+                     .Key(0, 0.0f)
                      .Length(0)
                      .Build();
         c.start = engine::ClipBuilder("Start")
@@ -93,8 +107,14 @@ const BallClips& Clips() {
                      .Rotation()
                      .Key(0, 0.0f)
                      .Key(1.25f, -480.0f, Interp::Smooth)
-                     .Alpha("Texture").Key(0, 1.0f).Key(0.8f, 1.0f).Key(1.25f, 0.0f)
-                     .Alpha("Texture/Symbol").Key(0, 1.0f).Key(0.8f, 1.0f).Key(1.25f, 0.0f)
+                     .Alpha("Texture")
+                     .Key(0, 1.0f)
+                     .Key(0.8f, 1.0f)
+                     .Key(1.25f, 0.0f)
+                     .Alpha("Texture/Symbol")
+                     .Key(0, 1.0f)
+                     .Key(0.8f, 1.0f)
+                     .Key(1.25f, 0.0f)
                      .Length(1.5f)
                      .Build();
         return c;
@@ -149,8 +169,10 @@ engine::GameObject* BuildBall(engine::World& w, engine::GameObject* parent) {
     symbol->transform().localScale = {0.9f, 0.9f, 1};
     symbol->SetActive(false);
     const BallClips& clips = Clips();
-    ball->AddComponent<engine::Animator>()->AddState("Idle", clips.idle).AddState("Start", clips.start).AddState(
-        "Hole", clips.hole);
+    ball->AddComponent<engine::Animator>()
+        ->AddState("Idle", clips.idle)
+        .AddState("Start", clips.start)
+        .AddState("Hole", clips.hole);
     root->AddComponent<BaseItem>();
     return root;
 }
@@ -178,8 +200,8 @@ engine::GameObject* BuildBlackHole(engine::World& w, engine::GameObject* parent)
     motes->radius = 0.62f;
     motes->startLifetime = engine::FloatRange(0.45f, 0.6f);
     motes->startColor = engine::Color::Hex(0xD9C8FF);
-    motes->colorOverLifetime = {{0.0f, engine::Color(1, 1, 1, 0)}, {0.25f, engine::Color(1, 1, 1, 1)},
-                                {1.0f, engine::Color(0.7f, 0.9f, 1, 0)}};
+    motes->colorOverLifetime = {
+        {0.0f, engine::Color(1, 1, 1, 0)}, {0.25f, engine::Color(1, 1, 1, 1)}, {1.0f, engine::Color(0.7f, 0.9f, 1, 0)}};
     motes->sizeOverLifetime = {{0.0f, 0.16f}, {1.0f, 0.04f}};
     motes->sprite = WorldArt("fx_sparkle", 0.32f, 0.32f);
     motes->simulationSpace = engine::SimulationSpace::Local;
@@ -204,7 +226,8 @@ engine::GameObject* BuildBlackHole(engine::World& w, engine::GameObject* parent)
     burst->startSize = engine::FloatRange(0.16f, 0.26f);
     burst->startRotation = engine::FloatRange(0, 90);
     burst->angularVelocity = engine::FloatRange(-180, 180);
-    burst->colorOverLifetime = {{0.0f, engine::Color(1, 1, 1, 1)}, {0.6f, engine::Color(1, 0.95f, 0.8f, 0.9f)},
+    burst->colorOverLifetime = {{0.0f, engine::Color(1, 1, 1, 1)},
+                                {0.6f, engine::Color(1, 0.95f, 0.8f, 0.9f)},
                                 {1.0f, engine::Color(1, 0.8f, 1, 0)}};
     burst->sizeOverLifetime = {{0.0f, 1.0f}, {1.0f, 0.3f}};
     burst->sprite = WorldArt("fx_star", 0.48f, 0.48f);
@@ -357,7 +380,8 @@ void FillResources(ResourcesManager& resources_) {
     resources_.effects.assign(kEffectCount, nullptr);
     for (int i = 0; i < kEffectCount; ++i)
         if (kEffectPaths[static_cast<std::size_t>(i)])
-            resources_.effects[static_cast<std::size_t>(i)] = engine::Resources::Load(kEffectPaths[static_cast<std::size_t>(i)]);
+            resources_.effects[static_cast<std::size_t>(i)] =
+                engine::Resources::Load(kEffectPaths[static_cast<std::size_t>(i)]);
     resources_.ballSprites.clear();
     resources_.symbolSprites.clear();
     for (const char* name : kColorNames) {

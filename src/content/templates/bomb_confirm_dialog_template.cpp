@@ -63,8 +63,6 @@ engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
 
 }  // namespace
 
-void RegisterBombConfirmDialogTemplate() {
-    RegisterGuiTemplate(*DialogTemplatePath(DialogIndex::BombConfirm), Build);
-}
+void RegisterBombConfirmDialogTemplate() { RegisterGuiTemplate(*DialogTemplatePath(DialogIndex::BombConfirm), Build); }
 
 }  // namespace marblix

@@ -24,10 +24,8 @@ struct PanelLayout {
     const char* art;
     Vec2 size, titleCentre, titleSize, contentCentre, contentSize, closeCentre;
 };
-constexpr PanelLayout kDialogPanel{"dialog_panel", {620, 760}, {310, 70}, {480, 80},
-                                   {310, 430},     {540, 560}, {575, 45}};
-constexpr PanelLayout kPopupPanel{"popup_panel", {580, 440}, {290, 60}, {440, 70},
-                                  {290, 225},    {500, 200}, {538, 48}};
+constexpr PanelLayout kDialogPanel{"dialog_panel", {620, 760}, {310, 70}, {480, 80}, {310, 430}, {540, 560}, {575, 45}};
+constexpr PanelLayout kPopupPanel{"popup_panel", {580, 440}, {290, 60}, {440, 70}, {290, 225}, {500, 200}, {538, 48}};
 
 // Alpha of the canvas group on the track's object (the veil and the panel each carry one).
 void SetGroupAlpha(engine::GameObject& o, engine::Vec3 v) {

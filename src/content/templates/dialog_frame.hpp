@@ -39,7 +39,7 @@ class ModalView;
 struct DialogFrameStyle {
     std::string name = "Dialog";
     std::string title;
-    bool popup = false;               // the small popup panel instead of the dialog panel
+    bool popup = false;  // the small popup panel instead of the dialog panel
     bool closeButton = true;
     bool closeOnBackdropTap = false;  // a tap beside the panel closes as the close button does
 };

@@ -79,8 +79,6 @@ engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
 
 }  // namespace
 
-void RegisterGameOverDialogTemplate() {
-    RegisterGuiTemplate("Dialogs/GameOverDialog", Build);
-}
+void RegisterGameOverDialogTemplate() { RegisterGuiTemplate("Dialogs/GameOverDialog", Build); }
 
 }  // namespace marblix

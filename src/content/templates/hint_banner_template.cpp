@@ -43,7 +43,8 @@ HintBanner* BuildHintBanner(engine::GameObject* bar) {
     hint->group.Reset(group);
 
     // The remedy sits at the right end; the text makes room for it while it shows.
-    engine::Button* action = AddPillButton(root, "ActionBtn", "SHOP", PillColor::Green, {kSize.x - 70, kSize.y / 2}, 130);
+    engine::Button* action =
+        AddPillButton(root, "ActionBtn", "SHOP", PillColor::Green, {kSize.x - 70, kSize.y / 2}, 130);
     OnClick(action, hint, &HintBanner::OnAction);
     hint->action.Reset(action);
     if (engine::GameObject* label = action->gameObject().Find("Label"))

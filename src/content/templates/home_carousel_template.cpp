@@ -47,8 +47,8 @@ void BuildCard(PlayGroup& group_, int index_, int mode_) {
 
     // The mode's name on the card's bottom band (centre (150, 304) of the 300 x 380 art).
     const float k = kModeCardSize.x / 300.0f;
-    engine::Text* title = AddLabel(body, "Title", mode_ == 1 ? "ARCADE" : "NORMAL", {150 * k, 304 * k},
-                                   {250 * k, 56 * k}, 40 * k);
+    engine::Text* title =
+        AddLabel(body, "Title", mode_ == 1 ? "ARCADE" : "NORMAL", {150 * k, 304 * k}, {250 * k, 56 * k}, 40 * k);
     title->outlineWidth = 3;
     title->outlineColor = engine::Color::Hex(mode_ == 1 ? 0x7a2a00 : 0x10236e, 0.9f);
     button->title.Reset(title->rectTransform());

@@ -132,9 +132,8 @@ void BuildTitle(engine::GameObject* canvas, GUIManager_Home& home) {
     title->outlineColor = Color::Hex(0x2a0d6e, 0.95f);
     title->shadowOffset = {0, -6};
     title->shadowColor = Color(0.02f, 0.0f, 0.12f, 0.6f);
-    engine::Text* tagline =
-        AddLabel(band, "Tagline", "Line up five of a colour and watch them vanish", {360, 362}, {640, 36},
-                 {.fontSize = 24, .color = Color::Hex(0xd8ccff)});
+    engine::Text* tagline = AddLabel(band, "Tagline", "Line up five of a colour and watch them vanish", {360, 362},
+                                     {640, 36}, {.fontSize = 24, .color = Color::Hex(0xd8ccff)});
     tagline->outlineWidth = 0;
 }
 

@@ -33,8 +33,6 @@ engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
 
 }  // namespace
 
-void RegisterLoadGameDialogTemplate() {
-    RegisterGuiTemplate("Dialogs/LoadGameDialog", Build);
-}
+void RegisterLoadGameDialogTemplate() { RegisterGuiTemplate("Dialogs/LoadGameDialog", Build); }
 
 }  // namespace marblix

@@ -243,12 +243,8 @@ void BuildSettingBoard(GameObject* hud) {
     auto* animator = bg->AddComponent<engine::Animator>();
     animator->unscaledTime = true;
     const engine::Vec3 folded{1, 0.15f, 1};
-    animator->AddState("Hidden", engine::ClipBuilder("Hidden")
-                                     .Scale()
-                                     .Key(0, folded)
-                                     .Custom("", SetGroupAlpha)
-                                     .Key(0, 0.0f)
-                                     .Build());
+    animator->AddState(
+        "Hidden", engine::ClipBuilder("Hidden").Scale().Key(0, folded).Custom("", SetGroupAlpha).Key(0, 0.0f).Build());
     animator->AddState("Show", engine::ClipBuilder("Show")
                                    .Scale()
                                    .Key(0, folded)
@@ -270,8 +266,8 @@ void BuildSettingBoard(GameObject* hud) {
     animator->AddTransition(SettingBoard::SHOWED_PARAMETER, false, "Hide");
 
     // Drawn after the board so it stays on top of it.
-    engine::Button* toggle = AddRoundIconButton(root, "ToggleBtn", "icon_sound_on", PillColor::Blue, kBoardToggleCentre,
-                                                kBoardToggleSize);
+    engine::Button* toggle =
+        AddRoundIconButton(root, "ToggleBtn", "icon_sound_on", PillColor::Blue, kBoardToggleCentre, kBoardToggleSize);
     OnClick(toggle, settings, &SettingBoard::OnSettingBtnClick);
     settings->toggle.Reset(&toggle->gameObject());
     if (GameObject* icon = toggle->gameObject().Find("Icon")) {
@@ -291,8 +287,8 @@ void BuildTopBar(GameObject* hud, GUIManager_Main& gui) {
     BuildNextColors(bar, gui);
     BuildCoinBoard(bar, gui);
 
-    engine::Button* settings = AddRoundIconButton(bar, "SettingBtn", "icon_settings", PillColor::Blue, kSettingBtnCentre,
-                                                  kSettingBtnSize);
+    engine::Button* settings =
+        AddRoundIconButton(bar, "SettingBtn", "icon_settings", PillColor::Blue, kSettingBtnCentre, kSettingBtnSize);
     OnClick(settings, &gui, &GUIManager_Main::OnSettingBtnClick);
 }
 
@@ -382,24 +378,24 @@ void BuildBottomBar(GameObject* hud, GUIManager_Main& gui) {
 
         BaseShopItem* item = nullptr;
         switch (look.id) {
-        case PowerItemID::Undo:
-            gui.undoCount.Reset(countLabel);
-            item = button->AddComponent<UndoShopItem>();
-            button->AddComponent<UndoButtonLook>();
-            break;
-        case PowerItemID::Hammer:
-            gui.hammerCount.Reset(countLabel);
-            item = button->AddComponent<HammerShopItem>();
-            break;
-        case PowerItemID::Bomb:
-            gui.bombCount.Reset(countLabel);
-            item = button->AddComponent<BombShopItem>();
-            break;
-        case PowerItemID::TNT:
-            gui.coloredBombCount.Reset(countLabel);
-            item = button->AddComponent<TNTShopItem>();
-            break;
-        default: break;
+            case PowerItemID::Undo:
+                gui.undoCount.Reset(countLabel);
+                item = button->AddComponent<UndoShopItem>();
+                button->AddComponent<UndoButtonLook>();
+                break;
+            case PowerItemID::Hammer:
+                gui.hammerCount.Reset(countLabel);
+                item = button->AddComponent<HammerShopItem>();
+                break;
+            case PowerItemID::Bomb:
+                gui.bombCount.Reset(countLabel);
+                item = button->AddComponent<BombShopItem>();
+                break;
+            case PowerItemID::TNT:
+                gui.coloredBombCount.Reset(countLabel);
+                item = button->AddComponent<TNTShopItem>();
+                break;
+            default: break;
         }
         if (auto* dragged = dynamic_cast<DragableShopItem*>(item))
             dragged->cursor.Reset(icon->GetComponent<engine::Image>());

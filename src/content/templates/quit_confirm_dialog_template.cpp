@@ -19,8 +19,11 @@ namespace {
 
 engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
     DialogFrame f = BuildDialogFrame(world, parent,
-                                     {.name = "QuitConfirmDialog", .title = "LEAVING?", .popup = true,
-                                      .closeButton = true, .closeOnBackdropTap = true});
+                                     {.name = "QuitConfirmDialog",
+                                      .title = "LEAVING?",
+                                      .popup = true,
+                                      .closeButton = true,
+                                      .closeOnBackdropTap = true});
     AddMessage(f, "Quit Prismora: Marblix?\nYour saved games stay here.", 28);
 
     engine::Button* stay = AddPillButton(f.panel, "StayBtn", "STAY", PillColor::Green, {160, 362}, 236);
@@ -38,8 +41,6 @@ engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
 
 }  // namespace
 
-void RegisterQuitConfirmDialogTemplate() {
-    RegisterGuiTemplate(kQuitConfirmTemplatePath, Build);
-}
+void RegisterQuitConfirmDialogTemplate() { RegisterGuiTemplate(kQuitConfirmTemplatePath, Build); }
 
 }  // namespace marblix

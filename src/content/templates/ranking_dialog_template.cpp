@@ -60,8 +60,8 @@ engine::GameObject* BuildRow(engine::World&, engine::GameObject* parent) {
     border->sprite = item->frames[3];
     item->border.Reset(border);
 
-    engine::Image* focus = AddPicture(row, "Focus", "list_row_self", {kRowWidth / 2, kRowHeight / 2},
-                                   {kRowWidth, kRowHeight});
+    engine::Image* focus =
+        AddPicture(row, "Focus", "list_row_self", {kRowWidth / 2, kRowHeight / 2}, {kRowWidth, kRowHeight});
     focus->gameObject().SetActive(false);
     item->focus.Reset(&focus->gameObject());
 
@@ -124,8 +124,8 @@ engine::GameObject* AddList(engine::GameObject* parent, const std::string& name)
     RectOf(grid)->Place({0.5f, 1}, {0, 0}, {kRowWidth, 0}, {0.5f, 1});
 
     auto* list = view->AddComponent<InfiniteScrollView>();
-    list->rankingItem = engine::Resources::Load(std::string(GameConfig::GUI_PREFABS_BASE_PATH) +
-                                                kRankingItemTemplatePath);
+    list->rankingItem =
+        engine::Resources::Load(std::string(GameConfig::GUI_PREFABS_BASE_PATH) + kRankingItemTemplatePath);
     list->itemHeight = kItemHeight;
     list->content.Reset(crt);
     engine::Handle<InfiniteScrollView> h(list);
@@ -170,8 +170,8 @@ engine::GameObject* BuildDialog(engine::World& world, engine::GameObject* parent
                              {RankingDialog::kArcadeTab, "ARCADE"},
                              {RankingDialog::kFriendsTab, "FRIENDS"}};
     for (int i = 0; i < 3; ++i) {
-        engine::Toggle* tab = AddTab(tabs, group, specs[i].name, specs[i].label, 85.0f + 185.0f * static_cast<float>(i),
-                                     i == 0);
+        engine::Toggle* tab =
+            AddTab(tabs, group, specs[i].name, specs[i].label, 85.0f + 185.0f * static_cast<float>(i), i == 0);
         engine::Handle<engine::Toggle> t(tab);
         tab->onValueChanged.AddListener([self, t](bool) {
             if (RankingDialog* d = self.Get()) d->OnToggleChanged(t.Get());

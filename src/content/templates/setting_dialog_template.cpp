@@ -60,8 +60,6 @@ engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
 
 }  // namespace
 
-void RegisterSettingDialogTemplate() {
-    RegisterGuiTemplate("Dialogs/SettingDialog", Build);
-}
+void RegisterSettingDialogTemplate() { RegisterGuiTemplate("Dialogs/SettingDialog", Build); }
 
 }  // namespace marblix

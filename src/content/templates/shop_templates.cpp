@@ -30,13 +30,13 @@ const Color kGold = Color::Hex(0xFFE27A);
 const Color kSoft = Color::Hex(0xD8CCFF);
 
 // A green buy button with a coin and the price on its face.
-engine::Button* PriceButton(engine::GameObject* parent, const std::string& name, int price, Vec2 centre,
-                            float width, engine::Text** label = nullptr) {
+engine::Button* PriceButton(engine::GameObject* parent, const std::string& name, int price, Vec2 centre, float width,
+                            engine::Text** label = nullptr) {
     engine::Button* b = AddPillButton(parent, name, "", PillColor::Green, centre, width);
     const float k = width / 300.0f;
     AddPicture(&b->gameObject(), "Coin", "coin_icon", {72 * k, 48 * k}, {64 * k, 64 * k});
-    engine::Text* value = AddLabel(&b->gameObject(), "Price", CountText(price), {172 * k, 48 * k},
-                                   {170 * k, 70 * k}, 52 * k);
+    engine::Text* value =
+        AddLabel(&b->gameObject(), "Price", CountText(price), {172 * k, 48 * k}, {170 * k, 70 * k}, 52 * k);
     value->color = Color::White();
     if (label) *label = value;
     return b;
@@ -90,11 +90,11 @@ engine::GameObject* BuildShop(engine::World& world, engine::GameObject* parent) 
         if (i == 1) shop->currentItem.Reset(item);  // the hammer: the first item a new player meets
 
         switch (d.id) {
-        case PowerItemID::Undo: shop->backCount.Reset(stock); break;
-        case PowerItemID::Hammer: shop->hammerCount.Reset(stock); break;
-        case PowerItemID::Bomb: shop->bombCount.Reset(stock); break;
-        case PowerItemID::TNT: shop->tntCount.Reset(stock); break;
-        default: break;
+            case PowerItemID::Undo: shop->backCount.Reset(stock); break;
+            case PowerItemID::Hammer: shop->hammerCount.Reset(stock); break;
+            case PowerItemID::Bomb: shop->bombCount.Reset(stock); break;
+            case PowerItemID::TNT: shop->tntCount.Reset(stock); break;
+            default: break;
         }
 
         engine::Button* buy = PriceButton(c, std::string(ItemName(d.id)) + "BuyBtn", ShopPrice(d.id), {x, kBuyY}, 128);
@@ -127,8 +127,7 @@ engine::GameObject* BuildShop(engine::World& world, engine::GameObject* parent) 
 // ----- confirmation popup ------------------------------------------------------------------------
 
 engine::GameObject* BuildConfirm(engine::World& world, engine::GameObject* parent) {
-    DialogFrame f = BuildDialogFrame(world, parent,
-                                     {.name = "ShopConfirmPopup", .title = "BUY ITEM", .popup = true});
+    DialogFrame f = BuildDialogFrame(world, parent, {.name = "ShopConfirmPopup", .title = "BUY ITEM", .popup = true});
     engine::GameObject* c = f.content;
     auto* popup = AddView<ShopConfirmPopup>(f);
 

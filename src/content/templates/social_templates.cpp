@@ -18,9 +18,9 @@ namespace marblix {
 namespace {
 
 engine::GameObject* BuildInfo(engine::World& world, engine::GameObject* parent) {
-    DialogFrame f = BuildDialogFrame(world, parent,
-                                     {.name = "InfoPopup", .title = "ABOUT", .popup = true, .closeButton = true,
-                                      .closeOnBackdropTap = true});
+    DialogFrame f = BuildDialogFrame(
+        world, parent,
+        {.name = "InfoPopup", .title = "ABOUT", .popup = true, .closeButton = true, .closeOnBackdropTap = true});
     AddMessage(f, "Prismora: Marblix\nLine up five of a colour and watch them vanish. Follow us for news and events!",
                26);
     engine::Button* page = AddPillButton(f.panel, "FbBtn", "FOLLOW US", PillColor::Blue, {160, 362}, 236);
@@ -38,9 +38,8 @@ engine::GameObject* BuildInfo(engine::World& world, engine::GameObject* parent) 
 }
 
 engine::GameObject* BuildLogin(engine::World& world, engine::GameObject* parent) {
-    DialogFrame f = BuildDialogFrame(world, parent,
-                                     {.name = "LoginFacebookDialog", .title = "CONNECT", .popup = true,
-                                      .closeButton = true});
+    DialogFrame f = BuildDialogFrame(
+        world, parent, {.name = "LoginFacebookDialog", .title = "CONNECT", .popup = true, .closeButton = true});
     AddMessage(f, "Connect your social account to see your friends in the rankings and show your picture.", 26);
     engine::Button* login = AddPillButton(f.panel, "FbLoginBtn", "CONNECT", PillColor::Blue, {290, 362}, 300);
     login->gameObject().AddComponent<FocusDefault>();

@@ -29,19 +29,14 @@ void SetAlpha(GameObject& o, Vec3 v) {
 
 PropertyApplier Builtin(AnimProperty p) {
     switch (p) {
-    case AnimProperty::LocalPosition:
-        return [](GameObject& o, Vec3 v) { o.transform().localPosition = v; };
-    case AnimProperty::Scale:
-        return [](GameObject& o, Vec3 v) { o.transform().localScale = v; };
-    case AnimProperty::Rotation:
-        return [](GameObject& o, Vec3 v) { o.transform().localRotation = v.x; };
-    case AnimProperty::Alpha:
-        return SetAlpha;
-    case AnimProperty::Active:
-        return [](GameObject& o, Vec3 v) { o.SetActive(v.x > 0.5f); };
-    case AnimProperty::AnchoredPosition:  // only widgets know their anchored position
-    case AnimProperty::Custom:            // tracks carry their own writer
-        return {};
+        case AnimProperty::LocalPosition: return [](GameObject& o, Vec3 v) { o.transform().localPosition = v; };
+        case AnimProperty::Scale: return [](GameObject& o, Vec3 v) { o.transform().localScale = v; };
+        case AnimProperty::Rotation: return [](GameObject& o, Vec3 v) { o.transform().localRotation = v.x; };
+        case AnimProperty::Alpha: return SetAlpha;
+        case AnimProperty::Active: return [](GameObject& o, Vec3 v) { o.SetActive(v.x > 0.5f); };
+        case AnimProperty::AnchoredPosition:  // only widgets know their anchored position
+        case AnimProperty::Custom:            // tracks carry their own writer
+            return {};
     }
     return {};
 }

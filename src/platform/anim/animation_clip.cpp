@@ -14,9 +14,9 @@ Vec3 AnimTrack::Evaluate(float time) const {
     const float span = b.time - a.time;
     float t = span > 0 ? (time - a.time) / span : 1.0f;
     switch (b.interp) {
-    case Interp::Linear: break;
-    case Interp::Smooth: t = t * t * (3 - 2 * t); break;
-    case Interp::Step: t = time >= b.time ? 1.0f : 0.0f; break;
+        case Interp::Linear: break;
+        case Interp::Smooth: t = t * t * (3 - 2 * t); break;
+        case Interp::Step: t = time >= b.time ? 1.0f : 0.0f; break;
     }
     return Lerp(a.value, b.value, t);
 }

@@ -35,7 +35,7 @@ struct AnimTrack {
 
 struct AnimEvent {
     float time = 0;
-    std::string name;                // dispatched to the animator's handlers when no callback is set
+    std::string name;  // dispatched to the animator's handlers when no callback is set
     std::function<void()> callback;
 };
 

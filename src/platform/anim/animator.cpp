@@ -115,10 +115,9 @@ void Animator::Play(std::string_view state, float normalizedTime) {
     }
     time_ = t;
     // Events exactly at the start time still fire, on the next step.
-    nextEvent_ = static_cast<std::size_t>(
-        std::lower_bound(clip->events.begin(), clip->events.end(), t,
-                         [](const AnimEvent& e, double v) { return e.time < v; }) -
-        clip->events.begin());
+    nextEvent_ = static_cast<std::size_t>(std::lower_bound(clip->events.begin(), clip->events.end(), t,
+                                                           [](const AnimEvent& e, double v) { return e.time < v; }) -
+                                          clip->events.begin());
     ResolveTargets();
     Sample(*clip, Life(), serial_);
 }
@@ -126,8 +125,7 @@ void Animator::Play(std::string_view state, float normalizedTime) {
 void Animator::ResolveTargets() {
     targets_.clear();
     const AnimationClip& clip = *states_[current_].clip;
-    for (const auto& t : clip.tracks)
-        targets_.emplace_back(t.path.empty() ? &gameObject() : gameObject().Find(t.path));
+    for (const auto& t : clip.tracks) targets_.emplace_back(t.path.empty() ? &gameObject() : gameObject().Find(t.path));
 }
 
 bool Animator::Sample(const AnimationClip& clip, const LifeRef& life, unsigned serial) {

@@ -7,14 +7,14 @@
 namespace engine {
 
 struct Particle {
-    Vec3 position;               // in the system's simulation space (world units)
-    Vec3 velocity;               // units per second
-    float rotation = 0;          // degrees, counter-clockwise
-    float angularVelocity = 0;   // degrees per second
-    float startSize = 1;         // world units; size over lifetime scales it
-    Color startColor;            // colour over lifetime tints it
-    float startLifetime = 1;     // seconds
-    float remainingLifetime = 1; // seconds; at 0 the particle is gone
+    Vec3 position;                // in the system's simulation space (world units)
+    Vec3 velocity;                // units per second
+    float rotation = 0;           // degrees, counter-clockwise
+    float angularVelocity = 0;    // degrees per second
+    float startSize = 1;          // world units; size over lifetime scales it
+    Color startColor;             // colour over lifetime tints it
+    float startLifetime = 1;      // seconds
+    float remainingLifetime = 1;  // seconds; at 0 the particle is gone
 
     // 0 when born, 1 when it dies.
     float NormalizedAge() const {

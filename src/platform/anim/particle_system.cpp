@@ -249,8 +249,7 @@ void ParticleSystem::CollectDraw(DrawContext& ctx) {
         // Top-left, top-right, bottom-right, bottom-left, turned counter-clockwise on screen.
         const float dx[4] = {-hw, hw, hw, -hw};
         const float dy[4] = {hh, hh, -hh, -hh};
-        for (int k = 0; k < 4; ++k)
-            item.corners[k] = {sx + dx[k] * c - dy[k] * s, sy - (dx[k] * s + dy[k] * c)};
+        for (int k = 0; k < 4; ++k) item.corners[k] = {sx + dx[k] * c - dy[k] * s, sy - (dx[k] * s + dy[k] * c)};
         item.color = col;
         ctx.list.Add(item);
     }

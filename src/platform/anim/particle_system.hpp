@@ -37,9 +37,9 @@ struct ParticleBurst {
 class ParticleSystem : public Component, public Drawable {
 public:
     // Timing.
-    float duration = 5;        // seconds of one emission cycle
+    float duration = 5;  // seconds of one emission cycle
     bool looping = true;
-    bool playOnAwake = true;   // plays when the component starts
+    bool playOnAwake = true;  // plays when the component starts
     bool unscaledTime = false;
     float simulationSpeed = 1;
 
@@ -47,8 +47,8 @@ public:
     FloatRange startLifetime{1};
     FloatRange startSpeed{5};
     FloatRange startSize{1};
-    FloatRange startRotation{0};     // degrees
-    FloatRange angularVelocity{0};   // degrees per second
+    FloatRange startRotation{0};    // degrees
+    FloatRange angularVelocity{0};  // degrees per second
     Color startColor = Color::White();
 
     // Motion, in simulation space.
@@ -64,13 +64,13 @@ public:
 
     // Shape.
     EmitShape shape = EmitShape::Cone;
-    float direction = 90;   // degrees, 90 is up
-    float coneAngle = 25;   // degrees either side of `direction`
-    float radius = 0;       // world units at scale 1
+    float direction = 90;  // degrees, 90 is up
+    float coneAngle = 25;  // degrees either side of `direction`
+    float radius = 0;      // world units at scale 1
 
     // Over the particle's life.
-    Gradient colorOverLifetime;  // multiplies startColor
-    FloatCurve sizeOverLifetime; // multiplies startSize
+    Gradient colorOverLifetime;   // multiplies startColor
+    FloatCurve sizeOverLifetime;  // multiplies startSize
 
     // Drawing: the sprite's quad, or a solid square without one.
     SpritePtr sprite;

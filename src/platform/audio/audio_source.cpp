@@ -10,9 +10,7 @@ namespace engine {
 // A source can outlive its world's frames (torn down with the world) but never its sound.
 AudioSource::~AudioSource() { Stop(); }
 
-float AudioSource::EffectiveVolume() const {
-    return mute ? 0.0f : std::clamp(static_cast<float>(volume), 0.0f, 1.0f);
-}
+float AudioSource::EffectiveVolume() const { return mute ? 0.0f : std::clamp(static_cast<float>(volume), 0.0f, 1.0f); }
 
 void AudioSource::ApplyVolume() {
     if (voice_ != 0) AudioDevice::Current().SetVolume(voice_, EffectiveVolume());

@@ -36,7 +36,7 @@ public:
     LiveSetting<float> volume{*this, 1.0f};  // 0..1
     LiveSetting<bool> mute{*this, false};    // plays on at volume 0
     bool loop = false;                       // read when Play starts the sound
-    bool playOnAwake = false;  // play when the object starts and each time it is enabled again
+    bool playOnAwake = false;                // play when the object starts and each time it is enabled again
     AudioGroup group = AudioGroup::Effects;
 
     // From the start, also when already playing. Nothing without a clip.

@@ -1,7 +1,7 @@
 #pragma once
 // Mixes the playing voices into 16-bit stereo: each voice is a clip's samples read in place, at a
-// volume, once or looping, or a stream pulled as it plays. No threads or devices here; the audio backend calls it from its
-// callback under its own lock.
+// volume, once or looping, or a stream pulled as it plays. No threads or devices here; the audio backend calls it from
+// its callback under its own lock.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -14,8 +14,8 @@ class AudioStream;
 
 class VoiceMixer {
 public:
-    static constexpr int kVoices = 24;       // the first kMusicVoices for music, the rest for effects
-    static constexpr int kMusicVoices = 2;   // the track that plays and the one that takes over
+    static constexpr int kVoices = 24;      // the first kMusicVoices for music, the rest for effects
+    static constexpr int kMusicVoices = 2;  // the track that plays and the one that takes over
 
     struct Voice {
         const std::int16_t* samples = nullptr;  // interleaved stereo

@@ -11,12 +11,12 @@
 namespace engine {
 
 struct BackendOptions {
-    int width = 0;   // 0: choose (window) / 720 (headless)
+    int width = 0;  // 0: choose (window) / 720 (headless)
     int height = 0;
     bool offscreenPixels = false;  // headless: rasterise for real (screenshots)
     std::string title = "Game";
     RendererRequest renderer = RendererRequest::Auto;  // window: GPU, software or decide
-    std::string rendererRequestedBy;                    // where a non-automatic request came from
+    std::string rendererRequestedBy;                   // where a non-automatic request came from
     std::string windowStateFile;  // window: where its place is remembered between runs (empty: nowhere)
     bool gamepads = false;        // headless: read SDL's game controllers too (a window always does)
 };

@@ -16,9 +16,9 @@ namespace {
 struct BrowserLoop {
     std::unique_ptr<FrameRunner> runner;
     bool paused = false;
-    double pausedAt = 0;     // ms, when the loop was paused
-    double wakeAfter = 0;    // s, how long the world could sleep
-    long timer = 0;          // pending wake-up, 0 for none
+    double pausedAt = 0;   // ms, when the loop was paused
+    double wakeAfter = 0;  // s, how long the world could sleep
+    long timer = 0;        // pending wake-up, 0 for none
 };
 BrowserLoop loop;
 

@@ -21,10 +21,14 @@ bool NamesSoftwareDriver(const std::string& v) {
 
 bool ParseRendererRequest(const std::string& text, RendererRequest* out) {
     std::string t = Lower(text);
-    if (t.empty() || t == "auto") *out = RendererRequest::Auto;
-    else if (t == "gpu" || t == "opengl" || t == "accelerated") *out = RendererRequest::Gpu;
-    else if (t == "software" || t == "cpu") *out = RendererRequest::Software;
-    else return false;
+    if (t.empty() || t == "auto")
+        *out = RendererRequest::Auto;
+    else if (t == "gpu" || t == "opengl" || t == "accelerated")
+        *out = RendererRequest::Gpu;
+    else if (t == "software" || t == "cpu")
+        *out = RendererRequest::Software;
+    else
+        return false;
     return true;
 }
 
@@ -43,8 +47,7 @@ RendererChoice ChooseRenderer(const RendererFacts& f) {
                 "MESA_LOADER_DRIVER_OVERRIDE=" + f.mesaLoaderOverride + " is a software rasteriser"};
     if (f.gpuDevicesKnown && f.gpuDevices.empty())
         return {RendererKind::Software, false, "no GPU device in /dev: OpenGL would be a software rasteriser"};
-    if (f.gpuDevicesKnown)
-        return {RendererKind::Gpu, true, "GPU device " + f.gpuDevices.front()};
+    if (f.gpuDevicesKnown) return {RendererKind::Gpu, true, "GPU device " + f.gpuDevices.front()};
     return {RendererKind::Gpu, true, "GPU devices cannot be listed here"};
 }
 

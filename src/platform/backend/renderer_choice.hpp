@@ -17,13 +17,13 @@ bool ParseRendererRequest(const std::string& text, RendererRequest* out);
 // Facts known before any graphics library is loaded.
 struct RendererFacts {
     RendererRequest request = RendererRequest::Auto;
-    std::string requestedBy;             // "--renderer", "setting render.driver"
-    std::string videoDriver;             // SDL's: "x11", "wayland", "dummy", ...
-    std::vector<std::string> gpuDevices; // /dev/dri/renderD*, /dev/dri/card*, /dev/nvidia*
-    bool gpuDevicesKnown = true;         // false where devices cannot be listed (not Linux)
-    std::string libglAlwaysSoftware;     // LIBGL_ALWAYS_SOFTWARE
-    std::string galliumDriver;           // GALLIUM_DRIVER
-    std::string mesaLoaderOverride;      // MESA_LOADER_DRIVER_OVERRIDE
+    std::string requestedBy;              // "--renderer", "setting render.driver"
+    std::string videoDriver;              // SDL's: "x11", "wayland", "dummy", ...
+    std::vector<std::string> gpuDevices;  // /dev/dri/renderD*, /dev/dri/card*, /dev/nvidia*
+    bool gpuDevicesKnown = true;          // false where devices cannot be listed (not Linux)
+    std::string libglAlwaysSoftware;      // LIBGL_ALWAYS_SOFTWARE
+    std::string galliumDriver;            // GALLIUM_DRIVER
+    std::string mesaLoaderOverride;       // MESA_LOADER_DRIVER_OVERRIDE
 };
 
 struct RendererChoice {

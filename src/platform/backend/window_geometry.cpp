@@ -44,7 +44,10 @@ std::optional<WindowGeometry> ParseWindowGeometry(std::string_view text) {
             int bit;
         };
         int maximized = 0;
-        const Field fields[] = {{"x", &g.x, 1}, {"y", &g.y, 2}, {"width", &g.width, 4}, {"height", &g.height, 8},
+        const Field fields[] = {{"x", &g.x, 1},
+                                {"y", &g.y, 2},
+                                {"width", &g.width, 4},
+                                {"height", &g.height, 8},
                                 {"maximized", &maximized, 16}};
         const Field* field = nullptr;
         for (const Field& f : fields)

@@ -46,9 +46,9 @@ void Advance(const std::array<bool, N>& held, const std::array<bool, N>& down, s
         if (seconds[i] < InputState::kRepeatDelay) continue;
         // Count the repeat ticks passed before and after this frame; any new one fires.
         auto ticks = [](float s) {
-            return s < InputState::kRepeatDelay ? -1
-                                                : static_cast<int>((s - InputState::kRepeatDelay) /
-                                                                   InputState::kRepeatInterval);
+            return s < InputState::kRepeatDelay
+                       ? -1
+                       : static_cast<int>((s - InputState::kRepeatDelay) / InputState::kRepeatInterval);
         };
         if (ticks(seconds[i]) != ticks(before)) repeat[i] = true;
     }

@@ -7,18 +7,51 @@
 namespace engine {
 
 enum class Key {
-    Escape, Return, Space, Backspace, Tab, Left, Right, Up, Down,
-    U, Z, M, S, Num1, Num2, Num3, Num4,
-    LeftCtrl, RightCtrl, LeftShift, RightShift, PageUp, PageDown,
+    Escape,
+    Return,
+    Space,
+    Backspace,
+    Tab,
+    Left,
+    Right,
+    Up,
+    Down,
+    U,
+    Z,
+    M,
+    S,
+    Num1,
+    Num2,
+    Num3,
+    Num4,
+    LeftCtrl,
+    RightCtrl,
+    LeftShift,
+    RightShift,
+    PageUp,
+    PageDown,
     Count
 };
 
 // Buttons of a standard gamepad (the layout of SDL's game controllers), plus the left stick pushed
 // past its dead zone in each direction, which reads like a second d-pad.
 enum class PadButton {
-    A, B, X, Y, Back, Start, LeftShoulder, RightShoulder,
-    DpadUp, DpadDown, DpadLeft, DpadRight,
-    StickUp, StickDown, StickLeft, StickRight,
+    A,
+    B,
+    X,
+    Y,
+    Back,
+    Start,
+    LeftShoulder,
+    RightShoulder,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
+    StickUp,
+    StickDown,
+    StickLeft,
+    StickRight,
     Count
 };
 
@@ -36,8 +69,8 @@ struct InputState {
     Vec2 mousePosition;  // screen pixels, origin bottom-left
     Vec2 wheel;          // mouse wheel this frame, in notches: +y away from the player, +x right
     bool button = false;
-    bool buttonDown = false;  // went down this frame
-    bool buttonUp = false;    // went up this frame
+    bool buttonDown = false;      // went down this frame
+    bool buttonUp = false;        // went up this frame
     bool pressTakenByUI = false;  // the current gesture belongs to a UI target
     std::array<bool, kKeys> keyHeld{};
     std::array<bool, kKeys> keyDown{};

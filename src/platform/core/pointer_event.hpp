@@ -9,7 +9,7 @@ struct PointerEvent {
     Vec2 pressPosition;  // where the press began
     Vec2 delta;          // movement since the previous event of this gesture
     int pointerId = 0;
-    bool used = false;   // a handler may mark the event as taken
+    bool used = false;  // a handler may mark the event as taken
 };
 
 }  // namespace engine

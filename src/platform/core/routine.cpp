@@ -27,8 +27,7 @@ void Routine::promise_type::unhandled_exception() noexcept {
         throw;
     } catch (const std::exception& e) {
         what = e.what();
-    } catch (...) {
-    }
+    } catch (...) {}
     Log::Error("Routine ---> stopped by an error: " + what);
     if (root) {
         root->failed = true;

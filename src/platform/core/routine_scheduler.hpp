@@ -35,7 +35,8 @@ public:
             switch (t->root.kind) {
                 case WaitKind::Seconds: next = std::min(next, gameDue(t->root.until)); break;
                 case WaitKind::RealSeconds: next = std::min(next, realDue(t->root.until)); break;
-                case WaitKind::Running: case WaitKind::Done: break;
+                case WaitKind::Running:
+                case WaitKind::Done: break;
                 default: return 0;
             }
         }

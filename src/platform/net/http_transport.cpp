@@ -136,8 +136,10 @@ private:
         if (curl_ || !setupError_.empty()) return true;
         if (const CurlApi* api = CurlIfReady()) {
             multi_ = api->multiInit();
-            if (!multi_) setupError_ = "libcurl could not create a transfer group";
-            else curl_ = api;
+            if (!multi_)
+                setupError_ = "libcurl could not create a transfer group";
+            else
+                curl_ = api;
             return true;
         }
         setupError_ = CurlFailure();

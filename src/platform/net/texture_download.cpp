@@ -77,7 +77,8 @@ void PollTextureDecodes() {
         TexturePtr tex;
         if (image && renderer && image->width > 0 && image->height > 0 &&
             Fits(static_cast<std::uint32_t>(image->width), static_cast<std::uint32_t>(image->height)))
-            tex = renderer->CreateTexture(image->width, image->height, image->rgba.empty() ? nullptr : image->rgba.data());
+            tex = renderer->CreateTexture(image->width, image->height,
+                                          image->rgba.empty() ? nullptr : image->rgba.data());
         if (tex)
             d.onDone(tex, "");
         else

@@ -33,14 +33,16 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     const auto& w = world();
     float ppu = PixelsPerUnit();
     Vec3 c = transform().position();
-    return {c.x + (screen.x - static_cast<float>(w.screenWidth) * 0.5f) / ppu, c.y + (screen.y - static_cast<float>(w.screenHeight) * 0.5f) / ppu, screen.z};
+    return {c.x + (screen.x - static_cast<float>(w.screenWidth) * 0.5f) / ppu,
+            c.y + (screen.y - static_cast<float>(w.screenHeight) * 0.5f) / ppu, screen.z};
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 p) const {
     const auto& w = world();
     float ppu = PixelsPerUnit();
     Vec3 c = transform().position();
-    return {(p.x - c.x) * ppu + static_cast<float>(w.screenWidth) * 0.5f, (p.y - c.y) * ppu + static_cast<float>(w.screenHeight) * 0.5f, p.z};
+    return {(p.x - c.x) * ppu + static_cast<float>(w.screenWidth) * 0.5f,
+            (p.y - c.y) * ppu + static_cast<float>(w.screenHeight) * 0.5f, p.z};
 }
 
 }  // namespace engine

@@ -14,11 +14,11 @@ struct DrawItem {
     Rect src;                          // texels
     std::array<Vec2, 4> corners;       // top-left, top-right, bottom-right, bottom-left
     Color color;
-    int layer = 0;   // world: sorting layer; UI: canvas order
-    int order = 0;   // world: order in layer
+    int layer = 0;  // world: sorting layer; UI: canvas order
+    int order = 0;  // world: order in layer
     bool ui = false;
     bool clipped = false;
-    Rect clip;       // screen pixels, top-left origin, when clipped
+    Rect clip;  // screen pixels, top-left origin, when clipped
     std::uint32_t seq = 0;
 };
 

@@ -13,7 +13,6 @@
 
 namespace engine {
 
-
 void RenderSystem::Visit(GameObject* obj, DrawContext& ctx) {
     if (obj->IsDestroyed() || !obj->activeSelf()) return;
     std::vector<Drawable*> drawn;

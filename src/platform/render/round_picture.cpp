@@ -16,8 +16,10 @@ void CutToCircle(DecodedImage& image) {
             const float dx = static_cast<float>(x) + 0.5f - cx, dy = static_cast<float>(y) + 0.5f - cy;
             const float cover = std::clamp(radius - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.0f, 1.0f);
             if (cover >= 1) continue;
-            std::uint8_t& alpha = image.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
-                                              static_cast<std::size_t>(x)) * 4 + 3];
+            std::uint8_t& alpha =
+                image.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) *
+                               4 +
+                           3];
             alpha = static_cast<std::uint8_t>(std::lround(static_cast<float>(alpha) * cover));
         }
     }

@@ -9,8 +9,8 @@ enum class TextAlign { Left, Center, Right };
 struct TextStyle {
     std::string fontFile;  // empty: the default font
     int pixelSize = 32;
-    int outline = 0;       // outline thickness in pixels, 0 for none
-    int wrapWidth = 0;     // 0: one line per '\n'
+    int outline = 0;    // outline thickness in pixels, 0 for none
+    int wrapWidth = 0;  // 0: one line per '\n'
     TextAlign align = TextAlign::Center;
     bool operator==(const TextStyle&) const = default;
 };

@@ -39,9 +39,7 @@ std::string Lower(std::string_view s) {
     return out;
 }
 
-bool EndsWithPng(std::string_view path) {
-    return path.size() > 4 && Lower(path.substr(path.size() - 4)) == ".png";
-}
+bool EndsWithPng(std::string_view path) { return path.size() > 4 && Lower(path.substr(path.size() - 4)) == ".png"; }
 
 bool PadButtonFromName(std::string_view name, PadButton& out) {
     static constexpr std::pair<const char*, PadButton> kNames[] = {
@@ -73,8 +71,8 @@ struct LineReader {
 
     bool Count(std::size_t n, const char* usage) {
         if (words.size() == n + 1) return true;
-        error = std::string(words.size() <= n ? "too few" : "too many") + " values for '" +
-                std::string(words[0]) + "'; write: " + usage;
+        error = std::string(words.size() <= n ? "too few" : "too many") + " values for '" + std::string(words[0]) +
+                "'; write: " + usage;
         return false;
     }
     bool Number(std::size_t i, const char* what, double lo, double hi, double& out) {
@@ -184,7 +182,8 @@ std::optional<ScriptAction> ParseLine(LineReader& r) {
         if (!r.Count(0, "quit")) return std::nullopt;
         return ScriptQuit{};
     }
-    r.error = "unknown command '" + std::string(r.words[0]) + "' (commands: wait, tap, drag, key, pad, stick, shot, quit)";
+    r.error =
+        "unknown command '" + std::string(r.words[0]) + "' (commands: wait, tap, drag, key, pad, stick, shot, quit)";
     return std::nullopt;
 }
 

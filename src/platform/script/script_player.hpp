@@ -43,8 +43,8 @@ private:
     void SetStick(InputState& in, Vec2 direction);
     InputScript script_;
     std::size_t next_ = 0;
-    int phase_ = 0;          // frames spent on the current command
-    double elapsed_ = 0;     // clock spent on the current command
+    int phase_ = 0;       // frames spent on the current command
+    double elapsed_ = 0;  // clock spent on the current command
     std::optional<std::string> shot_;
     bool quit_ = false;
 };

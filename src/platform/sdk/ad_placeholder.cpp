@@ -167,9 +167,9 @@ public:
         const bool closable = a->closeAvailable();
         if (!closable) FrameDemand::KeepAnimating();  // the countdown runs
         Show(close.Get(), closable);
-        Set(footer.Get(), closable ? std::string("Tap X to close")
-                                   : "You can close this in " +
-                                         Seconds(InterstitialAd::kCloseAfterSeconds - a->secondsShown()));
+        Set(footer.Get(),
+            closable ? std::string("Tap X to close")
+                     : "You can close this in " + Seconds(InterstitialAd::kCloseAfterSeconds - a->secondsShown()));
     }
 };
 
@@ -194,8 +194,8 @@ public:
                 p->fillAmount = fill;
             }
         }
-        Set(status.Get(), a->rewardEarned() ? std::string("Reward earned! Tap to close")
-                                            : "Reward in " + Seconds(left) + " s");
+        Set(status.Get(),
+            a->rewardEarned() ? std::string("Reward earned! Tap to close") : "Reward in " + Seconds(left) + " s");
         Show(hint.Get() ? &hint.Get()->gameObject() : nullptr, !a->rewardEarned());
     }
 };
@@ -237,9 +237,9 @@ GameObject* BuildInterstitialPlaceholder(const std::shared_ptr<InterstitialAd>& 
     if (!parts.root) return nullptr;
     Text* big = Label(parts.card, "Headline", "Placeholder advert", 54, Color::White());
     Rt(&big->gameObject())->Place({0.5f, 0.5f}, {0, 170}, {560, 90});
-    Text* body = Label(parts.card, "Body",
-                       "This card stands in for a full-screen advert between screens. No real advert is shown.",
-                       30, kPale);
+    Text* body =
+        Label(parts.card, "Body",
+              "This card stands in for a full-screen advert between screens. No real advert is shown.", 30, kPale);
     Rt(&body->gameObject())->Place({0.5f, 0.5f}, {0, 0}, {520, 200});
     Text* footer = Label(parts.card, "Footer", "", 30, kAdYellow);
     Rt(&footer->gameObject())->Place({0.5f, 0}, {0, 70}, {560, 60});

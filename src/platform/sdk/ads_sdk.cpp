@@ -122,10 +122,12 @@ AdError AdsSdk::LoadOutcome(const std::string& unitId, std::string* message) {
 void AdsSdk::Post(const std::weak_ptr<MobileAd>& ad, double delaySeconds, Delivery fn) {
     AdsPump* p = Pump();
     if (!p) return;
-    p->pending.push_back({ad, Time::unscaledTimeAsDouble() + std::max(0.0, delaySeconds), Time::frameCount(),
-                          std::move(fn)});
+    p->pending.push_back(
+        {ad, Time::unscaledTimeAsDouble() + std::max(0.0, delaySeconds), Time::frameCount(), std::move(fn)});
 }
 
-double AdsSdk::NextLoadDelay() { return LoadTimes().Range(static_cast<float>(kMinLoadSeconds), static_cast<float>(kMaxLoadSeconds)); }
+double AdsSdk::NextLoadDelay() {
+    return LoadTimes().Range(static_cast<float>(kMinLoadSeconds), static_cast<float>(kMaxLoadSeconds));
+}
 
 }  // namespace engine

@@ -43,9 +43,7 @@ void FullScreenAd::FailToShow(AdError error) {
     });
 }
 
-double FullScreenAd::secondsShown() const {
-    return isShowing() ? Time::unscaledTimeAsDouble() - shownAt_ : 0.0;
-}
+double FullScreenAd::secondsShown() const { return isShowing() ? Time::unscaledTimeAsDouble() - shownAt_ : 0.0; }
 
 bool FullScreenAd::PlayerClose() {
     if (!isShowing() || !closeAvailable()) return false;

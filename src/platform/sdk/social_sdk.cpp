@@ -137,8 +137,10 @@ void SocialSdk::GraphGet(const std::string& path, std::function<void(const Socia
     if (!CanAnswer()) return;  // no world to answer in
     Http::Shared().Get(url, [onDone = std::move(onDone)](HttpResult res) {
         SocialGraphResult r;
-        if (res.ok) r.rawResult = std::move(res.body);
-        else r.error = res.error.empty() ? "HTTP " + std::to_string(res.status) : res.error;
+        if (res.ok)
+            r.rawResult = std::move(res.body);
+        else
+            r.error = res.error.empty() ? "HTTP " + std::to_string(res.status) : res.error;
         if (onDone) onDone(r);
     });
 }

@@ -28,8 +28,7 @@ Handle<GameObject>& SheetRoot() {
 }
 
 // A child with a rect placed from its anchor at (ax, ay) of the parent.
-GameObject* Part(GameObject* parent, const char* name, Vec2 anchor, Vec2 offset, Vec2 size,
-               Vec2 pivot = {0.5f, 0.5f}) {
+GameObject* Part(GameObject* parent, const char* name, Vec2 anchor, Vec2 offset, Vec2 size, Vec2 pivot = {0.5f, 0.5f}) {
     GameObject* obj = parent->world().CreateObject(name, parent);
     obj->AddComponent<RectTransform>()->Place(anchor, offset, size, pivot);
     return obj;
@@ -85,10 +84,8 @@ void OpenSocialSignInSheet(const std::string& userName) {
     GameObject* title = w->CreateObject("Title", band);
     title->AddComponent<RectTransform>()->Stretch(40, 0, 40, 0);
     Words(title, "social", 56, Color::White());
-    Words(Part(card, "Question", {0.5f, 1}, {0, -190}, {640, 60}), "Prismora: Marblix would like to know", 30,
-          kMuted);
-    Words(Part(card, "Access", {0.5f, 1}, {0, -240}, {640, 50}), "your public profile and email address", 30,
-          kMuted);
+    Words(Part(card, "Question", {0.5f, 1}, {0, -190}, {640, 60}), "Prismora: Marblix would like to know", 30, kMuted);
+    Words(Part(card, "Access", {0.5f, 1}, {0, -240}, {640, 50}), "your public profile and email address", 30, kMuted);
     Choice(card, "Continue", 200, "Continue as " + userName, kNetworkBlue, Color::White(), true);
     Choice(card, "Cancel", 80, "Cancel", kCancelFace, kInk, false);
     SheetRoot().Reset(root);

@@ -30,7 +30,8 @@ void SetError(std::string* error, std::string text) {
 fs::path TempNameFor(const fs::path& file) {
     static std::atomic<unsigned> serial{0};
     static const std::uint64_t salt = std::random_device{}();
-    std::uint64_t mix = salt ^ (std::uint64_t{serial++} * 0x9E3779B97F4A7C15ull) ^ static_cast<std::uint64_t>(::time(nullptr));
+    std::uint64_t mix =
+        salt ^ (std::uint64_t{serial++} * 0x9E3779B97F4A7C15ull) ^ static_cast<std::uint64_t>(::time(nullptr));
     char buf[64];
     std::snprintf(buf, sizeof buf, "%ld-%016llx", static_cast<long>(::getpid()), static_cast<unsigned long long>(mix));
     fs::path tmp = file;

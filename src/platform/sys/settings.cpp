@@ -43,7 +43,8 @@ bool Settings::Load(const std::map<std::string, std::string>& defaults, const st
     if (!file.empty()) {
         std::string text, why;
         if (ReadSmallFile(file, kMaxFileBytes, text, &why) != ReadOutcome::Ok) {
-            if (error) *error = why.empty() ? "cannot read settings file " + file + ": no such file" : "settings file: " + why;
+            if (error)
+                *error = why.empty() ? "cannot read settings file " + file + ": no such file" : "settings file: " + why;
             return false;
         }
         std::istringstream in(text);

@@ -11,14 +11,14 @@ inline constexpr Ease kDefaultEase = Ease::OutQuad;
 // t is position / duration, always within [0, 1].
 constexpr float EaseValue(Ease ease, float t) {
     switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return -t * (t - 2);
-    case Ease::InQuart: return t * t * t * t;
-    case Ease::OutQuart: {
-        const float s = t - 1;
-        return -(s * s * s * s - 1);
-    }
+        case Ease::Linear: return t;
+        case Ease::InQuad: return t * t;
+        case Ease::OutQuad: return -t * (t - 2);
+        case Ease::InQuart: return t * t * t * t;
+        case Ease::OutQuart: {
+            const float s = t - 1;
+            return -(s * s * s * s - 1);
+        }
     }
     return t;
 }

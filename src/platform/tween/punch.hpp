@@ -21,8 +21,7 @@ public:
     // strength: the first push. vibrato: swings per second. elasticity (clamped to 0..1): how far the
     // back-swings cross the base. Returns false, and holds no swings, when duration <= 0.
     // Reuses its storage, so rebuilding a recycled punch does not allocate.
-    bool Build(Vec3 strength, float duration, int vibrato = kDefaultVibrato,
-               float elasticity = kDefaultElasticity);
+    bool Build(Vec3 strength, float duration, int vibrato = kDefaultVibrato, float elasticity = kDefaultElasticity);
 
     void Reserve(std::size_t segments) { segments_.reserve(segments); }
 

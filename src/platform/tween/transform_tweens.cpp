@@ -35,8 +35,8 @@ TweenRef DOPath(Transform& t, std::span<const Vec3> waypoints, float duration, P
 
 TweenRef DOLocalPath(Transform& t, std::span<const Vec3> waypoints, float duration, PathType type, int resolution) {
     return Tweens().Path(
-        TargetOf(t), [&t] { return t.localPosition; }, [&t](Vec3 v) { t.localPosition = v; }, waypoints, duration,
-        type, resolution);
+        TargetOf(t), [&t] { return t.localPosition; }, [&t](Vec3 v) { t.localPosition = v; }, waypoints, duration, type,
+        resolution);
 }
 
 TweenRef DOPunchScale(Transform& t, Vec3 punch, float duration, int vibrato, float elasticity) {
@@ -47,8 +47,8 @@ TweenRef DOPunchScale(Transform& t, Vec3 punch, float duration, int vibrato, flo
 
 TweenRef DOPunchPosition(Transform& t, Vec3 punch, float duration, int vibrato, float elasticity) {
     return Tweens().Punch(
-        TargetOf(t), [&t] { return t.localPosition; }, [&t](Vec3 v) { t.localPosition = v; }, punch, duration,
-        vibrato, elasticity);
+        TargetOf(t), [&t] { return t.localPosition; }, [&t](Vec3 v) { t.localPosition = v; }, punch, duration, vibrato,
+        elasticity);
 }
 
 TweenRef DOFloat(float from, float to, float duration, FloatSetter setter, const GameObject* owner) {

@@ -20,8 +20,8 @@ TweenRef DOScale(Transform& t, Vec3 end, float duration);
 // Through waypoints in world space, starting from where the object is when the tween starts.
 TweenRef DOPath(Transform& t, std::span<const Vec3> waypoints, float duration, PathType type = PathType::Linear,
                 int resolution = 10);
-TweenRef DOLocalPath(Transform& t, std::span<const Vec3> waypoints, float duration,
-                     PathType type = PathType::Linear, int resolution = 10);
+TweenRef DOLocalPath(Transform& t, std::span<const Vec3> waypoints, float duration, PathType type = PathType::Linear,
+                     int resolution = 10);
 TweenRef DOPunchScale(Transform& t, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
 TweenRef DOPunchPosition(Transform& t, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
 // A float from-to; with an owner, the tween dies with the owner's object.

@@ -47,23 +47,21 @@ bool Tween::Startup() {
     if (kind_ != Kind::Float && !getter_) return false;
     float length = 0;
     switch (kind_) {
-    case Kind::Float:
-        length = std::fabs(toF_ - fromF_);
-        break;
-    case Kind::Move:
-        start_ = getter_();
-        change_ = end_ - start_;
-        length = change_.Length();
-        break;
-    case Kind::Path:
-        start_ = getter_();
-        path_.Build(pathType_, start_, waypoints_, resolution_);
-        length = path_.Length();
-        break;
-    case Kind::Punch:
-        start_ = getter_();
-        duration_ = punch_.Duration();
-        return true;  // a punch always runs for its own duration
+        case Kind::Float: length = std::fabs(toF_ - fromF_); break;
+        case Kind::Move:
+            start_ = getter_();
+            change_ = end_ - start_;
+            length = change_.Length();
+            break;
+        case Kind::Path:
+            start_ = getter_();
+            path_.Build(pathType_, start_, waypoints_, resolution_);
+            length = path_.Length();
+            break;
+        case Kind::Punch:
+            start_ = getter_();
+            duration_ = punch_.Duration();
+            return true;  // a punch always runs for its own duration
     }
     if (speedBased_) {
         // A speed of zero or less would never arrive; treat it as arriving at once.
@@ -82,18 +80,17 @@ void Tween::Apply() {
     }
     const float e = EaseValue(ease_, position_, duration_);
     switch (kind_) {
-    case Kind::Float:
-        // Fully eased lands exactly on the end value, free of rounding.
-        if (floatSetter_) floatSetter_(e >= 1 ? toF_ : fromF_ + (toF_ - fromF_) * e);
-        break;
-    case Kind::Move:
-        if (setter_) setter_(e >= 1 ? end_ : start_ + change_ * e);
-        break;
-    case Kind::Path:
-        if (setter_) setter_(path_.Evaluate(e));
-        break;
-    case Kind::Punch:
-        break;
+        case Kind::Float:
+            // Fully eased lands exactly on the end value, free of rounding.
+            if (floatSetter_) floatSetter_(e >= 1 ? toF_ : fromF_ + (toF_ - fromF_) * e);
+            break;
+        case Kind::Move:
+            if (setter_) setter_(e >= 1 ? end_ : start_ + change_ * e);
+            break;
+        case Kind::Path:
+            if (setter_) setter_(path_.Evaluate(e));
+            break;
+        case Kind::Punch: break;
     }
 }
 
@@ -147,9 +144,7 @@ void Tween::GotoEnd() {
 
 // ---- TweenRef -------------------------------------------------------------------------------
 
-Tween* TweenRef::Live() const {
-    return (tween_ && tween_->serial_ == serial_ && tween_->active_) ? tween_ : nullptr;
-}
+Tween* TweenRef::Live() const { return (tween_ && tween_->serial_ == serial_ && tween_->active_) ? tween_ : nullptr; }
 
 const Tween* TweenRef::Get() const { return Live(); }
 

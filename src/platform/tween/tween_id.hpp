@@ -26,15 +26,16 @@ public:
     bool Matches(const TweenId& query) const {
         if (kind_ != query.kind_) return false;
         switch (kind_) {
-        case Kind::None: return false;
-        case Kind::Int: return int_ == query.int_;
-        case Kind::String: return text_ == query.text_;
+            case Kind::None: return false;
+            case Kind::Int: return int_ == query.int_;
+            case Kind::String: return text_ == query.text_;
         }
         return false;
     }
 
     bool operator==(const TweenId& o) const {
-        return kind_ == o.kind_ && (kind_ != Kind::Int || int_ == o.int_) && (kind_ != Kind::String || text_ == o.text_);
+        return kind_ == o.kind_ && (kind_ != Kind::Int || int_ == o.int_) &&
+               (kind_ != Kind::String || text_ == o.text_);
     }
 
 private:

@@ -81,8 +81,8 @@ TweenRef TweenManager::Move(TweenTarget target, Vec3Getter getter, Vec3Setter se
     return TweenRef(this, &t);
 }
 
-TweenRef TweenManager::Path(TweenTarget target, Vec3Getter getter, Vec3Setter setter,
-                            std::span<const Vec3> waypoints, float duration, PathType type, int resolution) {
+TweenRef TweenManager::Path(TweenTarget target, Vec3Getter getter, Vec3Setter setter, std::span<const Vec3> waypoints,
+                            float duration, PathType type, int resolution) {
     if (!getter) return {};
     Tween& t = Acquire(Tween::Kind::Path, duration);
     t.target_ = std::move(target);
@@ -94,8 +94,8 @@ TweenRef TweenManager::Path(TweenTarget target, Vec3Getter getter, Vec3Setter se
     return TweenRef(this, &t);
 }
 
-TweenRef TweenManager::Punch(TweenTarget target, Vec3Getter getter, Vec3Setter setter, Vec3 strength,
-                             float duration, int vibrato, float elasticity) {
+TweenRef TweenManager::Punch(TweenTarget target, Vec3Getter getter, Vec3Setter setter, Vec3 strength, float duration,
+                             int vibrato, float elasticity) {
     if (!getter || !(duration > 0)) return {};
     Tween& t = Acquire(Tween::Kind::Punch, duration);
     t.punch_.Build(strength, duration, vibrato, elasticity);

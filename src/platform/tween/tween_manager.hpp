@@ -32,12 +32,10 @@ public:
     TweenRef Move(TweenTarget target, Vec3Getter getter, Vec3Setter setter, Vec3 end, float duration);
     // Along waypoints, starting where the target is at startup.
     TweenRef Path(TweenTarget target, Vec3Getter getter, Vec3Setter setter, std::span<const Vec3> waypoints,
-                  float duration, PathType type = PathType::Linear,
-                  int resolution = TweenPath::kDefaultResolution);
+                  float duration, PathType type = PathType::Linear, int resolution = TweenPath::kDefaultResolution);
     // A punch around the target's value at startup. Empty reference (no tween) when duration <= 0.
     TweenRef Punch(TweenTarget target, Vec3Getter getter, Vec3Setter setter, Vec3 strength, float duration,
-                   int vibrato = engine::Punch::kDefaultVibrato,
-                   float elasticity = engine::Punch::kDefaultElasticity);
+                   int vibrato = engine::Punch::kDefaultVibrato, float elasticity = engine::Punch::kDefaultElasticity);
 
     // One update pass for the tweens of `type`: dt is the scaled step (the fixed step for Fixed),
     // unscaledDt the real one for independent tweens. A Fixed pass with dt 0 (game time stopped)

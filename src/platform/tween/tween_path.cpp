@@ -7,8 +7,8 @@
 namespace engine {
 
 bool Approximately(float a, float b) {
-    const float tolerance = std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
-                                     8.0f * std::numeric_limits<float>::denorm_min());
+    const float tolerance =
+        std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 8.0f * std::numeric_limits<float>::denorm_min());
     return std::fabs(b - a) < tolerance;
 }
 
@@ -128,8 +128,7 @@ Vec3 TweenPath::CurvePoint(float q) const {
     const Vec3 d = sj + 2 > n - 1 ? controlEnd_ : points_[sj + 2];
     const float u2 = u * u;
     const float u3 = u2 * u;
-    return ((-a + b * 3.0f - c * 3.0f + d) * u3 + (a * 2.0f - b * 5.0f + c * 4.0f - d) * u2 + (c - a) * u +
-            b * 2.0f) *
+    return ((-a + b * 3.0f - c * 3.0f + d) * u3 + (a * 2.0f - b * 5.0f + c * 4.0f - d) * u2 + (c - a) * u + b * 2.0f) *
            0.5f;
 }
 

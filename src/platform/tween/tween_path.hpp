@@ -21,8 +21,7 @@ public:
     // start is where the target stands when the tween starts. It becomes the first point unless the
     // first waypoint already sits there (a single waypoint always gets the start put in front).
     // Reuses its storage, so rebuilding a recycled path does not allocate.
-    void Build(PathType type, Vec3 start, std::span<const Vec3> waypoints,
-               int resolution = kDefaultResolution);
+    void Build(PathType type, Vec3 start, std::span<const Vec3> waypoints, int resolution = kDefaultResolution);
     // Room for paths up to this size, so building them later does not allocate.
     void Reserve(std::size_t points, std::size_t samples);
 

@@ -16,16 +16,13 @@ RectTransform* Graphic::rectTransform() const {
     return rt;
 }
 
-bool Graphic::HitTest(Vec2 screen, const UiPlacement& placement) const {
-    return placement.ContainsScreenPoint(screen);
-}
+bool Graphic::HitTest(Vec2 screen, const UiPlacement& placement) const { return placement.ContainsScreenPoint(screen); }
 
 Color Graphic::DrawColor(const UiPlacement& p, Color c) const {
     return {c.r * p.tint.r, c.g * p.tint.g, c.b * p.tint.b, c.a * p.tint.a * p.alpha};
 }
 
-void Graphic::AddQuad(DrawContext& ctx, const UiPlacement& p, Rect local, const Texture* texture, Rect src,
-                      Color c) {
+void Graphic::AddQuad(DrawContext& ctx, const UiPlacement& p, Rect local, const Texture* texture, Rect src, Color c) {
     DrawItem item;
     item.texture = texture;
     item.src = src;

@@ -30,8 +30,7 @@ protected:
     // The colour to draw with: own colour, the button states above, the canvas groups' alpha.
     Color DrawColor(const UiPlacement& p, Color c) const;
     // A quad over `local` (local units); src in texels of `texture` (none: solid colour).
-    static void AddQuad(DrawContext& ctx, const UiPlacement& p, Rect local, const Texture* texture, Rect src,
-                        Color c);
+    static void AddQuad(DrawContext& ctx, const UiPlacement& p, Rect local, const Texture* texture, Rect src, Color c);
     // A right triangle with its legs along the axes, the right angle at `corner`; `alongX` shares
     // corner's y, `alongY` its x. uv maps local points to texels (affine).
     struct TexelMap {

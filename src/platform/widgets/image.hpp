@@ -19,8 +19,8 @@ public:
     SpritePtr sprite;
     SpritePtr overrideSprite;  // shown instead of `sprite` while set
     ImageType type = ImageType::Simple;
-    SliceBorder border;        // used by Sliced
-    bool fillCenter = true;    // Sliced: draw the middle piece
+    SliceBorder border;      // used by Sliced
+    bool fillCenter = true;  // Sliced: draw the middle piece
 
     // Below 1 only part of the image is drawn (Simple images).
     float fillAmount = 1;

@@ -79,7 +79,8 @@ UiPlacement RectTransform::Compute(bool forDrawing) const {
     if (group) {
         p.alpha = group->ignoreParentGroups ? group->alpha : p.alpha * group->alpha;
         p.interactable = group->ignoreParentGroups ? group->interactable : (p.interactable && group->interactable);
-        p.blocksRaycasts = group->ignoreParentGroups ? group->blocksRaycasts : (p.blocksRaycasts && group->blocksRaycasts);
+        p.blocksRaycasts =
+            group->ignoreParentGroups ? group->blocksRaycasts : (p.blocksRaycasts && group->blocksRaycasts);
     }
 
     if (!p.valid()) {

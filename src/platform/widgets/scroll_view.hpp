@@ -22,10 +22,10 @@ public:
     bool vertical = true;
     bool horizontal = false;
     MovementType movementType = MovementType::Elastic;
-    float elasticity = 0.1f;         // seconds to spring back from beyond an end
+    float elasticity = 0.1f;  // seconds to spring back from beyond an end
     bool inertia = true;
-    float decelerationRate = 0.135f; // share of speed kept after one second of coasting
-    Vec2 velocity;                   // canvas units per second
+    float decelerationRate = 0.135f;  // share of speed kept after one second of coasting
+    Vec2 velocity;                    // canvas units per second
 
     // 0 at the bottom (left) end, 1 at the top (right) end.
     UiEvent<Vec2> onValueChanged;

@@ -85,7 +85,9 @@ void Text::CollectDraw(DrawContext& ctx) {
     const Texture* block = outlined_ ? outlined_.get() : plain_.get();
     const Rect& r = p.rect;
     float bw = block->size().x / p.scale, bh = block->size().y / p.scale;
-    float x = alignment == TextAlign::Left ? r.x : alignment == TextAlign::Right ? r.x + r.w - bw : r.x + (r.w - bw) * 0.5f;
+    float x = alignment == TextAlign::Left    ? r.x
+              : alignment == TextAlign::Right ? r.x + r.w - bw
+                                              : r.x + (r.w - bw) * 0.5f;
     float y = verticalAlignment == VerticalAlign::Bottom ? r.y
               : verticalAlignment == VerticalAlign::Top  ? r.y + r.h - bh
                                                          : r.y + (r.h - bh) * 0.5f;
@@ -106,7 +108,8 @@ void Text::CollectDraw(DrawContext& ctx) {
         d.a *= color.a;
         return d;
     };
-    if (shadowOffset.x != 0 || shadowOffset.y != 0) quad(block, x + shadowOffset.x, y + shadowOffset.y, faded(shadowColor));
+    if (shadowOffset.x != 0 || shadowOffset.y != 0)
+        quad(block, x + shadowOffset.x, y + shadowOffset.y, faded(shadowColor));
     if (outlined_) quad(outlined_.get(), x, y, faded(outlineColor));
     float px = x + (bw - plain_->size().x / p.scale) * 0.5f, py = y + (bh - plain_->size().y / p.scale) * 0.5f;
     quad(plain_.get(), px, py, c);

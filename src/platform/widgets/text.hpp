@@ -19,17 +19,17 @@ public:
     Text() { raycastTarget = false; }
 
     std::string text;
-    std::string font;       // font file; empty: the default font
-    float fontSize = 32;    // canvas units
+    std::string font;     // font file; empty: the default font
+    float fontSize = 32;  // canvas units
     TextAlign alignment = TextAlign::Center;
     VerticalAlign verticalAlignment = VerticalAlign::Middle;
-    bool wrap = true;       // break lines at the rectangle's width
-    bool bestFit = false;   // shrink (down to minFontSize) until the text fits the rectangle
+    bool wrap = true;      // break lines at the rectangle's width
+    bool bestFit = false;  // shrink (down to minFontSize) until the text fits the rectangle
     float minFontSize = 12;
 
     float outlineWidth = 0;  // canvas units; 0: none
     Color outlineColor{0, 0, 0, 0.6f};
-    Vec2 shadowOffset;       // canvas units (y up); zero: no shadow
+    Vec2 shadowOffset;  // canvas units (y up); zero: no shadow
     Color shadowColor{0, 0, 0, 0.45f};
 
     // Size of the text as drawn, in canvas units (rasterises if needed).

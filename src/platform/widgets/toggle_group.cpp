@@ -13,9 +13,9 @@ void ToggleGroup::Register(Toggle* t) {
 }
 
 void ToggleGroup::Unregister(Toggle* t) {
-    toggles_.erase(std::remove_if(toggles_.begin(), toggles_.end(),
-                                  [t](const Handle<Toggle>& h) { return !h || h.Get() == t; }),
-                   toggles_.end());
+    toggles_.erase(
+        std::remove_if(toggles_.begin(), toggles_.end(), [t](const Handle<Toggle>& h) { return !h || h.Get() == t; }),
+        toggles_.end());
 }
 
 std::vector<Toggle*> ToggleGroup::toggles() const {

@@ -8,18 +8,18 @@ namespace engine {
 class Canvas;
 
 struct UiPlacement {
-    Affine toCanvas;    // local units (origin at the pivot, y up) -> root canvas units (origin bottom-left)
-    Affine toScreen;    // local units -> screen pixels (origin top-left, y down), as drawn
-    Rect rect;          // the rectangle in local units
-    float alpha = 1;    // product of the canvas groups above
-    Color tint;         // product of the button states above (pressed, disabled)
+    Affine toCanvas;  // local units (origin at the pivot, y up) -> root canvas units (origin bottom-left)
+    Affine toScreen;  // local units -> screen pixels (origin top-left, y down), as drawn
+    Rect rect;        // the rectangle in local units
+    float alpha = 1;  // product of the canvas groups above
+    Color tint;       // product of the button states above (pressed, disabled)
     bool interactable = true;
     bool blocksRaycasts = true;
     bool clipped = false;
-    Rect clip;          // screen pixels, origin top-left, when clipped by a mask above
+    Rect clip;                 // screen pixels, origin top-left, when clipped by a mask above
     Canvas* canvas = nullptr;  // the root canvas; none: not on a canvas, nothing is drawn
     int sortingOrder = 0;
-    float scale = 1;    // screen pixels per canvas unit
+    float scale = 1;  // screen pixels per canvas unit
     int screenHeight = 0;
 
     bool valid() const { return canvas != nullptr; }

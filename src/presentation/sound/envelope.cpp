@@ -8,9 +8,7 @@
 namespace marblix {
 namespace {
 
-std::size_t ToFrames(float seconds) {
-    return static_cast<std::size_t>(std::max(0.0f, seconds) * SAMPLE_RATE + 0.5f);
-}
+std::size_t ToFrames(float seconds) { return static_cast<std::size_t>(std::max(0.0f, seconds) * SAMPLE_RATE + 0.5f); }
 
 }  // namespace
 

@@ -9,9 +9,7 @@
 namespace marblix {
 namespace {
 
-float ClampCutoff(float hz) {
-    return std::clamp(hz, 10.0f, 0.45f * SAMPLE_RATE);
-}
+float ClampCutoff(float hz) { return std::clamp(hz, 10.0f, 0.45f * SAMPLE_RATE); }
 
 }  // namespace
 

@@ -27,7 +27,8 @@ public:
         auto& pr = part_.Right();
         auto& ml = mix_.Left();
         auto& mr = mix_.Right();
-        for (std::size_t i = 0; i < pl.size(); ++i) SendFrame(levels, pl[i], pr[i], ml[i], mr[i], reverbSend_[i], echoSend_[i]);
+        for (std::size_t i = 0; i < pl.size(); ++i)
+            SendFrame(levels, pl[i], pr[i], ml[i], mr[i], reverbSend_[i], echoSend_[i]);
         part_.Left().assign(pl.size(), 0.0f);
         part_.Right().assign(pr.size(), 0.0f);
     }

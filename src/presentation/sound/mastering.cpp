@@ -14,9 +14,7 @@ constexpr float FADE_OUT_SECONDS = 0.012f;
 constexpr float LOUDNESS_WINDOW_SECONDS = 0.05f;
 constexpr float DC_CUTOFF_HZ = 20.0f;
 
-float DbToGain(float db) {
-    return std::pow(10.0f, db / 20.0f);
-}
+float DbToGain(float db) { return std::pow(10.0f, db / 20.0f); }
 
 void RemoveDc(std::vector<float>& ch) {
     OnePole lp(DC_CUTOFF_HZ);
@@ -47,7 +45,8 @@ float Peak(const StereoBuffer& mix) {
 // Loudest 50 ms of the sound.
 float ShortTermLoudness(const StereoBuffer& mix) {
     const std::size_t n = mix.Frames();
-    const std::size_t window = std::max<std::size_t>(1, std::min(n, static_cast<std::size_t>(LOUDNESS_WINDOW_SECONDS * SAMPLE_RATE)));
+    const std::size_t window =
+        std::max<std::size_t>(1, std::min(n, static_cast<std::size_t>(LOUDNESS_WINDOW_SECONDS * SAMPLE_RATE)));
     std::vector<double> power(n);
     double sum = 0.0, best = 0.0;
     LoudnessMeter meter;

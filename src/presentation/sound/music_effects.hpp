@@ -24,7 +24,9 @@ inline void SendFrame(const MixLevels& levels, float pl, float pr, float& ml, fl
     echoSend += (pl + pr) * (levels.echo * 0.5f);
 }
 
-inline EchoDelay MusicEcho(const MusicScore& score) { return EchoDelay(score.echoSeconds, score.echoFeedback, 3500.0f); }
+inline EchoDelay MusicEcho(const MusicScore& score) {
+    return EchoDelay(score.echoSeconds, score.echoFeedback, 3500.0f);
+}
 inline RoomReverb MusicRoom(const MusicScore& score) { return RoomReverb(score.roomSize, 0.4f); }
 
 inline void RunEcho(EchoDelay& echo, float send) {

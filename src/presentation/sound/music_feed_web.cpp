@@ -49,7 +49,8 @@ void Answered(char* data, int size, void* arg) {
     std::uint32_t rewinds = 0;
     if (data && size >= static_cast<int>(sizeof rewinds)) std::memcpy(&rewinds, data, sizeof rewinds);
     if (rewinds == feed.rewinds && size > static_cast<int>(sizeof rewinds)) {
-        const auto frames = static_cast<std::size_t>(size - static_cast<int>(sizeof rewinds)) / (2 * sizeof(std::int16_t));
+        const auto frames =
+            static_cast<std::size_t>(size - static_cast<int>(sizeof rewinds)) / (2 * sizeof(std::int16_t));
         feed.ring.Write(reinterpret_cast<const std::int16_t*>(data + sizeof rewinds), frames);
         if (std::exchange(feed.first, false)) LogFirstSlice(feed.track, feed.asked);
     }

@@ -18,7 +18,8 @@ std::variant<ToneVoice, NoiseVoice> VoiceOf(const ScoreNote& note) {
 
 }  // namespace
 
-ScorePlayer::Sounding::Sounding(std::size_t note_, const ScoreNote& from_) : note(note_), delay(0), voice(VoiceOf(from_)) {}
+ScorePlayer::Sounding::Sounding(std::size_t note_, const ScoreNote& from_)
+    : note(note_), delay(0), voice(VoiceOf(from_)) {}
 
 bool ScorePlayer::Sounding::Play(float* left_, float* right_, std::size_t from_, std::size_t to_) {
     while (from_ < to_) {
@@ -47,7 +48,8 @@ ScorePlayer::ScorePlayer(const MusicScore& score) : score_(score), parts_(score.
         auto& order = parts_[p].byStart;
         order.resize(notes.size());
         for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return notes[a].start < notes[b].start; });
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return notes[a].start < notes[b].start; });
     }
 }
 
@@ -88,7 +90,8 @@ void ScorePlayer::Mix(std::size_t count, float* mixLeft, float* mixRight, float*
         if (onlyEchoed_ && !(score_.parts[p].levels.echo != 0.0f)) continue;
         const auto& notes = score_.parts[p].notes;
         Part& part = parts_[p];
-        for (; part.next < part.byStart.size() && notes[part.byStart[part.next]].start < position_ + count; ++part.next) {
+        for (; part.next < part.byStart.size() && notes[part.byStart[part.next]].start < position_ + count;
+             ++part.next) {
             const std::size_t i = part.byStart[part.next];
             auto at = std::upper_bound(part.sounding.begin(), part.sounding.end(), i,
                                        [](std::size_t note, const Sounding& s) { return note < s.note; });
@@ -144,7 +147,8 @@ MusicStream::MusicStream(const MusicScore& score)
     // The echo as it rings in from the loop's end. Until the room listens, only what feeds the echo
     // needs making (a sum that starts at +0 stays the same when exact zeros are left out of it).
     player_.OnlyEchoedParts(true);
-    Run(n - std::min(n, ECHO_WARMUP_FRAMES), n, [&](std::size_t, float, float, float, float es) { RunEcho(echoAtStart_, es); });
+    Run(n - std::min(n, ECHO_WARMUP_FRAMES), n,
+        [&](std::size_t, float, float, float, float es) { RunEcho(echoAtStart_, es); });
     // The room likewise; what it hears at the end includes the echoes of the whole loop.
     echo_ = echoAtStart_;
     const std::size_t roomFrom = n - std::min(n, ROOM_WARMUP_FRAMES);

@@ -23,45 +23,59 @@ struct MelodyNote {
 
 std::size_t LoopFrames(int bpm, int bars) {
     // Both tempos give a whole number of frames per beat, so the loop length is exact.
-    return static_cast<std::size_t>(SAMPLE_RATE) * 60 / static_cast<std::size_t>(bpm) * 4 * static_cast<std::size_t>(bars);
+    return static_cast<std::size_t>(SAMPLE_RATE) * 60 / static_cast<std::size_t>(bpm) * 4 *
+           static_cast<std::size_t>(bars);
 }
 
 // A note's unison phases follow from its pitch, so a tone shared by two chords renders once.
-void AddPadChord(ScoreWriter& score, double at, double length, const Chord& chord, float attack,
-                 float release, float cutoff, float gain) {
+void AddPadChord(ScoreWriter& score, double at, double length, const Chord& chord, float attack, float release,
+                 float cutoff, float gain) {
     for (std::size_t i = 0; i < chord.notes.size(); ++i) {
-        score.Tone(at, {.wave = Waveform::Saw, .frequency = NoteHz(chord.notes[i]), .gate = static_cast<float>(length),
-                          .envelope = {.attack = attack, .decay = 1.0f, .sustain = 0.8f, .release = release},
-                          .gain = gain, .unison = 2, .detuneCents = 9.0f, .spread = 0.6f, .lowpass = cutoff,
-                          .seed = static_cast<std::uint32_t>(chord.notes[i])});
+        score.Tone(at, {.wave = Waveform::Saw,
+                        .frequency = NoteHz(chord.notes[i]),
+                        .gate = static_cast<float>(length),
+                        .envelope = {.attack = attack, .decay = 1.0f, .sustain = 0.8f, .release = release},
+                        .gain = gain,
+                        .unison = 2,
+                        .detuneCents = 9.0f,
+                        .spread = 0.6f,
+                        .lowpass = cutoff,
+                        .seed = static_cast<std::uint32_t>(chord.notes[i])});
     }
 }
 
 ToneParams ElectricPiano(float note, float decay, float gain, float pan) {
     return ToneParams{.frequency = NoteHz(note),
-                    .gate = decay * 0.4f,
-                    .envelope = {.attack = 0.004f, .decay = decay, .sustain = 0.0f, .release = decay * 0.3f},
-                    .gain = gain,
-                    .pan = pan,
-                    .fmRatio = 1.0f,
-                    .fmIndex = 1.1f,
-                    .fmDecay = decay * 0.3f};
+                      .gate = decay * 0.4f,
+                      .envelope = {.attack = 0.004f, .decay = decay, .sustain = 0.0f, .release = decay * 0.3f},
+                      .gain = gain,
+                      .pan = pan,
+                      .fmRatio = 1.0f,
+                      .fmIndex = 1.1f,
+                      .fmDecay = decay * 0.3f};
 }
 
 void AddHat(ScoreWriter& score, double at, float decay, float gain, std::uint32_t seed) {
     score.Noise(at, {.gate = decay * 0.4f,
-                       .envelope = {.attack = 0.0008f, .decay = decay, .sustain = 0.0f, .release = decay * 0.5f},
-                       .gain = gain, .pan = 0.25f, .mode = FilterMode::Highpass, .cutoff = 7500.0f,
-                       .width = 0.5f, .seed = seed});
+                     .envelope = {.attack = 0.0008f, .decay = decay, .sustain = 0.0f, .release = decay * 0.5f},
+                     .gain = gain,
+                     .pan = 0.25f,
+                     .mode = FilterMode::Highpass,
+                     .cutoff = 7500.0f,
+                     .width = 0.5f,
+                     .seed = seed});
 }
 
 void AddKick(ScoreWriter& score, double at, float gain) {
-    score.Tone(at, {.frequency = 150.0f, .frequencyEnd = 48.0f, .glideTime = 0.07f, .gate = 0.05f,
-                      .envelope = {.attack = 0.001f, .decay = 0.28f, .sustain = 0.0f, .release = 0.08f}, .gain = gain});
+    score.Tone(at, {.frequency = 150.0f,
+                    .frequencyEnd = 48.0f,
+                    .glideTime = 0.07f,
+                    .gate = 0.05f,
+                    .envelope = {.attack = 0.001f, .decay = 0.28f, .sustain = 0.0f, .release = 0.08f},
+                    .gain = gain});
 }
 
-void AddMelody(ScoreWriter& score, double beatSeconds, const std::vector<MelodyNote>& line,
-               float decay, float gain) {
+void AddMelody(ScoreWriter& score, double beatSeconds, const std::vector<MelodyNote>& line, float decay, float gain) {
     for (const auto& n : line) {
         score.Tone((static_cast<double>(n.bar) * 4 + n.beat) * beatSeconds, ElectricPiano(n.note, decay, gain, 0.0f));
     }
@@ -86,10 +100,12 @@ MusicScore WriteHomeMusic() {
     score.EndPart({.dry = 1.0f, .reverb = 0.35f, .echo = 0.0f});
 
     for (int i = 0; i < bars; ++i) {
-        score.Tone(i * bar, {.wave = Waveform::Triangle, .frequency = NoteHz(chords[static_cast<std::size_t>(i)].root),
-                                .gate = static_cast<float>(bar - 0.3),
-                                .envelope = {.attack = 0.05f, .decay = 0.8f, .sustain = 0.7f, .release = 0.4f},
-                                .gain = 0.2f, .lowpass = 400.0f});
+        score.Tone(i * bar, {.wave = Waveform::Triangle,
+                             .frequency = NoteHz(chords[static_cast<std::size_t>(i)].root),
+                             .gate = static_cast<float>(bar - 0.3),
+                             .envelope = {.attack = 0.05f, .decay = 0.8f, .sustain = 0.7f, .release = 0.4f},
+                             .gain = 0.2f,
+                             .lowpass = 400.0f});
     }
     score.EndPart({.dry = 1.0f, .reverb = 0.0f, .echo = 0.0f});
 
@@ -100,7 +116,7 @@ MusicScore WriteHomeMusic() {
             const int idx = arpPattern[k];
             const float note = idx < 4 ? c.notes[static_cast<std::size_t>(idx)] + 12 : c.notes[0] + 24;
             score.Tone(i * bar + static_cast<double>(k) * beat / 2,
-                    ElectricPiano(note, 0.9f, 0.14f, k % 2 == 0 ? -0.3f : 0.3f));
+                       ElectricPiano(note, 0.9f, 0.14f, k % 2 == 0 ? -0.3f : 0.3f));
         }
     }
     score.EndPart({.dry = 1.0f, .reverb = 0.3f, .echo = 0.3f});
@@ -116,10 +132,15 @@ MusicScore WriteHomeMusic() {
 
     AddMelody(score, beat,
               {
-                  {0, 0.0f, 81}, {0, 2.0f, 84},                 // A5 C6
-                  {1, 0.0f, 86}, {1, 2.0f, 84}, {1, 3.0f, 81},  // D6 C6 A5
-                  {2, 0.0f, 77}, {2, 2.0f, 81},                 // F5 A5
-                  {3, 0.0f, 79}, {3, 2.0f, 76},                 // G5 E5, leading back to F
+                  {0, 0.0f, 81},
+                  {0, 2.0f, 84},  // A5 C6
+                  {1, 0.0f, 86},
+                  {1, 2.0f, 84},
+                  {1, 3.0f, 81},  // D6 C6 A5
+                  {2, 0.0f, 77},
+                  {2, 2.0f, 81},  // F5 A5
+                  {3, 0.0f, 79},
+                  {3, 2.0f, 76},  // G5 E5, leading back to F
               },
               1.6f, 0.12f);
     score.EndPart({.dry = 1.0f, .reverb = 0.45f, .echo = 0.25f});
@@ -159,10 +180,14 @@ MusicScore WritePlayMusic() {
             const int idx = arp[k];
             const float note = idx < 4 ? c.notes[static_cast<std::size_t>(idx)] + 12 : c.notes[0] + 24;
             score.Tone(i * bar + static_cast<double>(k) * beat / 4,
-                    {.frequency = NoteHz(note), .gate = 0.08f,
-                     .envelope = {.attack = 0.002f, .decay = 0.25f, .sustain = 0.0f, .release = 0.08f},
-                     .gain = 0.1f, .pan = k % 2 == 0 ? -0.35f : 0.35f,
-                     .fmRatio = 2.0f, .fmIndex = 1.5f, .fmDecay = 0.06f});
+                       {.frequency = NoteHz(note),
+                        .gate = 0.08f,
+                        .envelope = {.attack = 0.002f, .decay = 0.25f, .sustain = 0.0f, .release = 0.08f},
+                        .gain = 0.1f,
+                        .pan = k % 2 == 0 ? -0.35f : 0.35f,
+                        .fmRatio = 2.0f,
+                        .fmIndex = 1.5f,
+                        .fmDecay = 0.06f});
         }
     }
     score.EndPart({.dry = 1.0f, .reverb = 0.2f, .echo = 0.25f});
@@ -173,9 +198,12 @@ MusicScore WritePlayMusic() {
         for (std::size_t k = 0; k < bassSteps.size(); ++k) {
             if (bassSteps[k] < 0) continue;
             score.Tone(i * bar + static_cast<double>(k) * beat / 2,
-                    {.wave = Waveform::Triangle, .frequency = NoteHz(root + static_cast<float>(bassSteps[k])),
-                     .gate = 0.15f, .envelope = {.attack = 0.003f, .decay = 0.22f, .sustain = 0.3f, .release = 0.05f},
-                     .gain = 0.28f, .lowpass = 800.0f});
+                       {.wave = Waveform::Triangle,
+                        .frequency = NoteHz(root + static_cast<float>(bassSteps[k])),
+                        .gate = 0.15f,
+                        .envelope = {.attack = 0.003f, .decay = 0.22f, .sustain = 0.3f, .release = 0.05f},
+                        .gain = 0.28f,
+                        .lowpass = 800.0f});
         }
     }
     score.EndPart({.dry = 1.0f, .reverb = 0.0f, .echo = 0.0f});
@@ -188,12 +216,19 @@ MusicScore WritePlayMusic() {
             if (k % 2 == 0) {
                 AddKick(score, t, 0.4f);
             } else {
-                score.Noise(t, {.gate = 0.03f, .envelope = {.attack = 0.001f, .decay = 0.14f, .sustain = 0.0f, .release = 0.06f},
-                                   .gain = 0.28f, .mode = FilterMode::Bandpass, .cutoff = 1800.0f, .q = 0.8f,
-                                   .width = 0.3f, .seed = seed});
-                score.Tone(t, {.frequency = 220.0f, .frequencyEnd = 180.0f, .gate = 0.02f,
-                                  .envelope = {.attack = 0.001f, .decay = 0.08f, .sustain = 0.0f, .release = 0.03f},
-                                  .gain = 0.12f});
+                score.Noise(t, {.gate = 0.03f,
+                                .envelope = {.attack = 0.001f, .decay = 0.14f, .sustain = 0.0f, .release = 0.06f},
+                                .gain = 0.28f,
+                                .mode = FilterMode::Bandpass,
+                                .cutoff = 1800.0f,
+                                .q = 0.8f,
+                                .width = 0.3f,
+                                .seed = seed});
+                score.Tone(t, {.frequency = 220.0f,
+                               .frequencyEnd = 180.0f,
+                               .gate = 0.02f,
+                               .envelope = {.attack = 0.001f, .decay = 0.08f, .sustain = 0.0f, .release = 0.03f},
+                               .gain = 0.12f});
             }
             AddHat(score, t, 0.035f, 0.05f, seed + 1);
             const bool open = (i % 2 == 1) && k == 3;
@@ -204,10 +239,20 @@ MusicScore WritePlayMusic() {
 
     AddMelody(score, beat,
               {
-                  {4, 0.0f, 76}, {4, 1.0f, 79}, {4, 2.0f, 84}, {4, 3.0f, 88},  // E5 G5 C6 E6
-                  {5, 0.0f, 86}, {5, 2.0f, 83}, {5, 3.0f, 79},                 // D6 B5 G5
-                  {6, 0.0f, 81}, {6, 1.0f, 84}, {6, 2.0f, 89}, {6, 3.0f, 88},  // A5 C6 F6 E6
-                  {7, 0.0f, 86}, {7, 1.0f, 83}, {7, 2.0f, 79},                 // D6 B5 G5, back to C
+                  {4, 0.0f, 76},
+                  {4, 1.0f, 79},
+                  {4, 2.0f, 84},
+                  {4, 3.0f, 88},  // E5 G5 C6 E6
+                  {5, 0.0f, 86},
+                  {5, 2.0f, 83},
+                  {5, 3.0f, 79},  // D6 B5 G5
+                  {6, 0.0f, 81},
+                  {6, 1.0f, 84},
+                  {6, 2.0f, 89},
+                  {6, 3.0f, 88},  // A5 C6 F6 E6
+                  {7, 0.0f, 86},
+                  {7, 1.0f, 83},
+                  {7, 2.0f, 79},  // D6 B5 G5, back to C
               },
               0.9f, 0.13f);
     score.EndPart({.dry = 1.0f, .reverb = 0.35f, .echo = 0.3f});

@@ -8,12 +8,12 @@
 namespace marblix {
 
 enum class CuePlayback {
-    Effect,              // play the effect from its start
-    EffectUnlessPlaying, // play the effect unless it is still sounding
-    StopEffect,          // cut the effect off
-    Music,               // switch the background music to this track
-    SilenceMusic,        // the music plays on at no volume; the music switch is left as it is
-    RestoreMusic,        // the music's volume as the music switch says
+    Effect,               // play the effect from its start
+    EffectUnlessPlaying,  // play the effect unless it is still sounding
+    StopEffect,           // cut the effect off
+    Music,                // switch the background music to this track
+    SilenceMusic,         // the music plays on at no volume; the music switch is left as it is
+    RestoreMusic,         // the music's volume as the music switch says
 };
 
 struct CueSound {

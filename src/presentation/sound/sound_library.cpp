@@ -35,9 +35,7 @@ constexpr std::array<MusicEntry, 2> MUSIC{{
 
 }  // namespace
 
-std::span<const SoundEntry> SoundEffects() {
-    return EFFECTS;
-}
+std::span<const SoundEntry> SoundEffects() { return EFFECTS; }
 
 SoundRenderer FindSoundEffect(std::string_view name_) {
     for (const auto& e : EFFECTS) {
@@ -46,9 +44,7 @@ SoundRenderer FindSoundEffect(std::string_view name_) {
     return nullptr;
 }
 
-std::span<const MusicEntry> MusicTracks() {
-    return MUSIC;
-}
+std::span<const MusicEntry> MusicTracks() { return MUSIC; }
 
 const MusicEntry* FindMusicTrack(int index_) {
     if (index_ < 0 || static_cast<std::size_t>(index_) >= MUSIC.size()) return nullptr;

@@ -46,10 +46,15 @@ template <bool FM>
 void RunVoiceFm(Waveform w, Oscillator& osc, Oscillator& mod, float detune, float fmRatio, float gl, float gr,
                 std::size_t n, const Block& freqs, const Block& fmDepth, Block& left, Block& right) {
     switch (w) {
-        case Waveform::Sine: return RunVoiceAs<Waveform::Sine, FM>(osc, mod, detune, fmRatio, gl, gr, n, freqs, fmDepth, left, right);
-        case Waveform::Triangle: return RunVoiceAs<Waveform::Triangle, FM>(osc, mod, detune, fmRatio, gl, gr, n, freqs, fmDepth, left, right);
-        case Waveform::Square: return RunVoiceAs<Waveform::Square, FM>(osc, mod, detune, fmRatio, gl, gr, n, freqs, fmDepth, left, right);
-        case Waveform::Saw: return RunVoiceAs<Waveform::Saw, FM>(osc, mod, detune, fmRatio, gl, gr, n, freqs, fmDepth, left, right);
+        case Waveform::Sine:
+            return RunVoiceAs<Waveform::Sine, FM>(osc, mod, detune, fmRatio, gl, gr, n, freqs, fmDepth, left, right);
+        case Waveform::Triangle:
+            return RunVoiceAs<Waveform::Triangle, FM>(osc, mod, detune, fmRatio, gl, gr, n, freqs, fmDepth, left,
+                                                      right);
+        case Waveform::Square:
+            return RunVoiceAs<Waveform::Square, FM>(osc, mod, detune, fmRatio, gl, gr, n, freqs, fmDepth, left, right);
+        case Waveform::Saw:
+            return RunVoiceAs<Waveform::Saw, FM>(osc, mod, detune, fmRatio, gl, gr, n, freqs, fmDepth, left, right);
     }
 }
 
@@ -64,13 +69,9 @@ void RunVoice(Waveform w, bool fm, Oscillator& osc, Oscillator& mod, float detun
 
 }  // namespace
 
-std::size_t StartFrame(double seconds) {
-    return static_cast<std::size_t>(std::max(0.0, seconds) * SAMPLE_RATE + 0.5);
-}
+std::size_t StartFrame(double seconds) { return static_cast<std::size_t>(std::max(0.0, seconds) * SAMPLE_RATE + 0.5); }
 
-float NoteHz(float midiNote) {
-    return 440.0f * std::exp2((midiNote - 69.0f) / 12.0f);
-}
+float NoteHz(float midiNote) { return 440.0f * std::exp2((midiNote - 69.0f) / 12.0f); }
 
 ToneVoice::ToneVoice(const ToneParams& params)
     : params_(params),
@@ -106,7 +107,8 @@ ToneVoice::ToneVoice(const ToneParams& params)
 }
 
 void ToneVoice::UpdatePan(float progress) {
-    for (std::size_t k = 0; k < voices_; ++k) PanGains(params_.pan + params_.panSweep * progress + panOffset_[k], gl_[k], gr_[k]);
+    for (std::size_t k = 0; k < voices_; ++k)
+        PanGains(params_.pan + params_.panSweep * progress + panOffset_[k], gl_[k], gr_[k]);
 }
 
 // Each voice runs through the whole block, so every oscillator's state stays in registers rather
@@ -158,9 +160,9 @@ NoiseVoice::NoiseVoice(const NoiseParams& params)
       filterL_(params.cutoff, params.q),
       filterR_(params.cutoff, params.q),
       sweepFrames_(params.sweepTime > 0.0f ? params.sweepTime * SAMPLE_RATE : static_cast<double>(frames_)),
-      stepRatio_(params.cutoffEnd > 0.0f
-                     ? std::pow(GlideRatio(params.cutoff, params.cutoffEnd, sweepFrames_), static_cast<float>(CONTROL_STEP))
-                     : 1.0f),
+      stepRatio_(params.cutoffEnd > 0.0f ? std::pow(GlideRatio(params.cutoff, params.cutoffEnd, sweepFrames_),
+                                                    static_cast<float>(CONTROL_STEP))
+                                         : 1.0f),
       width_(std::clamp(params.width, 0.0f, 1.0f)),
       cutoff_(params.cutoff) {}
 

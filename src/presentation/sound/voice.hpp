@@ -15,24 +15,24 @@ namespace marblix {
 
 struct ToneParams {
     Waveform wave = Waveform::Sine;
-    float frequency = 440.0f;    // Hz at the start
-    float frequencyEnd = 0.0f;   // glide target in Hz; 0 keeps the pitch
-    float glideTime = 0.0f;      // seconds of the (exponential) glide; 0 = the whole note
-    float gate = 0.1f;           // seconds held; the release follows
+    float frequency = 440.0f;   // Hz at the start
+    float frequencyEnd = 0.0f;  // glide target in Hz; 0 keeps the pitch
+    float glideTime = 0.0f;     // seconds of the (exponential) glide; 0 = the whole note
+    float gate = 0.1f;          // seconds held; the release follows
     Adsr envelope{};
     float gain = 0.5f;
-    float pan = 0.0f;            // -1 left .. +1 right
-    float panSweep = 0.0f;       // added to `pan` over the note
-    float fmRatio = 0.0f;        // phase-modulator frequency / note frequency; 0 = no FM
-    float fmIndex = 0.0f;        // modulation depth (radians) at the start
-    float fmDecay = 0.0f;        // seconds for the depth to fall to 37 %; 0 = constant
-    float vibratoRate = 0.0f;    // Hz
-    float vibratoDepth = 0.0f;   // semitones
-    int unison = 1;              // detuned copies (1..4), spread across the stereo field
-    float detuneCents = 0.0f;    // outermost copies are this far off pitch
-    float spread = 0.0f;         // stereo spread of the copies, 0..1
-    float lowpass = 0.0f;        // Hz, 12 dB/octave smoothing; 0 = off
-    std::uint32_t seed = 1;      // start phases of the copies
+    float pan = 0.0f;           // -1 left .. +1 right
+    float panSweep = 0.0f;      // added to `pan` over the note
+    float fmRatio = 0.0f;       // phase-modulator frequency / note frequency; 0 = no FM
+    float fmIndex = 0.0f;       // modulation depth (radians) at the start
+    float fmDecay = 0.0f;       // seconds for the depth to fall to 37 %; 0 = constant
+    float vibratoRate = 0.0f;   // Hz
+    float vibratoDepth = 0.0f;  // semitones
+    int unison = 1;             // detuned copies (1..4), spread across the stereo field
+    float detuneCents = 0.0f;   // outermost copies are this far off pitch
+    float spread = 0.0f;        // stereo spread of the copies, 0..1
+    float lowpass = 0.0f;       // Hz, 12 dB/octave smoothing; 0 = off
+    std::uint32_t seed = 1;     // start phases of the copies
 
     friend bool operator==(const ToneParams&, const ToneParams&) = default;
 };
@@ -44,11 +44,11 @@ struct NoiseParams {
     float pan = 0.0f;
     float panSweep = 0.0f;
     FilterMode mode = FilterMode::Bandpass;
-    float cutoff = 1000.0f;      // Hz at the start
-    float cutoffEnd = 0.0f;      // sweep target in Hz; 0 keeps the cutoff
-    float sweepTime = 0.0f;      // seconds of the sweep; 0 = the whole gesture
+    float cutoff = 1000.0f;  // Hz at the start
+    float cutoffEnd = 0.0f;  // sweep target in Hz; 0 keeps the cutoff
+    float sweepTime = 0.0f;  // seconds of the sweep; 0 = the whole gesture
     float q = 0.707f;
-    float width = 0.0f;          // 0 = same noise in both channels, 1 = independent (wide)
+    float width = 0.0f;  // 0 = same noise in both channels, 1 = independent (wide)
     std::uint32_t seed = 1;
 };
 

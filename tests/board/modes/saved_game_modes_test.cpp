@@ -13,12 +13,9 @@ namespace marblix::testing {
 namespace {
 
 // A board state worth keeping: Full and Half balls of several colours, Half ones in no particular order.
-const std::vector<Ball> kKept{{0, 0, ItemColor::Green},
-                              {1, 2, ItemColor::Yellow, ItemState::Half},
-                              {8, 8, ItemColor::Purple},
-                              {3, 0, ItemColor::Red, ItemState::Half},
-                              {4, 4, ItemColor::Orange},
-                              {7, 1, ItemColor::Blue, ItemState::Half}};
+const std::vector<Ball> kKept{{0, 0, ItemColor::Green},  {1, 2, ItemColor::Yellow, ItemState::Half},
+                              {8, 8, ItemColor::Purple}, {3, 0, ItemColor::Red, ItemState::Half},
+                              {4, 4, ItemColor::Orange}, {7, 1, ItemColor::Blue, ItemState::Half}};
 
 class SavedGameModesTest : public BoardTest, public ::testing::WithParamInterface<GameMode> {
 protected:

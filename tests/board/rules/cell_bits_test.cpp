@@ -17,8 +17,10 @@ MirrorGrid RandomBoard(Dice& random, int fullShare) {
     for (auto& row : grid.cells)
         for (MirrorCell& cell : row) {
             const int r = random.Range(0, 100);
-            if (r < fullShare) cell = {ItemState::Full, static_cast<ItemColor>(random.Range(0, 6))};
-            else if (r < fullShare + 15) cell = {ItemState::Half, static_cast<ItemColor>(random.Range(0, 6))};
+            if (r < fullShare)
+                cell = {ItemState::Full, static_cast<ItemColor>(random.Range(0, 6))};
+            else if (r < fullShare + 15)
+                cell = {ItemState::Half, static_cast<ItemColor>(random.Range(0, 6))};
         }
     return grid;
 }

@@ -52,12 +52,12 @@ TEST(ItemTurns, NoTargetIsRejectedAndChangesNothing) {
         PowerItemID item;
         TileLocation cell;
     };
-    for (const Row& row : {Row{"hammer on a Half ball", PowerItemID::Hammer, {2, 2}},
-                           Row{"hammer on an empty cell", PowerItemID::Hammer, {7, 7}},
-                           Row{"bomb over an empty square", PowerItemID::Bomb, {7, 7}},
-                           Row{"TNT on an empty cell", PowerItemID::TNT, {5, 5}},
-                           Row{"off the board", PowerItemID::Bomb, {9, 4}},
-                           Row{"undo is no board item", PowerItemID::Undo, {3, 3}}}) {
+    for (const Row& row :
+         {Row{"hammer on a Half ball", PowerItemID::Hammer, {2, 2}},
+          Row{"hammer on an empty cell", PowerItemID::Hammer, {7, 7}},
+          Row{"bomb over an empty square", PowerItemID::Bomb, {7, 7}},
+          Row{"TNT on an empty cell", PowerItemID::TNT, {5, 5}}, Row{"off the board", PowerItemID::Bomb, {9, 4}},
+          Row{"undo is no board item", PowerItemID::Undo, {3, 3}}}) {
         const PlaySession before = g.session;
         TurnResult r;
         UseItem(g.session, row.item, row.cell, r);

@@ -53,18 +53,23 @@ TEST_P(LineOfFive, VanishesAsOneGroupWorthTwoPoints) {
 INSTANTIATE_TEST_SUITE_P(
     MatchChecker, LineOfFive,
     ::testing::Values(
-        LineCase{"HorizontalMovedInMiddle", {{1, 3}, {2, 3}, {4, 3}, {5, 3}}, {3, 3},
+        LineCase{"HorizontalMovedInMiddle",
+                 {{1, 3}, {2, 3}, {4, 3}, {5, 3}},
+                 {3, 3},
                  {{3, 3}, {2, 3}, {1, 3}, {4, 3}, {5, 3}}},
-        LineCase{"HorizontalMovedAtRightEnd", {{4, 0}, {5, 0}, {6, 0}, {7, 0}}, {8, 0},
+        LineCase{"HorizontalMovedAtRightEnd",
+                 {{4, 0}, {5, 0}, {6, 0}, {7, 0}},
+                 {8, 0},
                  {{8, 0}, {7, 0}, {6, 0}, {5, 0}, {4, 0}}},
-        LineCase{"VerticalMovedAtBottom", {{6, 1}, {6, 2}, {6, 3}, {6, 4}}, {6, 0},
+        LineCase{"VerticalMovedAtBottom",
+                 {{6, 1}, {6, 2}, {6, 3}, {6, 4}},
+                 {6, 0},
                  {{6, 0}, {6, 1}, {6, 2}, {6, 3}, {6, 4}}},
-        LineCase{"VerticalMovedSecond", {{2, 4}, {2, 6}, {2, 7}, {2, 8}}, {2, 5},
-                 {{2, 5}, {2, 4}, {2, 6}, {2, 7}, {2, 8}}},
-        LineCase{"RisingDiagonal", {{0, 0}, {1, 1}, {3, 3}, {4, 4}}, {2, 2},
-                 {{2, 2}, {1, 1}, {0, 0}, {3, 3}, {4, 4}}},
-        LineCase{"FallingDiagonal", {{3, 7}, {5, 5}, {6, 4}, {7, 3}}, {4, 6},
-                 {{4, 6}, {3, 7}, {5, 5}, {6, 4}, {7, 3}}}),
+        LineCase{
+            "VerticalMovedSecond", {{2, 4}, {2, 6}, {2, 7}, {2, 8}}, {2, 5}, {{2, 5}, {2, 4}, {2, 6}, {2, 7}, {2, 8}}},
+        LineCase{"RisingDiagonal", {{0, 0}, {1, 1}, {3, 3}, {4, 4}}, {2, 2}, {{2, 2}, {1, 1}, {0, 0}, {3, 3}, {4, 4}}},
+        LineCase{
+            "FallingDiagonal", {{3, 7}, {5, 5}, {6, 4}, {7, 3}}, {4, 6}, {{4, 6}, {3, 7}, {5, 5}, {6, 4}, {7, 3}}}),
     [](const ::testing::TestParamInfo<LineCase>& info_) { return std::string(info_.param.name); });
 
 TEST(MatchChecker, HalfBallOtherColourOrGapEndsTheLine) {
@@ -73,9 +78,9 @@ TEST(MatchChecker, HalfBallOtherColourOrGapEndsTheLine) {
         ItemState fifthState;
         ItemColor fifthColor;
     };
-    for (const Case& c : {Case{"half", ItemState::Half, ItemColor::Blue},
-                          Case{"other colour", ItemState::Full, ItemColor::Red},
-                          Case{"empty", ItemState::None, ItemColor::None}}) {
+    for (const Case& c :
+         {Case{"half", ItemState::Half, ItemColor::Blue}, Case{"other colour", ItemState::Full, ItemColor::Red},
+          Case{"empty", ItemState::None, ItemColor::None}}) {
         MirrorGrid grid;
         for (int x = 0; x < 4; ++x) grid.Set({x, 2}, ItemState::Full, ItemColor::Blue);
         grid.Set({4, 2}, c.fifthState, c.fifthColor);
@@ -111,8 +116,8 @@ TEST(MatchChecker, CrossingLinesGiveOneGroupOfNineAtTheMovedBall) {
     }
     BoardPoint sPos{};
     const MatchGroup group = CheckMatch(grid, {4, 5}, sPos);
-    EXPECT_EQ(ToVector(group), (std::vector<TileLocation>{{4, 5}, {3, 5}, {2, 5}, {5, 5}, {6, 5}, {4, 4},
-                                                          {4, 3}, {4, 6}, {4, 7}}));
+    EXPECT_EQ(ToVector(group),
+              (std::vector<TileLocation>{{4, 5}, {3, 5}, {2, 5}, {5, 5}, {6, 5}, {4, 4}, {4, 3}, {4, 6}, {4, 7}}));
     EXPECT_EQ(CalculateScore(static_cast<int>(group.size())), 15);
     ExpectNear(sPos, BoardGeometry::CellPosition({4, 5}));
 }
@@ -143,8 +148,8 @@ MatchGroup PlainMatch(const MirrorGrid& grid, TileLocation to, BoardPoint& sPos)
     for (const auto& axis : axes) {
         std::vector<TileLocation> line{to};
         for (const int sign : {1, -1})
-            for (TileLocation c{to.xCord + sign * axis[0], to.yCord + sign * axis[1]}; IsOnBoard(c) && grid.At(c) == want;
-                 c = {c.xCord + sign * axis[0], c.yCord + sign * axis[1]})
+            for (TileLocation c{to.xCord + sign * axis[0], to.yCord + sign * axis[1]};
+                 IsOnBoard(c) && grid.At(c) == want; c = {c.xCord + sign * axis[0], c.yCord + sign * axis[1]})
                 line.push_back(c);
         if (static_cast<int>(line.size()) < GameConfig::MATCHED_COUNT) continue;
         if (++lines == 1) group.push_back(to);
@@ -167,8 +172,10 @@ TEST(MatchChecker, MatchesPlainReadingOnRandomBoards) {
             for (MirrorCell& cell : row) {
                 const int r = random.Range(0, 100);
                 const auto color = static_cast<ItemColor>(random.Range(0, 2));
-                if (r < share) cell = {ItemState::Full, color};
-                else if (r < share + 10) cell = {ItemState::Half, color};
+                if (r < share)
+                    cell = {ItemState::Full, color};
+                else if (r < share + 10)
+                    cell = {ItemState::Half, color};
             }
         const TileLocation to{random.Range(0, 9), random.Range(0, 9)};
         BoardPoint got{7, 7}, expected{7, 7};

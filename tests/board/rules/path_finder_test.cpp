@@ -56,47 +56,76 @@ const std::vector<std::string> kEmpty(9, ".........");
 
 INSTANTIATE_TEST_SUITE_P(
     PathFinder, RouteExamples,
-    ::testing::Values(
-        RouteCase{"NextCell", {".........", ".........", ".........", ".........", "....#....", ".........",
-                               ".........", ".........", "........."},
-                  {4, 4}, {5, 4}, std::vector<TileLocation>{{5, 4}}},
-        RouteCase{"NextCellBelow", {".........", ".........", ".........", ".........", "....#....", ".........",
-                                    ".........", ".........", "........."},
-                  {4, 4}, {4, 3}, std::vector<TileLocation>{{4, 3}}},
-        RouteCase{"NextCellAbove", {".........", ".........", ".........", ".........", "....#....", ".........",
-                                    ".........", ".........", "........."},
-                  {4, 4}, {4, 5}, std::vector<TileLocation>{{4, 5}}},
-        // Below the top edge the destination side reaches round to the left, where the start side
-        // has already been, before the start side takes the destination itself from its queue.
-        RouteCase{"NextCellAboveAtTopEdgeGoesRound", {".........", ".#.......", ".........", ".........",
-                                                      ".........", ".........", ".........", ".........",
-                                                      "........."},
-                  {1, 7}, {1, 8}, std::vector<TileLocation>{{0, 7}, {0, 8}, {1, 8}}},
-        RouteCase{"TwoAlongTheBottom", {".........", ".........", ".........", ".........", ".........",
-                                        ".........", ".........", ".........", "#........"},
-                  {0, 0}, {2, 0}, std::vector<TileLocation>{{1, 0}, {2, 0}}},
-        RouteCase{"DestinationWalledIn", {".........", ".........", ".........", "....#....", "...#.#...",
-                                          "....#....", ".........", ".........", "#........"},
-                  {0, 0}, {4, 4}, std::nullopt},
-        RouteCase{"DestinationInCornerWalledByEdge", {".#.......", "#........", ".........", ".........",
-                                                      ".........", ".........", ".........", ".........",
-                                                      "........#"},
-                  {8, 0}, {0, 8}, std::nullopt},
-        RouteCase{"StartWalledIn", {".........", ".........", ".........", "....#....", "...###...",
-                                    "....#....", ".........", ".........", "........."},
-                  {4, 4}, {0, 0}, std::nullopt},
-        RouteCase{"WallAcrossTheBoard", {".........", ".........", ".........", ".........", "#########",
-                                         ".........", ".........", "...#.....", "........."},
-                  {3, 1}, {3, 8}, std::nullopt},
-        // A corridor of Half balls is passable and a Half ball can be the destination.
-        RouteCase{"OverHalfBallsOntoHalf", {".........", ".........", ".........", ".........", ".........",
-                                            "#########", "#hhhh####", "#########", "........."},
-                  {0, 2}, {4, 2}, std::vector<TileLocation>{{1, 2}, {2, 2}, {3, 2}, {4, 2}}},
-        // A walled corridor leaves one way round.
-        RouteCase{"AlongACorridor", {"#########", "#########", "#########", "#########", "#########",
-                                     "#########", "#...#####", "###.#####", "#...#####"},
-                  {0, 0}, {1, 2},
-                  std::vector<TileLocation>{{1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}, {2, 2}, {1, 2}}}),
+    ::testing::Values(RouteCase{"NextCell",
+                                {".........", ".........", ".........", ".........", "....#....", ".........",
+                                 ".........", ".........", "........."},
+                                {4, 4},
+                                {5, 4},
+                                std::vector<TileLocation>{{5, 4}}},
+                      RouteCase{"NextCellBelow",
+                                {".........", ".........", ".........", ".........", "....#....", ".........",
+                                 ".........", ".........", "........."},
+                                {4, 4},
+                                {4, 3},
+                                std::vector<TileLocation>{{4, 3}}},
+                      RouteCase{"NextCellAbove",
+                                {".........", ".........", ".........", ".........", "....#....", ".........",
+                                 ".........", ".........", "........."},
+                                {4, 4},
+                                {4, 5},
+                                std::vector<TileLocation>{{4, 5}}},
+                      // Below the top edge the destination side reaches round to the left, where the start side
+                      // has already been, before the start side takes the destination itself from its queue.
+                      RouteCase{"NextCellAboveAtTopEdgeGoesRound",
+                                {".........", ".#.......", ".........", ".........", ".........", ".........",
+                                 ".........", ".........", "........."},
+                                {1, 7},
+                                {1, 8},
+                                std::vector<TileLocation>{{0, 7}, {0, 8}, {1, 8}}},
+                      RouteCase{"TwoAlongTheBottom",
+                                {".........", ".........", ".........", ".........", ".........", ".........",
+                                 ".........", ".........", "#........"},
+                                {0, 0},
+                                {2, 0},
+                                std::vector<TileLocation>{{1, 0}, {2, 0}}},
+                      RouteCase{"DestinationWalledIn",
+                                {".........", ".........", ".........", "....#....", "...#.#...", "....#....",
+                                 ".........", ".........", "#........"},
+                                {0, 0},
+                                {4, 4},
+                                std::nullopt},
+                      RouteCase{"DestinationInCornerWalledByEdge",
+                                {".#.......", "#........", ".........", ".........", ".........", ".........",
+                                 ".........", ".........", "........#"},
+                                {8, 0},
+                                {0, 8},
+                                std::nullopt},
+                      RouteCase{"StartWalledIn",
+                                {".........", ".........", ".........", "....#....", "...###...", "....#....",
+                                 ".........", ".........", "........."},
+                                {4, 4},
+                                {0, 0},
+                                std::nullopt},
+                      RouteCase{"WallAcrossTheBoard",
+                                {".........", ".........", ".........", ".........", "#########", ".........",
+                                 ".........", "...#.....", "........."},
+                                {3, 1},
+                                {3, 8},
+                                std::nullopt},
+                      // A corridor of Half balls is passable and a Half ball can be the destination.
+                      RouteCase{"OverHalfBallsOntoHalf",
+                                {".........", ".........", ".........", ".........", ".........", "#########",
+                                 "#hhhh####", "#########", "........."},
+                                {0, 2},
+                                {4, 2},
+                                std::vector<TileLocation>{{1, 2}, {2, 2}, {3, 2}, {4, 2}}},
+                      // A walled corridor leaves one way round.
+                      RouteCase{"AlongACorridor",
+                                {"#########", "#########", "#########", "#########", "#########", "#########",
+                                 "#...#####", "###.#####", "#...#####"},
+                                {0, 0},
+                                {1, 2},
+                                std::vector<TileLocation>{{1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}, {2, 2}, {1, 2}}}),
     [](const ::testing::TestParamInfo<RouteCase>& info_) { return std::string(info_.param.name); });
 
 TEST(PathFinder, SameCellOrOffBoardGivesNoRoute) {
@@ -185,8 +214,8 @@ int ShortestLength(const MirrorGrid& grid, TileLocation from, TileLocation to) {
     while (!queue.empty()) {
         const TileLocation c = queue.front();
         queue.pop_front();
-        const TileLocation next[4] = {{c.xCord - 1, c.yCord}, {c.xCord + 1, c.yCord}, {c.xCord, c.yCord - 1},
-                                      {c.xCord, c.yCord + 1}};
+        const TileLocation next[4] = {
+            {c.xCord - 1, c.yCord}, {c.xCord + 1, c.yCord}, {c.xCord, c.yCord - 1}, {c.xCord, c.yCord + 1}};
         for (const TileLocation& n : next)
             if (IsOnBoard(n) && dist[n.yCord][n.xCord] < 0 && !grid.At(n).IsFull()) {
                 dist[n.yCord][n.xCord] = dist[c.yCord][c.xCord] + 1;
@@ -208,8 +237,10 @@ TEST(PathFinder, MatchesPlainReadingOnRandomBoards) {
         for (auto& row : grid.cells)
             for (MirrorCell& cell : row) {
                 const int r = random.Range(0, 100);
-                if (r < fullShare) cell = {ItemState::Full, static_cast<ItemColor>(random.Range(0, 6))};
-                else if (r < fullShare + 10) cell = {ItemState::Half, static_cast<ItemColor>(random.Range(0, 6))};
+                if (r < fullShare)
+                    cell = {ItemState::Full, static_cast<ItemColor>(random.Range(0, 6))};
+                else if (r < fullShare + 10)
+                    cell = {ItemState::Half, static_cast<ItemColor>(random.Range(0, 6))};
             }
         const TileLocation from{random.Range(0, 9), random.Range(0, 9)};
         TileLocation to{random.Range(0, 9), random.Range(0, 9)};

@@ -152,7 +152,7 @@ TEST(PlaySession, LastFreeCellGetsAFullBallThatMayStillMakeALine) {
         TurnOutcome outcome;
     };
     for (const Case& c : {Case{"line", true, TurnOutcome::Grown}, Case{"no line", false, TurnOutcome::GameOver}}) {
-            PlaySession game = PatternGame();
+        PlaySession game = PatternGame();
         game.grid.Clear({0, 0});
         if (c.orangeColumn)
             for (int y = 1; y <= 4; ++y) game.grid.Set({1, y}, ItemState::Full, ItemColor::Orange);

@@ -41,7 +41,8 @@ class AnimatorEndEventTest : public AnimatorTest, public ::testing::WithParamInt
 
 TEST_P(AnimatorEndEventTest, EventAtTheClipEndFiresExactlyOnce) {
     int hides = 0;
-    animator->AddState("Close", ClipBuilder("Close").Scale("Panel").Key(0, 1.0f).Key(0.5f, 0.0f).Event(0.5f, "Hide").Build());
+    animator->AddState("Close",
+                       ClipBuilder("Close").Scale("Panel").Key(0, 1.0f).Key(0.5f, 0.0f).Event(0.5f, "Hide").Build());
     animator->SetEventHandler("Hide", [&] { ++hides; });
     tw.Step();  // starts the default state
     ASSERT_EQ(animator->currentStateName(), "Close");
@@ -53,14 +54,16 @@ TEST_P(AnimatorEndEventTest, EventAtTheClipEndFiresExactlyOnce) {
     EXPECT_EQ(hides, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, AnimatorEndEventTest,
-    ::testing::Values(EndStepCase{"Frames", [](TestWorld& w, Animator&) { w.Step(40); }},
-                      EndStepCase{"LongFrames", [](TestWorld& w, Animator&) {
-                                      for (int i = 0; i < 3; ++i) w.world().Step(0.3f);  // 0.3 s each
-                                  }},
-                      EndStepCase{"OneHugeStep", [](TestWorld&, Animator& a) { a.Advance(10.0f); }}),
-    [](const ::testing::TestParamInfo<EndStepCase>& info_) { return info_.param.name; });
+INSTANTIATE_TEST_SUITE_P(Steps, AnimatorEndEventTest,
+                         ::testing::Values(EndStepCase{"Frames", [](TestWorld& w, Animator&) { w.Step(40); }},
+                                           EndStepCase{"LongFrames",
+                                                       [](TestWorld& w, Animator&) {
+                                                           for (int i = 0; i < 3; ++i)
+                                                               w.world().Step(0.3f);  // 0.3 s each
+                                                       }},
+                                           EndStepCase{"OneHugeStep",
+                                                       [](TestWorld&, Animator& a) { a.Advance(10.0f); }}),
+                         [](const ::testing::TestParamInfo<EndStepCase>& info_) { return info_.param.name; });
 
 TEST_F(AnimatorTest, LoopingClipFiresItsEventEveryLoop) {
     int ticks = 0;
@@ -76,7 +79,9 @@ TEST_F(AnimatorTest, LoopingClipFiresItsEventEveryLoop) {
 TEST_F(AnimatorTest, PlayRestartsAStateThatIsPlaying) {
     int fired = 0;
     animator->AddState("Start", ClipBuilder()
-                                    .Position("Panel").Key(0, Vec3{0, 0, 0}).Key(1, Vec3{0, 2, 0})
+                                    .Position("Panel")
+                                    .Key(0, Vec3{0, 0, 0})
+                                    .Key(1, Vec3{0, 2, 0})
                                     .Event(0.1f, [&] { ++fired; })
                                     .Build());
     animator->Play("Start");
@@ -120,8 +125,12 @@ INSTANTIATE_TEST_SUITE_P(Keys, AnimTrackInterpTest,
 
 TEST_F(AnimatorTest, TracksMoveAndScaleTheirTargets) {
     animator->AddState("Open", ClipBuilder("Open")
-                                   .Scale().Key(0, 0.5f).Key(0.4f, 1.0f)
-                                   .Position("Panel").Key(0, Vec3{0, -2, 0}).Key(0.4f, Vec3{0, 0, 0}, Interp::Smooth)
+                                   .Scale()
+                                   .Key(0, 0.5f)
+                                   .Key(0.4f, 1.0f)
+                                   .Position("Panel")
+                                   .Key(0, Vec3{0, -2, 0})
+                                   .Key(0.4f, Vec3{0, 0, 0}, Interp::Smooth)
                                    .Build());
     tw.Step();  // Start plays "Open" and this frame's update moves it on by one frame
     animator->Play("Open");
@@ -211,7 +220,9 @@ TEST_F(AnimatorTest, UnscaledAnimatorRunsWhileGameTimeIsStopped) {
 TEST_F(AnimatorTest, EventThatDestroysTheObjectEndsTheStep) {
     int later = 0;
     animator->AddState("Vanish", ClipBuilder()
-                                     .Scale().Key(0, 1.0f).Key(1, 0.0f)
+                                     .Scale()
+                                     .Key(0, 1.0f)
+                                     .Key(1, 0.0f)
                                      .Event(0.2f, [&] { tw.world().Destroy(obj); })
                                      .Event(0.2f, [&] { ++later; })
                                      .Event(0.5f, [&] { ++later; })
@@ -229,10 +240,8 @@ TEST_F(AnimatorTest, EventThatPlaysAnotherStateStopsTheOldClip) {
     int oldLater = 0;
     int opened = 0;
     animator->AddState("Open", ClipBuilder().Length(0.5f).Event(0, [&] { ++opened; }).Build());
-    animator->AddState("Close", ClipBuilder()
-                                    .Event(0.3f, [&] { animator->Play("Open"); })
-                                    .Event(0.3f, [&] { ++oldLater; })
-                                    .Build());
+    animator->AddState(
+        "Close", ClipBuilder().Event(0.3f, [&] { animator->Play("Open"); }).Event(0.3f, [&] { ++oldLater; }).Build());
     animator->Play("Close");
     animator->Advance(1.0f);
     EXPECT_EQ(animator->currentStateName(), "Open");

@@ -24,12 +24,12 @@ TEST_P(AudioClipFormat, BecomesStereoAt44100WithTheSameLength) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AudioClip, AudioClipFormat,
-                         testing::Values(ClipCase{2, 44100, 44100, 0.5f},   // stereo: as is
-                                         ClipCase{1, 44100, 22050, 0.5f},   // mono: doubled
-                                         ClipCase{1, 22050, 11025, 0.5f},   // mono at half the rate
-                                         ClipCase{2, 48000, 96000, 1.0f},   // another rate
-                                         ClipCase{2, 44100, 44101, 0.5f},   // a torn last frame is dropped
-                                         ClipCase{0, 44100, 100, 0.0f}));   // nonsense: empty, not a crash
+                         testing::Values(ClipCase{2, 44100, 44100, 0.5f},  // stereo: as is
+                                         ClipCase{1, 44100, 22050, 0.5f},  // mono: doubled
+                                         ClipCase{1, 22050, 11025, 0.5f},  // mono at half the rate
+                                         ClipCase{2, 48000, 96000, 1.0f},  // another rate
+                                         ClipCase{2, 44100, 44101, 0.5f},  // a torn last frame is dropped
+                                         ClipCase{0, 44100, 100, 0.0f}));  // nonsense: empty, not a crash
 
 TEST(AudioClip, MonoSampleGoesToBothChannels) {
     AudioClip clip("m", {100, -200, 300}, 1);

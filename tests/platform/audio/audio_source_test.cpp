@@ -18,7 +18,8 @@ using engine::VoiceId;
 using testsupport::TestWorld;
 
 std::shared_ptr<AudioClip> ClipOfSeconds(double seconds) {
-    return std::make_shared<AudioClip>("tone", std::vector<std::int16_t>(static_cast<std::size_t>(seconds * 44100) * 2, 0));
+    return std::make_shared<AudioClip>("tone",
+                                       std::vector<std::int16_t>(static_cast<std::size_t>(seconds * 44100) * 2, 0));
 }
 
 class AudioSourceSilent : public testing::Test {

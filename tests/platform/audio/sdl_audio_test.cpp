@@ -124,7 +124,8 @@ TEST_F(SdlAudio, DummyDriverPullsAStreamedClipUntilItIsStopped) {
     music->Play();
     EXPECT_EQ(stream->rewinds, 1);
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (stream->pulled == 0 && std::chrono::steady_clock::now() < giveUp) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (stream->pulled == 0 && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_GT(stream->pulled, 0u);
     EXPECT_TRUE(music->isPlaying());
     music->Play();  // from the start again, on one voice

@@ -106,7 +106,7 @@ TEST(VoiceMixer, AStreamIsPulledAtItsVolumeAndWhatItLacksStaysSilent) {
     EXPECT_EQ(out, (std::vector<std::int16_t>{50, 50, 100, 100, 150, 150, 0, 0, 0, 0}));
     stream.ready = 2;
     m.Mix(out.data(), 2);
-    EXPECT_EQ(out[0], 200);  // on from where it was: nothing skipped while it lagged
+    EXPECT_EQ(out[0], 200);     // on from where it was: nothing skipped while it lagged
     EXPECT_TRUE(m.Playing(v));  // a stream plays until stopped
     m.StopSource(&stream);
     EXPECT_FALSE(m.Playing(v));

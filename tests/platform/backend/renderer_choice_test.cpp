@@ -80,7 +80,8 @@ TEST(RendererChoice, ParsesRequests) {
 
 TEST(RendererChoice, ListsDriDevicesAndNvidiaNodes) {
     namespace fs = std::filesystem;
-    fs::path root = fs::temp_directory_path() / ("marblix-dev-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::path root = fs::temp_directory_path() /
+                    ("marblix-dev-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     fs::create_directories(root / "dri");
     for (const char* n : {"dri/renderD128", "dri/card0", "dri/by-path", "nvidia0", "nvidiactl", "null"})
         std::ofstream(root / n).put('x');

@@ -58,8 +58,7 @@ TEST(SdlGamepads, TheStickPressesDirectionsWithSomeSlackBeforeLettingGo) {
         {0.4f, 0, true, false, false, false},   // back a little: still held
         {0.3f, 0, false, false, false, false},  // below the release threshold
         {0, 0.8f, false, false, true, false},   // up is up
-        {-0.7f, -0.7f, false, true, false, true},
-        {0, 0, false, false, false, false},
+        {-0.7f, -0.7f, false, true, false, true}, {0, 0, false, false, false, false},
     };
     for (const Step& s : steps) {
         session.pad()->SetLeftStick(s.x, s.y);

@@ -15,10 +15,11 @@ namespace {
 TEST(WindowGeometry, TheFileReadsBackWhatWasWrittenAndNothingElse) {
     const WindowGeometry g{120, -40, 450, 800, true};
     EXPECT_EQ(ParseWindowGeometry(FormatWindowGeometry(g)), g);
-    for (const char* bad : {"", "x=1\ny=2\nwidth=3\n", "x=1\ny=2\nwidth=3\nheight=4\nmaximized=2\n",
-                            "x=1\ny=2\nwidth=0\nheight=4\nmaximized=0\n", "x=1\ny=2\nwidth=3\nheight=4\nmaximized=0\nz=1\n",
-                            "x=1\nx=2\ny=2\nwidth=3\nheight=4\nmaximized=0\n", "x=1e9\ny=2\nwidth=3\nheight=4\nmaximized=0\n",
-                            "x=1 \ny=2\nwidth=3\nheight=4\nmaximized=0\n", "garbage"})
+    for (const char* bad :
+         {"", "x=1\ny=2\nwidth=3\n", "x=1\ny=2\nwidth=3\nheight=4\nmaximized=2\n",
+          "x=1\ny=2\nwidth=0\nheight=4\nmaximized=0\n", "x=1\ny=2\nwidth=3\nheight=4\nmaximized=0\nz=1\n",
+          "x=1\nx=2\ny=2\nwidth=3\nheight=4\nmaximized=0\n", "x=1e9\ny=2\nwidth=3\nheight=4\nmaximized=0\n",
+          "x=1 \ny=2\nwidth=3\nheight=4\nmaximized=0\n", "garbage"})
         EXPECT_FALSE(ParseWindowGeometry(bad)) << bad;
 }
 

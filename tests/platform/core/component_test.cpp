@@ -60,8 +60,8 @@ TEST(ComponentLifecycle, StartRunsOnceBeforeTheFirstUpdate) {
     w.CreateObject("a")->AddComponent<LifecycleProbe>(log);
     Frame(w);
     Frame(w);
-    EXPECT_EQ(log, (CallLog{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate", "a:Update",
-                            "a:LateUpdate"}));
+    EXPECT_EQ(log,
+              (CallLog{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate", "a:Update", "a:LateUpdate"}));
 }
 
 TEST(ComponentLifecycle, MadeDuringUpdateItStartsBeforeLateUpdateAndUpdatesFromTheNextFrame) {
@@ -119,7 +119,7 @@ TEST(ComponentLifecycle, OnDestroyRunsOnceAtTheEndOfTheFrameForEnabledComponents
     Frame(w);
     log.clear();
     w.Destroy(obj);
-    w.Destroy(obj);  // twice: still once
+    w.Destroy(obj);            // twice: still once
     EXPECT_TRUE(log.empty());  // deferred
     Frame(w);
     EXPECT_EQ(log, (CallLog{"a:OnDestroy"}));

@@ -45,9 +45,8 @@ TEST(World, OneFrameRunsItsStagesInOrder) {
 
     // 0.02 s of game time after 1/60 s: exactly one fixed step this frame.
     Frame(w, 0.02f);
-    const CallLog expected{"a:FixedUpdate", "sys:FixedStep", "sys:Input",      "a:Update",
-                           "sys:AfterUpdate", "a:Routine",   "a:LateUpdate", "sys:AfterLateUpdate",
-                           "sys:EndOfFrame"};
+    const CallLog expected{"a:FixedUpdate", "sys:FixedStep", "sys:Input",           "a:Update",      "sys:AfterUpdate",
+                           "a:Routine",     "a:LateUpdate",  "sys:AfterLateUpdate", "sys:EndOfFrame"};
     EXPECT_EQ(log, expected);
 }
 

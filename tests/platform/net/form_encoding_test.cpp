@@ -19,7 +19,7 @@ TEST(FormEncoding, EncodesTextAsBrowsersDo) {
         {"a&b=c", "a%26b%3Dc"},
         {"+%?/#~", "%2B%25%3F%2F%23%7E"},
         {"line\nnext\t", "line%0Anext%09"},
-        {"\xC3\xA9", "%C3%A9"},                             // é
+        {"\xC3\xA9", "%C3%A9"},                              // é
         {"\xE6\x97\xA5\xE6\x9C\xAC", "%E6%97%A5%E6%9C%AC"},  // 日本
     };
     for (const auto& c : cases) {

@@ -54,9 +54,8 @@ protected:
         server_.Get("/picture.bin", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(Blob(), "application/octet-stream");
         });
-        server_.Get("/picture", [](const httplib::Request&, httplib::Response& res) {
-            res.set_redirect("/picture.bin");
-        });
+        server_.Get("/picture",
+                    [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/picture.bin"); });
         server_.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
             std::unique_lock lock(mutex_);
             release_.wait(lock, [this] { return released_; });
@@ -120,7 +119,7 @@ TEST_F(HttpClientTest, PostFormSendsTheFieldsInOrderAsAUrlEncodedBody) {
     HttpClient client;
     const FormFields fields = {{"name", "Ann Lee"},
                                {"q", "a&b=c"},
-                               {"city", "\xC3\xA9vry"},                  // évry
+                               {"city", "\xC3\xA9vry"},               // évry
                                {"word", "\xE6\x97\xA5\xE6\x9C\xAC"},  // 日本
                                {"empty", ""}};
     const auto result = RunOne(client, [&](HttpCallback done) { client.PostForm(Url("/echo-form"), fields, done); });

@@ -41,16 +41,16 @@ bool Generate(const std::filesystem::path& key, const std::filesystem::path& cer
         X509_set_version(x, 2) == 1 && ASN1_INTEGER_set(X509_get_serialNumber(x), 1) == 1 &&
         X509_gmtime_adj(X509_getm_notBefore(x), -3600) && X509_gmtime_adj(X509_getm_notAfter(x), 24 * 3600) &&
         X509_set_pubkey(x, pkey.get()) == 1 &&
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                                   reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0) == 1 &&
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                                   -1, 0) == 1 &&
         X509_set_issuer_name(x, name) == 1 && AddExtension(x, NID_basic_constraints, "critical,CA:TRUE") &&
         AddExtension(x, NID_subject_alt_name, "IP:127.0.0.1") && X509_sign(x, pkey.get(), EVP_sha256()) > 0;
     if (!built) return false;
     return WriteFile(
                key,
                [](FILE* f, void* k) {
-                   return PEM_write_PrivateKey(f, static_cast<EVP_PKEY*>(k), nullptr, nullptr, 0, nullptr,
-                                               nullptr) == 1;
+                   return PEM_write_PrivateKey(f, static_cast<EVP_PKEY*>(k), nullptr, nullptr, 0, nullptr, nullptr) ==
+                          1;
                },
                pkey.get()) &&
            WriteFile(

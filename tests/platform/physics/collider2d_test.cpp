@@ -50,7 +50,7 @@ TEST(Physics2D, ACircleIsHitWithinItsRadiusScaledWithItsObject) {
     EXPECT_TRUE(circle->OverlapPoint({-5, 0}));
     EXPECT_TRUE(circle->OverlapPoint({-2.1f, 0}));
     EXPECT_TRUE(circle->OverlapPoint({-5 + 2.0f, -2.0f}));  // 2.83 from the centre
-    EXPECT_FALSE(circle->OverlapPoint({-5 + 2.2f, 2.2f}));   // 3.11
+    EXPECT_FALSE(circle->OverlapPoint({-5 + 2.2f, 2.2f}));  // 3.11
     EXPECT_FALSE(circle->OverlapPoint({-1.9f, 0}));
 }
 

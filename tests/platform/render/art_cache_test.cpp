@@ -39,9 +39,9 @@ TEST_F(ArtCacheTest, KeptPixelsComeBackForTheSameArtAndSizeOnly) {
     auto back = ArtCache::Load(kArt, 6, 5);
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(*back, px);
-    EXPECT_FALSE(ArtCache::Load(kArt, 5, 6).has_value());                           // another scale
-    EXPECT_FALSE(ArtCache::Load(std::string(kArt) + " ", 6, 5).has_value());        // the art changed
-    EXPECT_FALSE(ArtCache::Store(kArt, 6, 5, Pixels(2, 2)));                         // wrong size to keep
+    EXPECT_FALSE(ArtCache::Load(kArt, 5, 6).has_value());                     // another scale
+    EXPECT_FALSE(ArtCache::Load(std::string(kArt) + " ", 6, 5).has_value());  // the art changed
+    EXPECT_FALSE(ArtCache::Store(kArt, 6, 5, Pixels(2, 2)));                  // wrong size to keep
 }
 
 TEST_F(ArtCacheTest, ADamagedEntryIsDroppedNotShown) {

@@ -21,7 +21,8 @@ TEST(RoundPicture, CornersGoTheMiddleStaysAndTheEdgeIsSoft) {
     DecodedImage image = Opaque(150, 150);
     CutToCircle(image);
     for (auto [x, y] : {std::pair{0, 0}, {149, 0}, {0, 149}, {149, 149}, {10, 10}}) EXPECT_EQ(AlphaAt(image, x, y), 0);
-    for (auto [x, y] : {std::pair{75, 75}, {75, 1}, {1, 75}, {148, 75}, {75, 148}}) EXPECT_EQ(AlphaAt(image, x, y), 255);
+    for (auto [x, y] : {std::pair{75, 75}, {75, 1}, {1, 75}, {148, 75}, {75, 148}})
+        EXPECT_EQ(AlphaAt(image, x, y), 255);
     // On the rim, pixels are neither in nor out.
     int soft = 0;
     for (int y = 0; y < 150; ++y)

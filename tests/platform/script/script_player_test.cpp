@@ -14,12 +14,12 @@ TEST(ScriptPlayer, DesignPixelsLandOnTheSameSpotAtEverySize) {
         int w, h;
         Vec2 design, screen;
     } cases[] = {
-        {720, 1280, {0, 0}, {0, 1280}},           // top-left corner; the screen's origin is bottom-left
+        {720, 1280, {0, 0}, {0, 1280}},  // top-left corner; the screen's origin is bottom-left
         {720, 1280, {720, 1280}, {720, 0}},
-        {1440, 2560, {100, 200}, {200, 2160}},    // same aspect, twice the pixels
-        {1080, 2400, {360, 640}, {540, 1200}},    // taller: the width fits, the centre stays the centre
+        {1440, 2560, {100, 200}, {200, 2160}},  // same aspect, twice the pixels
+        {1080, 2400, {360, 640}, {540, 1200}},  // taller: the width fits, the centre stays the centre
         {1080, 2400, {0, 640}, {0, 1200}},
-        {1600, 1280, {0, 0}, {440, 1280}},        // wider: the height fits, the frame is centred
+        {1600, 1280, {0, 0}, {440, 1280}},  // wider: the height fits, the frame is centred
     };
     for (const auto& c : cases) {
         Vec2 s = ScriptPlayer::DesignToScreen(c.design, c.w, c.h);
@@ -117,8 +117,8 @@ TEST(ScriptPlayer, PadCommandsPressButtonsAndHoldTheStick) {
         bound.BeginFrame(in, 720, 1280, ScriptPlayer::kFrameSeconds);
     }
     const std::string y = std::to_string(static_cast<int>(PadButton::Y));
-    EXPECT_EQ(calls, (std::vector<std::string>{y + " down", y + " up", "stick 0.000000,1.000000",
-                                               "stick 0.000000,0.000000"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{y + " down", y + " up", "stick 0.000000,1.000000", "stick 0.000000,0.000000"}));
     EXPECT_FALSE(in.padHeld[static_cast<int>(PadButton::Y)]) << "nothing went straight into the input";
 }
 

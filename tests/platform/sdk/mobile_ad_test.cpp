@@ -99,11 +99,12 @@ TEST_P(MobileAdFailure, LoadFailsWithItsReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reasons, MobileAdFailure,
-    ::testing::Values(FailureCase{"Offline", true, "false", "false", kInterstitialUnit, engine::AdError::NetworkError},
-                      FailureCase{"OfflineBeatsSettings", true, "true", "true", kInterstitialUnit, engine::AdError::NetworkError},
-                      FailureCase{"FailLoads", false, "true", "false", kInterstitialUnit, engine::AdError::InternalError},
-                      FailureCase{"NoFill", false, "false", "true", kInterstitialUnit, engine::AdError::NoFill},
-                      FailureCase{"MalformedUnit", false, "false", "false", "no-slash", engine::AdError::InvalidRequest}),
+    ::testing::Values(
+        FailureCase{"Offline", true, "false", "false", kInterstitialUnit, engine::AdError::NetworkError},
+        FailureCase{"OfflineBeatsSettings", true, "true", "true", kInterstitialUnit, engine::AdError::NetworkError},
+        FailureCase{"FailLoads", false, "true", "false", kInterstitialUnit, engine::AdError::InternalError},
+        FailureCase{"NoFill", false, "false", "true", kInterstitialUnit, engine::AdError::NoFill},
+        FailureCase{"MalformedUnit", false, "false", "false", "no-slash", engine::AdError::InvalidRequest}),
     [](const auto& info_) { return std::string(info_.param.name); });
 
 TEST(MobileAd, DestroyedAdvertRaisesNothingMore) {

@@ -220,10 +220,7 @@ TEST_F(PreferenceStoreTest, MissingFileIsAnEmptyStoreWithoutComplaint) {
 TEST_F(PreferenceStoreTest, DamagedFileStartsEmptyAndIsKeptAside) {
     const std::vector<std::string> damaged = {
         "{\"usedGold\": 12, \"playerData\": \"{\\\"uu",  // torn mid-write
-        std::string("\x00\x01\xff\xfe garbage", 12),
-        "",
-        "[1, 2, 3]",
-        "{\"usedGold\": 3",
+        std::string("\x00\x01\xff\xfe garbage", 12),    "", "[1, 2, 3]", "{\"usedGold\": 3",
     };
     for (const auto& content : damaged) {
         SCOPED_TRACE(::testing::PrintToString(content));

@@ -18,7 +18,8 @@ TEST(DeviceId, IsMadeOnceKeptWholeAndReplacedOnlyWhenUnusable) {
         const char* stored;  // nullptr: no file
         bool keptAside;
     };
-    const Case cases[] = {{nullptr, false}, {"", false}, {"not an id\n", true}, {"0123456789abcdef0123456789abcdef\n", false}};
+    const Case cases[] = {
+        {nullptr, false}, {"", false}, {"not an id\n", true}, {"0123456789abcdef0123456789abcdef\n", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "(none)");
         testsupport::TempFolder dir;

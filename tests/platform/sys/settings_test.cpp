@@ -16,8 +16,8 @@ TEST(Settings, FileThenEnvironmentThenCommandLine) {
     ::setenv("MARBLIX_ADS_BANNER_ID", "env-banner", 1);
     Settings s;
     std::string err;
-    ASSERT_TRUE(s.Load({{"service.base_url", "http://default/"}, {"ads.banner_id", "d"}, {"other", "x"}},
-                       file.string(), {"other=cli"}, &err))
+    ASSERT_TRUE(s.Load({{"service.base_url", "http://default/"}, {"ads.banner_id", "d"}, {"other", "x"}}, file.string(),
+                       {"other=cli"}, &err))
         << err;
     ::unsetenv("MARBLIX_ADS_BANNER_ID");
     EXPECT_EQ(s.Get("service.base_url"), "http://file.example/");

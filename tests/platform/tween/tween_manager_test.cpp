@@ -65,11 +65,11 @@ TEST_P(TweenSpeedPathTest, DurationComesFromPathLengthAtStartup) {
     EXPECT_EQ(pos, c.waypoints.back());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, TweenSpeedPathTest,
-    ::testing::Values(SpeedPathCase{"Linear", PathType::Linear, {{3, 0, 0}, {3, 4, 0}}, 0.93333f},
-                      SpeedPathCase{"CatmullRom", PathType::CatmullRom, {{1, 0, 0}, {1, 1, 0}}, 0.27210f}),
-    [](const ::testing::TestParamInfo<SpeedPathCase>& info_) { return info_.param.name; });
+INSTANTIATE_TEST_SUITE_P(Paths, TweenSpeedPathTest,
+                         ::testing::Values(SpeedPathCase{"Linear", PathType::Linear, {{3, 0, 0}, {3, 4, 0}}, 0.93333f},
+                                           SpeedPathCase{
+                                               "CatmullRom", PathType::CatmullRom, {{1, 0, 0}, {1, 1, 0}}, 0.27210f}),
+                         [](const ::testing::TestParamInfo<SpeedPathCase>& info_) { return info_.param.name; });
 
 TEST_F(TweenManagerTest, PathPositionFollowsTheEasedProgress) {
     const std::vector<Vec3> waypoints{{3, 0, 0}, {3, 4, 0}};
@@ -246,9 +246,7 @@ TEST_F(TweenManagerTest, TweenKillingItselfOnItsLastStepDoesNotComplete) {
 
 TEST_F(TweenManagerTest, TweenCreatedInCallbackFirstMovesNextPass) {
     int followSets = 0;
-    tweens.Float(0, 1, 0.1f, nullptr).OnComplete([&] {
-        tweens.Float(0, 1, 1.0f, [&](float) { ++followSets; });
-    });
+    tweens.Float(0, 1, 0.1f, nullptr).OnComplete([&] { tweens.Float(0, 1, 1.0f, [&](float) { ++followSets; }); });
     Step(0.1f);
     EXPECT_EQ(followSets, 0);
     EXPECT_EQ(tweens.ActiveCount(), 1u);
@@ -316,9 +314,7 @@ TEST_F(TweenManagerTest, UpdateTypesAndIndependentTime) {
         .SetEase(Ease::Linear)
         .SetUpdate(UpdateType::Fixed, true);
     tweens.Float(0, 1, 1, [&](float v) { normal = v; }).SetEase(Ease::Linear);
-    tweens.Float(0, 1, 1, [&](float v) { independent = v; })
-        .SetEase(Ease::Linear)
-        .SetUpdate(UpdateType::Normal, true);
+    tweens.Float(0, 1, 1, [&](float v) { independent = v; }).SetEase(Ease::Linear).SetUpdate(UpdateType::Normal, true);
 
     // Game time stopped: only the independent normal tween moves; fixed steps do nothing.
     tweens.Update(0.0f, 0.1f, UpdateType::Normal);

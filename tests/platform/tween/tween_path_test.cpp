@@ -96,7 +96,8 @@ TEST_F(TweenPathCurve, MovesAtConstantSpeed) {
     // Equal steps of progress cover equal stretches of the curve.
     const float tenth = path.Length() / 10;
     for (int k = 0; k < 10; ++k) {
-        const float chord = Distance(path.Evaluate(static_cast<float>(k) / 10.0f), path.Evaluate(static_cast<float>(k + 1) / 10.0f));
+        const float chord =
+            Distance(path.Evaluate(static_cast<float>(k) / 10.0f), path.Evaluate(static_cast<float>(k + 1) / 10.0f));
         EXPECT_NEAR(chord, tenth, 0.02f * tenth) << "step " << k;
     }
 }
@@ -109,12 +110,14 @@ TEST(TweenPathCurvePoints, PassesThroughEveryWaypoint) {
     ASSERT_EQ(points.size(), 5u);
     const int sections = static_cast<int>(points.size()) - 1;
     for (int k = 0; k <= sections; ++k)
-        ExpectNear(path.PointAt(static_cast<float>(k) / static_cast<float>(sections)), points[static_cast<std::size_t>(k)], 1e-5f);
+        ExpectNear(path.PointAt(static_cast<float>(k) / static_cast<float>(sections)),
+                   points[static_cast<std::size_t>(k)], 1e-5f);
 
     // Walked at constant speed, the position still comes close to each waypoint.
     for (const Vec3& w : waypoints) {
         float nearest = 1e9f;
-        for (int i = 0; i <= 2000; ++i) nearest = std::min(nearest, Distance(path.Evaluate(static_cast<float>(i) / 2000.0f), w));
+        for (int i = 0; i <= 2000; ++i)
+            nearest = std::min(nearest, Distance(path.Evaluate(static_cast<float>(i) / 2000.0f), w));
         EXPECT_LT(nearest, 0.01f);
     }
 }

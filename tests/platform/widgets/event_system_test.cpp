@@ -92,16 +92,15 @@ TEST_P(TopMostTest, TheTargetDrawnLastTakesTheTap) {
     EXPECT_EQ(clicksA + clicksB, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TopMostTest,
-    ::testing::Values(TopMostCase{"LaterSibling", 0, 0, Lower::None, "B"},
-                      TopMostCase{"HigherCanvasBuiltEarlier", 10, 0, Lower::None, "A"},
-                      TopMostCase{"HigherCanvasBuiltLater", 0, 5, Lower::None, "B"},
-                      TopMostCase{"GroupLetsThrough", 0, 0, Lower::NoRaycastGroup, "A"},
-                      TopMostCase{"MaskedOutside", 0, 0, Lower::MaskedOut, "A"},
-                      TopMostCase{"Inactive", 0, 0, Lower::Inactive, "A"},
-                      TopMostCase{"NotATarget", 0, 0, Lower::TargetOff, "A"}),
-    [](const auto& info_) { return std::string(info_.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TopMostTest,
+                         ::testing::Values(TopMostCase{"LaterSibling", 0, 0, Lower::None, "B"},
+                                           TopMostCase{"HigherCanvasBuiltEarlier", 10, 0, Lower::None, "A"},
+                                           TopMostCase{"HigherCanvasBuiltLater", 0, 5, Lower::None, "B"},
+                                           TopMostCase{"GroupLetsThrough", 0, 0, Lower::NoRaycastGroup, "A"},
+                                           TopMostCase{"MaskedOutside", 0, 0, Lower::MaskedOut, "A"},
+                                           TopMostCase{"Inactive", 0, 0, Lower::Inactive, "A"},
+                                           TopMostCase{"NotATarget", 0, 0, Lower::TargetOff, "A"}),
+                         [](const auto& info_) { return std::string(info_.param.name); });
 
 TEST_F(EventSystemTest, BackdropKeepsTapsFromButtonsAndTheBoardBelow) {
     int clicks = 0, outside = 0;

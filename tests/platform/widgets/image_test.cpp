@@ -76,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{"LeftQuarter", FillMethod::Horizontal, 0, 0.25f, {100, 980, 50, 100}, {0, 0, 100, 200}},
                       FillCase{"FromRight", FillMethod::Horizontal, 1, 0.25f, {250, 980, 50, 100}, {300, 0, 100, 200}},
                       FillCase{"BottomHalf", FillMethod::Vertical, 0, 0.5f, {100, 1030, 200, 50}, {0, 100, 400, 100}},
-                      FillCase{"RadialQuarter", FillMethod::Radial360, 0, 0.25f, {200, 980, 100, 50}, {200, 0, 200, 100}}),
+                      FillCase{
+                          "RadialQuarter", FillMethod::Radial360, 0, 0.25f, {200, 980, 100, 50}, {200, 0, 200, 100}}),
     [](const auto& info_) { return std::string(info_.param.name); });
 
 TEST_F(ImageDrawTest, EmptyFillDrawsNothingAndPartialRadialStaysInsideItsSweep) {

@@ -18,7 +18,8 @@ protected:
         auto* canvas = tw.MakeCanvas("Canvas");
         group = canvas->AddComponent<ToggleGroup>();
         for (int i = 0; i < 3; ++i) {
-            auto* bg = tw.Add<Image>(canvas, "Tab" + std::to_string(i), {100.0f + 200.0f * static_cast<float>(i), 100}, {180, 80});
+            auto* bg = tw.Add<Image>(canvas, "Tab" + std::to_string(i), {100.0f + 200.0f * static_cast<float>(i), 100},
+                                     {180, 80});
             auto* lit = tw.Add<Image>(&bg->gameObject(), "Lit", {0, 0}, {180, 80});
             auto* t = bg->gameObject().AddComponent<Toggle>();
             t->graphic = lit;

@@ -58,10 +58,10 @@ protected:
         cam->tag = "MainCamera";
         cam->transform().localPosition = {0, 0, -10};
         cam->AddComponent<engine::Camera>();
-        data();  // the record exists before the HUD reads it
-        AudioManager::Place(tw.world());  // the play music starts with the HUD
-        AdsManager::Place(tw.world());    // and the banner
-        DialogManager::Place(tw.world()); // the layer the settings button opens the pause menu on
+        data();                            // the record exists before the HUD reads it
+        AudioManager::Place(tw.world());   // the play music starts with the HUD
+        AdsManager::Place(tw.world());     // and the banner
+        DialogManager::Place(tw.world());  // the layer the settings button opens the pause menu on
         hud = BuildPlayHud(tw.world(), options);
         tw.Step(1);
         return hud;

@@ -30,8 +30,8 @@ protected:
             for (int x = 0; x < 9; ++x) {
                 BaseItem* b = BaseGrid::GetTile({x, y})->item();
                 if (!b || b->state() != ItemState::Full) continue;
-                for (TileLocation n : {TileLocation{x + 1, y}, TileLocation{x - 1, y}, TileLocation{x, y + 1},
-                                       TileLocation{x, y - 1}})
+                for (TileLocation n :
+                     {TileLocation{x + 1, y}, TileLocation{x - 1, y}, TileLocation{x, y + 1}, TileLocation{x, y - 1}})
                     if (BaseTile* t = BaseGrid::GetTile(n); t && !t->item()) return Move{{x, y}, n};
             }
         return std::nullopt;

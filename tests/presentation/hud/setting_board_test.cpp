@@ -13,7 +13,9 @@ namespace {
 class SettingBoardTest : public HudTest {
 protected:
     SettingBoard* Board() { return Part("SettingBoard")->GetComponent<SettingBoard>(); }
-    bool OffShown(const char* button) { return Part(std::string("SettingBoard/BG/") + button + "/OffIcon")->activeSelf(); }
+    bool OffShown(const char* button) {
+        return Part(std::string("SettingBoard/BG/") + button + "/OffIcon")->activeSelf();
+    }
     float BoardAlpha() { return Part("SettingBoard/BG")->GetComponent<engine::CanvasGroup>()->alpha; }
     void OpenBoard() {
         Tap(Part("SettingBoard/ToggleBtn"));

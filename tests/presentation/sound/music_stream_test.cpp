@@ -70,16 +70,26 @@ INSTANTIATE_TEST_SUITE_P(HomeAndPlay, MusicStreamTest, ::testing::Values(0, 1),
 // ringing over the end into the start, two at the same frame, a part with no effects.
 MusicScore Awkward() {
     ScoreWriter w(SAMPLE_RATE / 2);
-    const ToneParams pluck{.wave = Waveform::Saw, .frequency = 330.0f, .gate = 0.1f,
+    const ToneParams pluck{.wave = Waveform::Saw,
+                           .frequency = 330.0f,
+                           .gate = 0.1f,
                            .envelope = {.attack = 0.002f, .decay = 0.1f, .sustain = 0.5f, .release = 0.15f},
-                           .unison = 3, .detuneCents = 9.0f, .spread = 0.5f, .lowpass = 3000.0f};
+                           .unison = 3,
+                           .detuneCents = 9.0f,
+                           .spread = 0.5f,
+                           .lowpass = 3000.0f};
     w.Tone(0.0, pluck);
     w.Tone(0.0, {.frequency = 110.0f, .gate = 0.2f});
-    w.Tone(0.42, pluck);   // its release runs into the next round
-    w.Tone(0.61, pluck);   // past the end: 0.11 s into the loop
+    w.Tone(0.42, pluck);  // its release runs into the next round
+    w.Tone(0.61, pluck);  // past the end: 0.11 s into the loop
     w.EndPart({.dry = 0.8f, .reverb = 0.4f, .echo = 0.3f});
-    w.Noise(0.25, {.gate = 0.05f, .gain = 0.3f, .mode = FilterMode::Highpass, .cutoff = 6000.0f, .cutoffEnd = 9000.0f,
-                   .width = 0.5f, .seed = 3});
+    w.Noise(0.25, {.gate = 0.05f,
+                   .gain = 0.3f,
+                   .mode = FilterMode::Highpass,
+                   .cutoff = 6000.0f,
+                   .cutoffEnd = 9000.0f,
+                   .width = 0.5f,
+                   .seed = 3});
     w.EndPart({.dry = 1.0f, .reverb = 0.0f, .echo = 0.0f});
     return w.Finish(0.7f, 0.09f, 0.4f);
 }
@@ -121,7 +131,8 @@ TEST(MusicStreamTest, ThePlayerCanStartAnywhereInTheLoop) {
         ScorePlayer player(score);
         player.Seek(from);
         const std::vector<float> got = MixFrom(player, n, count);
-        EXPECT_TRUE(std::equal(got.begin(), got.end(), ref.begin() + static_cast<std::ptrdiff_t>(from * 4))) << "from " << from;
+        EXPECT_TRUE(std::equal(got.begin(), got.end(), ref.begin() + static_cast<std::ptrdiff_t>(from * 4)))
+            << "from " << from;
         EXPECT_TRUE(std::equal(got.begin(), got.end(), ref.begin() + static_cast<std::ptrdiff_t>((n + from) * 4)))
             << "from " << from << ", second round";
     }

@@ -77,13 +77,9 @@ TEST_P(MusicTrackTest, EndJoinsTheStartWithoutAJump) {
 INSTANTIATE_TEST_SUITE_P(HomeAndPlay, MusicTrackTest, ::testing::Values(0, 1),
                          [](const auto& info_) { return info_.param == 0 ? "Home" : "Play"; });
 
-TEST(MusicTrackTest, SameMusicOnEveryRender) {
-    EXPECT_EQ(RenderLoop(*FindMusicScore(0)).samples, Track(0).samples);
-}
+TEST(MusicTrackTest, SameMusicOnEveryRender) { EXPECT_EQ(RenderLoop(*FindMusicScore(0)).samples, Track(0).samples); }
 
-TEST(MusicTrackTest, HomeAndPlayAreDifferentTracks) {
-    EXPECT_NE(Track(0).samples.size(), Track(1).samples.size());
-}
+TEST(MusicTrackTest, HomeAndPlayAreDifferentTracks) { EXPECT_NE(Track(0).samples.size(), Track(1).samples.size()); }
 
 }  // namespace
 }  // namespace marblix

@@ -36,9 +36,10 @@ TEST(SoundCueTable, EveryCueHasOneRowWhoseClipExists) {
 TEST(SoundCueTable, EveryEffectIsHeardThroughSomeCue) {
     for (const SoundEntry& effect : SoundEffects()) {
         const auto rows = SoundCueTable();
-        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const CueSound& r) {
-            return r.clip == effect.name && r.playback != CuePlayback::StopEffect;
-        })) << "no cue plays " << effect.name;
+        EXPECT_TRUE(std::any_of(
+            rows.begin(), rows.end(),
+            [&](const CueSound& r) { return r.clip == effect.name && r.playback != CuePlayback::StopEffect; }))
+            << "no cue plays " << effect.name;
     }
 }
 

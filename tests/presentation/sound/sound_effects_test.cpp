@@ -55,8 +55,8 @@ TEST_P(SoundEffectTest, SameSoundOnEveryRender) {
 
 INSTANTIATE_TEST_SUITE_P(AllSources, SoundEffectTest,
                          ::testing::Values("buttonClick", "matchingSound", "playClick", "playSlide", "closeClick",
-                                           "ballAppear", "ballMove", "purchased", "score", "popup", "pwBomb",
-                                           "pwUndo", "pwHammer", "pwTNT", "coin", "bonus", "wrongMove"),
+                                           "ballAppear", "ballMove", "purchased", "score", "popup", "pwBomb", "pwUndo",
+                                           "pwHammer", "pwTNT", "coin", "bonus", "wrongMove"),
                          [](const auto& info_) { return std::string(info_.param); });
 
 TEST(SoundLibraryTest, ListsEverySourceOnceAndNothingElse) {
@@ -64,7 +64,8 @@ TEST(SoundLibraryTest, ListsEverySourceOnceAndNothingElse) {
     EXPECT_EQ(effects.size(), 17u);
     for (const auto& e : effects) {
         EXPECT_EQ(FindSoundEffect(e.name), e.render) << e.name;
-        EXPECT_EQ(std::count_if(effects.begin(), effects.end(), [&](const SoundEntry& o) { return o.name == e.name; }), 1)
+        EXPECT_EQ(std::count_if(effects.begin(), effects.end(), [&](const SoundEntry& o) { return o.name == e.name; }),
+                  1)
             << e.name;
     }
 }

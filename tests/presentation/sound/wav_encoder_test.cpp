@@ -31,12 +31,12 @@ TEST(WavEncoderTest, WritesACanonicalPcmHeaderAndTheSamples) {
     EXPECT_EQ(Tag(wav, 8), "WAVE");
     EXPECT_EQ(Tag(wav, 12), "fmt ");
     EXPECT_EQ(U32(wav, 16), 16u);
-    EXPECT_EQ(U16(wav, 20), 1);       // integer PCM
-    EXPECT_EQ(U16(wav, 22), 2);       // stereo
+    EXPECT_EQ(U16(wav, 20), 1);  // integer PCM
+    EXPECT_EQ(U16(wav, 22), 2);  // stereo
     EXPECT_EQ(U32(wav, 24), 44100u);
     EXPECT_EQ(U32(wav, 28), 44100u * 4);  // bytes per second
-    EXPECT_EQ(U16(wav, 32), 4);       // bytes per frame
-    EXPECT_EQ(U16(wav, 34), 16);      // bits per sample
+    EXPECT_EQ(U16(wav, 32), 4);           // bytes per frame
+    EXPECT_EQ(U16(wav, 34), 16);          // bits per sample
     EXPECT_EQ(Tag(wav, 36), "data");
     EXPECT_EQ(U32(wav, 40), 12u);
     // Little-endian two's complement.

@@ -43,9 +43,7 @@ public:
     int pixelHeight() const override { return h_; }
     float dpi() const override { return 160; }
     bool headless() const override { return true; }
-    std::string rendererReason() const override {
-        return renderer_->Name() + std::string(" — headless, no window");
-    }
+    std::string rendererReason() const override { return renderer_->Name() + std::string(" — headless, no window"); }
 
 private:
     int w_ = 720, h_ = 1280;

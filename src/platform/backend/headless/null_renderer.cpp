@@ -22,7 +22,8 @@ bool NullRenderer::DecodePixels(const std::vector<std::uint8_t>& bytes, DecodedI
 TexturePtr NullRenderer::RenderText(const TextStyle& style, std::string_view utf8) {
     if (utf8.empty()) return nullptr;
     int lines = 1 + static_cast<int>(std::count(utf8.begin(), utf8.end(), '\n'));
-    int w = static_cast<int>(static_cast<float>(utf8.size() * static_cast<std::size_t>(style.pixelSize)) * 0.55f) + 2 * style.outline;
+    int w = static_cast<int>(static_cast<float>(utf8.size() * static_cast<std::size_t>(style.pixelSize)) * 0.55f) +
+            2 * style.outline;
     if (style.wrapWidth > 0) w = std::min(w, style.wrapWidth);
     return std::make_shared<Texture>(std::max(1, w), lines * style.pixelSize * 6 / 5 + 2 * style.outline);
 }

@@ -108,9 +108,8 @@ public:
         state_ = State::Open;
         SDL_PauseAudioDevice(session_->device, 0);
         const char* driver = SDL_GetCurrentAudioDriver();
-        Log::Info(std::string("Audio ---> ") + (driver ? driver : "?") + ", " +
-                  std::to_string(AudioClip::kSampleRate) + " Hz stereo, " + std::to_string(VoiceMixer::kVoices) +
-                  " channels");
+        Log::Info(std::string("Audio ---> ") + (driver ? driver : "?") + ", " + std::to_string(AudioClip::kSampleRate) +
+                  " Hz stereo, " + std::to_string(VoiceMixer::kVoices) + " channels");
         return true;
     }
 
@@ -187,7 +186,8 @@ private:
 
     static void SDLCALL Fill(void* userdata, Uint8* stream, int len) {
         auto* s = static_cast<Session*>(userdata);
-        s->mixer.Mix(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(len) / (2 * sizeof(std::int16_t)));
+        s->mixer.Mix(reinterpret_cast<std::int16_t*>(stream),
+                     static_cast<std::size_t>(len) / (2 * sizeof(std::int16_t)));
     }
 
     // The voice still carrying this sound, or -1 once another sound took it over or the device closed.

@@ -26,8 +26,10 @@ namespace {
 
 Key MapKey(SDL_Keycode k) {
     switch (k) {
-        case SDLK_ESCAPE: case SDLK_AC_BACK: return Key::Escape;
-        case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Return;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Return;
         case SDLK_SPACE: return Key::Space;
         case SDLK_BACKSPACE: return Key::Backspace;
         case SDLK_TAB: return Key::Tab;
@@ -39,10 +41,14 @@ Key MapKey(SDL_Keycode k) {
         case SDLK_z: return Key::Z;
         case SDLK_m: return Key::M;
         case SDLK_s: return Key::S;
-        case SDLK_1: case SDLK_KP_1: return Key::Num1;
-        case SDLK_2: case SDLK_KP_2: return Key::Num2;
-        case SDLK_3: case SDLK_KP_3: return Key::Num3;
-        case SDLK_4: case SDLK_KP_4: return Key::Num4;
+        case SDLK_1:
+        case SDLK_KP_1: return Key::Num1;
+        case SDLK_2:
+        case SDLK_KP_2: return Key::Num2;
+        case SDLK_3:
+        case SDLK_KP_3: return Key::Num3;
+        case SDLK_4:
+        case SDLK_KP_4: return Key::Num4;
         case SDLK_LSHIFT: return Key::LeftShift;
         case SDLK_RSHIFT: return Key::RightShift;
         case SDLK_LCTRL: return Key::LeftCtrl;
@@ -98,8 +104,10 @@ bool StartVideo() {
     LocateFontSoon(SdlRenderer::kDefaultFont);
     const bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     LocateFont(SdlRenderer::kDefaultFont);
-    if (saved) setenv(kComposeFile, saved->c_str(), 1);
-    else unsetenv(kComposeFile);
+    if (saved)
+        setenv(kComposeFile, saved->c_str(), 1);
+    else
+        unsetenv(kComposeFile);
     return ok;
 }
 
@@ -306,8 +314,10 @@ public:
         // Kept rasterised between starts like the rest of the art.
         constexpr int kSize = 128;
         std::vector<std::uint8_t> rgba;
-        if (auto kept = ArtCache::Load(svg, kSize, kSize)) rgba = std::move(*kept);
-        else if (rgba = renderer_->RasterizeSvgPixels(svg, kSize, kSize); !rgba.empty()) ArtCache::Store(svg, kSize, kSize, rgba);
+        if (auto kept = ArtCache::Load(svg, kSize, kSize))
+            rgba = std::move(*kept);
+        else if (rgba = renderer_->RasterizeSvgPixels(svg, kSize, kSize); !rgba.empty())
+            ArtCache::Store(svg, kSize, kSize, rgba);
         if (rgba.size() != static_cast<std::size_t>(kSize) * kSize * 4) return;
         SDL_Surface* icon =
             SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), kSize, kSize, 32, kSize * 4, SDL_PIXELFORMAT_RGBA32);

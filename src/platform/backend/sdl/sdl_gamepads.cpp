@@ -111,9 +111,12 @@ void SdlGamepads::Set(Pad& pad, PadButton b, bool down, InputState& in) {
 }
 
 void SdlGamepads::Stick(Pad& pad, int axis, int value, InputState& in) {
-    if (axis == SDL_CONTROLLER_AXIS_LEFTX) pad.stickX = AxisValue(value);
-    else if (axis == SDL_CONTROLLER_AXIS_LEFTY) pad.stickY = -AxisValue(value);  // SDL's y points down
-    else return;
+    if (axis == SDL_CONTROLLER_AXIS_LEFTX)
+        pad.stickX = AxisValue(value);
+    else if (axis == SDL_CONTROLLER_AXIS_LEFTY)
+        pad.stickY = -AxisValue(value);  // SDL's y points down
+    else
+        return;
     auto held = [&](PadButton b) { return pad.held[static_cast<std::size_t>(b)]; };
     Set(pad, PadButton::StickRight, StickPressed(pad.stickX, held(PadButton::StickRight)), in);
     Set(pad, PadButton::StickLeft, StickPressed(-pad.stickX, held(PadButton::StickLeft)), in);

@@ -39,7 +39,11 @@ const std::string& DefaultFont() {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* r, SDL_Surface* target, bool ownsTarget, const char* name,
                          SDL_Window* softwareWindow)
-    : r_(r), target_(target), window_(softwareWindow), ownsTarget_(ownsTarget), name_(name),
+    : r_(r),
+      target_(target),
+      window_(softwareWindow),
+      ownsTarget_(ownsTarget),
+      name_(name),
       gpuWindow_(!target && !softwareWindow && SDL_RenderTargetSupported(r)) {
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     // Load the decoders here, on the main thread, rather than lazily inside a decoding thread.
@@ -108,12 +112,14 @@ std::vector<std::uint8_t> SdlRenderer::RasterizeSvgPixels(std::string_view svg, 
         return {};
     }
     std::vector<std::uint8_t> px;
-    SDL_Surface* rgba = s->format->format == SDL_PIXELFORMAT_RGBA32 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* rgba =
+        s->format->format == SDL_PIXELFORMAT_RGBA32 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     if (rgba && rgba->w == w && rgba->h == h) {
         px.resize(static_cast<std::size_t>(w) * h * 4);
         for (int y = 0; y < h; ++y)
             std::memcpy(px.data() + static_cast<std::size_t>(y) * w * 4,
-                        static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<std::size_t>(w) * 4);
+                        static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                        static_cast<std::size_t>(w) * 4);
     }
     if (rgba && rgba != s) SDL_FreeSurface(rgba);
     SDL_FreeSurface(s);
@@ -164,8 +170,9 @@ TTF_Font* SdlRenderer::Font(const std::string& file, int size) {
             SDL_RWclose(in);
         }
     }
-    TTF_Font* f = bytes.empty() ? nullptr
-                                : TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, size);
+    TTF_Font* f = bytes.empty()
+                      ? nullptr
+                      : TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, size);
     // Light hinting (FreeType's auto-hinter, vertical only) instead of the font's own bytecode: at these
     // sizes the text looks the same or smoother, and it renders in half the time (Home's 27 texts
     // 10-13 ms -> 4-7 ms).
@@ -252,7 +259,8 @@ void SdlRenderer::Draw(const DrawItem& it) {
     auto toByte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
     SDL_Color col{toByte(it.color.r), toByte(it.color.g), toByte(it.color.b), toByte(it.color.a)};
     SDL_Texture* tex = it.texture ? static_cast<const SdlTexture*>(it.texture)->tex : nullptr;
-    float tw = it.texture ? static_cast<float>(it.texture->width) : 1, th = it.texture ? static_cast<float>(it.texture->height) : 1;
+    float tw = it.texture ? static_cast<float>(it.texture->width) : 1,
+          th = it.texture ? static_cast<float>(it.texture->height) : 1;
     // SDL's software renderer drops a quad whose coordinates stray outside [0,1], even by rounding.
     auto unit = [](float v) { return std::clamp(v, 0.0f, 1.0f); };
     float u0 = unit(it.src.x / tw), v0 = unit(it.src.y / th), u1 = unit((it.src.x + it.src.w) / tw),
@@ -269,8 +277,10 @@ void SdlRenderer::Draw(const DrawItem& it) {
 }
 
 void SdlRenderer::EndFrame() {
-    if (canvas_) ShowCanvas();
-    else SDL_RenderPresent(r_);
+    if (canvas_)
+        ShowCanvas();
+    else
+        SDL_RenderPresent(r_);
 }
 
 void SdlRenderer::ClearRect(Color c, const PixelRect& rect) {
@@ -294,8 +304,7 @@ void SdlRenderer::EndPartialFrame(const std::vector<PixelRect>& rects) {
     std::vector<SDL_Rect> out;
     out.reserve(rects.size());
     for (const auto& r : rects) out.push_back({r.x, r.y, r.w, r.h});
-    if (SDL_UpdateWindowSurfaceRects(window_, out.data(), static_cast<int>(out.size())) != 0)
-        SDL_RenderPresent(r_);
+    if (SDL_UpdateWindowSurfaceRects(window_, out.data(), static_cast<int>(out.size())) != 0) SDL_RenderPresent(r_);
 }
 
 bool SdlRenderer::SavePng(const std::string& path) {

@@ -16,8 +16,8 @@ std::vector<Rect> UsableDisplays() {
     for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
         SDL_Rect r;
         if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0)
-            out.push_back({static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
-                           static_cast<float>(r.h)});
+            out.push_back(
+                {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)});
     }
     return out;
 }
@@ -31,7 +31,8 @@ WindowGeometry Current(SDL_Window* window) {
 
 bool Normal(SDL_Window* window) {
     const Uint32 flags = SDL_GetWindowFlags(window);
-    return !(flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP));
+    return !(flags &
+             (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP));
 }
 
 }  // namespace
