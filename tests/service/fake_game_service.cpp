@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "service/service_test_support.hpp"
+
 namespace clienttest {
 
 std::string ReceivedCall::Param(const std::string& key) const {
@@ -23,6 +25,7 @@ FakeGameService::FakeGameService() {
 }
 
 FakeGameService::~FakeGameService() {
+    clienttest::LetGoOfTheService();
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;

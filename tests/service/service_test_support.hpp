@@ -21,6 +21,14 @@ inline bool StepUntil(testsupport::TestWorld& tw, const std::function<bool()>& d
     return true;
 }
 
+// Before a test's service stops: the game's shared client drops what the test left unfinished and the
+// connections it keeps for reuse. Otherwise the server's stop waits for each of them to time out
+// (a connection opened for a request never sent, an idle keep-alive one: 5 s each).
+inline void LetGoOfTheService() {
+    engine::Http::Shared().CancelAll();
+    engine::Http::Shared().CloseIdleConnections();
+}
+
 // Steps for a while in real time, for checks that something does not happen.
 inline void StepFor(testsupport::TestWorld& tw, double wallSeconds) {
     StepUntil(

@@ -9,6 +9,7 @@
 #include "http/dev_graph.hpp"
 #include "http/game_routes.hpp"
 #include "http/http_service.hpp"
+#include "service/service_test_support.hpp"
 #include "support/temp_folder.hpp"
 
 namespace socialtest {
@@ -30,6 +31,7 @@ public:
         http_->Start();
     }
     ~DevGraphService() {
+        clienttest::LetGoOfTheService();
         http_.reset();
         game_.reset();
         storage_.reset();

@@ -111,6 +111,10 @@ void HttpClient::CancelAll() {
     impl_->ready.clear();
 }
 
+void HttpClient::CloseIdleConnections() {
+    if (impl_->waiting.empty()) impl_->transport->CloseIdleConnections();
+}
+
 std::size_t HttpClient::InFlight() const { return impl_->waiting.size(); }
 
 }  // namespace engine

@@ -58,6 +58,8 @@ public:
     // Forgets a transfer; its callback will not run. False when it had already been delivered.
     bool Cancel(HttpTransferId id);
     void CancelAll();
+    // Closes the connections kept open for reuse once nothing is in flight; later transfers connect anew.
+    void CloseIdleConnections();
 
     // Transfers started and not yet delivered or cancelled.
     std::size_t InFlight() const;

@@ -129,6 +129,16 @@ public:
         queued_.clear();
     }
 
+    void CloseIdleConnections() override {
+        if (!multi_ || !running_.empty() || !queued_.empty()) return;
+        // The group owns the connection cache: a fresh group starts with none.
+        curl_->multiCleanup(multi_);
+        multi_ = curl_->multiInit();
+        if (!multi_) {
+            setupError_ = "libcurl could not create a transfer group";
+        }
+    }
+
 private:
     // True once libcurl has either come (with a transfer group made) or failed to: from then on
     // transfers start, or fail with the reason, at once.

@@ -25,6 +25,9 @@ public:
     // Drops a running transfer; it is never reported.
     virtual void Cancel(HttpTransferId id) = 0;
     virtual void CancelAll() = 0;
+    // Closes the connections kept open for reuse, when no transfer is under way (a server being stopped
+    // otherwise waits for its idle keep-alive connections to time out).
+    virtual void CloseIdleConnections() {}
 };
 
 std::unique_ptr<HttpTransport> MakeHttpTransport(const HttpOptions& options);

@@ -47,6 +47,9 @@ protected:
         server_.Get(R"(/n/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content("answer " + req.matches[1].str(), "text/plain");
         });
+        server_.Get("/port", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(std::to_string(req.remote_port), "text/plain");
+        });
         server_.Get("/fail", [](const httplib::Request&, httplib::Response& res) {
             res.status = 500;
             res.set_content("boom", "text/plain");
@@ -145,6 +148,23 @@ TEST_F(HttpClientTest, GetReturnsTheAnswerText) {
     EXPECT_EQ(result->status, 200);
     EXPECT_EQ(result->body, "hello world");
     EXPECT_EQ(result->error, "");
+}
+
+// The server sees the client's own end of the connection: the same port while it is kept for reuse,
+// a new one once the client has closed its idle connections.
+TEST_F(HttpClientTest, ClosingIdleConnectionsMakesTheNextTransferConnectAnew) {
+    HttpClient client;
+    auto port = [&] {
+        const auto result = RunOne(client, [&](HttpCallback done) { client.Get(Url("/port"), done); });
+        EXPECT_TRUE(result && result->ok);
+        return result ? result->body : std::string();
+    };
+    const std::string first = port();
+    EXPECT_EQ(port(), first);
+    client.CloseIdleConnections();
+    const std::string afterClosing = port();
+    EXPECT_NE(afterClosing, first);
+    EXPECT_EQ(port(), afterClosing);
 }
 
 TEST_F(HttpClientTest, ErrorStatusIsAFailureNamingTheStatus) {
