@@ -20,6 +20,10 @@ protected:
         if (IsSkipped()) return;
         engine::Settings::Shared().Set("service.base_url", "http://127.0.0.1:" + std::to_string(port()) + "/");
     }
+    void TearDown() override {
+        clienttest::LetGoOfTheService();
+        ServiceFixture::TearDown();
+    }
     bool Settle() { return clienttest::Settle(tw); }
     NetworkApiManager& api() { return NetworkApiManager::Place(tw.world()); }
     DataManager& StartGame() {
