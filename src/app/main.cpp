@@ -1,5 +1,8 @@
 // Prismora: Marblix — command line, settings, backend choice, then the frame loop.
 #include <sys/resource.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <time.h>
 #include <unistd.h>
 
@@ -77,6 +80,11 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // The few helper threads (loader, audio) allocate little; an arena of their own would keep
+    // its touched pages resident for the whole run.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     const auto mainStart = std::chrono::steady_clock::now();
     CLI::App cli{"Prismora: Marblix — a colour-lines puzzle game"};
     bool headless = false, offline = false, stats = false, resume = false;
