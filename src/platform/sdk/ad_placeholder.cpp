@@ -6,6 +6,7 @@
 #include "platform/core/world.hpp"
 #include "platform/sdk/banner_view.hpp"
 #include "platform/sdk/interstitial_ad.hpp"
+#include "platform/sdk/overlay_parts.hpp"
 #include "platform/sdk/rewarded_ad.hpp"
 #include "platform/widgets/backdrop.hpp"
 #include "platform/widgets/button.hpp"
@@ -30,31 +31,7 @@ constexpr Color kPale = Color::Hex(0xC9CDE4);
 constexpr Vec2 kCardSize{620, 880};
 constexpr Vec2 kCloseSize{84, 84};
 
-GameObject* Node(GameObject* parent, const char* name) {
-    GameObject* obj = parent->world().CreateObject(name, parent);
-    obj->AddComponent<RectTransform>();
-    return obj;
-}
-
 RectTransform* Rt(GameObject* obj) { return obj->GetComponent<RectTransform>(); }
-
-// A root canvas above the game's dialogs, kept through scene loads while its advert is up.
-GameObject* Layer(const char* name, int order) {
-    World* w = World::Current();
-    if (!w) return nullptr;
-    EventSystem::Install(*w);
-    GameObject* root = w->CreateObject(name);
-    w->DontDestroyOnLoad(root);
-    root->AddComponent<Canvas>()->sortingOrder = order;
-    return root;
-}
-
-Image* Solid(GameObject* obj, Color c, bool raycast = false) {
-    auto* img = obj->AddComponent<Image>();
-    img->color = c;
-    img->raycastTarget = raycast;
-    return img;
-}
 
 // Art when the game has registered it, else a plain shape in `fallback`.
 Image* Art(GameObject* obj, const char* svg, Vec2 size, Color fallback) {
@@ -66,7 +43,7 @@ Image* Art(GameObject* obj, const char* svg, Vec2 size, Color fallback) {
 }
 
 Text* Label(GameObject* parent, const char* name, const std::string& text, float size, Color c) {
-    GameObject* obj = Node(parent, name);
+    GameObject* obj = OverlayNode(parent, name);
     auto* t = obj->AddComponent<Text>();
     t->text = text;
     t->fontSize = size;
@@ -95,32 +72,32 @@ struct FullScreenParts {
 
 FullScreenParts BuildCard(const char* rootName, const char* header, int order) {
     FullScreenParts parts;
-    parts.root = Layer(rootName, order);
+    parts.root = OverlayLayer(rootName, order);
     if (!parts.root) return parts;
-    GameObject* veilObj = Node(parts.root, "Backdrop");
+    GameObject* veilObj = OverlayNode(parts.root, "Backdrop");
     Rt(veilObj)->Stretch();
     parts.veil = veilObj->AddComponent<Backdrop>();
     parts.veil->color = Color(0.01f, 0.01f, 0.04f, 0.90f);
 
-    parts.card = Node(parts.root, "Card");
+    parts.card = OverlayNode(parts.root, "Card");
     Rt(parts.card)->Place({0.5f, 0.5f}, {0, 0}, kCardSize);
-    Solid(parts.card, kCardEdge);
-    GameObject* face = Node(parts.card, "Face");
+    OverlayFill(parts.card, kCardEdge);
+    GameObject* face = OverlayNode(parts.card, "Face");
     Rt(face)->Stretch(4, 4, 4, 4);
-    Solid(face, kCardColor);
+    OverlayFill(face, kCardColor);
 
-    GameObject* band = Node(parts.card, "Header");
+    GameObject* band = OverlayNode(parts.card, "Header");
     Rt(band)->Place({0.5f, 1}, {0, -4}, {kCardSize.x - 8, 96}, {0.5f, 1});
-    Solid(band, kAdYellow);
+    OverlayFill(band, kAdYellow);
     Text* title = Label(band, "Title", header, 34, kInk);
     Rt(&title->gameObject())->Stretch(24, 0, 120, 0);
     title->alignment = TextAlign::Left;
 
-    GameObject* closeObj = Node(parts.card, "Close");
+    GameObject* closeObj = OverlayNode(parts.card, "Close");
     Rt(closeObj)->Place({1, 1}, {-10, -6}, kCloseSize, {1, 1});
     Art(closeObj, "btn_round_grey", kCloseSize, Color::Hex(0x6B6F80))->raycastTarget = true;
     parts.close = closeObj->AddComponent<Button>();
-    GameObject* glyph = Node(closeObj, "Icon");
+    GameObject* glyph = OverlayNode(closeObj, "Icon");
     Rt(glyph)->Place({0.5f, 0.5f}, {0, 4}, {44, 44});
     if (Image* icon = Art(glyph, "icon_close", {44, 44}, Color::Clear()); !icon->sprite) {
         Text* x = Label(glyph, "X", "X", 40, Color::White());
@@ -203,19 +180,19 @@ public:
 }  // namespace
 
 GameObject* BuildBannerPlaceholder(const std::shared_ptr<BannerView>& ad) {
-    GameObject* root = Layer("AdBanner", kAdCanvasSortingOrder);
+    GameObject* root = OverlayLayer("AdBanner", kAdCanvasSortingOrder);
     if (!root) return nullptr;
-    GameObject* barObj = Node(root, "Bar");
-    Solid(barObj, Color::Hex(0x9A9A9A), true);  // taps on the banner stop here
-    GameObject* face = Node(barObj, "Face");
+    GameObject* barObj = OverlayNode(root, "Bar");
+    OverlayFill(barObj, Color::Hex(0x9A9A9A), true);  // taps on the banner stop here
+    GameObject* face = OverlayNode(barObj, "Face");
     Rt(face)->Stretch(2, 2, 2, 2);
-    Solid(face, Color::Hex(0xF7F7F7));
-    GameObject* badge = Node(barObj, "Badge");
+    OverlayFill(face, Color::Hex(0xF7F7F7));
+    GameObject* badge = OverlayNode(barObj, "Badge");
     Rt(badge)->SetAnchors({0, 0.25f}, {0, 0.75f});
     Rt(badge)->pivot = {0, 0.5f};
     Rt(badge)->anchoredPosition = {8, 0};
     Rt(badge)->sizeDelta = {44, 0};
-    Solid(badge, kAdYellow);
+    OverlayFill(badge, kAdYellow);
     Text* badgeText = Label(badge, "Text", "Ad", 20, kInk);
     Rt(&badgeText->gameObject())->Stretch();
     badgeText->bestFit = true;
@@ -259,7 +236,7 @@ GameObject* BuildInterstitialPlaceholder(const std::shared_ptr<InterstitialAd>& 
 GameObject* BuildRewardedPlaceholder(const std::shared_ptr<RewardedAd>& ad) {
     FullScreenParts parts = BuildCard("AdRewardedVideo", "REWARDED VIDEO", kAdCanvasSortingOrder + 1);
     if (!parts.root) return nullptr;
-    GameObject* iconObj = Node(parts.card, "Icon");
+    GameObject* iconObj = OverlayNode(parts.card, "Icon");
     Rt(iconObj)->Place({0.5f, 0.5f}, {0, 210}, {150, 150});
     Art(iconObj, "icon_video_ad", {150, 150}, kAdYellow);
     Text* big = Label(parts.card, "Headline", "Placeholder video", 50, Color::White());
@@ -267,12 +244,12 @@ GameObject* BuildRewardedPlaceholder(const std::shared_ptr<RewardedAd>& ad) {
     Text* body = Label(parts.card, "Body", "Watch to the end to earn your reward.", 30, kPale);
     Rt(&body->gameObject())->Place({0.5f, 0.5f}, {0, -10}, {520, 80});
 
-    GameObject* track = Node(parts.card, "Progress");
+    GameObject* track = OverlayNode(parts.card, "Progress");
     Rt(track)->Place({0.5f, 0.5f}, {0, -110}, {480, 26});
-    Solid(track, Color::Hex(0x3A3F5C));
-    GameObject* fillObj = Node(track, "Fill");
+    OverlayFill(track, Color::Hex(0x3A3F5C));
+    GameObject* fillObj = OverlayNode(track, "Fill");
     Rt(fillObj)->Stretch();
-    Image* fill = Solid(fillObj, kAdYellow);
+    Image* fill = OverlayFill(fillObj, kAdYellow);
     fill->fillMethod = FillMethod::Horizontal;
     fill->fillAmount = 0;
 

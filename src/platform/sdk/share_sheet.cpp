@@ -10,6 +10,7 @@
 #include "platform/core/handle.hpp"
 #include "platform/core/time.hpp"
 #include "platform/core/world.hpp"
+#include "platform/sdk/overlay_parts.hpp"
 #include "platform/sys/log.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/canvas_group.hpp"
@@ -71,20 +72,14 @@ void CloseNotice() {
 
 void ShowNotice(const std::string& words) {
     CloseNotice();
-    World* w = World::Current();
-    if (!w) return;
-    GameObject* root = w->CreateObject("ShareNotice");
-    w->DontDestroyOnLoad(root);
-    root->AddComponent<Canvas>()->sortingOrder = kShareNoticeSortingOrder;
+    GameObject* root = OverlayLayer("ShareNotice", kShareNoticeSortingOrder);
+    if (!root) return;
     root->AddComponent<CanvasGroup>()->blocksRaycasts = false;  // the game stays in reach beneath
     // A dark card low on the screen, as a phone's toast sits above the navigation bar.
-    GameObject* card = w->CreateObject("Card", root);
-    card->AddComponent<RectTransform>()->Place({0.5f, 0}, {0, 170}, {680, 84});
-    auto* face = card->AddComponent<Image>();
-    face->color = Color(0.08f, 0.08f, 0.12f, 0.92f);
-    face->raycastTarget = false;
-    GameObject* label = w->CreateObject("Text", card);
-    label->AddComponent<RectTransform>()->Stretch(28, 0, 28, 0);
+    GameObject* card = OverlayPart(root, "Card", {0.5f, 0}, {0, 170}, {680, 84});
+    OverlayFill(card, Color(0.08f, 0.08f, 0.12f, 0.92f));
+    GameObject* label = OverlayNode(card, "Text");
+    label->GetComponent<RectTransform>()->Stretch(28, 0, 28, 0);
     auto* text = label->AddComponent<Text>();
     text->text = words;
     text->fontSize = 28;

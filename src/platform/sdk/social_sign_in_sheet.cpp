@@ -3,6 +3,7 @@
 #include "platform/core/game_object.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/core/world.hpp"
+#include "platform/sdk/overlay_parts.hpp"
 #include "platform/sdk/social_sdk.hpp"
 #include "platform/widgets/backdrop.hpp"
 #include "platform/widgets/button.hpp"
@@ -27,20 +28,6 @@ Handle<GameObject>& SheetRoot() {
     return root;
 }
 
-// A child with a rect placed from its anchor at (ax, ay) of the parent.
-GameObject* Part(GameObject* parent, const char* name, Vec2 anchor, Vec2 offset, Vec2 size, Vec2 pivot = {0.5f, 0.5f}) {
-    GameObject* obj = parent->world().CreateObject(name, parent);
-    obj->AddComponent<RectTransform>()->Place(anchor, offset, size, pivot);
-    return obj;
-}
-
-Image* Fill(GameObject* obj, Color c, bool raycast = false) {
-    auto* img = obj->AddComponent<Image>();
-    img->color = c;
-    img->raycastTarget = raycast;
-    return img;
-}
-
 Text* Words(GameObject* obj, const std::string& text, float size, Color c) {
     auto* t = obj->AddComponent<Text>();
     t->text = text;
@@ -52,8 +39,8 @@ Text* Words(GameObject* obj, const std::string& text, float size, Color c) {
 
 Button* Choice(GameObject* card, const char* name, float y, const std::string& label, Color face, Color ink,
                bool accept) {
-    GameObject* obj = Part(card, name, {0.5f, 0}, {0, y}, {520, 96});
-    Fill(obj, face, true);
+    GameObject* obj = OverlayPart(card, name, {0.5f, 0}, {0, y}, {520, 96});
+    OverlayFill(obj, face, true);
     auto* button = obj->AddComponent<Button>();
     GameObject* textObj = obj->world().CreateObject("Text", obj);
     textObj->AddComponent<RectTransform>()->Stretch(20, 0, 20, 0);
@@ -66,26 +53,24 @@ Button* Choice(GameObject* card, const char* name, float y, const std::string& l
 
 void OpenSocialSignInSheet(const std::string& userName) {
     CloseSocialSignInSheet();
-    World* w = World::Current();
-    if (!w) return;
-    EventSystem::Install(*w);
-    GameObject* root = w->CreateObject("SocialSignInSheet");
-    w->DontDestroyOnLoad(root);
-    root->AddComponent<Canvas>()->sortingOrder = kSocialSheetSortingOrder;
-    GameObject* veilObj = w->CreateObject("Backdrop", root);
-    veilObj->AddComponent<RectTransform>()->Stretch();
+    GameObject* root = OverlayLayer("SocialSignInSheet", kSocialSheetSortingOrder);
+    if (!root) return;
+    GameObject* veilObj = OverlayNode(root, "Backdrop");
+    veilObj->GetComponent<RectTransform>()->Stretch();
     veilObj->AddComponent<Backdrop>()->color = Color(0.0f, 0.0f, 0.02f, 0.75f);
 
     // A bottom sheet, as the network's app slides up over a game.
-    GameObject* card = Part(root, "Sheet", {0.5f, 0}, {0, 0}, {720, 560}, {0.5f, 0});
-    Fill(card, kSheetFace, true);
-    GameObject* band = Part(card, "Header", {0.5f, 1}, {0, -60}, {720, 120});
-    Fill(band, kNetworkBlue);
-    GameObject* title = w->CreateObject("Title", band);
-    title->AddComponent<RectTransform>()->Stretch(40, 0, 40, 0);
+    GameObject* card = OverlayPart(root, "Sheet", {0.5f, 0}, {0, 0}, {720, 560}, {0.5f, 0});
+    OverlayFill(card, kSheetFace, true);
+    GameObject* band = OverlayPart(card, "Header", {0.5f, 1}, {0, -60}, {720, 120});
+    OverlayFill(band, kNetworkBlue);
+    GameObject* title = OverlayNode(band, "Title");
+    title->GetComponent<RectTransform>()->Stretch(40, 0, 40, 0);
     Words(title, "social", 56, Color::White());
-    Words(Part(card, "Question", {0.5f, 1}, {0, -190}, {640, 60}), "Prismora: Marblix would like to know", 30, kMuted);
-    Words(Part(card, "Access", {0.5f, 1}, {0, -240}, {640, 50}), "your public profile and email address", 30, kMuted);
+    Words(OverlayPart(card, "Question", {0.5f, 1}, {0, -190}, {640, 60}), "Prismora: Marblix would like to know", 30,
+          kMuted);
+    Words(OverlayPart(card, "Access", {0.5f, 1}, {0, -240}, {640, 50}), "your public profile and email address", 30,
+          kMuted);
     Choice(card, "Continue", 200, "Continue as " + userName, kNetworkBlue, Color::White(), true);
     Choice(card, "Cancel", 80, "Cancel", kCancelFace, kInk, false);
     SheetRoot().Reset(root);
