@@ -8,6 +8,15 @@
 
 #include "platform/net/curl_api.hpp"
 
+// Debian's libcurl links GnuTLS through librtmp and libldap, which use it for rtmp and ldaps addresses
+// alone; the game's transfers are http and https only, over OpenSSL. GnuTLS initialises itself as soon as
+// it is loaded (random pool, system priorities, PKCS#11 set-up), which left ~0.9 MB resident for nothing.
+// A program opts out by defining this function (GnuTLS's own GNUTLS_SKIP_GLOBAL_INIT does the same); the
+// link exports it so the loader binds GnuTLS's weak one to it. Either user of GnuTLS calls
+// gnutls_global_init itself before it needs it.
+extern "C" int _gnutls_global_init_skip();
+extern "C" int _gnutls_global_init_skip() { return 1; }
+
 namespace engine {
 namespace {
 
