@@ -84,6 +84,11 @@ int main(int argc, char** argv) {
     // The few helper threads (loader, audio) allocate little; an arena of their own would keep
     // its touched pages resident for the whole run.
     mallopt(M_ARENA_MAX, 1);
+    // Pictures are decoded, painted together and copied in buffers of a megabyte or more that live
+    // for a moment. glibc would raise its mmap threshold after the first such buffer is freed and
+    // serve the next ones from the heap, whose freed middle stays resident; a fixed threshold keeps
+    // every large buffer a mapping of its own, given back to the system when freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
     const auto mainStart = std::chrono::steady_clock::now();
     CLI::App cli{"Prismora: Marblix — a colour-lines puzzle game"};

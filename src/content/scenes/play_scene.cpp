@@ -6,6 +6,7 @@
 #include "board/grid_manager.hpp"
 #include "board/normal_grid.hpp"
 #include "board/undo_shortcut.hpp"
+#include "content/content.hpp"
 #include "content/kit/world_sprite.hpp"
 #include "content/scenes/scene_managers.hpp"
 #include "content/templates/board_templates.hpp"
@@ -18,6 +19,7 @@
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/widgets/image.hpp"
 #include "presentation/background_fit.hpp"
+#include "presentation/board_backdrop.hpp"
 #include "presentation/camera_pixel_perfect_2d.hpp"
 #include "presentation/gui_manager_main.hpp"
 #include "presentation/resources_manager.hpp"
@@ -40,7 +42,7 @@ void BuildPlayScene(engine::World& world, GameMode mode_) {
     camObj->AddComponent<CameraPixelPerfect2D>();
 
     engine::GameObject* background = world.CreateObject("Background");
-    AddSprite(background, WorldArt(arcade ? "play_bg_arcade" : "play_bg", 7.2f, 12.8f), -100);
+    engine::SpriteRenderer* bg = AddSprite(background, nullptr, -100);
     background->AddComponent<BackgroundFit>();
 
     FillResources(*world.CreateObject("ResourcesManager")->AddComponent<ResourcesManager>());
@@ -51,8 +53,10 @@ void BuildPlayScene(engine::World& world, GameMode mode_) {
     manager->AddComponent<UndoShortcut>();
     engine::GameObject* grid = world.CreateObject("GameGrid", manager);
     engine::GameObject* frame = world.CreateObject("Frame", grid);
-    engine::SpriteRenderer* fr = AddSprite(frame, WorldArt("board_frame", 7.2f, 7.26f), -10);
-    if (fr->sprite) fr->sprite->pivot = {0.5f, 1.0f - 360.0f / 726.0f};  // the well's centre
+    engine::SpriteRenderer* fr = AddSprite(frame, nullptr, -10);
+    background->AddComponent<BoardBackdrop>()->Show(bg, {arcade ? "play_bg_arcade" : "play_bg", 7.2f, 12.8f}, fr,
+                                                    {"board_frame", 7.2f, 7.26f}, WorldPixelsPerUnit());
+    fr->sprite->pivot = {0.5f, 1.0f - 360.0f / 726.0f};  // the well's centre
     if (arcade)
         grid->AddComponent<ArcadeGrid>();
     else

@@ -10,6 +10,11 @@ void SpriteRenderer::SetSortingLayer(const std::string& name) { layer_ = Sorting
 const std::string& SpriteRenderer::sortingLayerName() const { return SortingLayers::Name(layer_); }
 
 void WorldQuadToScreen(const DrawContext& ctx, const Transform& t, Rect local, std::array<Vec2, 4>& out) {
+    WorldQuadToScreen(ctx.camera, ctx.screenHeight, t, local, out);
+}
+
+void WorldQuadToScreen(const Camera* camera, int screenHeight, const Transform& t, Rect local,
+                       std::array<Vec2, 4>& out) {
     Affine m = t.WorldMatrix();
     const Vec3 pts[4] = {{local.x, local.y + local.h, 0},
                          {local.x + local.w, local.y + local.h, 0},
@@ -17,15 +22,19 @@ void WorldQuadToScreen(const DrawContext& ctx, const Transform& t, Rect local, s
                          {local.x, local.y, 0}};
     for (int i = 0; i < 4; ++i) {
         Vec3 w = m.Apply(pts[i]);
-        Vec3 s = ctx.camera ? ctx.camera->WorldToScreenPoint(w) : w;
-        out[i] = {s.x, static_cast<float>(ctx.screenHeight) - s.y};
+        Vec3 s = camera ? camera->WorldToScreenPoint(w) : w;
+        out[i] = {s.x, static_cast<float>(screenHeight) - s.y};
     }
+}
+
+Rect SpriteRenderer::LocalRect() const {
+    const Vec2 ws = (size.x > 0 && size.y > 0) ? size : sprite->WorldSize();
+    return {-sprite->pivot.x * ws.x, -sprite->pivot.y * ws.y, ws.x, ws.y};
 }
 
 void SpriteRenderer::CollectDraw(DrawContext& ctx) {
     if (!sprite || !sprite->texture || color.a <= 0.001f) return;
-    Vec2 ws = (size.x > 0 && size.y > 0) ? size : sprite->WorldSize();
-    Rect local{-sprite->pivot.x * ws.x, -sprite->pivot.y * ws.y, ws.x, ws.y};
+    const Rect local = LocalRect();
     DrawItem item;
     item.texture = sprite->texture.get();
     item.src = sprite->rect;

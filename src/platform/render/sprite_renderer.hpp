@@ -23,6 +23,8 @@ public:
 
     Drawable* AsDrawable() override { return this; }
     void CollectDraw(DrawContext& ctx) override;
+    // The quad it draws, in world units around its object (needs a sprite).
+    Rect LocalRect() const;
 
 private:
     int layer_ = 0;
@@ -30,5 +32,7 @@ private:
 
 // Shared by world-space drawables: a local rectangle through a transform and camera to screen corners.
 void WorldQuadToScreen(const DrawContext& ctx, const class Transform& t, Rect local, std::array<Vec2, 4>& out);
+void WorldQuadToScreen(const Camera* camera, int screenHeight, const class Transform& t, Rect local,
+                       std::array<Vec2, 4>& out);
 
 }  // namespace engine

@@ -24,32 +24,53 @@ std::map<std::tuple<std::string, int, int>, TexturePtr>& Cache() {
 void SvgLibrary::Register(const std::string& name, std::string_view svgText) { Sources()[name] = svgText; }
 bool SvgLibrary::Has(const std::string& name) { return Sources().count(name) > 0; }
 
-TexturePtr SvgLibrary::Texture(const std::string& name, int w, int h) {
+namespace {
+// Pixels kept from an earlier start at this size come first; new ones are kept for the next.
+std::vector<std::uint8_t> CachedPixels(Renderer& r, std::string_view svg, int w, int h) {
+    if (auto kept = ArtCache::Load(svg, w, h)) return std::move(*kept);
+    std::vector<std::uint8_t> px = r.RasterizeSvgPixels(svg, w, h);
+    if (!px.empty()) ArtCache::Store(svg, w, h, px);
+    return px;
+}
+
+const std::string_view* Source(const std::string& name) {
     auto src = Sources().find(name);
-    if (src == Sources().end()) {
-        Log::Error("Art ---> unknown picture " + name);
-        return nullptr;
-    }
+    if (src != Sources().end()) return &src->second;
+    Log::Error("Art ---> unknown picture " + name);
+    return nullptr;
+}
+}  // namespace
+
+TexturePtr SvgLibrary::Texture(const std::string& name, int w, int h) {
+    auto key = std::make_tuple(name, std::max(1, w), std::max(1, h));
+    auto& cache = Cache();
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    TexturePtr t = OwnTexture(name, w, h);
+    if (Renderer::Current() && Sources().count(name)) cache[key] = t;
+    return t;
+}
+
+TexturePtr SvgLibrary::OwnTexture(const std::string& name, int w, int h) {
+    const std::string_view* src = Source(name);
+    if (!src) return nullptr;
     Renderer* r = Renderer::Current();
     if (!r) return nullptr;
     w = std::max(1, w);
     h = std::max(1, h);
-    auto key = std::make_tuple(name, w, h);
-    auto& cache = Cache();
-    if (auto it = cache.find(key); it != cache.end()) return it->second;
     TexturePtr t;
-    if (!ArtCache::folder().empty()) {
-        // Pixels kept from an earlier start at this size come first; new ones are kept for the next.
-        if (auto kept = ArtCache::Load(src->second, w, h)) {
-            t = r->CreateTexture(w, h, kept->data());
-        } else if (auto px = r->RasterizeSvgPixels(src->second, w, h); !px.empty()) {
-            ArtCache::Store(src->second, w, h, px);
-            t = r->CreateTexture(w, h, px.data());
-        }
-    }
-    if (!t) t = r->RasterizeSvg(src->second, w, h);
-    cache[key] = t;
+    if (!ArtCache::folder().empty())
+        if (const auto px = CachedPixels(*r, *src, w, h); !px.empty()) t = r->CreateTexture(w, h, px.data());
+    if (!t) t = r->RasterizeSvg(*src, w, h);
     return t;
+}
+
+std::vector<std::uint8_t> SvgLibrary::Pixels(const std::string& name, int w, int h) {
+    const std::string_view* src = Source(name);
+    Renderer* r = Renderer::Current();
+    if (!src || !r) return {};
+    w = std::max(1, w);
+    h = std::max(1, h);
+    return ArtCache::folder().empty() ? r->RasterizeSvgPixels(*src, w, h) : CachedPixels(*r, *src, w, h);
 }
 
 SpritePtr SvgLibrary::WorldSprite(const std::string& name, float worldW, float worldH, float ppu) {

@@ -1,7 +1,9 @@
 #pragma once
 // Vector art by name, rasterised on first use at the size it is shown, then cached.
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/render/sprite.hpp"
 
@@ -13,6 +15,11 @@ public:
     static bool Has(const std::string& name);
     // The picture at (w, h) pixels; nullptr for an unknown name or without a renderer.
     static TexturePtr Texture(const std::string& name, int w, int h);
+    // The same, made afresh and kept by nobody but the caller: it goes when the caller lets go.
+    static TexturePtr OwnTexture(const std::string& name, int w, int h);
+    // The picture's pixels at (w, h), RGBA with straight alpha, kept by nobody: for pictures made from
+    // several. Empty for an unknown name or without a renderer.
+    static std::vector<std::uint8_t> Pixels(const std::string& name, int w, int h);
     // A sprite of the given world size, sharp at `pixelsPerUnit` screen pixels per world unit.
     static SpritePtr WorldSprite(const std::string& name, float worldW, float worldH, float pixelsPerUnit);
     // Drops cached pictures nobody else holds.

@@ -10,6 +10,10 @@ TexturePtr NullRenderer::CreateTexture(int w, int h, const std::uint8_t*) { retu
 TexturePtr NullRenderer::RasterizeSvg(std::string_view, int w, int h) {
     return std::make_shared<Texture>(std::max(1, w), std::max(1, h));
 }
+std::vector<std::uint8_t> NullRenderer::RasterizeSvgPixels(std::string_view, int w, int h) {
+    return std::vector<std::uint8_t>(static_cast<std::size_t>(std::max(1, w)) *
+                                     static_cast<std::size_t>(std::max(1, h)) * 4);
+}
 bool NullRenderer::DecodePixels(const std::vector<std::uint8_t>& bytes, DecodedImage& out) const {
     // Nothing is drawn: the size the header gives is all a texture of ours needs.
     auto size = ReadImageSize(bytes);

@@ -11,6 +11,8 @@ public:
     int height() const override { return h_; }
     TexturePtr CreateTexture(int w, int h, const std::uint8_t*) override;
     TexturePtr RasterizeSvg(std::string_view, int w, int h) override;
+    // Blank: pictures made from several still come together at their sizes.
+    std::vector<std::uint8_t> RasterizeSvgPixels(std::string_view, int w, int h) override;
     bool DecodePixels(const std::vector<std::uint8_t>& bytes, DecodedImage& out) const override;
     TexturePtr RenderText(const TextStyle& style, std::string_view utf8) override;
     void BeginFrame(Color) override { drawn = 0; }

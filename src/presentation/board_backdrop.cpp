@@ -1,0 +1,113 @@
+#include "presentation/board_backdrop.hpp"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "platform/core/game_object.hpp"
+#include "platform/core/world.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/paint_over.hpp"
+#include "platform/render/renderer.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/render/svg_library.hpp"
+
+namespace marblix {
+
+namespace {
+
+constexpr float kSlack = 1e-3f;  // screen pixels
+
+// A sprite the size WorldArt would make, whose pixels come later.
+engine::SpritePtr Shape(const std::string& name, float w, float h, float ppu, int& texW, int& texH) {
+    texW = std::max(1, static_cast<int>(std::lround(w * ppu)));
+    texH = std::max(1, static_cast<int>(std::lround(h * ppu)));
+    auto s = std::make_shared<engine::Sprite>();
+    s->rect = {0, 0, static_cast<float>(texW), static_cast<float>(texH)};
+    s->pixelsPerUnit = static_cast<float>(texW) / std::max(w, 1e-6f);
+    s->name = name;
+    return s;
+}
+
+// Where a quad drawn 1:1 lands: its top-left corner, as the software renderer truncates it. Nothing
+// when the quad is turned or scaled.
+std::optional<std::pair<int, int>> OneToOne(const std::array<engine::Vec2, 4>& q, int w, int h) {
+    const auto near = [](float a, float b) { return std::fabs(a - b) <= kSlack * 10; };
+    if (!near(q[0].y, q[1].y) || !near(q[0].x, q[3].x) || !near(q[1].x - q[0].x, static_cast<float>(w)) ||
+        !near(q[3].y - q[0].y, static_cast<float>(h)))
+        return std::nullopt;
+    return std::pair{static_cast<int>(std::floor(q[0].x + kSlack)), static_cast<int>(std::floor(q[0].y + kSlack))};
+}
+
+std::size_t Bytes(int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4; }
+
+std::array<engine::Vec2, 4> ScreenQuad(const engine::SpriteRenderer& r, int screenHeight) {
+    std::array<engine::Vec2, 4> q{};
+    engine::WorldQuadToScreen(engine::Camera::main(), screenHeight, r.transform(), r.LocalRect(), q);
+    return q;
+}
+
+}  // namespace
+
+void BoardBackdrop::Show(engine::SpriteRenderer* background, BackdropArt backgroundArt, engine::SpriteRenderer* frame,
+                         BackdropArt frameArt, float pixelsPerUnit) {
+    background_ = {background, backgroundArt.name};
+    frame_ = {frame, frameArt.name};
+    background->sprite =
+        Shape(backgroundArt.name, backgroundArt.w, backgroundArt.h, pixelsPerUnit, background_.w, background_.h);
+    frame->sprite = Shape(frameArt.name, frameArt.w, frameArt.h, pixelsPerUnit, frame_.w, frame_.h);
+    state_ = State::Empty;
+}
+
+std::optional<std::pair<int, int>> BoardBackdrop::FrameOffset() const {
+    const engine::SpriteRenderer* bg = background_.renderer;
+    const engine::SpriteRenderer* fr = frame_.renderer;
+    if (!bg || !fr || !bg->sprite || !fr->sprite || !bg->enabled() || !fr->enabled() ||
+        !fr->gameObject().activeInHierarchy())
+        return std::nullopt;
+    const int screenHeight = world().screenHeight;
+    const auto b = OneToOne(ScreenQuad(*bg, screenHeight), background_.w, background_.h);
+    const auto f = OneToOne(ScreenQuad(*fr, screenHeight), frame_.w, frame_.h);
+    // A tint or fade of either would tell the two apart.
+    if (!b || !f || bg->color != engine::Color::White() || fr->color != engine::Color::White()) return std::nullopt;
+    return std::pair{f->first - b->first, f->second - b->second};
+}
+
+void BoardBackdrop::Place() {
+    if (!background_.renderer || !frame_.renderer) return;
+    if (const auto at = FrameOffset()) {
+        if (state_ != State::Composed || *at != composedAt_) Compose(*at);
+    } else if (state_ != State::Separate) {
+        Separate();
+    }
+}
+
+void BoardBackdrop::Compose(std::pair<int, int> at) {
+    engine::Renderer* r = engine::Renderer::Current();
+    std::vector<std::uint8_t> px = engine::SvgLibrary::Pixels(background_.name, background_.w, background_.h);
+    const std::vector<std::uint8_t> over = engine::SvgLibrary::Pixels(frame_.name, frame_.w, frame_.h);
+    engine::TexturePtr picture;
+    if (r && px.size() == Bytes(background_.w, background_.h) && over.size() == Bytes(frame_.w, frame_.h)) {
+        engine::PaintOverOpaque(px.data(), background_.w, background_.h, over.data(), frame_.w, frame_.h, at.first,
+                                at.second);
+        picture = r->CreateTexture(background_.w, background_.h, px.data());
+    }
+    if (!picture) {
+        Separate();
+        return;
+    }
+    background_.renderer->sprite->texture = std::move(picture);
+    frame_.renderer->sprite->texture = nullptr;
+    state_ = State::Composed;
+    composedAt_ = at;
+}
+
+// Each picture kept by its sprite alone, so that whichever way is left goes with the change.
+void BoardBackdrop::Separate() {
+    for (Part* p : {&background_, &frame_})
+        p->renderer->sprite->texture = engine::SvgLibrary::OwnTexture(p->name, p->w, p->h);
+    state_ = State::Separate;
+}
+
+}  // namespace marblix
