@@ -133,11 +133,17 @@ void World::Collect(GameObject* obj, std::vector<Component*>& out, bool onlyActi
     for (std::size_t i = 0; i < obj->children_.size(); ++i) Collect(obj->children_[i].get(), out, onlyActive);
 }
 
+std::vector<Component*> World::LiveComponents() {
+    if (liveStamp_ != changeCounter) {
+        live_.clear();
+        for (std::size_t i = 0; i < roots_.size(); ++i) Collect(roots_[i].get(), live_, true);
+        liveStamp_ = changeCounter;
+    }
+    return live_;  // a copy: the callbacks may change the structure, and a nested pass the list
+}
+
 void World::StartPass(bool latePass) {
-    scratch_.clear();
-    for (std::size_t i = 0; i < roots_.size(); ++i) Collect(roots_[i].get(), scratch_, true);
-    auto list = scratch_;  // Start may create objects, which reuse the scratch list
-    for (Component* c : list) {
+    for (Component* c : LiveComponents()) {
         if (c->started_ || !c->life_->alive || !c->enabled_) continue;
         c->started_ = true;
         if (latePass) c->startedInLatePassOfFrame_ = time_.frameCount;
@@ -146,17 +152,12 @@ void World::StartPass(bool latePass) {
 }
 
 void World::CallPass(void (Component::*fn)(), bool skipJustStarted) {
-    scratch_.clear();
-    for (std::size_t i = 0; i < roots_.size(); ++i) Collect(roots_[i].get(), scratch_, true);
-    auto list = std::move(scratch_);
-    scratch_.clear();
-    for (Component* c : list) {
+    for (Component* c : LiveComponents()) {
         if (!c->life_->alive || !c->enabled_ || !c->started_) continue;
         if (skipJustStarted && c->startedInLatePassOfFrame_ == time_.frameCount) continue;
         if (!c->owner_->activeInHierarchy()) continue;  // deactivated earlier in this pass
         (c->*fn)();
     }
-    scratch_ = std::move(list);
 }
 
 void World::LoadPendingScene() {
@@ -301,6 +302,7 @@ void World::Sweep() {
         }
         for (GameObject* o : tops) CallOnDestroy(o);
         for (GameObject* o : tops) ReleaseFromParent(o);
+        ++changeCounter;  // nothing may hold on to what was just released
     }
     // Components destroyed on their own.
     if (!componentsDestroyed_) {
@@ -318,6 +320,7 @@ void World::Sweep() {
             if (!cs[i]->life_->alive) {
                 if (cs[i]->enabled_) cs[i]->OnDestroy();
                 cs.erase(cs.begin() + i);
+                ++changeCounter;
             } else {
                 ++i;
             }

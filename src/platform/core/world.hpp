@@ -32,12 +32,22 @@ public:
     void Destroy(Component* c);
     void DontDestroyOnLoad(GameObject* obj);
 
+    // The first one in tree order. The answer is kept until the world's structure changes (every
+    // change bumps changeCounter): screens ask for the same ones every frame.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (const auto& r : roots_)
-            if (!r->IsDestroyed())
-                if (auto* t = r->GetComponentInChildren<T>(includeInactive)) return t;
-        return nullptr;
+        const void* type = &FoundType<T>::tag;
+        for (Found& f : found_)
+            if (f.type == type && f.includeInactive == includeInactive) {
+                if (f.stamp != changeCounter) {
+                    f.component = Search<T>(includeInactive);
+                    f.stamp = changeCounter;
+                }
+                return static_cast<T*>(f.component);
+            }
+        T* t = Search<T>(includeInactive);
+        found_.push_back({type, includeInactive, t, changeCounter});
+        return t;
     }
     GameObject* FindByName(std::string_view name) const;
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
@@ -113,7 +123,30 @@ private:
     RoutineScheduler routines_;
     std::unique_ptr<TweenManager> tweens_;
     FrameDemand demand_;
+    template <class T>
+    struct FoundType {
+        static constexpr char tag = 0;
+    };
+    template <class T>
+    T* Search(bool includeInactive) const {
+        for (const auto& r : roots_)
+            if (!r->IsDestroyed())
+                if (auto* t = r->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    struct Found {
+        const void* type;
+        bool includeInactive;
+        Component* component;
+        unsigned long long stamp;
+    };
+    mutable std::vector<Found> found_;
     std::vector<Component*> scratch_;
+    // Awoken, enabled components of active objects, in tree order, as of `liveStamp_`: every pass of a
+    // frame walks the same tree, so the walk is made again only after the structure changed.
+    std::vector<Component*> live_;
+    unsigned long long liveStamp_ = ~0ull;
+    std::vector<Component*> LiveComponents();
     bool inTeardown_ = false;
     bool componentsDestroyed_ = false;
 };

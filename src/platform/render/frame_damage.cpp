@@ -3,8 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
-#include <unordered_map>
+#include <utility>
 
 namespace engine {
 
@@ -99,9 +98,12 @@ std::vector<ShownItem> Summarise(const std::vector<DrawItem>& items) {
 
 std::vector<PixelRect> FrameDamage::Between(const std::vector<ShownItem>& before, const std::vector<ShownItem>& after,
                                             PixelRect screen) {
-    std::unordered_map<std::uint64_t, std::deque<std::size_t>> old;
-    old.reserve(before.size());
-    for (std::size_t i = 0; i < before.size(); ++i) old[before[i].key].push_back(i);
+    // The last frame's items by key, each key's in drawing order: an item of the new frame takes the
+    // earliest not yet taken. Sorted once rather than hashed into lists: no allocation per item.
+    std::vector<std::pair<std::uint64_t, std::size_t>> old(before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) old[i] = {before[i].key, i};
+    std::sort(old.begin(), old.end());
+    std::vector<std::size_t> taken(old.size(), 0);  // per key, at its first entry: how many are taken
     std::vector<bool> kept(before.size(), false);
     std::vector<PixelRect> rects;
     auto add = [&](PixelRect r) {
@@ -110,13 +112,15 @@ std::vector<PixelRect> FrameDamage::Between(const std::vector<ShownItem>& before
     };
     long long lastOld = -1;
     for (const ShownItem& it : after) {
-        auto found = old.find(it.key);
-        if (found == old.end() || found->second.empty()) {
+        const auto first = std::lower_bound(old.begin(), old.end(), std::pair<std::uint64_t, std::size_t>{it.key, 0});
+        const auto group = static_cast<std::size_t>(first - old.begin());
+        const std::size_t at = group + (group < old.size() ? taken[group] : 0);
+        if (at >= old.size() || old[at].first != it.key) {
             add(it.bounds);
             continue;
         }
-        std::size_t was = found->second.front();
-        found->second.pop_front();
+        ++taken[group];
+        const std::size_t was = old[at].second;
         kept[was] = true;
         // Drawn in another order relative to what came before it: what overlaps may now differ.
         if (static_cast<long long>(was) < lastOld) add(it.bounds);

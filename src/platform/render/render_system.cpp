@@ -15,16 +15,19 @@ namespace engine {
 
 void RenderSystem::Visit(GameObject* obj, DrawContext& ctx) {
     if (obj->IsDestroyed() || !obj->activeSelf()) return;
-    std::vector<Drawable*> drawn;
+    // This object's drawables sit on one stack shared by the whole walk: its children push theirs
+    // above and take them off again before these are read back.
+    const std::size_t mine = drawn_.size();
     for (const auto& c : obj->components()) {
         if (c->IsDestroyed() || !c->enabled()) continue;
         if (auto* d = c->AsDrawable()) {
             d->CollectDraw(ctx);
-            drawn.push_back(d);
+            drawn_.push_back(d);
         }
     }
     for (std::size_t i = 0; i < obj->children().size(); ++i) Visit(obj->children()[i].get(), ctx);
-    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) (*it)->AfterChildren(ctx);
+    for (std::size_t i = drawn_.size(); i > mine; --i) drawn_[i - 1]->AfterChildren(ctx);
+    drawn_.resize(mine);
 }
 
 bool RenderSystem::Prepare(World& world, Renderer& renderer) {

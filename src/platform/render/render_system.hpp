@@ -34,7 +34,8 @@ public:
 private:
     void Visit(GameObject* obj, struct DrawContext& ctx);
     DrawList list_;
-    std::vector<ShownItem> shown_;  // what the renderer's kept pixels show, when it keeps them
+    std::vector<class Drawable*> drawn_;  // the walk's drawables whose children are being visited
+    std::vector<ShownItem> shown_;        // what the renderer's kept pixels show, when it keeps them
     Color shownClear_;
     int shownW_ = 0, shownH_ = 0;
     long long lastPixels_ = 0;

@@ -132,3 +132,33 @@ TEST(GameObject, DestroyingAnObjectEndsItsLifeTokenAndItsComponentsTokens) {
     EXPECT_FALSE(compLife->alive);
     EXPECT_TRUE(m->IsDestroyed());
 }
+
+// The world keeps its answer between structural changes; each kind of change must be seen at once.
+TEST(GameObject, FindObjectOfTypeFollowsEveryChangeOfTheWorld) {
+    World w;
+    GameObject* first = w.CreateObject("first");
+    auto* a = first->AddComponent<Marker>(1);
+    GameObject* second = w.CreateObject("second");
+    auto* b = second->AddComponent<Marker>(2);
+    ASSERT_EQ(w.FindObjectOfType<Marker>(), a);
+
+    first->SetActive(false);
+    EXPECT_EQ(w.FindObjectOfType<Marker>(), b) << "deactivated";
+    EXPECT_EQ(w.FindObjectOfType<Marker>(true), a) << "inactive ones, when asked";
+    first->SetActive(true);
+    EXPECT_EQ(w.FindObjectOfType<Marker>(), a) << "activated";
+    a->SetEnabled(false);
+    EXPECT_EQ(w.FindObjectOfType<Marker>(), a) << "a disabled one is still there";
+    a->SetEnabled(true);
+    second->SetSiblingIndex(0);
+    EXPECT_EQ(w.FindObjectOfType<Marker>(), b) << "reordered";
+    second->SetParent(first);
+    EXPECT_EQ(w.FindObjectOfType<Marker>(), a) << "moved under another";
+    w.Destroy(a);
+    EXPECT_EQ(w.FindObjectOfType<Marker>(), b) << "component destroyed";
+    w.Destroy(second);
+    EXPECT_EQ(w.FindObjectOfType<Marker>(), nullptr) << "object destroyed";
+    auto* c = w.CreateObject("third")->AddComponent<Marker>(3);
+    EXPECT_EQ(w.FindObjectOfType<Marker>(), c) << "added";
+    EXPECT_EQ(w.FindObjectOfType<Other>(), nullptr);
+}
