@@ -86,13 +86,15 @@ void BoardBackdrop::Place() {
 void BoardBackdrop::Compose(std::pair<int, int> at) {
     engine::Renderer* r = engine::Renderer::Current();
     std::vector<std::uint8_t> px = engine::SvgLibrary::Pixels(background_.name, background_.w, background_.h);
-    const std::vector<std::uint8_t> over = engine::SvgLibrary::Pixels(frame_.name, frame_.w, frame_.h);
-    engine::TexturePtr picture;
-    if (r && px.size() == Bytes(background_.w, background_.h) && over.size() == Bytes(frame_.w, frame_.h)) {
-        engine::PaintOverOpaque(px.data(), background_.w, background_.h, over.data(), frame_.w, frame_.h, at.first,
-                                at.second);
-        picture = r->CreateTexture(background_.w, background_.h, px.data());
-    }
+    bool painted = false;
+    {
+        const std::vector<std::uint8_t> over = engine::SvgLibrary::Pixels(frame_.name, frame_.w, frame_.h);
+        painted = r && px.size() == Bytes(background_.w, background_.h) && over.size() == Bytes(frame_.w, frame_.h);
+        if (painted)
+            engine::PaintOverOpaque(px.data(), background_.w, background_.h, over.data(), frame_.w, frame_.h, at.first,
+                                    at.second);
+    }  // the frame's pixels go before the texture is made
+    engine::TexturePtr picture = painted ? r->CreateTexture(background_.w, background_.h, px.data()) : nullptr;
     if (!picture) {
         Separate();
         return;

@@ -88,10 +88,11 @@ TexturePtr SdlRenderer::FromSurface(SDL_Surface* s) {
 }
 
 TexturePtr SdlRenderer::CreateTexture(int w, int h, const std::uint8_t* rgba) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    // The caller's pixels are only read, while the texture is made: no copy of a picture that can be
+    // a screenful.
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) return nullptr;
-    for (int y = 0; y < h; ++y)
-        std::memcpy(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch, rgba + y * w * 4, w * 4);
     return FromSurface(s);
 }
 
