@@ -84,11 +84,12 @@ int main(int argc, char** argv) {
     // The few helper threads (loader, audio) allocate little; an arena of their own would keep
     // its touched pages resident for the whole run.
     mallopt(M_ARENA_MAX, 1);
-    // Pictures are decoded, painted together and copied in buffers of a megabyte or more that live
-    // for a moment. glibc would raise its mmap threshold after the first such buffer is freed and
-    // serve the next ones from the heap, whose freed middle stays resident; a fixed threshold keeps
-    // every large buffer a mapping of its own, given back to the system when freed.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // Pictures are decoded, converted and painted together in buffers of a screenful that live for a
+    // moment. glibc would raise its mmap threshold after the first such buffer is freed and serve the
+    // next ones from the heap, where what they leave between live blocks stays resident. A fixed
+    // threshold keeps each of them a mapping of its own, given back when freed; it sits above the
+    // scratch of scaled copies drawn every frame (up to ~240 KB), which the heap reuses at no cost.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
     const auto mainStart = std::chrono::steady_clock::now();
     CLI::App cli{"Prismora: Marblix — a colour-lines puzzle game"};

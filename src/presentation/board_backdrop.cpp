@@ -76,25 +76,30 @@ std::optional<std::pair<int, int>> BoardBackdrop::FrameOffset() const {
 
 void BoardBackdrop::Place() {
     if (!background_.renderer || !frame_.renderer) return;
-    if (const auto at = FrameOffset()) {
-        if (state_ != State::Composed || *at != composedAt_) Compose(*at);
-    } else if (state_ != State::Separate) {
+    const auto at = FrameOffset();
+    if (at && (state_ != State::Composed || *at != composedAt_)) {
+        Compose(*at);
+    } else if (!at && state_ != State::Separate) {
         Separate();
     }
 }
 
-void BoardBackdrop::Compose(std::pair<int, int> at) {
+// The background with the frame painted in, or nothing when either picture cannot be had.
+engine::TexturePtr BoardBackdrop::Composite(std::pair<int, int> at) const {
     engine::Renderer* r = engine::Renderer::Current();
     std::vector<std::uint8_t> px = engine::SvgLibrary::Pixels(background_.name, background_.w, background_.h);
-    bool painted = false;
     {
         const std::vector<std::uint8_t> over = engine::SvgLibrary::Pixels(frame_.name, frame_.w, frame_.h);
-        painted = r && px.size() == Bytes(background_.w, background_.h) && over.size() == Bytes(frame_.w, frame_.h);
-        if (painted)
-            engine::PaintOverOpaque(px.data(), background_.w, background_.h, over.data(), frame_.w, frame_.h, at.first,
-                                    at.second);
+        if (!r || px.size() != Bytes(background_.w, background_.h) || over.size() != Bytes(frame_.w, frame_.h))
+            return nullptr;
+        engine::PaintOverOpaque(px.data(), background_.w, background_.h, over.data(), frame_.w, frame_.h, at.first,
+                                at.second);
     }  // the frame's pixels go before the texture is made
-    engine::TexturePtr picture = painted ? r->CreateTexture(background_.w, background_.h, px.data()) : nullptr;
+    return r->CreateTexture(background_.w, background_.h, px.data());
+}
+
+void BoardBackdrop::Compose(std::pair<int, int> at) {
+    engine::TexturePtr picture = Composite(at);
     if (!picture) {
         Separate();
         return;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/component.hpp"
+#include "platform/render/texture.hpp"
 
 namespace engine {
 class SpriteRenderer;
@@ -45,6 +46,7 @@ private:
     void Place();
     // The frame's top-left texel in the background's picture, when both are drawn 1:1 on screen.
     std::optional<std::pair<int, int>> FrameOffset() const;
+    engine::TexturePtr Composite(std::pair<int, int> at) const;
     void Compose(std::pair<int, int> at);
     void Separate();
 

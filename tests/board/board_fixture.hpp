@@ -12,7 +12,7 @@
 #include "ui/game_manager.hpp"
 #include "board/grid_manager.hpp"
 #include "presentation/gui_manager_main.hpp"
-#include "content/content.hpp"
+#include "support/content_once.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/store/preference_store.hpp"
 #include "platform/sys/log.hpp"
@@ -31,11 +31,7 @@ protected:
     static constexpr double kOpening = 7 * BaseGrid::SPAWN_WAIT + 0.05;  // six balls, one wait each, and a last one
 
     void SetUp() override {
-        static bool registered = false;
-        if (!registered) {
-            RegisterContent();
-            registered = true;
-        }
+        testsupport::RegisterContentOnce();
         // Unless a test is about it, the first-game tutorial is behind this player.
         if (TutorialDone()) prefs().SetInt("TUTORIAL", 0);
         tw.LoadScene(SceneName());

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "content/content.hpp"
+#include "support/content_once.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/store/preference_store.hpp"
@@ -24,11 +24,7 @@ class BoardBackdropTest : public ::testing::TestWithParam<BackdropScreen> {
 protected:
     BoardBackdropTest() : tw(GetParam().width, GetParam().height) {}
     void SetUp() override {
-        static bool registered = false;
-        if (!registered) {
-            RegisterContent();
-            registered = true;
-        }
+        testsupport::RegisterContentOnce();
         engine::PreferenceStore::Shared().SetInt("TUTORIAL", 0);
         tw.LoadScene("Normal");
         tw.Step(2);

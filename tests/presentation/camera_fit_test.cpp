@@ -6,7 +6,7 @@
 
 #include "board/base_grid.hpp"
 #include "board/base_tile.hpp"
-#include "content/content.hpp"
+#include "support/content_once.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/store/preference_store.hpp"
@@ -24,11 +24,7 @@ class CameraFitTest : public ::testing::TestWithParam<Screen> {
 protected:
     CameraFitTest() : tw(GetParam().width, GetParam().height) {}
     void SetUp() override {
-        static bool registered = false;
-        if (!registered) {
-            RegisterContent();
-            registered = true;
-        }
+        testsupport::RegisterContentOnce();
         engine::PreferenceStore::Shared().SetInt("TUTORIAL", 0);
         tw.LoadScene("Normal");
         tw.Step(3);
