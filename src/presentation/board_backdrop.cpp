@@ -19,17 +19,6 @@ namespace {
 
 constexpr float kSlack = 1e-3f;  // screen pixels
 
-// A sprite the size WorldArt would make, whose pixels come later.
-engine::SpritePtr Shape(const std::string& name, float w, float h, float ppu, int& texW, int& texH) {
-    texW = std::max(1, static_cast<int>(std::lround(w * ppu)));
-    texH = std::max(1, static_cast<int>(std::lround(h * ppu)));
-    auto s = std::make_shared<engine::Sprite>();
-    s->rect = {0, 0, static_cast<float>(texW), static_cast<float>(texH)};
-    s->pixelsPerUnit = static_cast<float>(texW) / std::max(w, 1e-6f);
-    s->name = name;
-    return s;
-}
-
 // Where a quad drawn 1:1 lands: its top-left corner, as the software renderer truncates it. Nothing
 // when the quad is turned or scaled.
 std::optional<std::pair<int, int>> OneToOne(const std::array<engine::Vec2, 4>& q, int w, int h) {
@@ -52,11 +41,12 @@ std::array<engine::Vec2, 4> ScreenQuad(const engine::SpriteRenderer& r, int scre
 
 void BoardBackdrop::Show(engine::SpriteRenderer* background, BackdropArt backgroundArt, engine::SpriteRenderer* frame,
                          BackdropArt frameArt, float pixelsPerUnit) {
-    background_ = {background, backgroundArt.name};
-    frame_ = {frame, frameArt.name};
-    background->sprite =
-        Shape(backgroundArt.name, backgroundArt.w, backgroundArt.h, pixelsPerUnit, background_.w, background_.h);
-    frame->sprite = Shape(frameArt.name, frameArt.w, frameArt.h, pixelsPerUnit, frame_.w, frame_.h);
+    const auto part = [pixelsPerUnit](engine::SpriteRenderer* r, const BackdropArt& art) {
+        r->sprite = engine::SvgLibrary::WorldShape(art.name, art.w, art.h, pixelsPerUnit);
+        return Part{r, art.name, static_cast<int>(r->sprite->rect.w), static_cast<int>(r->sprite->rect.h)};
+    };
+    background_ = part(background, backgroundArt);
+    frame_ = part(frame, frameArt);
     state_ = State::Empty;
 }
 

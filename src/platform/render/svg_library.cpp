@@ -73,12 +73,20 @@ std::vector<std::uint8_t> SvgLibrary::Pixels(const std::string& name, int w, int
     return ArtCache::folder().empty() ? r->RasterizeSvgPixels(*src, w, h) : CachedPixels(*r, *src, w, h);
 }
 
-SpritePtr SvgLibrary::WorldSprite(const std::string& name, float worldW, float worldH, float ppu) {
-    int w = static_cast<int>(std::lround(worldW * ppu)), h = static_cast<int>(std::lround(worldH * ppu));
-    TexturePtr t = Texture(name, w, h);
-    if (!t) return nullptr;
-    auto s = Sprite::FromTexture(t, t->size().x / std::max(worldW, 1e-6f), name);
+SpritePtr SvgLibrary::WorldShape(const std::string& name, float worldW, float worldH, float ppu) {
+    const int w = std::max(1, static_cast<int>(std::lround(worldW * ppu)));
+    const int h = std::max(1, static_cast<int>(std::lround(worldH * ppu)));
+    auto s = std::make_shared<Sprite>();
+    s->rect = {0, 0, static_cast<float>(w), static_cast<float>(h)};
+    s->pixelsPerUnit = static_cast<float>(w) / std::max(worldW, 1e-6f);
+    s->name = name;
     return s;
+}
+
+SpritePtr SvgLibrary::WorldSprite(const std::string& name, float worldW, float worldH, float ppu) {
+    SpritePtr s = WorldShape(name, worldW, worldH, ppu);
+    s->texture = Texture(name, static_cast<int>(s->rect.w), static_cast<int>(s->rect.h));
+    return s->texture ? s : nullptr;
 }
 
 std::size_t SvgLibrary::ReleaseUnused() {

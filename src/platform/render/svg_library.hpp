@@ -22,6 +22,8 @@ public:
     static std::vector<std::uint8_t> Pixels(const std::string& name, int w, int h);
     // A sprite of the given world size, sharp at `pixelsPerUnit` screen pixels per world unit.
     static SpritePtr WorldSprite(const std::string& name, float worldW, float worldH, float pixelsPerUnit);
+    // The same sprite without its pixels yet: its rect is the texel size its texture is to have.
+    static SpritePtr WorldShape(const std::string& name, float worldW, float worldH, float pixelsPerUnit);
     // Drops cached pictures nobody else holds.
     static std::size_t ReleaseUnused();
     static std::size_t CachedCount();
