@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "platform/render/renderer.hpp"
 #include "platform/sys/log.hpp"
 
 namespace engine {
@@ -81,6 +82,14 @@ std::optional<std::vector<std::uint8_t>> ArtCache::Load(std::string_view svg, in
         std::filesystem::remove(path, ec);
         return std::nullopt;
     }
+    return px;
+}
+
+std::vector<std::uint8_t> ArtCache::Rasterized(Renderer& r, std::string_view svg, int w, int h) {
+    if (folder().empty()) return r.RasterizeSvgPixels(svg, w, h);
+    if (auto kept = Load(svg, w, h)) return std::move(*kept);
+    std::vector<std::uint8_t> px = r.RasterizeSvgPixels(svg, w, h);
+    if (!px.empty()) Store(svg, w, h, px);
     return px;
 }
 

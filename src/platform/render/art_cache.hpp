@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Renderer;
+
 class ArtCache {
 public:
     // "" turns the cache off (the default: tests and tools never touch the user's folder).
@@ -23,6 +25,9 @@ public:
     static std::optional<std::vector<std::uint8_t>> Load(std::string_view svgText, int w, int h);
     // Keeps the pixels (w * h * 4 bytes), replacing the entry whole; false when it cannot be written.
     static bool Store(std::string_view svgText, int w, int h, const std::vector<std::uint8_t>& rgba);
+    // The art's pixels at this size: the stored ones, else rasterised by `r` and stored for the next
+    // start (with the cache off, just rasterised). Empty where `r` makes no pixels.
+    static std::vector<std::uint8_t> Rasterized(Renderer& r, std::string_view svgText, int w, int h);
 
     // Where the entry for this art and size lives (for tests and tools).
     static std::string EntryPath(std::string_view svgText, int w, int h);

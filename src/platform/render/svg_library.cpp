@@ -25,14 +25,6 @@ void SvgLibrary::Register(const std::string& name, std::string_view svgText) { S
 bool SvgLibrary::Has(const std::string& name) { return Sources().count(name) > 0; }
 
 namespace {
-// Pixels kept from an earlier start at this size come first; new ones are kept for the next.
-std::vector<std::uint8_t> CachedPixels(Renderer& r, std::string_view svg, int w, int h) {
-    if (auto kept = ArtCache::Load(svg, w, h)) return std::move(*kept);
-    std::vector<std::uint8_t> px = r.RasterizeSvgPixels(svg, w, h);
-    if (!px.empty()) ArtCache::Store(svg, w, h, px);
-    return px;
-}
-
 const std::string_view* Source(const std::string& name) {
     auto src = Sources().find(name);
     if (src != Sources().end()) return &src->second;
@@ -59,7 +51,7 @@ TexturePtr SvgLibrary::OwnTexture(const std::string& name, int w, int h) {
     h = std::max(1, h);
     TexturePtr t;
     if (!ArtCache::folder().empty())
-        if (const auto px = CachedPixels(*r, *src, w, h); !px.empty()) t = r->CreateTexture(w, h, px.data());
+        if (const auto px = ArtCache::Rasterized(*r, *src, w, h); !px.empty()) t = r->CreateTexture(w, h, px.data());
     if (!t) t = r->RasterizeSvg(*src, w, h);
     return t;
 }
@@ -70,7 +62,7 @@ std::vector<std::uint8_t> SvgLibrary::Pixels(const std::string& name, int w, int
     if (!src || !r) return {};
     w = std::max(1, w);
     h = std::max(1, h);
-    return ArtCache::folder().empty() ? r->RasterizeSvgPixels(*src, w, h) : CachedPixels(*r, *src, w, h);
+    return ArtCache::Rasterized(*r, *src, w, h);
 }
 
 SpritePtr SvgLibrary::WorldShape(const std::string& name, float worldW, float worldH, float ppu) {

@@ -313,11 +313,7 @@ public:
     void SetWindowIcon(std::string_view svg) override {
         // Kept rasterised between starts like the rest of the art.
         constexpr int kSize = 128;
-        std::vector<std::uint8_t> rgba;
-        if (auto kept = ArtCache::Load(svg, kSize, kSize))
-            rgba = std::move(*kept);
-        else if (rgba = renderer_->RasterizeSvgPixels(svg, kSize, kSize); !rgba.empty())
-            ArtCache::Store(svg, kSize, kSize, rgba);
+        std::vector<std::uint8_t> rgba = ArtCache::Rasterized(*renderer_, svg, kSize, kSize);
         if (rgba.size() != static_cast<std::size_t>(kSize) * kSize * 4) return;
         SDL_Surface* icon =
             SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), kSize, kSize, 32, kSize * 4, SDL_PIXELFORMAT_RGBA32);
