@@ -37,9 +37,11 @@ void RankingDialog::Initialize(DialogParamsPtr dialogParams_) {
 
 void RankingDialog::RequestRanking() {
     engine::Handle<RankingDialog> self(this);
-    // A friends query still on its way (signed in at start, say) is waited for.
-    AskRankingWithFriends([self](const RankingJSON& data) {
-        if (RankingDialog* d = self.Get()) {
+    const int asked = ++asked_;
+    // A friends query still on its way (signed in at start, say) is waited for. Only the latest
+    // request's answer counts: one from before a sign-in lacks the friends.
+    AskRankingWithFriends([self, asked](const RankingJSON& data) {
+        if (RankingDialog* d = self.Get(); d && asked == d->asked_) {
             d->ranking = data;
             d->isLoaded = true;
         }
@@ -59,7 +61,14 @@ void RankingDialog::SetLoading(bool on) {
     }
 }
 
-void RankingDialog::OnOpenFinish() { StartRoutine(ShowWhenLoaded()); }
+void RankingDialog::OnOpenFinish() { WaitAndShow(); }
+
+void RankingDialog::WaitAndShow() {
+    if (waiting_) return;  // the routine under way shows whatever answer comes last
+    waiting_ = true;
+    shownOffline_ = -1;
+    StartRoutine(ShowWhenLoaded());
+}
 
 engine::Routine RankingDialog::ShowWhenLoaded() {
     co_await engine::WaitUntil([this] {
@@ -73,9 +82,13 @@ engine::Routine RankingDialog::ShowWhenLoaded() {
             _askAgain = false;
             RequestRanking();
         }
-        SetLoading(true);
+        if (shownOffline_ != static_cast<int>(offline)) {
+            shownOffline_ = static_cast<int>(offline);
+            SetLoading(true);
+        }
         return false;
     });
+    waiting_ = false;
     co_await engine::WaitRealSeconds(0.1);
     SetLoading(false);
     // The tab the player is on (Normal unless they switched while the lists were coming).
@@ -111,8 +124,9 @@ void RankingDialog::ShowPanel(engine::GameObject* panel) {
 }
 
 void RankingDialog::OnToggleChanged(engine::Toggle* item_) {
-    RaiseSound(SoundCue::TabSwitched);
+    // The group tells both the tab turned off and the one turned on: one slide per switch.
     if (!item_ || !item_->isOn()) return;
+    RaiseSound(SoundCue::TabSwitched);
     const std::string& tab = item_->gameObject().name;
     if (tab == kNormalTab)
         ShowPanel(normalRanking.Get());
@@ -133,18 +147,12 @@ void RankingDialog::OnFbLoginClick() {
     LoginAndLinkAccount([self] {
         RankingDialog* d = self.Get();
         if (!d) return;
+        // The rankings again, now with the friends, shown the way the first ones were.
         Show(d->loginBtn, false);
-        d->SetLoading(true);
         d->isLoaded = false;
-        AskRankingWithFriends([self](const RankingJSON& data) {
-            RankingDialog* dialog = self.Get();
-            if (!dialog) return;
-            dialog->ranking = data;
-            dialog->SetLoading(false);
-            dialog->isLoaded = true;
-            dialog->FillLists();
-            Show(dialog->inviteBtn, true);
-        });
+        d->SetLoading(true);
+        d->RequestRanking();
+        d->WaitAndShow();
     });
 }
 

@@ -57,7 +57,11 @@ private:
     void FillLists();
     void ShowPanel(engine::GameObject* panel);
     void SetLoading(bool on);
+    void WaitAndShow();
     bool _askAgain = false;  // asked while offline: ask again when the network is back
+    int asked_ = 0;          // rankings requests made; the latest one's answer is the one shown
+    bool waiting_ = false;   // ShowWhenLoaded is waiting for an answer
+    int shownOffline_ = -1;  // what the waiting spinner last said (0 coming, 1 offline, -1 nothing yet)
 };
 
 }  // namespace marblix
