@@ -9,9 +9,8 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/scroll_view.hpp"
 #include "screens/ranking_item.hpp"
-#include "ui/dialog_manager.hpp"
+#include "ui/focus_ring.hpp"
 #include "ui/key_map.hpp"
-#include "ui/popup_manager.hpp"
 
 namespace marblix {
 
@@ -85,11 +84,11 @@ void InfiniteScrollView::OnChanged() {
 }
 
 bool InfiniteScrollView::OnTop() const {
-    if (PopupManager::CurrentPopup()) return false;
-    const BaseDialog* dialog = DialogManager::CurrentDialog();
+    // The page keys go where all keys go: the top window, else a screen when none is open.
+    const engine::GameObject* scope = FocusRing::Scope();
     const engine::GameObject* o = &gameObject();
-    while (o && (!dialog || o != &dialog->gameObject())) o = o->parent();
-    return o != nullptr;
+    while (o && o != scope) o = o->parent();
+    return scope && o;
 }
 
 void InfiniteScrollView::Update() {

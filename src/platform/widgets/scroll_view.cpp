@@ -148,26 +148,27 @@ void ScrollView::SetAxis(int axis, float value) {
     At(ct->anchoredPosition, axis) += wantMin - At(c.min, axis);
 }
 
-void ScrollView::SetNormalizedPosition(Vec2 value) {
-    if (!havePrev_) NotifyIfMoved();
-    if (horizontal) SetAxis(0, value.x);
-    if (vertical) SetAxis(1, value.y);
+template <class Move>
+void ScrollView::MoveByCode(Move move) {
+    if (!havePrev_) NotifyIfMoved();  // a list not looked at yet still tells of this move
+    move();
     if (RectTransform* c = content.Get()) prevPosition_ = c->anchoredPosition;
     NotifyIfMoved();
+}
+
+void ScrollView::SetNormalizedPosition(Vec2 value) {
+    MoveByCode([&] {
+        if (horizontal) SetAxis(0, value.x);
+        if (vertical) SetAxis(1, value.y);
+    });
 }
 
 void ScrollView::SetVerticalNormalizedPosition(float value) {
-    if (!havePrev_) NotifyIfMoved();  // a list not looked at yet still tells of this move
-    SetAxis(1, value);
-    if (RectTransform* c = content.Get()) prevPosition_ = c->anchoredPosition;
-    NotifyIfMoved();
+    MoveByCode([&] { SetAxis(1, value); });
 }
 
 void ScrollView::SetHorizontalNormalizedPosition(float value) {
-    if (!havePrev_) NotifyIfMoved();
-    SetAxis(0, value);
-    if (RectTransform* c = content.Get()) prevPosition_ = c->anchoredPosition;
-    NotifyIfMoved();
+    MoveByCode([&] { SetAxis(0, value); });
 }
 
 void ScrollView::NotifyIfMoved() {
@@ -231,15 +232,14 @@ void ScrollView::TakeWheel() {
 void ScrollView::ScrollBy(Vec2 delta) {
     RectTransform* c = content.Get();
     if (!c || dragging_) return;
-    if (!havePrev_) NotifyIfMoved();
-    velocity = {};
-    if (!horizontal) delta.x = 0;
-    if (!vertical) delta.y = 0;
-    Vec2 position = c->anchoredPosition + delta;
-    position += CalculateOffset(position - c->anchoredPosition);
-    SetContentPosition(position);
-    prevPosition_ = c->anchoredPosition;
-    NotifyIfMoved();
+    MoveByCode([&] {
+        velocity = {};
+        if (!horizontal) delta.x = 0;
+        if (!vertical) delta.y = 0;
+        Vec2 position = c->anchoredPosition + delta;
+        position += CalculateOffset(position - c->anchoredPosition);
+        SetContentPosition(position);
+    });
 }
 
 void ScrollView::LateUpdate() {

@@ -62,6 +62,9 @@ private:
     Vec2 PointerInContentSpace(Vec2 screen) const;
     void SetContentPosition(Vec2 position);
     void NotifyIfMoved();
+    // A move made by code, heard by the listeners as a move of the player's would be.
+    template <class Move>
+    void MoveByCode(Move move);
     void SetAxis(int axis, float value);
     // The wheel over this list (the topmost thing under the pointer lies in it) moves the content,
     // stopping at the ends.
