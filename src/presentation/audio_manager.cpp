@@ -86,10 +86,14 @@ void AudioManager::isSoundMuted(bool value) {
 bool AudioManager::isMusicMuted() const { return engine::PreferenceStore::Shared().GetInt(kMusicMuted, 0) != 0; }
 
 void AudioManager::isMusicMuted(bool value) {
-    if (currentBGM >= 0 && currentBGM < static_cast<int>(BGMs.size()) && BGMs[static_cast<std::size_t>(currentBGM)])
-        BGMs[static_cast<std::size_t>(currentBGM)]->volume = value ? 0.0f : MUSIC_VOLUME;
     engine::PreferenceStore::Shared().SetInt(kMusicMuted, value ? 1 : 0);
     ++muteChanges;
+    ApplyMusicVolume();
+}
+
+void AudioManager::ApplyMusicVolume() {
+    if (currentBGM >= 0 && currentBGM < static_cast<int>(BGMs.size()) && BGMs[static_cast<std::size_t>(currentBGM)])
+        BGMs[static_cast<std::size_t>(currentBGM)]->volume = musicSilenced_ || isMusicMuted() ? 0.0f : MUSIC_VOLUME;
 }
 
 void AudioManager::PlayEffect(engine::AudioSource* source_) {
@@ -107,14 +111,11 @@ engine::AudioSource* AudioManager::EffectNamed(std::string_view name_) const {
 void AudioManager::Play(SoundCue cue_) {
     const CueSound* sound = SoundForCue(cue_);
     if (!sound) return;
-    if (sound->playback == CuePlayback::SilenceMusic) {
-        // Not through the switch: a run that ends during the video keeps the player's choice.
-        for (engine::AudioSource* track : BGMs)
-            if (track) track->volume = 0.0f;
-        return;
-    }
-    if (sound->playback == CuePlayback::RestoreMusic) {
-        isMusicMuted(isMusicMuted());
+    if (sound->playback == CuePlayback::SilenceMusic || sound->playback == CuePlayback::RestoreMusic) {
+        // Not through the switch: a run that ends during the video keeps the player's choice, and a
+        // track started meanwhile stays silent too.
+        musicSilenced_ = sound->playback == CuePlayback::SilenceMusic;
+        ApplyMusicVolume();
         return;
     }
     if (sound->playback == CuePlayback::Music) {
@@ -168,7 +169,7 @@ void AudioManager::PlayBGM(int index_) {
     // The volume is applied below, before the first frame is heard.
     PrepareMusic(index_);
     track->Play();
-    isMusicMuted(isMusicMuted());
+    ApplyMusicVolume();
 }
 
 }  // namespace marblix

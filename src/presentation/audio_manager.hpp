@@ -59,6 +59,9 @@ public:
     void Awake() override;
 
 private:
+    // The playing track at the volume the switch and an advert allow.
+    void ApplyMusicVolume();
+    bool musicSilenced_ = false;  // an advert plays: no music whatever the switch says
     engine::AudioSource* MakeSource(const char* name_, bool music_);
     void PlayEffect(engine::AudioSource* source_);
     engine::AudioSource* EffectNamed(std::string_view name_) const;

@@ -56,6 +56,11 @@ TEST(RaiseSound, AnAdvertSilencesTheMusicWithoutTouchingTheMusicSwitch) {
         EXPECT_FLOAT_EQ(track->volume, 0.0f);
         EXPECT_TRUE(track->isPlaying()) << "it plays on unheard";
         EXPECT_EQ(audio->isMusicMuted(), mutedBefore) << "a run that ends now keeps the player's choice";
+        // The run ends behind the video: the next screen's track starts unheard too.
+        RaiseSound(SoundCue::HomeScreenShown);
+        track = audio->BGMs[0];
+        EXPECT_TRUE(track->isPlaying());
+        EXPECT_FLOAT_EQ(track->volume, 0.0f) << "a track started during the video";
         RaiseSound(SoundCue::AdvertClosed);
         EXPECT_FLOAT_EQ(track->volume, mutedBefore ? 0.0f : AudioManager::MUSIC_VOLUME);
         EXPECT_EQ(audio->isMusicMuted(), mutedBefore);
