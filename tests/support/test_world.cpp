@@ -176,7 +176,11 @@ void TestWorld::Restart() {
 engine::Vec2 TestWorld::WidgetCentre(const char* name) {
     engine::GameObject* o = world_->FindByName(name);
     EXPECT_NE(o, nullptr) << name;
-    auto* rt = o ? o->GetComponent<engine::RectTransform>() : nullptr;
+    return ScreenCentre(o);
+}
+
+engine::Vec2 ScreenCentre(const engine::GameObject* widget) {
+    auto* rt = widget ? widget->GetComponent<engine::RectTransform>() : nullptr;
     if (!rt) return {};
     const engine::Rect r = rt->ScreenRect();
     return {r.x + r.w / 2, r.y + r.h / 2};

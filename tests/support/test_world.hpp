@@ -16,6 +16,9 @@ class ScriptPlayer;
 
 namespace testsupport {
 
+// The screen centre of a widget (pointer pixels, origin bottom-left); none without one.
+engine::Vec2 ScreenCentre(const engine::GameObject* widget);
+
 class TestWorld {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;

@@ -29,11 +29,6 @@ using uitest::Journal;
 
 namespace {
 
-engine::Vec2 CentreOf(engine::GameObject* o) {
-    engine::Rect r = o->GetComponent<engine::RectTransform>()->ScreenRect();
-    return {r.x + r.w / 2, r.y + r.h / 2};
-}
-
 // The canvas orders of a frame's quads, in drawing order.
 struct OrderRecorder : engine::NullRenderer {
     OrderRecorder() : NullRenderer(720, 1280) {}
@@ -91,7 +86,7 @@ TEST_F(FramedTest, APopupLiesOverTheDialogAndTakesTheTap) {
     engine::GameObject* popupOk = PopupManager::CurrentPopup()->gameObject().Find("Panel/Content/Ok");
     engine::GameObject* dialogOk = DialogManager::CurrentDialog()->gameObject().Find("Panel/Content/Ok");
     ASSERT_TRUE(popupOk && dialogOk);
-    engine::Vec2 at = CentreOf(popupOk);
+    engine::Vec2 at = testsupport::ScreenCentre(popupOk);
     ASSERT_TRUE(dialogOk->GetComponent<engine::RectTransform>()->ContainsScreenPoint(at));  // they overlap
 
     tw.TapScreen(at);
@@ -126,7 +121,7 @@ TEST_F(FramedTest, CloseButtonPlaysCloseWhichHidesTheDialogEvenWhilePaused) {
     auto* panel = DialogManager::CurrentDialog()->gameObject().Find("Panel");
     EXPECT_NEAR(panel->transform().localScale.x, 1.0f, 1e-3);  // the open animation ran on real time
 
-    tw.TapScreen(CentreOf(panel->Find("CloseBtn")));
+    tw.TapScreen(testsupport::ScreenCentre(panel->Find("CloseBtn")));
     EXPECT_TRUE(DialogManager::CurrentDialog()->IsClosing());
     EXPECT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::ShopDialog);  // still animating
     tw.RunSeconds(0.4);

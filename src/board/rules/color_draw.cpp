@@ -12,6 +12,7 @@ ItemColor ColorDraw::GetNextColor(Dice& random_) {
     // mask's k-th set bit.
     int least = itemsCount[0];
     for (int c = 1; c < kColorCount; ++c) least = std::min(least, itemsCount[static_cast<std::size_t>(c)]);
+    static_assert(kColorCount <= 8, "the candidates index a table of one-byte masks");
     unsigned candidates = 0;
     for (int c = 0; c < kColorCount; ++c)
         candidates |= (itemsCount[static_cast<std::size_t>(c)] == least ? 1u : 0u) << c;

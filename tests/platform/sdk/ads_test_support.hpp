@@ -43,11 +43,6 @@ inline engine::GameObject* AdvertCard(engine::World& w) {
 }
 
 // Centre of a widget on screen, in pointer coordinates.
-inline engine::Vec2 ScreenCentre(engine::GameObject* obj) {
-    engine::Rect r = obj->GetComponent<engine::RectTransform>()->ScreenRect();
-    return {r.x + r.w / 2, r.y + r.h / 2};
-}
-
 // The player taps where the card's close button is (shown or not); true if the card went away.
 // Its closed event reaches listeners on the following frame, which this also lets pass.
 inline bool TapAdvertClose(TestWorld& tw) {

@@ -71,10 +71,7 @@ protected:
 
     engine::GameObject* Part(const std::string& path) const { return hud->gameObject().Find(path); }
 
-    static engine::Vec2 Centre(engine::GameObject* obj) {
-        const engine::Rect r = obj->GetComponent<engine::RectTransform>()->ScreenRect();
-        return {r.x + r.w / 2, r.y + r.h / 2};
-    }
+    static engine::Vec2 Centre(engine::GameObject* obj) { return testsupport::ScreenCentre(obj); }
     void Tap(engine::GameObject* obj) {
         ASSERT_NE(obj, nullptr);
         tw.TapScreen(Centre(obj));
