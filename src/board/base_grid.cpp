@@ -8,6 +8,7 @@
 #include "board/base_tile.hpp"
 #include "ui/game_manager.hpp"
 #include "board/grid_manager.hpp"
+#include "board/rules/item_turns.hpp"
 #include "presentation/gui_manager_main.hpp"
 #include "board/rules/saved_game.hpp"
 #include "board/rules/saturating.hpp"
@@ -157,10 +158,7 @@ int BaseGrid::CalculateScore(int count_) { return ::marblix::CalculateScore(coun
 void BaseGrid::CommitTurn(const TurnResult& result_, ItemCharge charge_, PowerItemID chargedItem_) {
     engine::PreferenceStore& store = engine::PreferenceStore::Shared();
     engine::PreferenceStore::Batch batch(store);
-    if (!session.isTutorial) {
-        const GameMode mode = SaveMode();
-        store.SetString(SavedGameKey(mode), session.isGameOver ? std::string() : session.SavedText());
-    }
+    if (!session.isTutorial) StoreGame(store);
     LocalPlayerData local(store);
     const std::int64_t coins = std::int64_t{result_.coins} - charge_.coins;
     if (coins != 0) local.usedGold(SaturatingAdd(local.usedGold(), -coins));

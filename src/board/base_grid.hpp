@@ -23,6 +23,7 @@
 namespace engine {
 class Collider2D;
 class GameObject;
+class PreferenceStore;
 }  // namespace engine
 
 namespace marblix {
@@ -108,6 +109,13 @@ public:
     // the tutorial's preset board is never saved.
     void CommitTurn(const TurnResult& result_, ItemCharge charge_ = {}, PowerItemID chargedItem_ = PowerItemID::None);
 
+    // The game goes on being kept: not the tutorial, not a game that has ended (a full Normal board
+    // at its last chance is still a game).
+    bool KeepsGame() const;
+    // Writes the mode's saved game and its free bombs left in one store batch; a game that is not
+    // kept leaves none.
+    void StoreGame(engine::PreferenceStore& store_) const;
+
     // Mode hooks.
     virtual void GameOver();
     virtual void SaveCurrentGame();
@@ -129,6 +137,8 @@ protected:
     bool LayOutSavedGame(std::string_view text_, GameMode mode_);
     // The mode whose key and format this board saves under: the chosen mode, else Normal.
     GameMode SaveMode() const;
+    // Free bombs the bomb offer may still grant in this game (the HUD counts them down).
+    int FreeBombsLeft() const;
 
 private:
     void BuildBoard();

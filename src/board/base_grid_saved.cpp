@@ -6,6 +6,7 @@
 #include "board/base_tile.hpp"
 #include "ui/game_manager.hpp"
 #include "presentation/gui_manager_main.hpp"
+#include "board/rules/item_turns.hpp"
 #include "board/rules/saved_game.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/store/preference_store.hpp"
@@ -18,11 +19,33 @@ GameMode BaseGrid::SaveMode() const {
     return mode == GameMode::None ? GameMode::Normal : mode;
 }
 
+bool BaseGrid::KeepsGame() const {
+    // A full Normal board is not the end yet: its last chance (the bomb offer) is part of the game.
+    return !session.isTutorial && (!session.isGameOver || AwaitsItem(session));
+}
+
+int BaseGrid::FreeBombsLeft() const {
+    const GUIManager_Main* hud = GUIManager_Main::instance();
+    return hud ? hud->rewardCount : GameConfig::REWARD_COUNT;
+}
+
+void BaseGrid::StoreGame(engine::PreferenceStore& store_) const {
+    const GameMode mode = SaveMode();
+    engine::PreferenceStore::Batch batch(store_);
+    if (!KeepsGame()) {
+        store_.SetString(SavedGameKey(mode), "");
+        store_.DeleteKey(FreeBombsKey(mode));
+        return;
+    }
+    store_.SetString(SavedGameKey(mode), session.SavedText());
+    store_.SetInt(FreeBombsKey(mode), FreeBombsLeft());
+}
+
 void BaseGrid::SaveCurrentGame() {
     // The session already holds every ball, point and second the player has: a ball still running
     // across the board belongs to its destination, a vanishing line's points are in the score.
-    if (session.isTutorial || session.isGameOver) return;
-    engine::PreferenceStore::Shared().SetString(SavedGameKey(SaveMode()), session.SavedText());
+    if (!KeepsGame()) return;
+    StoreGame(engine::PreferenceStore::Shared());
 }
 
 bool BaseGrid::LayOutSavedGame(std::string_view text_, GameMode mode_) {
@@ -39,7 +62,11 @@ bool BaseGrid::LayOutSavedGame(std::string_view text_, GameMode mode_) {
     ShowSession();
     if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->InitializeScore(session.score);
     state = GridState::Idle;
-    ResumePlay();
+    // Saved at its last chance: the offer comes back with the board.
+    if (session.isGameOver)
+        GameOver();
+    else
+        ResumePlay();
     return true;
 }
 
@@ -47,7 +74,24 @@ void BaseGrid::LoadSavedGame() {
     const GameMode mode = SaveMode();
     const std::string text = engine::PreferenceStore::Shared().GetString(SavedGameKey(mode));
     // A text that is not a whole game must not leave the player without a board.
-    if (!LayOutSavedGame(text, mode)) StartNewGame();
+    if (!LayOutSavedGame(text, mode)) {
+        if (HasSavedGame(text)) {
+            // Kept aside as it was, and no longer offered as a game to resume.
+            engine::PreferenceStore& store = engine::PreferenceStore::Shared();
+            engine::PreferenceStore::Batch batch(store);
+            const std::string kept = store.KeepDamaged(SavedGameKey(mode), text);
+            store.SetString(SavedGameKey(mode), "");
+            engine::Log::Error("Load saved game ---> kept as \"" + kept + "\"");
+        }
+        StartNewGame();
+        return;
+    }
+    // The free bombs are the game's: a resumed game has only those it had left (the offer it may
+    // show asks for them only once it is on screen).
+    if (GUIManager_Main* hud = GUIManager_Main::instance()) {
+        const int left = engine::PreferenceStore::Shared().GetInt(FreeBombsKey(mode), GameConfig::REWARD_COUNT);
+        hud->rewardCount = std::clamp(left, 0, GameConfig::REWARD_COUNT);
+    }
 }
 
 void BaseGrid::LoadTutorialConfig(std::string_view config_) {
@@ -56,7 +100,8 @@ void BaseGrid::LoadTutorialConfig(std::string_view config_) {
 
 void BaseGrid::OnApplicationQuit() {
     // Only a game in play: not the tutorial, not the opening, not a game that has ended (its
-    // saved game has been erased and must stay so).
+    // saved game has been erased and must stay so). A game at its last chance was kept by its
+    // last turn.
     if (session.isTutorial || GameManager::instance()->state() != GameState::Playing) return;
     SaveCurrentGame();
     engine::Log::Info("Save game on quit ---> " + SavedGameKey(SaveMode()));

@@ -55,11 +55,8 @@ bool DataManager::LoadPlayerData() {
     std::optional<PlayerData> record = PlayerData::FromJson(text, &why, &unusable);
     if (!record || !unusable.empty()) {
         // Whatever follows (a fresh record, or one missing some members) is saved over this text, so
-        // the text is kept first under a key of its own.
-        const std::string kept = std::string(kPlayerDataKey) + ".damaged-" + engine::UtcStamp();
-        std::string key = kept;
-        for (int n = 2; store.HasKey(key); ++n) key = kept + "-" + std::to_string(n);
-        store.SetString(key, text);
+        // the text is kept first under a key of its own (once, however often it is read).
+        const std::string key = store.KeepDamaged(kPlayerDataKey, text);
         if (!record) {
             // Unreadable is treated as nothing stored; the caller then makes a fresh record.
             engine::Log::Error("[DataManager] Load player data ---> " + why + "; kept as \"" + key + "\"");

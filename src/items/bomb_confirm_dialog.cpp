@@ -1,5 +1,8 @@
 #include "items/bomb_confirm_dialog.hpp"
 
+#include <memory>
+#include <utility>
+
 #include "ui/game_manager.hpp"
 #include "board/base_grid.hpp"
 #include "board/rules/power_item_rules.hpp"
@@ -13,7 +16,9 @@
 #include "presentation/gui_manager_main.hpp"
 #include "screens/scene_flow.hpp"
 #include "social/ads_manager.hpp"
+#include "screens/game_loss_popup.hpp"
 #include "ui/dialog_manager.hpp"
+#include "ui/popup_manager.hpp"
 
 namespace marblix {
 
@@ -96,6 +101,19 @@ void BombConfirmDialog::OnCloseBtn() {
     if (_watching || IsClosing()) return;
     RaiseSound(SoundCue::WindowClosed);
     PlayClose([] { DialogManager::Show(DialogIndex::GameOver); });
+}
+
+void BombConfirmDialog::AskBeforeEnding() {
+    if (_watching || IsClosing() || PopupManager::isHavePopup()) return;
+    auto ask = std::make_shared<GameLossPopupParams>();
+    ask->title = "END THE GAME?";
+    ask->message = "The board is full. End this game, or keep your last chance?";
+    ask->loseLabel = "END GAME";
+    engine::Handle<BombConfirmDialog> self(this);
+    ask->onLose = [self] {
+        if (BombConfirmDialog* d = self.Get()) d->OnCloseBtn();
+    };
+    AskBeforeLosingGame(std::move(ask));
 }
 
 void BombConfirmDialog::Hide() {

@@ -1,6 +1,7 @@
 #pragma once
 // The last chance of a full Normal board: clear room with an item the player holds (or can pay for
-// on the spot), or watch a video for a free bomb (twice a game); declining ends the game.
+// on the spot), or watch a video for a free bomb (twice a game); declining ends the game. While it
+// is open the game is still the saved game: it ends only with the game-over dialog.
 #include <vector>
 
 #include "platform/core/handle.hpp"
@@ -31,9 +32,13 @@ public:
     void Initialize(DialogParamsPtr dialogParams_) override;
     void WalkIn() override;
     void OnOKBtn();
+    // The explicit "END GAME": the game-over dialog follows.
     void OnCloseBtn();
+    // The window's close button and Back: the last chance is not thrown away by one key, the
+    // player is asked first (GameLossPopup).
+    void AskBeforeEnding();
     void Hide() override;
-    void OnBackKey() override { OnCloseBtn(); }
+    void OnBackKey() override { AskBeforeEnding(); }
 
     ConfirmType type() const { return _type; }
 

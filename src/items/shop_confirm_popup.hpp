@@ -17,7 +17,7 @@ namespace marblix {
 
 class ShopConfirmPopup : public BasePopup, public BackKeyTarget {
 public:
-    static constexpr const char* NOT_ENOUGH_COIN = "You don't have enough coin to buy this item!";
+    static constexpr const char* NOT_ENOUGH_COIN = "You don't have enough coins to buy this item!";
 
     engine::Handle<engine::Text> description;
     engine::Handle<engine::Text> price;                     // the shop price on the OK button

@@ -1,5 +1,6 @@
 #include "presentation/gui_manager_main.hpp"
 #include "board/rules/saturating.hpp"
+#include "board/rules/saved_game.hpp"
 
 #include <algorithm>
 #include <string>
@@ -68,7 +69,6 @@ void GUIManager_Main::LandCoins(int amount_) {
 
 void GUIManager_Main::Start() {
     RaiseSound(SoundCue::PlayScreenShown);
-    rewardCount = GameConfig::REWARD_COUNT;
 
     const int balance = shownBalance();
     curCoin = balance;
@@ -179,9 +179,13 @@ void GUIManager_Main::OnSettingBtnClick() {
 
 void GUIManager_Main::GiveBombAsReward(Action<> landed_) {
     rewardCount -= 1;
-    // The bomb is the player's the moment the video ends; the flight only shows it arriving.
+    // The bomb is the player's the moment the video ends; the flight only shows it arriving. The
+    // game's saved free bombs go down with it, so a resume does not offer this one again.
+    engine::PreferenceStore& store = engine::PreferenceStore::Shared();
+    engine::PreferenceStore::Batch batch(store);
     LocalPlayerData& local = DataManager::instance()->localData;
     local.usedBomb(SaturatingAdd(local.usedBomb(), -1));
+    if (store.HasKey(FreeBombsKey(GameMode::Normal))) store.SetInt(FreeBombsKey(GameMode::Normal), rewardCount);
     StartRoutine(FreeBomb(std::move(landed_)));
 }
 

@@ -34,7 +34,7 @@ public:
     engine::Handle<engine::GameObject> gridTransform;       // the board's root object
     engine::Handle<engine::RectTransform> bottomTransform;  // the bar of item buttons
 
-    int rewardCount = GameConfig::REWARD_COUNT;  // free bombs the bomb offer may still grant
+    int rewardCount = GameConfig::REWARD_COUNT;  // free bombs the bomb offer may still grant (a resumed game: its own)
     int curCoin = 0;                             // the coin value shown, trailing the balance
     int speed = 0;                               // coins per roll step
     int isChanged = 0;                           // 1 counting up, -1 down, 0 at rest

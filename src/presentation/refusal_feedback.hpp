@@ -12,7 +12,7 @@ namespace marblix {
 inline constexpr std::string_view kNoRouteHint = "No way through";
 inline constexpr std::string_view kNothingToUndoHint = "Nothing to undo yet";
 inline constexpr std::string_view kConnectToShareHint = "Connect on the Home screen to share your score";
-inline constexpr std::string_view kNotEnoughCoinHint = "You don't have enough coin to buy this item!";
+inline constexpr std::string_view kNotEnoughCoinHint = "You don't have enough coins to buy this item!";
 
 // The sound and the hint (when the scene has a hint line).
 void Refuse(std::string_view hint_);

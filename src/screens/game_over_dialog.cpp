@@ -47,8 +47,13 @@ void GameOverDialog::Initialize(DialogParamsPtr dialogParams_) {
     ApplyPlaySceneScale(transform());
 
     GameManager* game = GameManager::instance();
-    // From this moment the mode's saved game is gone, whichever button follows.
-    engine::PreferenceStore::Shared().SetString(SavedGameKey(game->mode), "");
+    // From this moment the mode's saved game is gone, whichever button follows, with its free bombs.
+    {
+        engine::PreferenceStore& store = engine::PreferenceStore::Shared();
+        engine::PreferenceStore::Batch batch(store);
+        store.SetString(SavedGameKey(game->mode), "");
+        store.DeleteKey(FreeBombsKey(game->mode));
+    }
     game->loadSavedGame = false;
 
     const BaseGrid* grid = BaseGrid::Live();

@@ -1,5 +1,8 @@
 #include "screens/setting_dialog.hpp"
 
+#include <memory>
+#include <utility>
+
 #include "board/base_grid.hpp"
 #include "ui/game_manager.hpp"
 #include "board/grid_manager.hpp"
@@ -13,6 +16,7 @@
 #include "presentation/color_symbols.hpp"
 #include "presentation/gui_manager_main.hpp"
 #include "presentation/mute_switches.hpp"
+#include "screens/game_loss_popup.hpp"
 #include "screens/scene_flow.hpp"
 #include "social/ads_manager.hpp"
 #include "social/interstitial_policy.hpp"
@@ -56,16 +60,43 @@ void SettingDialog::Leave(Action<> continuation_, bool advert_) {
         run();
 }
 
+namespace {
+
+// The game in play is about to be given up: its points were earned, so they count toward the best.
+void CountGivenUpGame(const BaseGrid& grid_) { UpdatePlayerDataOnServer(GameManager::instance()->mode, grid_.point()); }
+
+}  // namespace
+
 void SettingDialog::OnHomeBtnClick() {
+    if (_leaving) return;
+    // Home keeps the game; one it cannot keep is lost only once the player has said so.
+    const BaseGrid* grid = BaseGrid::Live();
+    if (!grid || grid->KeepsGame() || grid->point() <= kFewPoints) {
+        GoHome();
+        return;
+    }
+    auto ask = std::make_shared<GameLossPopupParams>();
+    ask->title = "LEAVE?";
+    ask->message = "Leave for the Home screen? This game will be lost.";
+    ask->loseLabel = "LEAVE";
+    engine::Handle<SettingDialog> self(this);
+    ask->onLose = [self] {
+        if (SettingDialog* d = self.Get()) d->GoHome();
+    };
+    AskBeforeLosingGame(std::move(ask));
+}
+
+void SettingDialog::GoHome() {
     Leave([this] {
         engine::Time::SetTimeScale(1);
         RaiseSound(SoundCue::ButtonPressed);
         PlayClose([] {
             // A scene without a board has nothing to save.
+            const BaseGrid* grid = BaseGrid::Live();
             if (GridManager* grids = GridManager::instance())
-                if (BaseGrid* grid = grids->GetGrid()) grid->SaveCurrentGame();
+                if (BaseGrid* g = grids->GetGrid()) g->SaveCurrentGame();
             DataManager::instance()->SavePlayerData();
-            UpdatePlayerDataOnServer(GameManager::instance()->mode, 0);
+            UpdatePlayerDataOnServer(GameManager::instance()->mode, grid && !grid->KeepsGame() ? grid->point() : 0);
             TransitionToScene(kHomeSceneName);
         });
     });
@@ -85,6 +116,28 @@ void SettingDialog::OnResumeBtnClick() {
 }
 
 void SettingDialog::OnReplayBtnClick() {
+    if (_leaving) return;
+    const BaseGrid* grid = BaseGrid::Live();
+    if (!grid || !grid->KeepsGame()) {
+        Replay();
+        return;
+    }
+    // A fresh game ends this one: asked first, so a tap meant for Resume costs nothing.
+    auto ask = std::make_shared<GameLossPopupParams>();
+    ask->title = "NEW GAME?";
+    ask->message = "Start a new game? This one will be lost.";
+    ask->loseLabel = "NEW GAME";
+    engine::Handle<SettingDialog> self(this);
+    ask->onLose = [self] {
+        SettingDialog* d = self.Get();
+        if (!d) return;
+        if (const BaseGrid* g = BaseGrid::Live()) CountGivenUpGame(*g);
+        d->Replay();
+    };
+    AskBeforeLosingGame(std::move(ask));
+}
+
+void SettingDialog::Replay() {
     Leave([this] {
         engine::Time::SetTimeScale(1);
         RaiseSound(SoundCue::ButtonPressed);

@@ -1,7 +1,8 @@
 #pragma once
 // The pause menu of a game: stops game time while open, switches music and sound effects (the
 // MuteSwitches beside it), and leaves for Home (saving the game), back to the game, or into a fresh
-// game of the mode.
+// game of the mode. A fresh game loses the one in play, so it is asked for first (GameLossPopup);
+// a game given up that way still counts its score toward the best.
 #include "screens/back_key_target.hpp"
 #include "ui/base_dialog.hpp"
 
@@ -31,7 +32,13 @@ public:
     void Hide() override;
     void OnBackKey() override { OnResumeBtnClick(); }
 
+    // A game with fewer points than this is not worth a question when Home has to give it up.
+    static constexpr int kFewPoints = 10;
+
 private:
+    // Home and Replay once it is settled that the game in play may go.
+    void GoHome();
+    void Replay();
     // The three leaving buttons share this: an interstitial first, then the same continuation
     // whether it was shown or not. Only the first leaving tap counts.
     void Leave(Action<> continuation_, bool advert_ = true);

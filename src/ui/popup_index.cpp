@@ -8,6 +8,7 @@ std::string ToString(PopupIndex popupID) {
         case PopupIndex::BasePopup: return "BasePopup";
         case PopupIndex::ShopConfirmPopup: return "ShopConfirmPopup";
         case PopupIndex::InfoPopup: return "InfoPopup";
+        case PopupIndex::GameLossPopup: return "GameLossPopup";
     }
     return std::to_string(static_cast<int>(popupID));
 }
@@ -16,6 +17,7 @@ std::optional<std::string_view> PopupTemplatePath(PopupIndex popupID) {
     switch (popupID) {
         case PopupIndex::ShopConfirmPopup: return "Popups/ShopConfirmPopup";
         case PopupIndex::InfoPopup: return "Popups/InfoPopup";
+        case PopupIndex::GameLossPopup: return "Popups/GameLossPopup";
         default: return std::nullopt;
     }
 }

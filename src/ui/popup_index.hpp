@@ -11,6 +11,7 @@ enum class PopupIndex : int {
     BasePopup = 0,
     ShopConfirmPopup = 100,
     InfoPopup = 101,
+    GameLossPopup = 102,
 };
 
 // The name as log lines print it ("InfoPopup", "None"); a value outside the list prints as its number.

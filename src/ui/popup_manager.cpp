@@ -20,7 +20,7 @@ struct PopupManager::Traits {
 template class ModalManager<PopupManager, BasePopup, PopupIndex, PopupParamsPtr>;
 
 void PopupManager::Awake() {
-    for (PopupIndex id : {PopupIndex::ShopConfirmPopup, PopupIndex::InfoPopup})
+    for (PopupIndex id : {PopupIndex::ShopConfirmPopup, PopupIndex::InfoPopup, PopupIndex::GameLossPopup})
         popupDictionary[id] = std::string(*PopupTemplatePath(id));
     popupStack.clear();
     MakeModalLayer(gameObject(), kSortingOrder);

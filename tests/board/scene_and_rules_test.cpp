@@ -36,9 +36,9 @@ TEST_F(SceneAndRulesTest, ASeededGameThroughTheSceneMatchesTheRulesTurnByTurn) {
         ASSERT_EQ(scene.score, rules.score) << "turn " << turn;
         ASSERT_EQ(scene.collectedGold, rules.collectedGold) << "turn " << turn;
         ASSERT_EQ(grid().nextColors(), std::vector<ItemColor>(rules.nextColors.begin(), rules.nextColors.end()));
-        // Kept as played; a finished game leaves none.
-        EXPECT_EQ(engine::PreferenceStore::Shared().GetString("SAVE_NORMAL"), rules.isGameOver ? "" : rules.SavedText())
-            << "turn " << turn;
+        // Kept as played, the full board of the last chance too (the game ends with the game-over
+        // dialog).
+        EXPECT_EQ(engine::PreferenceStore::Shared().GetString("SAVE_NORMAL"), rules.SavedText()) << "turn " << turn;
         for (int y = 0; y < 9; ++y)
             for (int x = 0; x < 9; ++x) {
                 const MirrorCell want = rules.grid.At({x, y});

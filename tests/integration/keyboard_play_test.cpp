@@ -119,8 +119,15 @@ TEST_F(KeyboardPlayTest, AWholeGameWithoutTheMouse) {
     tw.RunSeconds(0.8);
     MoveByKeys(1, 0, 0, 0);
     for (int wait = 0; wait < 20 && DialogManager::CurrentDialogIndex() != DialogIndex::GameOver; ++wait) {
-        // An offer to play on is declined by its own way out.
-        if (DialogManager::isHaveDialog()) tw.PressKey(Key::Escape);
+        // An offer to play on: the back key asks first, the ring starts on playing on, and the
+        // player walks to the answer that ends the game.
+        if (PopupManager::isHavePopup()) {
+            EXPECT_EQ(Focused(), "KeepBtn");
+            ASSERT_TRUE(FocusOn(tw, "LoseBtn"));
+            tw.PressKey(Key::Return);
+        } else if (DialogManager::isHaveDialog()) {
+            tw.PressKey(Key::Escape);
+        }
         tw.RunSeconds(0.5);
     }
     ASSERT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::GameOver);

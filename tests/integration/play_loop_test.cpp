@@ -234,9 +234,16 @@ TEST_F(PlayLoopTest, ReplayFromThePauseMenuOfAResumedGameStartsAFreshGame) {
 
     tw.PressKey(engine::Key::Escape);
     tw.RunSeconds(0.5);
-    LeaveBy("ReplayBtn", "Normal");
+    Tap(DialogPart("ReplayBtn"));
+    tw.RunSeconds(0.4);
+    ASSERT_EQ(PopupManager::CurrentPopup()->popupID, PopupIndex::GameLossPopup) << "asked first";
+    Tap(PopupPart("LoseBtn"));
+    tw.RunSeconds(0.5);  // the question goes first
+    CloseAdvertIfShown();
+    Arrive("Normal");
     tw.RunSeconds(2.0);
     EXPECT_EQ(BaseGrid::Live()->point(), 0);
+    EXPECT_EQ(DataManager::instance()->playerData->normalBestScore, 77) << "the given-up game's points count";
     EXPECT_FALSE(GameManager::instance()->loadSavedGame);
     // A fresh opening, not the saved board; which stays for the Home screen to offer.
     const SavedGameRead saved = ReadSavedGame(prefs().GetString("SAVE_NORMAL"), GameMode::Normal);

@@ -302,7 +302,8 @@ TEST_F(FullBoardTest, AHammerAfterTheOfferLetsTheGameGoOnAndKeepsItSaved) {
     Give({.hammer = 1});
     ASSERT_NE(FillTheBoard(), nullptr);
     EXPECT_TRUE(AwaitsItem(grid().session));
-    EXPECT_EQ(engine::PreferenceStore::Shared().GetString("SAVE_NORMAL"), "") << "the game ended";
+    EXPECT_EQ(engine::PreferenceStore::Shared().GetString("SAVE_NORMAL"), grid().session.SavedText())
+        << "the last chance is still the game: kept, full board and all";
     Press("Buttons/OkBtn");
     tw.RunSeconds(0.5);
     Tap(2, 2);  // taps do nothing on the full board

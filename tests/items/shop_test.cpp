@@ -79,7 +79,7 @@ TEST_F(ShopTest, NotEnoughCoinsSaysSoAndChargesNothing) {
     tw.RunSeconds(0.5);
     auto* popup = dynamic_cast<ShopConfirmPopup*>(PopupManager::CurrentPopup());
     ASSERT_NE(popup, nullptr);  // stays open; the player can only close it
-    EXPECT_EQ(popup->description->text, "You don't have enough coin to buy this item!");
+    EXPECT_EQ(popup->description->text, "You don't have enough coins to buy this item!");
     EXPECT_EQ(data().GetCoin(), 1199);
     EXPECT_EQ(data().GetBombCount(), 0);
     EXPECT_FALSE(engine::Log::Contains("Bought"));

@@ -20,6 +20,7 @@
 #include "social/ads_manager.hpp"
 #include "support/test_world.hpp"
 #include "ui/dialog_manager.hpp"
+#include "ui/popup_manager.hpp"
 
 namespace marblix::screentest {
 
@@ -88,6 +89,11 @@ protected:
     engine::GameObject* DialogPart(const std::string& name) {
         BaseDialog* d = DialogManager::CurrentDialog();
         return d ? FindDeep(&d->gameObject(), name) : nullptr;
+    }
+    // A named widget of the current popup (drawn above the dialogs).
+    engine::GameObject* PopupPart(const std::string& name) {
+        BasePopup* p = PopupManager::CurrentPopup();
+        return p ? FindDeep(&p->gameObject(), name) : nullptr;
     }
     // A named object anywhere in the loaded scenes (kept-across-scenes ones too).
     engine::GameObject* FindAnywhere(const std::string& name) {

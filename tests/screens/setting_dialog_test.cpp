@@ -147,6 +147,9 @@ TEST_F(SettingTest, ReplaySavesNeitherAndStartsTheModeAgain) {
     engine::Handle<GridManager> before(GridManager::instance());
     ASSERT_NE(Open(), nullptr);
     Tap(DialogPart("ReplayBtn"));
+    tw.RunSeconds(0.4);
+    Tap(PopupPart("LoseBtn"));  // yes, a new game
+    tw.RunSeconds(0.5);         // the question goes first
     CloseAdvertIfShown();
     tw.RunSeconds(1.5);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Normal");

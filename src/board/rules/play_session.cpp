@@ -75,6 +75,8 @@ void PlaySession::Load(const SavedGame& game_) {
         const float t = game_.elapsedTime;
         elapsedTime = std::isfinite(t) ? std::clamp(t, 0.0f, GameConfig::ARCADE_TIME_CAP) : 0.0f;
     }
+    // A full board was saved at its last chance: the game stands where it ended, awaiting an item.
+    isGameOver = grid.CountFree() == 0;
     UpdateNextColors();
 }
 

@@ -128,7 +128,8 @@ public:
     // different rows and columns, then the next colours. Answers the six cells in the order placed.
     FixedList<TileLocation, 2 * GameConfig::RESPAWN_COUNT> NewGame();
     // Initialize, then the saved balls (Half ones announced, in row-major order), the score, the
-    // Arcade time (kept inside the countdown) and fresh next colours.
+    // Arcade time (kept inside the countdown) and fresh next colours. A full board is a game over
+    // (in Normal still awaiting an item: AwaitsItem).
     void Load(const SavedGame& game_);
     SavedGame Save() const;
     // The mode's saved-game text of the game as it stands.

@@ -67,11 +67,16 @@ SavedGame SavedGame::FromMirrorGrid(const MirrorGrid& grid_, int score_, float e
     return game;
 }
 
-std::string SavedGameKey(GameMode mode_) {
-    std::string key = "SAVE_";
-    for (char c : ToString(mode_)) key.push_back(static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c));
-    return key;
+namespace {
+std::string KeyOf(std::string key_, GameMode mode_) {
+    for (char c : ToString(mode_)) key_.push_back(static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c));
+    return key_;
 }
+}  // namespace
+
+std::string SavedGameKey(GameMode mode_) { return KeyOf("SAVE_", mode_); }
+
+std::string FreeBombsKey(GameMode mode_) { return KeyOf("FREE_BOMBS_", mode_); }
 
 bool HasSavedGame(std::string_view text_) { return !text_.empty(); }
 

@@ -37,6 +37,10 @@ struct SavedGameRead {
 
 // Preference key of a mode's saved game: "SAVE_NORMAL", "SAVE_ARCADE".
 std::string SavedGameKey(GameMode mode_);
+// Preference key of the free bombs the saved game of a mode may still get for a video
+// ("FREE_BOMBS_NORMAL"): written in the same store batch as the saved game, absent for a game
+// saved before it existed (which then has all of them).
+std::string FreeBombsKey(GameMode mode_);
 
 bool HasSavedGame(std::string_view text_);
 

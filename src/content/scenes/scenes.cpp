@@ -1,6 +1,7 @@
 #include <string>
 
 #include "content/templates/bomb_confirm_dialog_template.hpp"
+#include "content/templates/game_loss_popup_template.hpp"
 #include "content/templates/shop_templates.hpp"
 #include "platform/core/scene_manager.hpp"
 
@@ -18,6 +19,7 @@ void RegisterTutorialItemsScene();
 void RegisterScenes() {
     RegisterShopTemplates();
     RegisterBombConfirmDialogTemplate();
+    RegisterGameLossPopupTemplate();
     engine::SceneManager::Register("Boot", BuildBootScene);
     engine::SceneManager::Register("Cells", BuildCellsScene);
     engine::SceneManager::Register("Normal", BuildNormalScene);

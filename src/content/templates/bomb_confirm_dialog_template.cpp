@@ -57,7 +57,7 @@ engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
         dialog->okLabel.Reset(label->GetComponent<engine::Text>());
     OnClick(ok, dialog, &BombConfirmDialog::OnOKBtn);
     OnClick(end, dialog, &BombConfirmDialog::OnCloseBtn);
-    OnlyOnClick(f.closeButton, dialog, &BombConfirmDialog::OnCloseBtn);
+    OnlyOnClick(f.closeButton, dialog, &BombConfirmDialog::AskBeforeEnding);
     return f.root;
 }
 

@@ -210,6 +210,19 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
 
 bool PreferenceStore::HasKey(std::string_view key) const { return impl_->entries.find(key) != impl_->entries.end(); }
 
+std::string PreferenceStore::KeepDamaged(std::string_view key, std::string_view text) {
+    const std::string prefix = std::string(key) + ".damaged-";
+    for (const auto& [name, value] : impl_->entries) {
+        const std::string* kept = std::get_if<std::string>(&value);
+        if (kept && *kept == text && name.starts_with(prefix)) return name;
+    }
+    const std::string stamped = prefix + UtcStamp();
+    std::string name = stamped;
+    for (int n = 2; HasKey(name); ++n) name = stamped + "-" + std::to_string(n);
+    SetString(name, text);
+    return name;
+}
+
 void PreferenceStore::SetInt(std::string_view key, int value) {
     impl_->Forget(key);
     auto it = impl_->entries.find(key);

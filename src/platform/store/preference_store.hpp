@@ -65,6 +65,11 @@ public:
     const std::string& LoadError() const;
     const std::string& LastWriteError() const;
 
+    // Keeps a text that could not be used under a key of its own before anything is written over
+    // it: `key` + ".damaged-" + UTC time (with "-2", "-3" ... when taken). The same text kept once
+    // already under such a key is not copied again. Answers the key that holds it.
+    std::string KeepDamaged(std::string_view key, std::string_view text);
+
     // The process-wide store the game uses. The app opens it once with the data folder before anything
     // reads it; tests reopen it on a temporary folder. Reopening invalidates earlier references.
     // Used before it was opened, it is a memory-only store (and says so once in the log).
