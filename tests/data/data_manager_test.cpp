@@ -11,6 +11,7 @@
 #include "platform/store/preference_store.hpp"
 #include "platform/sys/device.hpp"
 #include "platform/sys/log.hpp"
+#include "support/stored_keys.hpp"
 #include "support/test_world.hpp"
 
 using testsupport::TestWorld;
@@ -117,6 +118,12 @@ TEST(DataManager, DamagedStoredRecordCountsAsNoneAndIsReplaced) {
         // The unreadable text is kept before the fresh record replaces it.
         auto kept = KeptRecordCopies();
         EXPECT_NE(std::find(kept.begin(), kept.end(), damaged), kept.end());
+        // Once, however often this start reads the record.
+        tw.RunSeconds(1.0);
+        int copies = 0;
+        for (const auto& [key, text] : testsupport::StoredTextsStartingWith(tw.dataFolder(), "playerData.damaged-"))
+            copies += text == damaged;
+        EXPECT_EQ(copies, 1);
         ASSERT_TRUE(dm->playerData.has_value());
         EXPECT_EQ(dm->playerData->uuid, 0);
         EXPECT_EQ(dm->GetUndoCount(), 1);

@@ -11,7 +11,10 @@
 #include "platform/widgets/text.hpp"
 #include "presentation/audio_manager.hpp"
 #include "social/ads_manager.hpp"
+#include "data/local_player_data.hpp"
+#include "screens/back_key_handler.hpp"
 #include "ui/dialog_manager.hpp"
+#include "ui/popup_manager.hpp"
 
 namespace marblix::testing {
 namespace {
@@ -33,6 +36,21 @@ protected:
         Layout(PatternExcept({{4, 4}}));
         ForceNextDraw(ItemColor::Purple);
         Move(4, 3, 4, 4, 1.2);
+        return dynamic_cast<BombConfirmDialog*>(DialogManager::CurrentDialog());
+    }
+    // The board fills with a game of `score_` points on it (the opening has been played).
+    BombConfirmDialog* FillTheBoardWithScore(int score_) {
+        grid().session.score = score_;
+        return FillTheBoard();
+    }
+    // A restart resumes the saved full board ("Welcome back"); the offer comes back, or the
+    // game-over dialog when it has nothing left to offer.
+    BombConfirmDialog* ResumeTheFullBoard() {
+        tw.Restart();
+        GameManager::Place(tw.world()).loadSavedGame = true;
+        tw.LoadScene("Normal");
+        AdsManager::instance();
+        tw.RunSeconds(BaseGrid::GAME_OVER_WAIT + 0.5);
         return dynamic_cast<BombConfirmDialog*>(DialogManager::CurrentDialog());
     }
     engine::GameObject* Part(const std::string& path) {
@@ -147,6 +165,118 @@ TEST_F(BombOfferTest, WithBothFreeBombsUsedOnlyTheGameOverDialogShows) {
     EXPECT_TRUE(engine::Log::Contains("Game Over ---> BombConfirm"));
     EXPECT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::GameOver);
     EXPECT_EQ(DialogManager::instance()->dialogStack.size(), 1u);
+}
+
+// The last chance is still the game: however the run ends while the offer is open, the next start
+// resumes the full board with its offer, and its best is settled only when the game really ends.
+TEST_F(BombOfferTest, EndingTheRunAtTheOfferKeepsTheGameAndTheNextStartOffersItAgain) {
+    struct Row {
+        const char* name;
+        bool quit;  // the app closes (window, SIGTERM) rather than being killed
+    };
+    for (const Row& r : {Row{"killed", false}, Row{"quit", true}}) {
+        SCOPED_TRACE(r.name);
+        tw.LoadScene("Normal");
+        Give({.hammer = 1});
+        data().playerData->normalBestScore = 10;
+        data().SavePlayerData();
+        tw.RunSeconds(kOpening);
+        ASSERT_NE(FillTheBoardWithScore(300), nullptr);
+        const std::string full = grid().session.SavedText();
+        EXPECT_EQ(prefs().GetString("SAVE_NORMAL"), full);
+        if (r.quit) tw.world().Quit();
+        tw.Restart();
+
+        // Home finds a saved game and "Welcome back" resumes it.
+        EXPECT_EQ(prefs().GetString("SAVE_NORMAL"), full);
+        GameManager::Place(tw.world()).loadSavedGame = true;
+        tw.LoadScene("Normal");
+        AdsManager::instance();
+        tw.RunSeconds(BaseGrid::GAME_OVER_WAIT + 0.5);
+        auto* offer = dynamic_cast<BombConfirmDialog*>(DialogManager::CurrentDialog());
+        ASSERT_NE(offer, nullptr) << "the offer is back with the board";
+        EXPECT_EQ(offer->type(), Type::UseBomb);
+        EXPECT_EQ(grid().point(), 300);
+        EXPECT_EQ(data().playerData->normalBestScore, 10) << "not over yet";
+
+        Press("Buttons/EndBtn");
+        tw.RunSeconds(0.5);
+        ASSERT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::GameOver);
+        EXPECT_EQ(data().playerData->normalBestScore, 300) << "the game-over dialog settles the best";
+        EXPECT_EQ(prefs().GetString("SAVE_NORMAL"), "");
+        EXPECT_FALSE(prefs().HasKey("FREE_BOMBS_NORMAL"));
+    }
+}
+
+// Two free bombs a game, resumed or not: the count is kept with the saved game.
+TEST_F(BombOfferTest, AResumedGameHasOnlyTheFreeBombsItHadLeft) {
+    Give({.coins = 10});
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        BombConfirmDialog* offer = round == 0 ? FillTheBoard() : ResumeTheFullBoard();
+        ASSERT_NE(offer, nullptr);
+        ASSERT_EQ(offer->type(), Type::WatchAds);
+        Press("Buttons/OkBtn");
+        tw.RunSeconds(5.2);
+        ASSERT_TRUE(testsupport::TapAdvertClose(tw));
+        tw.RunSeconds(0.4);
+        EXPECT_EQ(prefs().GetInt("FREE_BOMBS_NORMAL", -1), 1 - round) << "kept the moment it is granted";
+        // Killed while the bomb flies: the bomb is in stock, the game is the full board.
+        tw.Restart();
+        LocalPlayerData local(prefs());
+        ASSERT_EQ(local.usedBomb(), -1) << "one bomb more than the record";
+        ASSERT_FALSE(prefs().GetString("SAVE_NORMAL").empty());
+        // The bomb goes elsewhere (say, a game on another mode); the saved full board waits.
+        local.usedBomb(0);
+    }
+    BombConfirmDialog* third = ResumeTheFullBoard();
+    EXPECT_EQ(third, nullptr) << "no free bomb left for this game";
+    EXPECT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::GameOver);
+}
+
+// Back on the offer is not a way to lose the last chance: it asks, and only the explicit answer
+// ends the game.
+TEST_F(BombOfferTest, BackOrTheCloseButtonAsksBeforeTheGameEnds) {
+    struct Row {
+        const char* name;
+        bool key;  // Escape (Android back), else the window's close button
+    };
+    BackKeyHandler::Install(tw.world());
+    for (const Row& r : {Row{"Escape", true}, Row{"close button", false}}) {
+        SCOPED_TRACE(r.name);
+        tw.LoadScene("Normal");
+        BackKeyHandler::Install(tw.world());
+        Give({.hammer = 1});
+        tw.RunSeconds(kOpening);
+        BombConfirmDialog* offer = FillTheBoardWithScore(120);
+        ASSERT_NE(offer, nullptr);
+        auto ask = [&] {
+            if (r.key)
+                tw.PressKey(engine::Key::Escape);
+            else
+                tw.TapScreen(testsupport::ScreenCentre(offer->gameObject().Find("Panel/CloseBtn")));
+            tw.RunSeconds(0.4);
+        };
+        ask();
+        ASSERT_TRUE(PopupManager::isHavePopup());
+        EXPECT_EQ(PopupManager::CurrentPopup()->popupID, PopupIndex::GameLossPopup);
+        EXPECT_EQ(DialogManager::CurrentDialog(), offer);
+        // Back on the question keeps playing: the offer stays, the game stays saved.
+        tw.PressKey(engine::Key::Escape);
+        tw.RunSeconds(0.5);
+        EXPECT_FALSE(PopupManager::isHavePopup());
+        EXPECT_EQ(DialogManager::CurrentDialog(), offer);
+        EXPECT_FALSE(prefs().GetString("SAVE_NORMAL").empty());
+        // Asked again, "END GAME" ends it.
+        ask();
+        ASSERT_TRUE(PopupManager::isHavePopup());
+        engine::GameObject* end = PopupManager::CurrentPopup()->gameObject().Find("Panel/LoseBtn");
+        ASSERT_NE(end, nullptr);
+        tw.TapScreen(testsupport::ScreenCentre(end));
+        tw.RunSeconds(1.0);
+        EXPECT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::GameOver);
+        EXPECT_EQ(prefs().GetString("SAVE_NORMAL"), "");
+    }
 }
 
 }  // namespace

@@ -41,8 +41,6 @@ engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
 
 }  // namespace
 
-void RegisterGameLossPopupTemplate() {
-    RegisterGuiTemplate(*PopupTemplatePath(PopupIndex::GameLossPopup), Build);
-}
+void RegisterGameLossPopupTemplate() { RegisterGuiTemplate(*PopupTemplatePath(PopupIndex::GameLossPopup), Build); }
 
 }  // namespace marblix

@@ -8,6 +8,7 @@
 #include "board/board_fixture.hpp"
 #include "platform/store/preference_store.hpp"
 #include "presentation/score_board.hpp"
+#include "support/stored_keys.hpp"
 
 namespace marblix::testing {
 namespace {
@@ -138,6 +139,18 @@ TEST_P(DamagedTextTest, StartsANewGameAndSaysWhy) {
     for (const engine::LogLine& line : engine::Log::Captured())
         logged |= line.level == engine::LogLevel::Error && line.text.starts_with("Load saved game ---> ");
     EXPECT_TRUE(logged);
+    // The text is kept aside, once, under a dated key, and no longer offered as a game to resume.
+    const std::string key = SavedGameKey(GetParam().mode);
+    const auto kept = testsupport::StoredTextsStartingWith(tw.dataFolder(), key + ".damaged-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept.begin()->second, GetParam().text);
+    EXPECT_EQ(prefs().GetString(key), "");
+    // The next start offers nothing and copies nothing again.
+    tw.Restart();
+    GameManager::Place(tw.world()).loadSavedGame = true;
+    tw.LoadScene(SceneName());
+    tw.RunSeconds(kOpening);
+    EXPECT_EQ(testsupport::StoredTextsStartingWith(tw.dataFolder(), key + ".damaged-").size(), 1u);
 }
 
 const std::string kArcadePreset = kPreset + "|12.5";
