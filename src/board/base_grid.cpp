@@ -186,6 +186,7 @@ void BaseGrid::StartNewGame() {
 }
 
 engine::Routine BaseGrid::OpeningProcess(FixedList<TileLocation, 2 * GameConfig::RESPAWN_COUNT> cells_) {
+    if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->DealStarted();
     co_await engine::WaitSeconds(SPAWN_WAIT);
     for (const TileLocation& cell : cells_) {
         ShowBall(cell);
@@ -193,6 +194,7 @@ engine::Routine BaseGrid::OpeningProcess(FixedList<TileLocation, 2 * GameConfig:
     }
     ResumePlay();
     RefreshHud();
+    if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->DealLanded();
 }
 
 engine::Collider2D* BaseGrid::HitTile() const {

@@ -168,13 +168,27 @@ void GUIManager_Main::RefreshNextColors(const std::vector<ItemColor>& colors_) {
 }
 
 void GUIManager_Main::OnSettingBtnClick() {
-    // As Escape: only while a game is being played, never during the opening deal, the wait before
-    // game over or a free bomb's flight, and not during the board tutorial.
-    if (GameManager::instance()->state() != GameState::Playing) return;
+    // Only while a game is being played: not during the wait before game over or a free bomb's
+    // flight, and not during the board tutorial. During the opening deal the press is heard and
+    // kept: the menu opens as the last ball lands.
     if (GameManager::instance()->tutorialAvailable && engine::PreferenceStore::Shared().GetInt("TUTORIAL", 1) != 0)
         return;
+    if (_dealing) {
+        if (!_pauseAfterDeal) RaiseSound(SoundCue::ButtonPressed);
+        _pauseAfterDeal = true;
+        return;
+    }
+    if (GameManager::instance()->state() != GameState::Playing) return;
     DialogManager::Show(DialogIndex::SettingDialog);
     RaiseSound(SoundCue::ButtonPressed);
+}
+
+void GUIManager_Main::DealStarted() { _dealing = true; }
+
+void GUIManager_Main::DealLanded() {
+    _dealing = false;
+    if (!std::exchange(_pauseAfterDeal, false) || DialogManager::isHaveDialog()) return;
+    if (GameManager::instance()->state() == GameState::Playing) DialogManager::Show(DialogIndex::SettingDialog);
 }
 
 void GUIManager_Main::GiveBombAsReward(Action<> landed_) {

@@ -69,8 +69,13 @@ public:
     // One free bomb with its flight onto the bomb button; `landed_` runs when it lands (the board
     // lets play resume then).
     void GiveBombAsReward(Action<> landed_ = nullptr);
-    // The HUD's settings button: the pause dialog, except during the board tutorial.
+    // The HUD's settings button (and the back key in play): the pause dialog, except during the
+    // board tutorial. Asked for while the board deals its opening, it opens once the deal has
+    // landed.
     void OnSettingBtnClick();
+    // The board's opening deal: play is held until it has landed.
+    void DealStarted();
+    void DealLanded();
 
     // The world point under the coin counter's hole, where flying coins head.
     engine::Vec3 CoinHoleWorld() const;
@@ -87,6 +92,8 @@ public:
 
 private:
     unsigned long long _shownRecordVersion = 0;
+    bool _dealing = false;
+    bool _pauseAfterDeal = false;
     engine::Routine Roll();
     void RollStep();
     engine::Routine FreeBomb(Action<> landed_);

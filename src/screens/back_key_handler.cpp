@@ -2,14 +2,13 @@
 
 #include "board/base_grid.hpp"
 #include "board/board_cursor.hpp"
-#include "ui/game_manager.hpp"
 #include "board/grid_manager.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/world.hpp"
 #include "platform/sdk/ads_sdk.hpp"
 #include "platform/sdk/full_screen_ad.hpp"
 #include "platform/widgets/button.hpp"
-#include "presentation/raise_sound.hpp"
+#include "presentation/gui_manager_main.hpp"
 #include "screens/back_key_target.hpp"
 #include "screens/quit_confirm_dialog.hpp"
 #include "screens/scene_flow.hpp"
@@ -55,15 +54,13 @@ bool DeselectBall() {
     return grid && grid->Deselect();
 }
 
-// The pause menu, under the same rule as the HUD's settings button: never during the guided game.
+// The pause menu, as the HUD's settings button opens it: never during the guided game, after the
+// opening deal when asked for during it.
 void OpenPauseMenu() {
-    const GameManager* game = GameManager::instance();
-    if (!game || game->state() != GameState::Playing) return;
     GridManager* grids = GridManager::instance();
     BaseGrid* grid = grids ? grids->GetGrid() : nullptr;
     if (!grid || grid->isTutorial()) return;
-    DialogManager::Show(DialogIndex::SettingDialog);
-    RaiseSound(SoundCue::ButtonPressed);
+    if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->OnSettingBtnClick();
 }
 
 }  // namespace

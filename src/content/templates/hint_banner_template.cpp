@@ -7,22 +7,30 @@
 #include "content/kit/ui_node.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/widgets/button.hpp"
+#include "platform/widgets/canvas.hpp"
 #include "platform/widgets/canvas_group.hpp"
 #include "platform/widgets/image.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/text.hpp"
 #include "presentation/hint_banner.hpp"
+#include "ui/popup_manager.hpp"
 
 namespace marblix {
 
 namespace {
 constexpr engine::Vec2 kSize{600, 62};
 constexpr float kAboveBar = 40;  // centre above the bar's top edge
+// A hint answers what the player just did, often on a dialog (share while signed out): it is drawn
+// above every dialog and popup, so it is read where it was asked for.
+constexpr int kHintSortingOrder = PopupManager::kSortingOrder + 50;
 }  // namespace
 
 HintBanner* BuildHintBanner(engine::GameObject* bar) {
     engine::GameObject* root = UiNode(bar, "Hint");
     RectOf(root)->Place({0.5f, 1}, {0, kAboveBar}, kSize);
+    auto* layer = root->AddComponent<engine::Canvas>();
+    layer->overrideSorting = true;
+    layer->sortingOrder = kHintSortingOrder;
     auto* group = root->AddComponent<engine::CanvasGroup>();
     group->blocksRaycasts = false;
 
