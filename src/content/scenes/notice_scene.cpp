@@ -7,6 +7,7 @@
 
 #include "content/content.hpp"
 #include "content/templates/dialog_frame.hpp"
+#include "platform/core/frame_demand.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/input.hpp"
 #include "platform/core/scene_manager.hpp"
@@ -46,6 +47,9 @@ public:
         const double left = kCloseAfter - engine::Time::unscaledTimeAsDouble();
         if (left <= 0) Quit();
         const int shown = static_cast<int>(std::ceil(std::max(0.0, left)));
+        // Nothing moves here, so the loop would sleep until input: the countdown asks for the frame
+        // of its next second itself, and so the notice closes without a touch.
+        engine::FrameDemand::WakeIn(std::max(0.0, left - (shown - 1)));
         if (shown != shown_) {
             shown_ = shown;
             if (engine::Text* t = countdown.Get()) {

@@ -22,10 +22,15 @@ DataFolderLock::Outcome DataFolderLock::Acquire(const std::filesystem::path& fol
     }
     const std::filesystem::path file = folder / kFileName;
     int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    int openError = errno;
     // A read-only folder may still hold the lock file from earlier runs; a shared-nothing lock works on it.
-    if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0 && (openError == EACCES || openError == EROFS)) {
+        fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        // No lock file from earlier: the folder's refusal is the reason, not the missing file.
+        if (fd < 0 && errno != ENOENT) openError = errno;
+    }
     if (fd < 0) {
-        error_ = "cannot open " + file.string() + ": " + std::strerror(errno);
+        error_ = "cannot open " + file.string() + ": " + std::strerror(openError);
         return Outcome::Unavailable;
     }
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
