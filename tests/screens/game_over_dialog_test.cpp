@@ -5,6 +5,7 @@
 #include "board/base_grid.hpp"
 #include "presentation/gui_manager_main.hpp"
 #include "data/data_manager.hpp"
+#include "platform/widgets/button.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/text.hpp"
 #include "presentation/audio_manager.hpp"
@@ -179,6 +180,21 @@ TEST_F(GameOverTest, ShareAsksToConnectFirstThenPostsTheNormalBest) {
     EXPECT_EQ(engine::SocialSdk::Posts()[0], "feed 1000000001 Prismora - Link Name Score --> 1500");
     EXPECT_EQ(engine::Log::Count("1000000001_1"), 1);
     engine::SocialSdk::Reset();
+}
+
+// A hint answers what the player did on the dialog, so it lies above it: its button takes the tap
+// where the dialog's veil would otherwise swallow it.
+TEST_F(GameOverTest, AHintShowsAboveTheOpenDialogAndItsButtonTakesTheTap) {
+    ASSERT_NE(Open(GameMode::Normal, 10, 0), nullptr);
+    RefuseForCoins();
+    tw.Step(2);
+    HintBanner* hint = tw.world().FindObjectOfType<HintBanner>(true);
+    ASSERT_NE(hint, nullptr);
+    ASSERT_TRUE(hint->visible());
+    Tap(&hint->action->gameObject());
+    tw.Step(2);
+    EXPECT_FALSE(hint->visible()) << "the hint's own button was pressed";
+    EXPECT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::ShopDialog) << "its remedy, the shop";
 }
 
 TEST_F(GameOverTest, BackReturnsHome) {

@@ -10,6 +10,7 @@
 #include "presentation/color_symbols.hpp"
 #include "presentation/setting_board.hpp"
 #include "platform/widgets/image.hpp"
+#include "platform/widgets/text.hpp"
 #include "screens/back_key_handler.hpp"
 #include "screens/setting_dialog.hpp"
 #include "screens_fixture.hpp"
@@ -159,6 +160,66 @@ TEST_F(SettingTest, ReplaySavesNeitherAndStartsTheModeAgain) {
     EXPECT_TRUE(prefs().GetString("SAVE_NORMAL").empty());
     EXPECT_EQ(prefs().GetString("playerData").find("4321"), std::string::npos);
 }
+
+// Declining the question keeps everything: the pause menu, the board, the saved game.
+TEST_F(SettingTest, ReplayAsksFirstAndKeepPlayingKeepsTheGame) {
+    BaseGrid::Live()->session.score = 500;
+    BaseGrid::Live()->SaveCurrentGame();
+    const std::string saved = prefs().GetString("SAVE_NORMAL");
+    engine::Handle<BaseGrid> board(BaseGrid::Live());
+    ASSERT_NE(Open(), nullptr);
+    BackKeyHandler::Install(tw.world());
+    for (const char* way : {"KeepBtn", "Escape"}) {
+        SCOPED_TRACE(way);
+        Tap(DialogPart("ReplayBtn"));
+        tw.RunSeconds(0.4);
+        ASSERT_NE(PopupPart("LoseBtn"), nullptr) << "asked first";
+        EXPECT_EQ(PopupPart("Message")->GetComponent<engine::Text>()->text, "Start a new game? This one will be lost.");
+        if (std::string(way) == "Escape")
+            tw.PressKey(engine::Key::Escape);
+        else
+            Tap(PopupPart(way));
+        tw.RunSeconds(0.6);
+        EXPECT_FALSE(PopupManager::isHavePopup());
+        EXPECT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::SettingDialog) << "still paused";
+        EXPECT_EQ(board.Get(), BaseGrid::Live()) << "the same board";
+        EXPECT_EQ(BaseGrid::Live()->point(), 500);
+        EXPECT_EQ(prefs().GetString("SAVE_NORMAL"), saved);
+    }
+    // Resume goes back to the same game.
+    Tap(DialogPart("ResumeBtn"));
+    CloseAdvertIfShown();
+    tw.RunSeconds(0.6);
+    EXPECT_FALSE(DialogManager::isHaveDialog());
+    EXPECT_EQ(BaseGrid::Live()->point(), 500);
+}
+
+// Pressed while the board deals its opening (as just after the advert that opens a game), the
+// settings button and Back are not lost: the pause menu opens once the deal has landed.
+class PauseDuringTheDeal : public ScreensTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PauseDuringTheDeal, OpensThePauseMenuOnceTheDealHasLanded) {
+    const bool byKey = GetParam();
+    TutorialDone();
+    OpenPlay("Normal");
+    BackKeyHandler::Install(tw.world());
+    tw.RunSeconds(0.3);
+    ASSERT_EQ(GameManager::instance()->state(), GameState::Preparing) << "still dealing";
+    engine::Log::ClearCaptured();
+    if (byKey)
+        tw.PressKey(engine::Key::Escape);
+    else
+        Tap(FindAnywhere("SettingBtn"));
+    tw.RunSeconds(0.3);
+    EXPECT_FALSE(DialogManager::isHaveDialog()) << "the balls are still landing";
+    tw.RunSeconds(2.0);
+    EXPECT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::SettingDialog);
+    EXPECT_EQ(engine::Log::Count("[DialogManager] Load prefab Prefabs/GUI/Dialogs/SettingDialog"), 1) << "once";
+    EXPECT_EQ(GameManager::instance()->state(), GameState::Playing) << "the deal is over";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PauseDuringTheDeal, ::testing::Values(false, true),
+                         [](const auto& info_) { return std::string(info_.param ? "BackKey" : "SettingsButton"); });
 
 }  // namespace
 }  // namespace marblix::screentest
