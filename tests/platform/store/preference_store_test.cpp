@@ -65,6 +65,21 @@ TEST_F(PreferenceStoreTest, ValuesSurviveIntoANewStoreOnTheSameFolder) {
     EXPECT_EQ(ErrorLines(), 0);
 }
 
+// An unusable text is kept under a dated key of its own before its key is written over: each
+// different text once, however often it is kept, and never over an earlier copy.
+TEST_F(PreferenceStoreTest, ADamagedTextIsKeptOnceUnderADatedKeyOfItsOwn) {
+    PreferenceStore store(folder.path());
+    const std::string first = store.KeepDamaged("SAVE_NORMAL", "|0:0:x");
+    EXPECT_TRUE(first.starts_with("SAVE_NORMAL.damaged-")) << first;
+    EXPECT_EQ(store.KeepDamaged("SAVE_NORMAL", "|0:0:x"), first) << "the same text is not copied again";
+    const std::string second = store.KeepDamaged("SAVE_NORMAL", "another");
+    EXPECT_NE(second, first) << "a different text gets its own key";
+    EXPECT_EQ(store.KeepDamaged("playerData", "|0:0:x").rfind("playerData.damaged-", 0), 0u) << "per key";
+    PreferenceStore reopened(folder.path());
+    EXPECT_EQ(reopened.GetString(first), "|0:0:x");
+    EXPECT_EQ(reopened.GetString(second), "another");
+}
+
 TEST_F(PreferenceStoreTest, EveryChangeIsOnDiskBeforeItReturns) {
     PreferenceStore store(folder.path());
     auto onDisk = [&] { return std::make_unique<PreferenceStore>(folder.path()); };
