@@ -60,43 +60,17 @@ void SettingDialog::Leave(Action<> continuation_, bool advert_) {
         run();
 }
 
-namespace {
-
-// The game in play is about to be given up: its points were earned, so they count toward the best.
-void CountGivenUpGame(const BaseGrid& grid_) { UpdatePlayerDataOnServer(GameManager::instance()->mode, grid_.point()); }
-
-}  // namespace
-
 void SettingDialog::OnHomeBtnClick() {
-    if (_leaving) return;
-    // Home keeps the game; one it cannot keep is lost only once the player has said so.
-    const BaseGrid* grid = BaseGrid::Live();
-    if (!grid || grid->KeepsGame() || grid->point() <= kFewPoints) {
-        GoHome();
-        return;
-    }
-    auto ask = std::make_shared<GameLossPopupParams>();
-    ask->title = "LEAVE?";
-    ask->message = "Leave for the Home screen? This game will be lost.";
-    ask->loseLabel = "LEAVE";
-    engine::Handle<SettingDialog> self(this);
-    ask->onLose = [self] {
-        if (SettingDialog* d = self.Get()) d->GoHome();
-    };
-    AskBeforeLosingGame(std::move(ask));
-}
-
-void SettingDialog::GoHome() {
+    // Home keeps the game in play (a full board at its last chance too), so it has nothing to ask.
     Leave([this] {
         engine::Time::SetTimeScale(1);
         RaiseSound(SoundCue::ButtonPressed);
         PlayClose([] {
             // A scene without a board has nothing to save.
-            const BaseGrid* grid = BaseGrid::Live();
             if (GridManager* grids = GridManager::instance())
-                if (BaseGrid* g = grids->GetGrid()) g->SaveCurrentGame();
+                if (BaseGrid* grid = grids->GetGrid()) grid->SaveCurrentGame();
             DataManager::instance()->SavePlayerData();
-            UpdatePlayerDataOnServer(GameManager::instance()->mode, grid && !grid->KeepsGame() ? grid->point() : 0);
+            UpdatePlayerDataOnServer(GameManager::instance()->mode, 0);
             TransitionToScene(kHomeSceneName);
         });
     });
@@ -131,7 +105,8 @@ void SettingDialog::OnReplayBtnClick() {
     ask->onLose = [self] {
         SettingDialog* d = self.Get();
         if (!d) return;
-        if (const BaseGrid* g = BaseGrid::Live()) CountGivenUpGame(*g);
+        // The game given up was played: its points count toward the best.
+        if (const BaseGrid* g = BaseGrid::Live()) UpdatePlayerDataOnServer(GameManager::instance()->mode, g->point());
         d->Replay();
     };
     AskBeforeLosingGame(std::move(ask));

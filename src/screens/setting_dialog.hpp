@@ -32,12 +32,8 @@ public:
     void Hide() override;
     void OnBackKey() override { OnResumeBtnClick(); }
 
-    // A game with fewer points than this is not worth a question when Home has to give it up.
-    static constexpr int kFewPoints = 10;
-
 private:
-    // Home and Replay once it is settled that the game in play may go.
-    void GoHome();
+    // Replay once it is settled that the game in play may go.
     void Replay();
     // The three leaving buttons share this: an interstitial first, then the same continuation
     // whether it was shown or not. Only the first leaving tap counts.

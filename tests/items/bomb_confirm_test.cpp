@@ -11,7 +11,9 @@
 #include "platform/widgets/text.hpp"
 #include "presentation/audio_manager.hpp"
 #include "social/ads_manager.hpp"
+#include "board/rules/saved_game.hpp"
 #include "data/local_player_data.hpp"
+#include "platform/core/scene_manager.hpp"
 #include "screens/back_key_handler.hpp"
 #include "ui/dialog_manager.hpp"
 #include "ui/popup_manager.hpp"
@@ -232,6 +234,32 @@ TEST_F(BombOfferTest, AResumedGameHasOnlyTheFreeBombsItHadLeft) {
     BombConfirmDialog* third = ResumeTheFullBoard();
     EXPECT_EQ(third, nullptr) << "no free bomb left for this game";
     EXPECT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::GameOver);
+}
+
+// Taking the item offer and then leaving for Home from the pause menu keeps the full board: the
+// next start brings the offer back.
+TEST_F(BombOfferTest, HomeFromThePauseMenuAtTheLastChanceKeepsTheGame) {
+    Give({.hammer = 1});
+    ASSERT_NE(FillTheBoardWithScore(250), nullptr);
+    Press("Buttons/OkBtn");
+    tw.RunSeconds(0.5);
+    ASSERT_EQ(GameManager::instance()->state(), GameState::Playing);
+    prefs().SetString("SAVE_NORMAL", "");  // whatever the last turn wrote, Home must keep the game itself
+    BackKeyHandler::Install(tw.world());
+    tw.PressKey(engine::Key::Escape);
+    tw.RunSeconds(0.4);
+    ASSERT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::SettingDialog);
+    Press("HomeBtn");
+    tw.RunSeconds(2.2);  // the advert between screens can be closed after two seconds
+    EXPECT_TRUE(testsupport::TapAdvertClose(tw));
+    tw.RunSeconds(1.5);
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Home");
+    const SavedGameRead kept = ReadSavedGame(prefs().GetString("SAVE_NORMAL"), GameMode::Normal);
+    ASSERT_TRUE(kept.game) << kept.error;
+    EXPECT_EQ(kept.game->score, 250);
+    BombConfirmDialog* offer = ResumeTheFullBoard();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->type(), Type::UseBomb);
 }
 
 // Back on the offer is not a way to lose the last chance: it asks, and only the explicit answer
