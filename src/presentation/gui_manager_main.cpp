@@ -199,7 +199,8 @@ void GUIManager_Main::GiveBombAsReward(Action<> landed_) {
     engine::PreferenceStore::Batch batch(store);
     LocalPlayerData& local = DataManager::instance()->localData;
     local.usedBomb(SaturatingAdd(local.usedBomb(), -1));
-    if (store.HasKey(FreeBombsKey(GameMode::Normal))) store.SetInt(FreeBombsKey(GameMode::Normal), rewardCount);
+    if (HasSavedGame(store.GetString(SavedGameKey(GameMode::Normal))))
+        store.SetInt(FreeBombsKey(GameMode::Normal), rewardCount);
     StartRoutine(FreeBomb(std::move(landed_)));
 }
 

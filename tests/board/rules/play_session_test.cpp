@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "board/rules/item_turns.hpp"
+
 namespace marblix {
 namespace {
 
@@ -266,6 +268,32 @@ TEST(PlaySession, LoadedGameAnnouncesItsHalfBallsAndDrawsFreshColours) {
     EXPECT_EQ(game.score, 0);
     EXPECT_EQ(std::set<ItemColor>(game.nextColors.begin(), game.nextColors.end()).size(), 3u);
     EXPECT_EQ(WriteSavedGame(game.Save(), GameMode::Normal), kTutorialPreset);
+}
+
+// A board saved full is a game at its end: in Normal it still awaits an item (the last chance),
+// one free cell is an ordinary game.
+TEST(PlaySession, AFullBoardLoadsAsAGameAtItsLastChance) {
+    struct Row {
+        const char* name;
+        int freeCells;
+        GameMode mode;
+        bool over, awaitsItem;
+    };
+    for (const Row& r :
+         {Row{"full Normal", 0, GameMode::Normal, true, true}, Row{"one free cell", 1, GameMode::Normal, false, false},
+          Row{"full Arcade", 0, GameMode::Arcade, true, false}}) {
+        SCOPED_TRACE(r.name);
+        MirrorGrid grid;
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 9; ++x)
+                if (y * 9 + x >= r.freeCells)
+                    grid.Set({x, y}, ItemState::Full, static_cast<ItemColor>((x + 2 * y) % 6));
+        PlaySession game(3, r.mode);
+        game.Load(SavedGame::FromMirrorGrid(grid, 300));
+        EXPECT_EQ(game.isGameOver, r.over);
+        EXPECT_EQ(AwaitsItem(game), r.awaitsItem);
+        EXPECT_EQ(game.score, 300);
+    }
 }
 
 // A full game played with a fixed generator is the same game every time.
