@@ -51,11 +51,17 @@ int ParseServiceOptions(int argc, char** argv, ServiceOptions& out) {
     cli.add_option("--allow-origin", out.http.allowedOrigins,
                    "A web page origin allowed to call the service from a browser, e.g. http://127.0.0.1:8080 "
                    "(repeatable; none by default)");
-    cli.add_option("--db-connections", out.dbConnections,
+    cli.add_option("--db-connections", out.storage.connections,
                    "Most PostgreSQL connections this process opens (all processes together must stay under the "
                    "server's max_connections)")
         ->check(CLI::Range(1, 1000))
-        ->default_str(std::to_string(out.dbConnections));
+        ->default_str(std::to_string(out.storage.connections));
+    double dbTimeout = static_cast<double>(out.storage.timeout.count()) / 1000.0;
+    cli.add_option("--db-timeout", dbTimeout,
+                   "Seconds a database call, a connection attempt or a wait for a free connection may take before "
+                   "the request is answered with an error (a hung or locked database)")
+        ->check(CLI::Range(0.1, 3600.0))
+        ->capture_default_str();
     cli.add_option("--port-file", out.portFile, "Write the port to this file once listening");
     cli.add_flag("--exit-with-parent", out.exitWithParent,
                  "Stop when the process that started this one ends (the game's run script)");
@@ -83,6 +89,7 @@ int ParseServiceOptions(int argc, char** argv, ServiceOptions& out) {
         return 2;
     }
     out.http.logRequests = !quiet;
+    out.storage.timeout = std::chrono::milliseconds(static_cast<long long>(dbTimeout * 1000.0 + 0.5));
     return -1;
 }
 
