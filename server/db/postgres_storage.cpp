@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -85,15 +86,16 @@ using PgResult = std::unique_ptr<PGresult, ResultDeleter>;
 
 class PgConnection final : public Connection {
 public:
-    PgConnection(const std::string& url, milliseconds timeout) : timeout_(timeout) {
+    // Connected by `deadline`, or a DatabaseError.
+    PgConnection(const std::string& url, milliseconds timeout, Clock::time_point deadline) : timeout_(timeout) {
         // The address may name its own application_name; ours only stands in when it does not.
         const char* keys[] = {"fallback_application_name", "dbname", nullptr};
         const char* values[] = {"marblix-service", url.c_str(), nullptr};
         conn_ = PQconnectStartParams(keys, values, 1);
         if (!conn_) throw DatabaseError("cannot connect to PostgreSQL: out of memory");
-        const auto deadline = Clock::now() + timeout;
         // libpq's own wait has no bound below the server's answer: a listener that never speaks would
         // hold us for ever. Host names are still resolved inside libpq, within the resolver's limits.
+        const auto started = Clock::now();
         PostgresPollingStatusType status = PGRES_POLLING_WRITING;
         while (PQstatus(conn_) != CONNECTION_BAD && status != PGRES_POLLING_OK && status != PGRES_POLLING_FAILED) {
             const int fd = PQsocket(conn_);
@@ -101,7 +103,7 @@ public:
                 const std::string where = Address();
                 Close();
                 throw DatabaseError("cannot connect to PostgreSQL: " + where + " did not answer within " +
-                                    SecondsText(timeout));
+                                    SecondsText(std::chrono::ceil<milliseconds>(deadline - started)));
             }
             status = PQconnectPoll(conn_);
         }
@@ -126,6 +128,9 @@ public:
         Exec("SET statement_timeout = " + std::to_string(timeout.count()));
     }
     milliseconds timeout() const override { return timeout_; }
+    // Until Unpin no call waits past `deadline` (a request's whole budget), however many it makes.
+    void Pin(Clock::time_point deadline) { pinned_ = deadline; }
+    void Unpin() { pinned_.reset(); }
 
     void Exec(const std::string& sql) override {
         Usable();
@@ -186,7 +191,10 @@ public:
     }
 
 private:
-    Clock::time_point Deadline() const { return Clock::now() + timeout_ + kGrace; }
+    Clock::time_point Deadline() const {
+        const auto own = Clock::now() + timeout_;
+        return (pinned_ ? std::min(own, *pinned_) : own) + kGrace;
+    }
 
     std::string Address() const {
         const char* host = PQhost(conn_);
@@ -254,10 +262,13 @@ private:
 
     PGconn* conn_ = nullptr;
     milliseconds timeout_;
+    std::optional<Clock::time_point> pinned_;
     std::set<int> prepared_;
 };
 
+// On a live server a rollback is immediate; on a dead one the connection is already given up.
 void Rollback(PgConnection& conn) {
+    conn.Unpin();
     try {
         conn.Exec("ROLLBACK");
     } catch (...) {}
@@ -267,7 +278,7 @@ class PostgresStorage final : public Storage {
 public:
     PostgresStorage(std::string url, const StorageOptions& options)
         : url_(std::move(url)), limit_(options.connections), timeout_(options.timeout) {
-        auto conn = std::make_unique<PgConnection>(url_, timeout_);
+        auto conn = std::make_unique<PgConnection>(url_, timeout_, Clock::now() + timeout_);
         open_ = 1;
         where_ = conn->Where();
         // BEGIN answers at once on a live server, so a stuck one is caught here, before the patient wait.
@@ -290,7 +301,7 @@ public:
     void Read(const Work& work) override { Transact(work, "BEGIN READ ONLY"); }
     bool Ping(milliseconds timeout) override {
         try {
-            auto conn = Take(timeout);
+            auto conn = Take(Clock::now() + timeout);
             try {
                 conn->Probe(timeout);
             } catch (...) {
@@ -306,13 +317,17 @@ public:
     std::string Describe() const override { return where_; }
 
 private:
+    // The wait for a connection, connecting and every statement share one budget: the timeout.
     void Transact(const Work& work, const char* begin) {
-        auto conn = Take(timeout_);
+        const auto deadline = Clock::now() + timeout_;
+        auto conn = Take(deadline);
         for (int attempt = 1;; ++attempt) {
             try {
+                conn->Pin(deadline);
                 conn->Exec(begin);
                 work(*conn);
                 conn->Exec("COMMIT");
+                conn->Unpin();
                 break;
             } catch (const ConflictError&) {
                 Rollback(*conn);
@@ -329,11 +344,12 @@ private:
         Give(std::move(conn));
     }
 
-    std::unique_ptr<PgConnection> Take(milliseconds wait) {
+    std::unique_ptr<PgConnection> Take(Clock::time_point deadline) {
+        const auto started = Clock::now();
         std::unique_lock<std::mutex> lock(mutex_);
-        if (!freed_.wait_for(lock, wait, [this] { return !idle_.empty() || open_ < limit_; }))
+        if (!freed_.wait_until(lock, deadline, [this] { return !idle_.empty() || open_ < limit_; }))
             throw DatabaseError("all " + std::to_string(limit_) + " PostgreSQL connections stayed busy for " +
-                                SecondsText(wait));
+                                SecondsText(std::chrono::ceil<milliseconds>(deadline - started)));
         if (!idle_.empty()) {
             auto conn = std::move(idle_.back());
             idle_.pop_back();
@@ -342,7 +358,7 @@ private:
         ++open_;
         lock.unlock();
         try {
-            return std::make_unique<PgConnection>(url_, timeout_);
+            return std::make_unique<PgConnection>(url_, timeout_, deadline);
         } catch (...) {
             lock.lock();
             --open_;

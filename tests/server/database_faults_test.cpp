@@ -25,8 +25,8 @@ extern char** environ;
 namespace servicetest {
 namespace {
 
-using std::chrono::milliseconds;
 using marblix_service::DatabaseError;
+using std::chrono::milliseconds;
 
 struct Ended {
     int exitCode = -1;  // -1: still running when given up on (and killed)
