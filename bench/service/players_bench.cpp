@@ -40,7 +40,8 @@ void Fill(Storage& storage, long players) {
                 "CASE WHEN i % 5 <> 0 THEN " +
                 random + " ELSE 0 END, i, CASE WHEN i % 2 = 0 THEN " + random +
                 " / 4 ELSE 0 END, i, '2027-01-01 00:00:00'" + from);
-        db.Exec("INSERT INTO identities (platform, platform_id, uuid) SELECT 'DEVICE', 'dev' || uuid, uuid FROM players");
+        db.Exec(
+            "INSERT INTO identities (platform, platform_id, uuid) SELECT 'DEVICE', 'dev' || uuid, uuid FROM players");
     });
 }
 

@@ -123,8 +123,10 @@ public:
     }
     std::string Where() const { return "PostgreSQL database " + std::string(PQdb(conn_)) + " on " + Address(); }
 
+    // Inside a request's budget (Pin) this starts a new one: the work asked for this long.
     void SetTimeout(milliseconds timeout) override {
         timeout_ = timeout;
+        if (pinned_) pinned_ = Clock::now() + timeout;
         Exec("SET statement_timeout = " + std::to_string(timeout.count()));
     }
     milliseconds timeout() const override { return timeout_; }
@@ -205,15 +207,21 @@ private:
     // Sends what is queued and collects the statement's results, never waiting past `deadline`. Of
     // several results (a text of several statements) the first failure counts, else the last one.
     PgResult Await(Clock::time_point deadline) {
+        const auto started = Clock::now();
+        auto giveUp = [&] {
+            Close();
+            throw DatabaseError("PostgreSQL did not answer within " +
+                                SecondsText(std::chrono::ceil<milliseconds>(deadline - started)));
+        };
         for (int pending; (pending = PQflush(conn_)) != 0;) {
             if (pending < 0) Lost();
-            if (!WaitSocket(PQsocket(conn_), POLLIN | POLLOUT, deadline)) TimedOut();
+            if (!WaitSocket(PQsocket(conn_), POLLIN | POLLOUT, deadline)) giveUp();
             if (!PQconsumeInput(conn_)) Lost();
         }
         PgResult kept;
         for (;;) {
             while (PQisBusy(conn_)) {
-                if (!WaitSocket(PQsocket(conn_), POLLIN, deadline)) TimedOut();
+                if (!WaitSocket(PQsocket(conn_), POLLIN, deadline)) giveUp();
                 if (!PQconsumeInput(conn_)) Lost();
             }
             PgResult next(PQgetResult(conn_));
@@ -250,10 +258,6 @@ private:
         const std::string why = Trimmed(PQerrorMessage(conn_));
         Close();
         throw DatabaseError("PostgreSQL: " + why);
-    }
-    [[noreturn]] void TimedOut() {
-        Close();
-        throw DatabaseError("PostgreSQL did not answer within " + SecondsText(timeout_));
     }
     void Close() {
         PQfinish(conn_);

@@ -24,7 +24,7 @@ using std::chrono::milliseconds;
 
 constexpr std::size_t kMaxBatch = 256;
 constexpr int kAttempts = 3;
-// A batch whose oldest request is nearly out of time still gets this long for the write lock.
+// A batch whose most hurried request is nearly out of time still gets this long for the write lock.
 constexpr milliseconds kLeastLockWait{50};
 
 class SqliteConnection final : public Connection {
@@ -53,7 +53,11 @@ public:
     }
 
     Dialect dialect() const override { return Dialect::SQLite; }
-    void SetTimeout(milliseconds timeout) override { timeout_ = timeout; }
+    // Inside a pinned deadline this starts a new one: the work asked for this long.
+    void SetTimeout(milliseconds timeout) override {
+        timeout_ = timeout;
+        if (pinned_) pinned_ = Clock::now() + timeout;
+    }
     milliseconds timeout() const override { return timeout_; }
     // Every call until Unpin waits for locks until `deadline` at most, not each for the timeout.
     void PinDeadline(Clock::time_point deadline) { pinned_ = deadline; }
@@ -125,7 +129,7 @@ private:
     [[noreturn]] void Fail(int code, const std::string& why) {
         if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY) throw ConflictError(why);
         if ((code & 0xFF) == SQLITE_BUSY)
-            throw DatabaseError("SQLite: the database file stayed locked (another process holds it) past the " +
+            throw DatabaseError("SQLite: the database file stayed locked by another process for the " +
                                 SecondsText(timeout_) + " a call may wait");
         throw DatabaseError("SQLite: " + why);
     }

@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -185,13 +186,18 @@ private:
 };
 
 TEST_P(DatabaseFaults, AHeldLockAnswersWritesWithAnErrorAndTheyWorkOnceItGoes) {
+    storageOptions_.connections = 2;  // more requests than connections: some wait for one, and are answered too
     RestartWithTimeout(milliseconds(500));
     const auto uuid = NewPlayer("device-lock");
     ASSERT_EQ(SetCoins(uuid, 10).respond(), 1);
 
     HeldLock lock(GetParam(), databaseUrl());
-    for (int i = 0; i < 3; ++i) {  // every one of them, not just the first, is answered
-        const auto r = SetCoins(uuid, 20 + i);
+    std::vector<Reply> replies(6);
+    std::vector<std::thread> clients;
+    for (std::size_t i = 0; i < replies.size(); ++i)
+        clients.emplace_back([&, i] { replies[i] = SetCoins(uuid, 20 + static_cast<int>(i)); });
+    for (auto& c : clients) c.join();
+    for (const auto& r : replies) {  // every one of them is answered, the queued ones too
         EXPECT_TRUE(r.failure.empty()) << "no answer: " << r.failure;
         EXPECT_GE(r.status, 500);
         EXPECT_EQ(r.respond(), 2);
@@ -278,6 +284,29 @@ TEST_P(StoppedServer, AStoppedSessionCostsOneErrorAndTheNextRequestsAnswer) {
     EXPECT_TRUE(storage().Ping(milliseconds(2000)));
     Resume();
     EXPECT_EQ(Record(uuid)["gold"], 30);
+}
+
+class SlowStatements : public DatabaseFaults {};
+INSTANTIATE_TEST_SUITE_P(Storage, SlowStatements, testing::Values(Backend::PostgreSQL), BackendName);
+
+TEST_P(SlowStatements, EndAtTheTimeoutUnlessTheWorkAsksForLonger) {
+    RestartWithTimeout(milliseconds(300));
+    auto sleep = [&](bool patient) {
+        storage().Write([&](marblix_service::Connection& db) {
+            std::optional<marblix_service::ScopedTimeout> longer;
+            if (patient) longer.emplace(db, milliseconds(10000));
+            db.Exec("SELECT pg_sleep(1)");
+        });
+    };
+    try {
+        sleep(false);
+        ADD_FAILURE() << "a statement of 1 s ran to its end under a timeout of 0.3 s";
+    } catch (const DatabaseError& e) {
+        EXPECT_NE(std::string(e.what()).find("within 0.3 s"), std::string::npos) << e.what();
+    }
+    EXPECT_NO_THROW(sleep(true));
+    EXPECT_NO_THROW(sleep(true));  // the longer bound was lifted again, and the connection kept
+    EXPECT_THROW(sleep(false), DatabaseError);
 }
 
 }  // namespace
