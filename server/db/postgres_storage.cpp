@@ -140,11 +140,11 @@ public:
         Check(Await(Deadline()).get());
     }
 
-    // A round trip within `timeout`, whatever the connection's own timeout.
-    void Probe(milliseconds timeout) {
+    // A round trip by `deadline`, whatever the connection's own timeout.
+    void Probe(Clock::time_point deadline) {
         Usable();
         if (!PQsendQuery(conn_, "SELECT 1")) Lost();
-        Check(Await(Clock::now() + timeout).get());
+        Check(Await(deadline).get());
     }
 
     Result Run(const Sql& sql, const std::vector<Value>& params) override {
@@ -303,20 +303,26 @@ public:
 
     void Write(const Work& work) override { Transact(work, "BEGIN"); }
     void Read(const Work& work) override { Transact(work, "BEGIN READ ONLY"); }
+    // An idle connection the server dropped since (a restart) fails once; a fresh one tells the truth.
     bool Ping(milliseconds timeout) override {
-        try {
-            auto conn = Take(Clock::now() + timeout);
+        const auto deadline = Clock::now() + timeout;
+        for (int attempt = 0; attempt < 2 && Clock::now() < deadline; ++attempt) {
+            std::unique_ptr<PgConnection> conn;
             try {
-                conn->Probe(timeout);
+                conn = Take(deadline);
             } catch (...) {
-                Give(std::move(conn));
                 return false;
             }
+            bool answered = true;
+            try {
+                conn->Probe(deadline);
+            } catch (...) {
+                answered = false;
+            }
             Give(std::move(conn));
-            return true;
-        } catch (...) {
-            return false;
+            if (answered) return true;
         }
+        return false;
     }
     std::string Describe() const override { return where_; }
 

@@ -232,9 +232,9 @@ TEST_P(DatabaseFaults, ANewerSchemaIsRefusedNamingBothVersions) {
     EXPECT_NE(run.output.find("newer than this service knows"), std::string::npos) << run.output;
 }
 
-// ---- PostgreSQL whose sessions stop answering ----
+// ---- PostgreSQL whose sessions stop answering or end ----
 
-class StoppedServer : public DatabaseFaults {
+class PostgresSessions : public DatabaseFaults {
 protected:
     void TearDown() override {
         Resume();
@@ -243,31 +243,40 @@ protected:
     // Stops (SIGSTOP) the server processes behind the service's sessions, as a paused or swapped-out
     // server would be; false when they are not ours to stop (a server on another machine or user).
     bool StopSessions() {
-        PGconn* conn = PQconnectdb(databaseUrl().c_str());
-        PGresult* r = PQexec(conn, ("SELECT pid FROM pg_stat_activity WHERE application_name = '" + sessionName() +
-                                    "' AND pid <> pg_backend_pid()")
-                                       .c_str());
-        std::vector<pid_t> found;
-        for (int i = 0; i < PQntuples(r); ++i) found.push_back(std::atoi(PQgetvalue(r, i, 0)));
-        PQclear(r);
-        PQfinish(conn);
-        for (pid_t pid : found) {
+        const auto found = Sessions("pid");
+        for (const auto& text : found) {
+            const pid_t pid = std::atoi(text.c_str());
             if (::kill(pid, SIGSTOP) != 0) return false;
             stopped_.push_back(pid);
         }
         return !found.empty();
     }
+    // Ends the service's sessions from the server's side, as a server restart does.
+    void EndSessions() { Sessions("pg_terminate_backend(pid)"); }
     void Resume() {
         for (pid_t pid : stopped_) ::kill(pid, SIGCONT);
         stopped_.clear();
     }
 
 private:
+    // `what` of each of the service's sessions.
+    std::vector<std::string> Sessions(const std::string& what) {
+        PGconn* conn = PQconnectdb(databaseUrl().c_str());
+        PGresult* r = PQexec(conn, ("SELECT " + what + " FROM pg_stat_activity WHERE application_name = '" +
+                                    sessionName() + "' AND pid <> pg_backend_pid()")
+                                       .c_str());
+        std::vector<std::string> out;
+        for (int i = 0; i < PQntuples(r); ++i) out.push_back(PQgetvalue(r, i, 0));
+        PQclear(r);
+        PQfinish(conn);
+        return out;
+    }
+
     std::vector<pid_t> stopped_;
 };
-INSTANTIATE_TEST_SUITE_P(Storage, StoppedServer, testing::Values(Backend::PostgreSQL), BackendName);
+INSTANTIATE_TEST_SUITE_P(Storage, PostgresSessions, testing::Values(Backend::PostgreSQL), BackendName);
 
-TEST_P(StoppedServer, AStoppedSessionCostsOneErrorAndTheNextRequestsAnswer) {
+TEST_P(PostgresSessions, AStoppedSessionCostsOneErrorAndTheNextRequestsAnswer) {
     RestartWithTimeout(milliseconds(500));
     const auto uuid = NewPlayer("device-stop");
     ASSERT_EQ(SetCoins(uuid, 10).respond(), 1);
@@ -284,6 +293,13 @@ TEST_P(StoppedServer, AStoppedSessionCostsOneErrorAndTheNextRequestsAnswer) {
     EXPECT_TRUE(storage().Ping(milliseconds(2000)));
     Resume();
     EXPECT_EQ(Record(uuid)["gold"], 30);
+}
+
+TEST_P(PostgresSessions, AHealthCheckAfterARestartOfTheServerSaysItAnswers) {
+    const auto uuid = NewPlayer("device-restart");
+    EndSessions();
+    EXPECT_TRUE(storage().Ping(milliseconds(5000)));  // the dead session is replaced, not reported
+    EXPECT_EQ(SetCoins(uuid, 40).respond(), 1);
 }
 
 class SlowStatements : public DatabaseFaults {};
