@@ -130,6 +130,9 @@ public:
         Exec("SET statement_timeout = " + std::to_string(timeout.count()));
     }
     milliseconds timeout() const override { return timeout_; }
+    // Whether it waited in the pool since it was opened (the server may have ended it meanwhile).
+    bool pooled() const { return pooled_; }
+    void MarkPooled() { pooled_ = true; }
     // Until Unpin no call waits past `deadline` (a request's whole budget), however many it makes.
     void Pin(Clock::time_point deadline) { pinned_ = deadline; }
     void Unpin() { pinned_.reset(); }
@@ -267,6 +270,7 @@ private:
     PGconn* conn_ = nullptr;
     milliseconds timeout_;
     std::optional<Clock::time_point> pinned_;
+    bool pooled_ = false;
     std::set<int> prepared_;
 };
 
@@ -331,17 +335,29 @@ private:
     void Transact(const Work& work, const char* begin) {
         const auto deadline = Clock::now() + timeout_;
         auto conn = Take(deadline);
-        for (int attempt = 1;; ++attempt) {
+        bool replaced = false;
+        for (int attempt = 1;;) {
+            conn->Pin(deadline);
             try {
-                conn->Pin(deadline);
                 conn->Exec(begin);
+            } catch (const DatabaseError&) {
+                // An idle connection the server ended since its last use (a restart) fails here, before
+                // anything was done: a fresh one takes its place, once.
+                const bool stale = conn->pooled() && !conn->Healthy() && !replaced;
+                Give(std::move(conn));
+                if (!stale) throw;
+                replaced = true;
+                conn = Take(deadline);
+                continue;
+            }
+            try {
                 work(*conn);
                 conn->Exec("COMMIT");
                 conn->Unpin();
                 break;
             } catch (const ConflictError&) {
                 Rollback(*conn);
-                if (attempt == kAttempts) {
+                if (++attempt > kAttempts) {
                     Give(std::move(conn));
                     throw;
                 }
@@ -383,6 +399,7 @@ private:
         {
             std::lock_guard<std::mutex> lock(mutex_);
             if (conn->Healthy()) {
+                conn->MarkPooled();
                 idle_.push_back(std::move(conn));
             } else {
                 dropped.push_back(std::move(conn));

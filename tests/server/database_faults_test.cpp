@@ -295,11 +295,13 @@ TEST_P(PostgresSessions, AStoppedSessionCostsOneErrorAndTheNextRequestsAnswer) {
     EXPECT_EQ(Record(uuid)["gold"], 30);
 }
 
-TEST_P(PostgresSessions, AHealthCheckAfterARestartOfTheServerSaysItAnswers) {
+TEST_P(PostgresSessions, AfterARestartOfTheServerTheFirstRequestAndHealthCheckAnswer) {
     const auto uuid = NewPlayer("device-restart");
     EndSessions();
-    EXPECT_TRUE(storage().Ping(milliseconds(5000)));  // the dead session is replaced, not reported
-    EXPECT_EQ(SetCoins(uuid, 40).respond(), 1);
+    EXPECT_EQ(SetCoins(uuid, 40).respond(), 1);  // the dead session is replaced, not reported
+    EndSessions();
+    EXPECT_TRUE(storage().Ping(milliseconds(5000)));
+    EXPECT_EQ(Record(uuid)["gold"], 40);
 }
 
 class SlowStatements : public DatabaseFaults {};
