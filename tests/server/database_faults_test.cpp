@@ -14,9 +14,12 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <thread>
+
+#include <httplib.h>
 
 #include "db/migrations.hpp"
 #include "server/service_fixture.hpp"
@@ -29,44 +32,80 @@ namespace {
 using marblix_service::DatabaseError;
 using std::chrono::milliseconds;
 
+// The real program with these arguments on a free loopback port, its stdout and stderr together.
+class ServiceProcess {
+public:
+    explicit ServiceProcess(const std::vector<std::string>& extra) {
+        std::vector<std::string> args = {MARBLIX_SERVICE_BINARY, "--listen", "127.0.0.1:0", "--quiet",
+                                         "--port-file",          portFile_};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, 1, log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_adddup2(&files, 1, 2);
+        if (posix_spawn(&child_, argv[0], &files, nullptr, argv.data(), environ) != 0) child_ = -1;
+        posix_spawn_file_actions_destroy(&files);
+    }
+    ~ServiceProcess() { Wait(0); }
+
+    // Its port once it listens; 0 when it ended first or took more than a minute.
+    int Port() {
+        for (int i = 0; i < 6000 && child_ > 0; ++i) {
+            std::ifstream in(portFile_);
+            int port = 0;
+            if (in >> port && port > 0) return port;
+            std::this_thread::sleep_for(milliseconds(10));
+        }
+        return 0;
+    }
+    void Signal(int sig) {
+        if (child_ > 0) ::kill(child_, sig);
+    }
+    // Its exit code; -1 when it was still running after `seconds` (it is killed then: it would
+    // otherwise have kept the test waiting for ever) or did not exit by itself.
+    int Wait(int seconds = 60) {
+        if (child_ <= 0) return exitCode_;
+        int status = 0;
+        pid_t ended = 0;
+        for (int i = 0; i <= seconds * 10 && (ended = ::waitpid(child_, &status, WNOHANG)) == 0; ++i)
+            std::this_thread::sleep_for(milliseconds(100));
+        if (ended == 0) {
+            ::kill(child_, SIGKILL);
+            ::waitpid(child_, &status, 0);
+        } else if (WIFEXITED(status)) {
+            exitCode_ = WEXITSTATUS(status);
+        }
+        child_ = -1;
+        return exitCode_;
+    }
+    std::string Output() const {
+        std::ifstream in(log_);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+private:
+    testsupport::TempFolder folder_;
+    std::string log_ = (folder_.path() / "out").string();
+    std::string portFile_ = (folder_.path() / "port").string();
+    pid_t child_ = -1;
+    int exitCode_ = -1;
+};
+
 struct Ended {
-    int exitCode = -1;  // -1: still running when given up on (and killed)
+    int exitCode;
     std::string output;
 };
 
-// The real program with these arguments, its stdout and stderr together. A program that is still
-// running after a minute is killed: it would otherwise have kept the test waiting for ever.
+// A start that is meant to end by itself.
 Ended RunService(const std::vector<std::string>& extra) {
-    testsupport::TempFolder folder;
-    const std::string log = (folder.path() / "out").string();
-    std::vector<std::string> args = {MARBLIX_SERVICE_BINARY, "--listen", "127.0.0.1:0", "--quiet"};
-    args.insert(args.end(), extra.begin(), extra.end());
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&files, 1, 2);
-    pid_t child = -1;
-    Ended out;
-    const int spawned = posix_spawn(&child, argv[0], &files, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    if (spawned != 0) return out;
-    int status = 0;
-    for (int i = 0; i < 600 && ::waitpid(child, &status, WNOHANG) == 0; ++i)
-        std::this_thread::sleep_for(milliseconds(100));
-    if (::waitpid(child, &status, WNOHANG) == 0) {
-        ::kill(child, SIGKILL);
-        ::waitpid(child, &status, 0);
-    } else if (WIFEXITED(status)) {
-        out.exitCode = WEXITSTATUS(status);
-    }
-    std::ifstream in(log);
-    std::stringstream text;
-    text << in.rdbuf();
-    out.output = text.str();
-    return out;
+    ServiceProcess service(extra);
+    const int code = service.Wait();
+    return {code, service.Output()};
 }
 
 // What OpenStorage throws, or "" when it opens.
@@ -152,6 +191,27 @@ protected:
     Reply SetCoins(std::int64_t uuid, int gold) {
         return Post("/CL_SynsCoin", {{"uuid", std::to_string(uuid)}, {"gold", std::to_string(gold)}});
     }
+    // The program on this database: once `hang` has made the database stop answering, a request goes
+    // in and SIGTERM follows while it waits. The program ends by itself, with status 0.
+    void ExpectSigtermEndsItDuringAHang(const std::function<void()>& hang) {
+        ServiceProcess service({"--db", databaseUrl(), "--db-timeout", "1"});
+        const int port = service.Port();
+        ASSERT_GT(port, 0) << service.Output();
+        const std::string identify = "id=device-term&platform=DEVICE&name=Ann&deviceModel=Test";
+        auto post = [&] {
+            httplib::Client cli("127.0.0.1", port);
+            cli.set_read_timeout(60, 0);
+            return cli.Post("/CL_CheckIdentify", identify, "application/x-www-form-urlencoded");
+        };
+        ASSERT_TRUE(post()) << "the program did not answer while the database did";
+        hang();
+        if (IsSkipped()) return;
+        std::thread waiting([&] { post(); });
+        std::this_thread::sleep_for(milliseconds(200));  // most likely in the database's hands by now
+        service.Signal(SIGTERM);
+        EXPECT_EQ(service.Wait(), 0) << service.Output();
+        waiting.join();
+    }
 };
 SERVICE_TEST_BACKENDS(DatabaseFaults);
 
@@ -214,6 +274,11 @@ TEST_P(DatabaseFaults, AHeldLockAnswersWritesWithAnErrorAndTheyWorkOnceItGoes) {
     EXPECT_EQ(SetCoins(uuid, 30).respond(), 1);
     EXPECT_EQ(Record(uuid)["gold"], 30);
     EXPECT_TRUE(storage().Ping(milliseconds(2000)));
+}
+
+TEST_P(DatabaseFaults, SigtermEndsTheProgramWhileALockHoldsUpARequest) {
+    std::optional<HeldLock> lock;
+    ExpectSigtermEndsItDuringAHang([&] { lock.emplace(GetParam(), databaseUrl()); });
 }
 
 TEST_P(DatabaseFaults, ANewerSchemaIsRefusedNamingBothVersions) {
@@ -302,6 +367,12 @@ TEST_P(PostgresSessions, AfterARestartOfTheServerTheFirstRequestAndHealthCheckAn
     EndSessions();
     EXPECT_TRUE(storage().Ping(milliseconds(5000)));
     EXPECT_EQ(Record(uuid)["gold"], 40);
+}
+
+TEST_P(PostgresSessions, SigtermEndsTheProgramWhileItsSessionsAreStopped) {
+    ExpectSigtermEndsItDuringAHang([&] {
+        if (!StopSessions()) GTEST_SKIP() << "the test server's processes cannot be stopped from here";
+    });
 }
 
 class SlowStatements : public DatabaseFaults {};
