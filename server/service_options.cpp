@@ -58,8 +58,9 @@ int ParseServiceOptions(int argc, char** argv, ServiceOptions& out) {
         ->default_str(std::to_string(out.storage.connections));
     double dbTimeout = static_cast<double>(out.storage.timeout.count()) / 1000.0;
     cli.add_option("--db-timeout", dbTimeout,
-                   "Seconds a database call, a connection attempt or a wait for a free connection may take before "
-                   "the request is answered with an error (a hung or locked database)")
+                   "Seconds a request may spend on the database (waiting for a free connection, connecting, its "
+                   "statements, SQLite's write lock) before it is answered with an error; also the bound on "
+                   "connecting at start")
         ->check(CLI::Range(0.1, 3600.0))
         ->capture_default_str();
     cli.add_option("--port-file", out.portFile, "Write the port to this file once listening");
