@@ -1,6 +1,7 @@
 #include "service_options.hpp"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 
@@ -90,7 +91,7 @@ int ParseServiceOptions(int argc, char** argv, ServiceOptions& out) {
         return 2;
     }
     out.http.logRequests = !quiet;
-    out.storage.timeout = std::chrono::milliseconds(static_cast<long long>(dbTimeout * 1000.0 + 0.5));
+    out.storage.timeout = std::chrono::milliseconds(std::llround(dbTimeout * 1000.0));
     return -1;
 }
 

@@ -62,19 +62,7 @@ Figures Time(int iterations, const std::function<void(int)>& once) {
     return {at(0.50), at(0.99), ms.back()};
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    std::string url, label;
-    long players = 1000000;
-    int iterations = 2000;
-    CLI::App cli{"marblix-service-players-bench: rankings and record reads over many players"};
-    cli.add_option("--db", url, "sqlite:PATH or postgresql://... (an empty database: it is filled)")->required();
-    cli.add_option("--players", players, "Players to make")->check(CLI::Range(1000L, 100000000L));
-    cli.add_option("--iterations", iterations, "Timed calls of each kind")->check(CLI::Range(10, 1000000));
-    cli.add_option("--label", label, "Name of this run in the figures");
-    CLI11_PARSE(cli, argc, argv);
-
+void Measure(const std::string& url, const std::string& label, long players, int iterations) {
     auto storage = OpenStorage(url);
     const auto fillStart = Clock::now();
     Fill(*storage, players);
@@ -117,6 +105,26 @@ int main(int argc, char** argv) {
     for (const auto& row : rows) {
         const Figures f = Time(row.calls, row.once);
         std::printf("%-48s %8d %9.3f %9.3f %9.3f\n", row.what, row.calls, f.p50, f.p99, f.max);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string url, label;
+    long players = 1000000;
+    int iterations = 2000;
+    CLI::App cli{"marblix-service-players-bench: rankings and record reads over many players"};
+    cli.add_option("--db", url, "sqlite:PATH or postgresql://... (an empty database: it is filled)")->required();
+    cli.add_option("--players", players, "Players to make")->check(CLI::Range(1000L, 100000000L));
+    cli.add_option("--iterations", iterations, "Timed calls of each kind")->check(CLI::Range(10, 1000000));
+    cli.add_option("--label", label, "Name of this run in the figures");
+    CLI11_PARSE(cli, argc, argv);
+    try {
+        Measure(url, label, players, iterations);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "marblix-service-players-bench: %s\n", e.what());
+        return 1;
     }
     return 0;
 }

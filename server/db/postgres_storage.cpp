@@ -170,6 +170,7 @@ public:
                 texts.push_back(std::get<std::string>(p));
         }
         std::vector<const char*> values;
+        values.reserve(texts.size());
         for (const auto& t : texts) values.push_back(t.c_str());
         if (!PQsendQueryPrepared(conn_, name.c_str(), static_cast<int>(values.size()), values.data(), nullptr, nullptr,
                                  0))
