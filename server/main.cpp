@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<Storage> storage;
     try {
         MakeParentFolder(options.db);
-        storage = OpenStorage(options.db, options.dbConnections);
+        storage = OpenStorage(options.db, options.storage);
     } catch (const std::exception& e) {
         std::cerr << "marblix-service: " << e.what() << "\n";
         return 1;

@@ -1,6 +1,7 @@
 #include "service_options.hpp"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 
@@ -51,11 +52,18 @@ int ParseServiceOptions(int argc, char** argv, ServiceOptions& out) {
     cli.add_option("--allow-origin", out.http.allowedOrigins,
                    "A web page origin allowed to call the service from a browser, e.g. http://127.0.0.1:8080 "
                    "(repeatable; none by default)");
-    cli.add_option("--db-connections", out.dbConnections,
+    cli.add_option("--db-connections", out.storage.connections,
                    "Most PostgreSQL connections this process opens (all processes together must stay under the "
                    "server's max_connections)")
         ->check(CLI::Range(1, 1000))
-        ->default_str(std::to_string(out.dbConnections));
+        ->default_str(std::to_string(out.storage.connections));
+    double dbTimeout = static_cast<double>(out.storage.timeout.count()) / 1000.0;
+    cli.add_option("--db-timeout", dbTimeout,
+                   "Seconds a request may spend on the database (waiting for a free connection, connecting, its "
+                   "statements, SQLite's write lock) before it is answered with an error; also the bound on "
+                   "connecting at start")
+        ->check(CLI::Range(0.1, 3600.0))
+        ->capture_default_str();
     cli.add_option("--port-file", out.portFile, "Write the port to this file once listening");
     cli.add_flag("--exit-with-parent", out.exitWithParent,
                  "Stop when the process that started this one ends (the game's run script)");
@@ -83,6 +91,7 @@ int ParseServiceOptions(int argc, char** argv, ServiceOptions& out) {
         return 2;
     }
     out.http.logRequests = !quiet;
+    out.storage.timeout = std::chrono::milliseconds(std::llround(dbTimeout * 1000.0));
     return -1;
 }
 

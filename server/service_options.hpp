@@ -2,6 +2,7 @@
 // The command line of marblix-service.
 #include <string>
 
+#include "db/storage.hpp"
 #include "http/dev_graph.hpp"
 #include "http/http_service.hpp"
 
@@ -12,7 +13,7 @@ struct ServiceOptions {
     HttpOptions http;
     std::string portFile;  // written once listening: the port, for scripts that asked for port 0
     bool exitWithParent = false;
-    int dbConnections = 16;
+    StorageOptions storage;
     bool devGraph = false;  // also serve the development social graph
     DevGraphOptions graph;
 };

@@ -2,6 +2,7 @@
 // One database session, whatever the engine behind it. Statements are declared once as `Sql`
 // constants with `?` placeholders and prepared on first use per connection; values are always bound,
 // never pasted into the text.
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -56,6 +57,32 @@ public:
     // Fixed text without parameters: schema changes and transaction control.
     virtual void Exec(const std::string& sql) = 0;
     virtual Result Run(const Sql& sql, const std::vector<Value>& params) = 0;
+    // Each later call answers within this, or ends with a DatabaseError (the connection may then be
+    // unusable; the storage lets it go).
+    virtual void SetTimeout(std::chrono::milliseconds timeout) = 0;
+    virtual std::chrono::milliseconds timeout() const = 0;
+};
+
+// "5 s", "0.5 s": a timeout as messages give it.
+std::string SecondsText(std::chrono::milliseconds t);
+
+// A longer bound for one piece of work (a schema step on a big table), the usual one again after it.
+class ScopedTimeout {
+public:
+    ScopedTimeout(Connection& db, std::chrono::milliseconds timeout) : db_(db), before_(db.timeout()) {
+        db_.SetTimeout(timeout);
+    }
+    ~ScopedTimeout() {
+        try {
+            db_.SetTimeout(before_);
+        } catch (...) {}  // a failed transaction: its rollback restores the setting
+    }
+    ScopedTimeout(const ScopedTimeout&) = delete;
+    ScopedTimeout& operator=(const ScopedTimeout&) = delete;
+
+private:
+    Connection& db_;
+    std::chrono::milliseconds before_;
 };
 
 }  // namespace marblix_service

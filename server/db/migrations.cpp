@@ -1,5 +1,6 @@
 #include "db/migrations.hpp"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ const std::vector<std::vector<const char*>>& Steps() {
     return steps;
 }
 
+// A schema step builds indexes over every player; only a hung database takes longer than this.
+constexpr std::chrono::minutes kStepTimeout{30};
+
 const Sql kCreateLedger{900, "CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY)"};
 const Sql kVersion{901, "SELECT COALESCE(MAX(version), 0) FROM schema_migrations"};
 const Sql kRecord{902, "INSERT INTO schema_migrations (version) VALUES (?)"};
@@ -54,10 +58,19 @@ int SchemaVersion(Connection& db) {
     return r.rows.empty() ? 0 : static_cast<int>(r.rows[0].Int(0));
 }
 
+int KnownSchemaVersion() { return static_cast<int>(Steps().size()); }
+
 void ApplyMigrations(Connection& db) {
     db.Exec(kCreateLedger.text);
+    const int known = KnownSchemaVersion(), found = SchemaVersion(db);
+    if (found > known)
+        throw DatabaseError("the database's schema is at version " + std::to_string(found) +
+                            ", newer than this service knows (version " + std::to_string(known) +
+                            "): run the newer marblix-service that wrote it");
+    if (found == known) return;
+    ScopedTimeout patient(db, kStepTimeout);
     const auto& steps = Steps();
-    for (int v = SchemaVersion(db) + 1; v <= static_cast<int>(steps.size()); ++v) {
+    for (int v = found + 1; v <= known; ++v) {
         for (const char* statement : steps[v - 1]) db.Exec(statement);
         db.Run(kRecord, {std::int64_t{v}});
     }

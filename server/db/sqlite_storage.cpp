@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -18,13 +19,17 @@ namespace marblix_service {
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 5000;  // another process holding the write lock (a second service)
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
 constexpr std::size_t kMaxBatch = 256;
 constexpr int kAttempts = 3;
+// A batch whose most hurried request is nearly out of time still gets this long for the write lock.
+constexpr milliseconds kLeastLockWait{50};
 
 class SqliteConnection final : public Connection {
 public:
-    explicit SqliteConnection(const std::string& path) {
+    SqliteConnection(const std::string& path, milliseconds timeout) : timeout_(timeout) {
         int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                                  nullptr);
         if (rc != SQLITE_OK) {
@@ -33,7 +38,10 @@ public:
             db_ = nullptr;
             throw DatabaseError("cannot open SQLite file " + path + ": " + why);
         }
-        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        // A lock held by another process (a second service, a backup, an operator's shell) is waited
+        // for until the call's deadline, then the call fails.
+        sqlite3_busy_handler(db_, &SqliteConnection::OnBusy, this);
+        Arm();
         Exec("PRAGMA journal_mode=WAL");
         // Balances are answered only after they are on disk.
         Exec("PRAGMA synchronous=FULL");
@@ -45,11 +53,21 @@ public:
     }
 
     Dialect dialect() const override { return Dialect::SQLite; }
+    // Inside a pinned deadline this starts a new one: the work asked for this long.
+    void SetTimeout(milliseconds timeout) override {
+        timeout_ = timeout;
+        if (pinned_) pinned_ = Clock::now() + timeout;
+    }
+    milliseconds timeout() const override { return timeout_; }
+    // Every call until Unpin waits for locks until `deadline` at most, not each for the timeout.
+    void PinDeadline(Clock::time_point deadline) { pinned_ = deadline; }
+    void Unpin() { pinned_.reset(); }
 
     // Copies committed pages from the log into the database file without holding up any writer.
     void Checkpoint() { sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr); }
 
     void Exec(const std::string& sql) override {
+        Arm();
         char* err = nullptr;
         int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err);
         std::string why = err ? err : "";
@@ -58,6 +76,7 @@ public:
     }
 
     Result Run(const Sql& sql, const std::vector<Value>& params) override {
+        Arm();
         sqlite3_stmt* stmt = Prepared(sql);
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
@@ -109,35 +128,57 @@ private:
 
     [[noreturn]] void Fail(int code, const std::string& why) {
         if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY) throw ConflictError(why);
+        if ((code & 0xFF) == SQLITE_BUSY)
+            throw DatabaseError("SQLite: the database file stayed locked by another process for the " +
+                                SecondsText(timeout_) + " a call may wait");
         throw DatabaseError("SQLite: " + why);
     }
 
+    void Arm() { busyUntil_ = pinned_ ? *pinned_ : Clock::now() + timeout_; }
+
+    static int OnBusy(void* self, int tries) {
+        static constexpr int kPauseMs[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50};
+        const auto left = static_cast<SqliteConnection*>(self)->busyUntil_ - Clock::now();
+        if (left <= Clock::duration::zero()) return 0;
+        const milliseconds pause{kPauseMs[std::min(tries, 9)]};
+        std::this_thread::sleep_for(std::min<Clock::duration>(pause, left));
+        return 1;
+    }
+
     sqlite3* db_ = nullptr;
+    milliseconds timeout_;
+    std::optional<Clock::time_point> pinned_;
+    Clock::time_point busyUntil_;
     std::map<int, sqlite3_stmt*> statements_;
 };
 
 struct WriteJob {
     const Storage::Work* work;
+    Clock::time_point deadline;
+    bool counted = true;  // a health probe is no write
     std::exception_ptr failure;
+    bool taken = false;  // in a batch being committed: its answer comes with the batch's
     bool done = false;
 };
 
 class SqliteStorage final : public Storage {
 public:
-    explicit SqliteStorage(std::string path) : path_(std::move(path)) {
-        writer_ = std::make_unique<SqliteConnection>(path_);
+    SqliteStorage(std::string path, milliseconds timeout) : path_(std::move(path)), timeout_(timeout) {
+        writer_ = std::make_unique<SqliteConnection>(path_, timeout_);
         writer_->Exec("BEGIN IMMEDIATE");
         try {
             ApplyMigrations(*writer_);
             writer_->Exec("COMMIT");
         } catch (...) {
-            writer_->Exec("ROLLBACK");
+            try {
+                writer_->Exec("ROLLBACK");
+            } catch (...) {}
             throw;
         }
         // Checkpoints happen beside the writer, not inside its commits, so no commit waits for one.
         writer_->Exec("PRAGMA wal_autocheckpoint=0");
         writer_->Exec("PRAGMA journal_size_limit=67108864");  // a log grown under load shrinks back
-        checkpointer_ = std::make_unique<SqliteConnection>(path_);
+        checkpointer_ = std::make_unique<SqliteConnection>(path_, timeout_);
         checkpointThread_ = std::thread([this] { CheckpointLoop(); });
     }
 
@@ -153,31 +194,15 @@ public:
     // Group commit without a thread of its own: whichever waiting request finds nobody committing
     // commits everything queued, its own work included, and wakes the others. Under load each fsync
     // covers many requests, and no hand-over to another thread stands between a request and its commit.
-    void Write(const Work& work) override {
-        WriteJob job{&work, nullptr};
-        std::unique_lock<std::mutex> lock(mutex_);
-        queue_.push_back(&job);
-        while (!job.done) {
-            if (committing_) {
-                committed_.wait(lock);
-                continue;
-            }
-            committing_ = true;
-            std::vector<WriteJob*> batch;
-            while (!queue_.empty() && batch.size() < kMaxBatch) {
-                batch.push_back(queue_.front());
-                queue_.pop_front();
-            }
-            lock.unlock();
-            CommitBatch(batch);
-            lock.lock();
-            ++commits_;
-            committedWrites_ += batch.size();
-            for (auto* j : batch) j->done = true;
-            committing_ = false;
-            committed_.notify_all();
+    void Write(const Work& work) override { Submit(work, Clock::now() + timeout_, true); }
+
+    bool Ping(milliseconds timeout) override {
+        try {
+            Submit([](Connection& db) { db.Exec("SELECT 1"); }, Clock::now() + timeout, false);
+            return true;
+        } catch (...) {
+            return false;
         }
-        if (job.failure) std::rethrow_exception(job.failure);
     }
 
     void Read(const Work& work) override {
@@ -207,6 +232,42 @@ public:
     }
 
 private:
+    // Group commit, bounded: a request still queued at its deadline leaves the queue with an error,
+    // and a batch waits for the write lock no longer than its oldest request may.
+    void Submit(const Work& work, Clock::time_point deadline, bool counted) {
+        WriteJob job{&work, deadline, counted, nullptr};
+        std::unique_lock<std::mutex> lock(mutex_);
+        queue_.push_back(&job);
+        while (!job.done) {
+            if (committing_) {
+                if (committed_.wait_until(lock, job.deadline) == std::cv_status::timeout && !job.taken) {
+                    queue_.erase(std::find(queue_.begin(), queue_.end(), &job));
+                    throw DatabaseError("SQLite: no commit within " + SecondsText(timeout_) +
+                                        " (the writes before this one are still waiting for the database)");
+                }
+                continue;
+            }
+            committing_ = true;
+            std::vector<WriteJob*> batch;
+            while (!queue_.empty() && batch.size() < kMaxBatch) {
+                batch.push_back(queue_.front());
+                batch.back()->taken = true;
+                queue_.pop_front();
+            }
+            lock.unlock();
+            CommitBatch(batch);
+            lock.lock();
+            ++commits_;
+            for (auto* j : batch) {
+                if (j->counted) ++committedWrites_;
+                j->done = true;
+            }
+            committing_ = false;
+            committed_.notify_all();
+        }
+        if (job.failure) std::rethrow_exception(job.failure);
+    }
+
     void CheckpointLoop() {
         std::unique_lock<std::mutex> lock(mutex_);
         while (!stopping_) {
@@ -218,6 +279,13 @@ private:
     }
 
     void CommitBatch(const std::vector<WriteJob*>& batch) {
+        auto deadline = batch.front()->deadline;
+        for (const auto* job : batch) deadline = std::min(deadline, job->deadline);
+        writer_->PinDeadline(std::max(deadline, Clock::now() + kLeastLockWait));
+        struct Unpin {
+            SqliteConnection& c;
+            ~Unpin() { c.Unpin(); }
+        } unpin{*writer_};
         std::vector<std::exception_ptr> failures(batch.size());
         try {
             writer_->Exec("BEGIN IMMEDIATE");
@@ -275,7 +343,7 @@ private:
                 return conn;
             }
         }
-        return std::make_unique<SqliteConnection>(path_);
+        return std::make_unique<SqliteConnection>(path_, timeout_);
     }
     void GiveBackReader(std::unique_ptr<SqliteConnection> conn) {
         std::lock_guard<std::mutex> lock(readersMutex_);
@@ -283,6 +351,7 @@ private:
     }
 
     std::string path_;
+    const milliseconds timeout_;
     std::unique_ptr<SqliteConnection> writer_;
     std::unique_ptr<SqliteConnection> checkpointer_;
     std::thread checkpointThread_;
@@ -299,6 +368,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Storage> OpenSqliteStorage(const std::string& path) { return std::make_unique<SqliteStorage>(path); }
+std::unique_ptr<Storage> OpenSqliteStorage(const std::string& path, const StorageOptions& options) {
+    return std::make_unique<SqliteStorage>(path, options.timeout);
+}
 
 }  // namespace marblix_service

@@ -6,6 +6,8 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <set>
+#include <string_view>
 #include <unordered_map>
 #include <nlohmann/json.hpp>
 
@@ -106,6 +108,19 @@ const Route kRoutes[] = {
      }},
 };
 
+// httplib folds pieces of the very same text ("uuid=5&uuid=5") into one parameter; a repeat is a
+// fault whatever its value, so such a body is refused before the form is read.
+bool IdenticalRepeat(const std::string& body) {
+    std::set<std::string_view> seen;
+    for (std::string_view rest(body); !rest.empty();) {
+        const auto amp = rest.find('&');
+        const std::string_view piece = rest.substr(0, amp);
+        rest = amp == std::string_view::npos ? std::string_view() : rest.substr(amp + 1);
+        if (!piece.empty() && !seen.insert(piece).second) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void AddGameRoutes(httplib::Server& server, GameService& game) {
@@ -120,9 +135,11 @@ void AddGameRoutes(httplib::Server& server, GameService& game) {
             return;
         }
         FormReader form(req.params);
-        nlohmann::json answer = (*it->second)(form, game);
-        if (!form.ok()) answer = {{"respond", kGeneralError}};
-        NoteOutcome(answer.value("respond", kGeneralError), form.fault());
+        const bool repeated = IdenticalRepeat(req.body);
+        nlohmann::json answer = repeated ? nlohmann::json() : (*it->second)(form, game);
+        if (repeated || !form.ok()) answer = {{"respond", kGeneralError}};
+        NoteOutcome(answer.value("respond", kGeneralError),
+                    repeated ? "a parameter given more than once" : form.fault());
         res.set_content(answer.dump(), "application/json");
     });
     // The operations change things, so they are POSTs only.

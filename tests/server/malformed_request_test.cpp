@@ -32,6 +32,8 @@ TEST_P(MalformedRequests, AreAnsweredWithAFaultAndChangeNothing) {
         {"fractional balance", "/CL_SynsCoin", {{"uuid", u}, {"gold", "10.5"}}},
         {"empty balance", "/CL_SynsCoin", {{"uuid", u}, {"gold", ""}}},
         {"uuid given twice", "/CL_SynsCoin", {{"uuid", u}, {"uuid", "1"}, {"gold", "10"}}},
+        {"uuid given twice alike", "/CL_SynsCoin", {{"uuid", u}, {"uuid", u}, {"gold", "10"}}},
+        {"balance given twice alike", "/CL_SynsCoin", {{"uuid", u}, {"gold", "10"}, {"gold", "10"}}},
         {"negative count", "/CL_UseItem", {{"uuid", u}, {"itemID", "0"}, {"count", "-3"}}},
         {"zero count", "/CL_BuyItem", {{"uuid", u}, {"itemID", "0"}, {"count", "0"}}},
         {"unknown item", "/CL_BuyItem", {{"uuid", u}, {"itemID", "4"}, {"count", "1"}}},

@@ -45,7 +45,7 @@ void ServiceFixture::SetUp() {
         static std::atomic<int> serial{0};
         schema_ = "t" + std::to_string(::getpid()) + "_" + std::to_string(serial++);
         AdminExec(base, "CREATE SCHEMA " + schema_);
-        url_ = WithOption(base, "options=-csearch_path%3D" + schema_);
+        url_ = WithOption(WithOption(base, "options=-csearch_path%3D" + schema_), "application_name=" + schema_);
     }
     StartService();
 }
@@ -58,7 +58,7 @@ void ServiceFixture::TearDown() {
 }
 
 void ServiceFixture::StartService() {
-    storage_ = marblix_service::OpenStorage(url_);
+    storage_ = marblix_service::OpenStorage(url_, storageOptions_);
     game_ = std::make_unique<marblix_service::GameService>(*storage_);
     marblix_service::HttpOptions options;
     options.port = 0;

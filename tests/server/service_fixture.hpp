@@ -51,6 +51,12 @@ protected:
 
     std::string databaseUrl() const { return url_; }
     int port() const { return port_; }
+    marblix_service::Storage& storage() { return *storage_; }
+    // The application_name the service's PostgreSQL sessions carry (the schema's name), to find them.
+    const std::string& sessionName() const { return schema_; }
+
+    // For the next start (Restart): a shorter timeout, say.
+    marblix_service::StorageOptions storageOptions_;
 
 private:
     void StartService();

@@ -37,6 +37,33 @@ TEST(ServiceListen, AcceptsHostAndPortAndRefusesTheRest) {
     }
 }
 
+TEST(ServiceOptions, TheDatabaseTimeoutIsSecondsWithASaneFloor) {
+    struct Case {
+        std::vector<std::string> args;
+        int exit;  // -1: go on
+        long long millis;
+    };
+    const Case cases[] = {
+        {{}, -1, 5000},
+        {{"--db-timeout", "0.5"}, -1, 500},
+        {{"--db-timeout", "30"}, -1, 30000},
+        {{"--db-timeout", "0"}, 2, 0},  // every request would fail
+        {{"--db-timeout", "soon"}, 2, 0},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"marblix-service"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        marblix_service::ServiceOptions options;
+        testing::internal::CaptureStderr();
+        const int code = marblix_service::ParseServiceOptions(static_cast<int>(argv.size()), argv.data(), options);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, c.exit) << testing::PrintToString(c.args);
+        if (code < 0) EXPECT_EQ(options.storage.timeout.count(), c.millis) << testing::PrintToString(c.args);
+    }
+}
+
 TEST(ServiceText, CountsCharactersOfPlainUtf8AndRefusesTheRest) {
     struct Case {
         std::string text;
