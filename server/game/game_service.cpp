@@ -148,23 +148,31 @@ nlohmann::json GameService::ChangeUserName(const Caller& caller, const std::stri
     });
 }
 
-nlohmann::json GameService::SynsCoin(const Caller& caller, std::int32_t gold) {
+nlohmann::json GameService::SynsCoin(const Caller& caller, const std::string& requestId, std::int32_t gold) {
     return AsPlayer(caller, [&](Connection& db) {
-        return Answer(PlayerRepository(db).SetGold(caller.uuid, gold) ? kOK : kFailed);
+        return Once(db, caller, requestId,
+                    [&] { return Answer(PlayerRepository(db).SetGold(caller.uuid, gold) ? kOK : kFailed); });
     });
+}
+
+nlohmann::json GameService::Once(Connection& db, const Caller& caller, const std::string& requestId,
+                                 const std::function<nlohmann::json()>& change) {
+    if (requestId.empty()) return change();
+    AppliedRequests applied(db);
+    if (auto first = applied.Answered(caller.uuid, requestId)) return nlohmann::json::parse(*first);
+    nlohmann::json answer = change();
+    // A refusal (too few items) is an answer too: the same request again is refused again.
+    applied.Remember(caller.uuid, requestId, answer.dump(), clock_());
+    return answer;
 }
 
 nlohmann::json GameService::ChangeItems(const Caller& caller, const std::string& requestId, Item item,
                                         std::int32_t delta) {
     return AsPlayer(caller, [&](Connection& db) {
         if (requestId.empty()) return Refusal(kRequestIdRequired);
-        AppliedRequests applied(db);
-        if (auto first = applied.Answered(caller.uuid, requestId)) return nlohmann::json::parse(*first);
-        const Change change = PlayerRepository(db).AddItems(caller.uuid, item, delta);
-        nlohmann::json answer = Answer(change == Change::Done ? kOK : kFailed);
-        // A refusal (too few items) is an answer too: the same request again is refused again.
-        if (change != Change::NoPlayer) applied.Remember(caller.uuid, requestId, answer.dump(), clock_());
-        return answer;
+        return Once(db, caller, requestId, [&] {
+            return Answer(PlayerRepository(db).AddItems(caller.uuid, item, delta) == Change::Done ? kOK : kFailed);
+        });
     });
 }
 

@@ -51,7 +51,8 @@ public:
                                    const std::string& name);
     nlohmann::json PostScore(const Caller& caller, std::int32_t bestScore, Mode mode);
     nlohmann::json ChangeUserName(const Caller& caller, const std::string& userName);
-    nlohmann::json SynsCoin(const Caller& caller, std::int32_t gold);
+    // A balance, not a change, so a request id is optional; with one, the balance is set once.
+    nlohmann::json SynsCoin(const Caller& caller, const std::string& requestId, std::int32_t gold);
     nlohmann::json UseItem(const Caller& caller, const std::string& requestId, Item item, std::int32_t count);
     nlohmann::json BuyItem(const Caller& caller, const std::string& requestId, Item item, std::int32_t count);
     nlohmann::json GetRanking(const std::vector<std::string>& friends);
@@ -61,6 +62,10 @@ public:
 
 private:
     nlohmann::json ChangeItems(const Caller& caller, const std::string& requestId, Item item, std::int32_t delta);
+    // Runs `change` once per request id of the player (none given: every time); a repeated id answers
+    // the first answer. Inside the caller's transaction.
+    nlohmann::json Once(Connection& db, const Caller& caller, const std::string& requestId,
+                        const std::function<nlohmann::json()>& change);
     // Runs `change` in a write transaction when the caller proves to be the player; answers its answer.
     nlohmann::json AsPlayer(const Caller& caller, const std::function<nlohmann::json(Connection&)>& change);
     nlohmann::json LinkSocial(const Caller& caller, const std::string& socialId, const std::string& name);

@@ -100,7 +100,8 @@ const Route kRoutes[] = {
      [](FormReader& f, GameService& g) {
          auto caller = Player(f);
          auto gold = static_cast<std::int32_t>(f.Int("gold", 0, kMaxInt32));
-         return WhenOk(f, [&] { return g.SynsCoin(caller, gold); });
+         auto requestId = RequestId(f);
+         return WhenOk(f, [&] { return g.SynsCoin(caller, requestId, gold); });
      }},
     {"/CL_UseItem",
      [](FormReader& f, GameService& g) {

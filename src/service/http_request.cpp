@@ -9,6 +9,7 @@
 #include "platform/net/http.hpp"
 #include "platform/sys/log.hpp"
 #include "service/http_error_code.hpp"
+#include "service/secret_params.hpp"
 #include "service/service_utils.hpp"
 #include "service/url_request.hpp"
 
@@ -68,7 +69,8 @@ engine::Routine HTTPRequest::Transfer(std::shared_ptr<URLRequest> requestHandler
     if (method == "POST") {
         engine::FormFields form;
         for (const auto& [key, value] : request.httpParams) form.push_back({key, TextForm(value)});
-        engine::Log::Info(request.fullURL + " - param : " + ServiceUtils::Serialize(request.httpParams));
+        engine::Log::Info(request.fullURL +
+                          " - param : " + ServiceUtils::Serialize(WithoutSecrets(request.httpParams)));
         transfer.id = engine::Http::Shared().PostForm(request.fullURL, form, deliver, limit);
     } else {
         transfer.id = engine::Http::Shared().Get(request.fullURL, deliver, limit);

@@ -141,6 +141,11 @@ void ServiceFixture::KeepToken(const Reply& r) {
     tokens_[r.body["playerData"].value("uuid", std::int64_t{0})] = r.body["token"].get<std::string>();
 }
 
+void ServiceFixture::KeepToken(std::int64_t uuid, const std::string& token) {
+    std::lock_guard<std::mutex> lock(tokensMutex_);
+    tokens_[uuid] = token;
+}
+
 std::string ServiceFixture::TokenOf(std::int64_t uuid) {
     std::lock_guard<std::mutex> lock(tokensMutex_);
     auto it = tokens_.find(uuid);

@@ -54,6 +54,7 @@ protected:
     std::string TokenOf(std::int64_t uuid);
     // Keeps the token an answer carries (of CL_CheckIdentify, CL_FaceBookConnect) for its player.
     void KeepToken(const Reply& r);
+    void KeepToken(std::int64_t uuid, const std::string& token);
     static std::string NewRequestId();
     // CL_FaceBookConnect as the game sends it after signing in to the development graph, whose
     // access token is the social id; keeps the token answered.

@@ -40,8 +40,8 @@ TEST_F(NetworkApiManagerTest, EachOperationPostsItsParametersInOrderToItsPath) {
          [](auto& a) { a.CheckIdentify("dev", "DEVICE", "Player1234", "Desktop", {}, {}); },
          {{"id", "dev"}, {"platform", "DEVICE"}, {"name", "Player1234"}, {"deviceModel", "Desktop"}}},
         {"CL_FaceBookConnect",
-         [](auto& a) { a.SyncFacebookID(7, "fb1", "Ann", {}, {}); },
-         {{"uuid", "7"}, {"facebookID", "fb1"}, {"name", "Ann"}}},
+         [](auto& a) { a.SyncFacebookID(7, "fb1", "Ann", "tok-1", {}, {}); },
+         {{"uuid", "7"}, {"facebookID", "fb1"}, {"name", "Ann"}, {"accessToken", "tok-1"}}},
         {"CL_GetDataPlayerByUUID",
          [](auto& a) { a.GetDataPlayerByUUID(5000000000, {}, {}); },
          {{"uuid", "5000000000"}}},
@@ -51,13 +51,15 @@ TEST_F(NetworkApiManagerTest, EachOperationPostsItsParametersInOrderToItsPath) {
         {"CL_ChangeUserName",
          [](auto& a) { a.ChangeUserName(7, "Ann & Bo", {}); },
          {{"uuid", "7"}, {"userName", "Ann & Bo"}}},
-        {"CL_SynsCoin", [](auto& a) { a.UpdateCoin(7, 120, {}); }, {{"uuid", "7"}, {"gold", "120"}}},
+        {"CL_SynsCoin",
+         [](auto& a) { a.UpdateCoin(7, 120, "r-0", {}); },
+         {{"uuid", "7"}, {"gold", "120"}, {"requestId", "r-0"}}},
         {"CL_UseItem",
-         [](auto& a) { a.UseItem(7, PowerItemID::Undo, 2, {}); },
-         {{"uuid", "7"}, {"itemID", "0"}, {"count", "2"}}},
+         [](auto& a) { a.UseItem(7, PowerItemID::Undo, 2, "r-1", {}); },
+         {{"uuid", "7"}, {"itemID", "0"}, {"count", "2"}, {"requestId", "r-1"}}},
         {"CL_BuyItem",
-         [](auto& a) { a.BuyItem(7, PowerItemID::TNT, 3, {}); },
-         {{"uuid", "7"}, {"itemID", "3"}, {"count", "3"}}},
+         [](auto& a) { a.BuyItem(7, PowerItemID::TNT, 3, "r-2", {}); },
+         {{"uuid", "7"}, {"itemID", "3"}, {"count", "3"}, {"requestId", "r-2"}}},
         {"CL_GetRanking",
          [](auto& a) {
              a.GetRanking({"11", "22"}, {});
@@ -73,7 +75,7 @@ TEST_F(NetworkApiManagerTest, EachOperationPostsItsParametersInOrderToItsPath) {
         EXPECT_EQ(calls[0].method, "POST");
         EXPECT_EQ(calls[0].params, c.params);
     }
-    EXPECT_EQ(service.Calls("CL_SynsCoin")[0].body, "uuid=7&gold=120");
+    EXPECT_EQ(service.Calls("CL_SynsCoin")[0].body, "uuid=7&gold=120&requestId=r-0");
 }
 
 TEST_F(NetworkApiManagerTest, PushNotificationNamesTheLivePlayer) {
@@ -131,7 +133,7 @@ TEST_F(NetworkApiManagerTest, OnlyResultOneRunsTheSuccessActionAndSettledAlwaysF
         int settled = 0;
         bool coin = false;
         api().UpdateCoin(
-            7, 10, [&] { coin = true; }, [&] { ++settled; });
+            7, 10, "r-9", [&] { coin = true; }, [&] { ++settled; });
         ASSERT_TRUE(Settle());
         EXPECT_EQ(coin, c.reply.status == 200 && c.reply.body.starts_with(R"({"respond":1)"));
         EXPECT_EQ(settled, 1);
@@ -148,7 +150,7 @@ TEST_F(NetworkApiManagerTest, ALinkedAccountIsMergedBeforeTheCallerHearsOfIt) {
     linked.timeLastLogin = "yesterday";
     service.Answer("CL_FaceBookConnect", Reply{200, clienttest::PlayerAnswer(linked)});
     std::int64_t seenUuid = -1;
-    api().SyncFacebookID(1, "fb-7", "Ann", [&] { seenUuid = data->playerData->uuid; }, {});
+    api().SyncFacebookID(1, "fb-7", "Ann", "fb-7", [&] { seenUuid = data->playerData->uuid; }, {});
     ASSERT_TRUE(Settle());
     EXPECT_EQ(seenUuid, 4242);
     EXPECT_EQ(data->playerData->timeLastLogin, "yesterday");
