@@ -24,7 +24,8 @@ std::optional<PendingChange> PendingChange::Load(engine::PreferenceStore& store,
 }
 
 void PendingChange::Store(engine::PreferenceStore& store, const std::string& counterKey) const {
-    store.SetString(KeyOf(counterKey), nlohmann::json{{"requestId", requestId}, {"delta", delta}, {"target", target}}.dump());
+    store.SetString(KeyOf(counterKey),
+                    nlohmann::json{{"requestId", requestId}, {"delta", delta}, {"target", target}}.dump());
 }
 
 void PendingChange::Clear(engine::PreferenceStore& store, const std::string& counterKey) {

@@ -106,8 +106,7 @@ void AnswerDroppingProxy::Serve(int client) {
         ::close(service);
         if (!answer.empty()) {
             int left = toDrop_.load();
-            while (left > 0 && !toDrop_.compare_exchange_weak(left, left - 1)) {
-            }
+            while (left > 0 && !toDrop_.compare_exchange_weak(left, left - 1)) {}
             if (left > 0)
                 ++dropped_;
             else if (WriteAll(client, answer))

@@ -84,7 +84,8 @@ TEST_P(Trust, ASocialLinkTakesTheAccountTheGraphNamesAndNoOther) {
         EXPECT_EQ(r.body.value("error", ""), c.error) << c.what;
     }
     EXPECT_EQ(Record(uuid)["fbID"], "");
-    EXPECT_TRUE(Post("/CL_GetRanking", {{"listFriends", R"(["1000000101","2000000202"])"}}).body["fbRankingList"].empty());
+    EXPECT_TRUE(
+        Post("/CL_GetRanking", {{"listFriends", R"(["1000000101","2000000202"])"}}).body["fbRankingList"].empty());
 
     auto linked = Link(uuid, "2000000202", "Zoe");
     ASSERT_EQ(linked.respond(), 1);
@@ -98,8 +99,9 @@ TEST_P(Trust, ANewDeviceRestoringALinkedAccountGetsThatPlayersToken) {
     ASSERT_EQ(Post("/CL_SynsCoin", Signed(phone, {{"gold", "70"}})).respond(), 1);
 
     const auto tablet = NewPlayer("tablet-r", "Player2222");
-    auto restored = Post("/CL_FaceBookConnect",
-                         Signed(tablet, {{"facebookID", "3000000303"}, {"name", "Ann"}, {"accessToken", "3000000303"}}));
+    auto restored =
+        Post("/CL_FaceBookConnect",
+             Signed(tablet, {{"facebookID", "3000000303"}, {"name", "Ann"}, {"accessToken", "3000000303"}}));
     ASSERT_EQ(restored.respond(), 1);
     ASSERT_EQ(restored.body["playerData"]["uuid"], phone);
     const std::string token = restored.body.value("token", "");
@@ -120,10 +122,10 @@ TEST_P(Trust, ARequestIdIsAppliedOnceAndAnsweredAlike) {
         int hammers;  // hammerCount afterwards (a new player holds 1)
     };
     const Step steps[] = {
-        {"/CL_BuyItem", "1", "2", "buy-a", 1, 3},  {"/CL_BuyItem", "1", "2", "buy-a", 1, 3},
-        {"/CL_UseItem", "1", "5", "use-b", 0, 3},  {"/CL_BuyItem", "1", "5", "buy-c", 1, 8},
+        {"/CL_BuyItem", "1", "2", "buy-a", 1, 3}, {"/CL_BuyItem", "1", "2", "buy-a", 1, 3},
+        {"/CL_UseItem", "1", "5", "use-b", 0, 3}, {"/CL_BuyItem", "1", "5", "buy-c", 1, 8},
         {"/CL_UseItem", "1", "5", "use-b", 0, 8},  // refused the first time: refused again, nothing used
-        {"/CL_UseItem", "1", "5", "use-d", 1, 3},  {"/CL_UseItem", "1", "5", "use-d", 1, 3},
+        {"/CL_UseItem", "1", "5", "use-d", 1, 3}, {"/CL_UseItem", "1", "5", "use-d", 1, 3},
         {"/CL_BuyItem", "1", "1", "use-d", 1, 3},  // an id counts per player, whatever the operation
     };
     for (const auto& s : steps) {
@@ -133,7 +135,8 @@ TEST_P(Trust, ARequestIdIsAppliedOnceAndAnsweredAlike) {
     }
     // Another player may choose the same id.
     const auto other = NewPlayer("device-j");
-    EXPECT_EQ(Post("/CL_BuyItem", Signed(other, {{"itemID", "1"}, {"count", "2"}, {"requestId", "buy-a"}})).respond(), 1);
+    EXPECT_EQ(Post("/CL_BuyItem", Signed(other, {{"itemID", "1"}, {"count", "2"}, {"requestId", "buy-a"}})).respond(),
+              1);
     EXPECT_EQ(Record(other)["hammerCount"], 3);
     // Without an id an item change is not applied at all.
     auto bare = Post("/CL_BuyItem", Signed(uuid, {{"itemID", "1"}, {"count", "1"}}));
@@ -167,12 +170,15 @@ TEST_P(Trust, RemembersTheNewestRequestIdsOfAPlayer) {
     const auto uuid = NewPlayer("device-n");
     // An id far in the past is forgotten once a thousand newer ones were applied; a recent one is not.
     for (int i = 0; i <= 1000; ++i)
-        ASSERT_EQ(Post("/CL_BuyItem", Signed(uuid, {{"itemID", "0"}, {"count", "1"}, {"requestId", "n" + std::to_string(i)}}))
-                      .respond(),
-                  1);
+        ASSERT_EQ(
+            Post("/CL_BuyItem", Signed(uuid, {{"itemID", "0"}, {"count", "1"}, {"requestId", "n" + std::to_string(i)}}))
+                .respond(),
+            1);
     EXPECT_EQ(Record(uuid)["backCount"], 1002);
     Post("/CL_BuyItem", Signed(uuid, {{"itemID", "0"}, {"count", "1"}, {"requestId", "n1000"}}));
     EXPECT_EQ(Record(uuid)["backCount"], 1002) << "a recent id is still known";
+    Post("/CL_BuyItem", Signed(uuid, {{"itemID", "0"}, {"count", "1"}, {"requestId", "n0"}}));
+    EXPECT_EQ(Record(uuid)["backCount"], 1003) << "the oldest id beyond the thousand kept is forgotten";
 }
 
 // A social graph over HTTP: the service asks it and keeps to a time bound when it does not answer.
