@@ -10,12 +10,15 @@
 #include "platform/sys/log.hpp"
 #include "service/http_error_code.hpp"
 #include "service/secret_params.hpp"
+#include "service/service_backoff.hpp"
 #include "service/service_utils.hpp"
 #include "service/url_request.hpp"
 
 namespace marblix {
 
 namespace {
+
+constexpr int kTooManyRequests = 429;
 
 struct Outcome {
     bool done = false;
@@ -56,6 +59,8 @@ engine::Routine HTTPRequest::Transfer(std::shared_ptr<URLRequest> requestHandler
                                       engine::Handle<engine::GameObject> carrier) {
     URLRequest& request = *requestHandler;
     request.Waiting();
+    // The service asked for a pause: this request goes when it is over.
+    while (ServiceBackoff::Waiting()) co_await engine::NextFrame{};
 
     auto outcome = std::make_shared<Outcome>();
     auto deliver = [outcome](engine::HttpResult result) {
@@ -80,6 +85,7 @@ engine::Routine HTTPRequest::Transfer(std::shared_ptr<URLRequest> requestHandler
     transfer.id = 0;
 
     const engine::HttpResult& result = outcome->result;
+    if (result.status == kTooManyRequests) ServiceBackoff::Note(result.retryAfterSeconds);
     if (!result.ok) {
         engine::Log::Error("Error: " + result.error);
         if (result.error.find("500") != std::string::npos) engine::Log::Error(request.fullURL);

@@ -147,13 +147,20 @@ void NetworkApiManager::IdentifyAgain(std::int64_t uuid_, Done then_, Done other
 void NetworkApiManager::SyncFacebookID(std::int64_t uuid_, const std::string& fbID_, const std::string& name_,
                                        const std::string& accessToken_, Done onSuccess_, Done onFailed_) {
     constexpr const char* path = "CL_FaceBookConnect";
-    auto merge = [onSuccess_ = std::move(onSuccess_)](const PlayerData& record) {
+    // The player waits on a link: a refusal (a social id the network does not confirm, a graph out of
+    // reach) ends the wait like a failure of the transfer.
+    auto linked = std::make_shared<bool>(false);
+    auto merge = [linked, onSuccess_ = std::move(onSuccess_)](const PlayerData& record) {
+        *linked = true;
         if (DataManager* data = DataManager::instance()) data->SyncPlayerData(record);
         if (onSuccess_) onSuccess_();
     };
+    auto unlinked = [linked, onFailed_] {
+        if (!*linked && onFailed_) onFailed_();
+    };
     Call<PlayerJSON>(path, uuid_,
                      {{"uuid", uuid_}, {"facebookID", fbID_}, {"name", name_}, {"accessToken", accessToken_}},
-                     WithRecord(path, std::move(merge), onFailed_), {onFailed_});
+                     WithRecord(path, std::move(merge), nullptr), {nullptr, unlinked});
 }
 
 void NetworkApiManager::GetDataPlayerByUUID(std::int64_t uuid_, GotPlayer onSuccess_, Done onFailed_) {

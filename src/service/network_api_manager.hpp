@@ -39,7 +39,8 @@ public:
 
     void CheckIdentify(const std::string& id_, const std::string& platform_, const std::string& name_,
                        const std::string& deviceModel_, GotPlayer onSuccess_, Done onFailed_);
-    // On result 1 the record goes through DataManager::SyncPlayerData before onSuccess_ runs.
+    // On result 1 the record goes through DataManager::SyncPlayerData before onSuccess_ runs; any
+    // other outcome (a transport failure, a refusal, an answer without a record) runs onFailed_.
     // accessToken_ is the social network's, which the service checks with the network itself.
     void SyncFacebookID(std::int64_t uuid_, const std::string& fbID_, const std::string& name_,
                         const std::string& accessToken_, Done onSuccess_, Done onFailed_);

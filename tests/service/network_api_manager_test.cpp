@@ -10,6 +10,7 @@
 #include "platform/sys/settings.hpp"
 #include "service/fake_game_service.hpp"
 #include "service/ranking_json.hpp"
+#include "service/service_backoff.hpp"
 #include "service/service_test_support.hpp"
 
 namespace marblix {
@@ -154,6 +155,46 @@ TEST_F(NetworkApiManagerTest, ALinkedAccountIsMergedBeforeTheCallerHearsOfIt) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(seenUuid, 4242);
     EXPECT_EQ(data->playerData->timeLastLogin, "yesterday");
+}
+
+TEST_F(NetworkApiManagerTest, ALinkThatDoesNotHappenEndsTheWaitOnce) {
+    struct Case {
+        const char* what;
+        Reply reply;
+    };
+    const Case cases[] = {
+        {"a social id the network does not confirm", Reply{200, R"({"respond":0,"error":"social_mismatch"})"}},
+        {"a graph out of reach", Reply{200, R"({"respond":2,"error":"social_graph_unavailable"})"}},
+        {"an answer without a record", Reply{200, R"({"respond":1})"}},
+        {"a failed transfer", Reply{500, "oops"}},
+    };
+    for (const auto& c : cases) {
+        service.Answer("CL_FaceBookConnect", c.reply);
+        int linked = 0, failed = 0;
+        api().SyncFacebookID(
+            7, "fb-7", "Ann", "fb-7", [&] { ++linked; }, [&] { ++failed; });
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(linked, 0) << c.what;
+        EXPECT_EQ(failed, 1) << c.what;
+    }
+}
+
+TEST_F(NetworkApiManagerTest, AskedToSlowDownTheGameSendsNothingUntilTheTimeTheServiceNamed) {
+    service.RetryAfter("2");
+    service.Answer("CL_PostScore", Reply{429, R"({"respond":2,"error":"rate_limited"})"});
+    api().PostScore(7, 800, 0, {});
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(service.Count("CL_PostScore"), 1);
+    EXPECT_TRUE(ServiceBackoff::Waiting());
+
+    service.Answer("CL_PostScore", Reply{});
+    bool confirmed = false;
+    api().PostScore(7, 900, 0, [&] { confirmed = true; });
+    clienttest::StepFor(tw, 0.3);
+    EXPECT_EQ(service.Count("CL_PostScore"), 1) << "held back while the service asked for a pause";
+    ASSERT_TRUE(clienttest::StepUntil(tw, [&] { return confirmed; }));
+    EXPECT_EQ(service.Count("CL_PostScore"), 2) << "and sent once the pause is over";
+    EXPECT_FALSE(ServiceBackoff::Waiting());
 }
 
 TEST_F(NetworkApiManagerTest, RankingsArriveWhole) {
