@@ -96,7 +96,8 @@ private:
     void PushItem(const ItemCounter& item_, std::int64_t uuid_, std::optional<std::int32_t> received_);
     void SendItemChange(const ItemCounter& item_, std::int64_t uuid_, std::int32_t delta_, const char* logLine_,
                         std::function<void()> onConfirmed_);
-    bool HasPending(std::size_t slot_) const;
+    // A change of this counter sent for this player and not answered yet.
+    bool HasPending(std::size_t slot_, std::int64_t uuid_) const;
     void PushAgainIfAsked(std::size_t slot_);
     void PostBest(GameMode mode_, std::int64_t uuid_, std::int32_t best_);
     void SyncName(const PlayerData& received_);

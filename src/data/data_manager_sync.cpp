@@ -259,6 +259,8 @@ void DataManager::PushCoins(std::int64_t uuid_, std::optional<std::int32_t> rece
         return;
     }
     std::optional<PendingChange> pending = PendingChange::Load(store, kCoinKey);
+    // A balance worked out for another player (before a social link adopted this one) is not sent.
+    if (pending && pending->uuid != uuid_ && uuid_ != 0) pending.reset();
     if (delta == 0 && !pending) {
         if (received_) playerData->gold = *received_;
         return;
@@ -266,7 +268,7 @@ void DataManager::PushCoins(std::int64_t uuid_, std::optional<std::int32_t> rece
     if (uuid_ == 0 || !IsInternetConnected()) return;  // waits in its counter
     if (!pending) {
         const std::int32_t base = received_.value_or(playerData->gold);
-        pending = PendingChange{NewRequestId(), delta, Clamped(std::int64_t{base} - delta)};
+        pending = PendingChange{uuid_, NewRequestId(), delta, Clamped(std::int64_t{base} - delta)};
         pending->Store(store, kCoinKey);
     } else if (delta != pending->delta) {
         _pushAgain[kCoinSlot] = true;  // what was earned or spent since follows the resend
@@ -292,9 +294,10 @@ void DataManager::PushCoins(std::int64_t uuid_, std::optional<std::int32_t> rece
         [] { PendingChange::Clear(engine::PreferenceStore::Shared(), kCoinKey); });
 }
 
-bool DataManager::HasPending(std::size_t slot_) const {
+bool DataManager::HasPending(std::size_t slot_, std::int64_t uuid_) const {
     const char* key = slot_ == kCoinSlot ? kCoinKey : kItemCounters[slot_ - 1].key;
-    return PendingChange::Load(engine::PreferenceStore::Shared(), key).has_value();
+    const auto pending = PendingChange::Load(engine::PreferenceStore::Shared(), key);
+    return pending && pending->uuid == uuid_;
 }
 
 void DataManager::PushItem(const ItemCounter& item_, std::int64_t uuid_, std::optional<std::int32_t> received_) {
@@ -304,7 +307,7 @@ void DataManager::PushItem(const ItemCounter& item_, std::int64_t uuid_, std::op
         if (delta != 0) _pushAgain[slot] = true;
         return;
     }
-    if (delta == 0 && !HasPending(slot)) {
+    if (delta == 0 && !HasPending(slot, uuid_)) {
         if (received_) (*playerData).*item_.member = *received_;
         return;
     }
@@ -317,7 +320,7 @@ void DataManager::ReportPurchase(PowerItemID id_, std::int32_t count_, std::func
         std::find_if(kItemCounters.begin(), kItemCounters.end(), [id_](const ItemCounter& c) { return c.id == id_; });
     if (item == kItemCounters.end() || count_ <= 0 || !playerData) return;
     const std::size_t slot = 1 + static_cast<std::size_t>(id_);
-    if (_inFlight[slot] || HasPending(slot)) {
+    if (_inFlight[slot] || HasPending(slot, playerData->uuid)) {
         // A change of this item is on its way (or its answer was lost): that one goes first, and the
         // purchase follows it in the next report.
         _pushAgain[slot] = true;
@@ -333,8 +336,9 @@ void DataManager::SendItemChange(const ItemCounter& item_, std::int64_t uuid_, s
     const std::size_t slot = 1 + static_cast<std::size_t>(item_.id);
     engine::PreferenceStore& store = engine::PreferenceStore::Shared();
     std::optional<PendingChange> pending = PendingChange::Load(store, item_.key);
+    if (pending && pending->uuid != uuid_) pending.reset();  // started afresh for this player
     if (!pending) {
-        pending = PendingChange{NewRequestId(), delta_, 0};
+        pending = PendingChange{uuid_, NewRequestId(), delta_, 0};
         pending->Store(store, item_.key);
     } else if (delta_ != pending->delta) {
         _pushAgain[slot] = true;  // the change sent before goes again as it was; the rest follows

@@ -16,16 +16,20 @@ std::string KeyOf(const std::string& counterKey) { return counterKey + ".pending
 std::optional<PendingChange> PendingChange::Load(engine::PreferenceStore& store, const std::string& counterKey) {
     const auto doc = nlohmann::json::parse(store.GetString(KeyOf(counterKey)), nullptr, false);
     if (!doc.is_object()) return std::nullopt;
-    const auto id = doc.find("requestId"), delta = doc.find("delta"), target = doc.find("target");
-    if (id == doc.end() || !id->is_string() || id->get<std::string>().empty() || delta == doc.end() ||
-        !delta->is_number_integer() || target == doc.end() || !target->is_number_integer())
+    const auto uuid = doc.find("uuid"), id = doc.find("requestId"), delta = doc.find("delta"),
+               target = doc.find("target");
+    if (uuid == doc.end() || !uuid->is_number_integer() || id == doc.end() || !id->is_string() ||
+        id->get<std::string>().empty() || delta == doc.end() || !delta->is_number_integer() || target == doc.end() ||
+        !target->is_number_integer())
         return std::nullopt;
-    return PendingChange{id->get<std::string>(), delta->get<std::int32_t>(), target->get<std::int32_t>()};
+    return PendingChange{uuid->get<std::int64_t>(), id->get<std::string>(), delta->get<std::int32_t>(),
+                         target->get<std::int32_t>()};
 }
 
 void PendingChange::Store(engine::PreferenceStore& store, const std::string& counterKey) const {
-    store.SetString(KeyOf(counterKey),
-                    nlohmann::json{{"requestId", requestId}, {"delta", delta}, {"target", target}}.dump());
+    store.SetString(
+        KeyOf(counterKey),
+        nlohmann::json{{"uuid", uuid}, {"requestId", requestId}, {"delta", delta}, {"target", target}}.dump());
 }
 
 void PendingChange::Clear(engine::PreferenceStore& store, const std::string& counterKey) {

@@ -14,6 +14,7 @@ class PreferenceStore;
 namespace marblix {
 
 struct PendingChange {
+    std::int64_t uuid = 0;  // the player it was sent for; another player's change is started afresh
     std::string requestId;
     std::int32_t delta = 0;
     std::int32_t target = 0;  // the balance sent (coins); 0 for items

@@ -11,9 +11,11 @@ Clock::time_point gUntil{};
 }  // namespace
 
 void ServiceBackoff::Note(long retryAfterSeconds) {
-    const double wait =
-        retryAfterSeconds < 0 ? kDefaultSeconds : std::min<double>(static_cast<double>(retryAfterSeconds), kLongestSeconds);
-    gUntil = std::max(gUntil, Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(wait)));
+    const double wait = retryAfterSeconds < 0
+                            ? kDefaultSeconds
+                            : std::min<double>(static_cast<double>(retryAfterSeconds), kLongestSeconds);
+    gUntil = std::max(gUntil,
+                      Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(wait)));
 }
 
 bool ServiceBackoff::Waiting() { return Clock::now() < gUntil; }

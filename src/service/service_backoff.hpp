@@ -5,7 +5,7 @@ namespace marblix {
 
 class ServiceBackoff {
 public:
-    static constexpr double kDefaultSeconds = 5.0;  // a 429 that names no time
+    static constexpr double kDefaultSeconds = 5.0;    // a 429 that names no time
     static constexpr double kLongestSeconds = 300.0;  // a longer ask is taken as this
 
     // A 429 arrived; retryAfterSeconds < 0 when it named no time.
