@@ -62,6 +62,24 @@ TEST_P(Trust, EveryOperationOnAPlayerIsRefusedWithoutItsToken) {
     EXPECT_EQ(Post("/CL_GetRanking", {{"listFriends", "[]"}}).respond(), 1) << "the rankings need no token";
 }
 
+TEST_P(Trust, APlayerKeepsItsNewestTokensSoSeveralDevicesWork) {
+    // Each identification of the player (another device, a reinstall) issues a token of its own.
+    std::vector<std::string> tokens;
+    std::int64_t uuid = 0;
+    for (int i = 0; i < 9; ++i) {
+        auto r =
+            Post("/CL_CheckIdentify", {{"id", "shared"}, {"platform", "DEVICE"}, {"name", "P"}, {"deviceModel", "m"}});
+        ASSERT_EQ(r.respond(), 1);
+        uuid = r.body["playerData"]["uuid"];
+        tokens.push_back(r.body["token"]);
+    }
+    auto works = [&](const std::string& token) {
+        return Post("/CL_PushNotification", {{"uuid", std::to_string(uuid)}, {"token", token}}).respond() == 1;
+    };
+    EXPECT_FALSE(works(tokens[0])) << "the oldest beyond the newest eight is let go";
+    for (std::size_t i = 1; i < tokens.size(); ++i) EXPECT_TRUE(works(tokens[i])) << "token " << i;
+}
+
 TEST_P(Trust, ASocialLinkTakesTheAccountTheGraphNamesAndNoOther) {
     const auto uuid = NewPlayer("device-s", "Player7000");
     struct Case {
