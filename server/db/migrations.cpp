@@ -46,13 +46,16 @@ const std::vector<std::vector<const char*>>& Steps() {
             " uuid BIGINT NOT NULL REFERENCES players (uuid),"
             " issued_at BIGINT NOT NULL)",
             "CREATE INDEX player_tokens_by_player ON player_tokens (uuid, issued_at)",
+            // Each player numbers its applied requests, so the oldest beyond those kept are found at once.
+            "ALTER TABLE players ADD COLUMN request_serial BIGINT NOT NULL DEFAULT 0",
             "CREATE TABLE applied_requests ("
             " uuid BIGINT NOT NULL REFERENCES players (uuid),"
             " request_id TEXT NOT NULL,"
+            " serial BIGINT NOT NULL,"
             " answer TEXT NOT NULL,"
             " applied_at BIGINT NOT NULL,"
             " PRIMARY KEY (uuid, request_id))",
-            "CREATE INDEX applied_requests_by_age ON applied_requests (uuid, applied_at)",
+            "CREATE INDEX applied_requests_by_serial ON applied_requests (uuid, serial)",
         },
     };
     return steps;

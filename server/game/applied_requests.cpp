@@ -7,11 +7,12 @@ namespace marblix_service {
 namespace {
 
 const Sql kFindRequest{43, "SELECT answer FROM applied_requests WHERE uuid = ? AND request_id = ?"};
-const Sql kAddRequest{44, "INSERT INTO applied_requests (uuid, request_id, answer, applied_at) VALUES (?, ?, ?, ?)"};
-// Everything older than the player's newest kKeptPerPlayer (no row at that offset: nothing to drop).
-const Sql kDropOldRequests{45,
-                           "DELETE FROM applied_requests WHERE uuid = ? AND applied_at < (SELECT applied_at FROM"
-                           " applied_requests WHERE uuid = ? ORDER BY applied_at DESC LIMIT 1 OFFSET ?)"};
+const Sql kNextSerial{46,
+                      "UPDATE players SET request_serial = request_serial + 1 WHERE uuid = ? RETURNING request_serial"};
+const Sql kAddRequest{
+    44, "INSERT INTO applied_requests (uuid, request_id, serial, answer, applied_at) VALUES (?, ?, ?, ?, ?)"};
+// The player's requests numbered up to the given serial: those beyond the newest kKeptPerPlayer.
+const Sql kDropOldRequests{45, "DELETE FROM applied_requests WHERE uuid = ? AND serial <= ?"};
 
 }  // namespace
 
@@ -30,8 +31,11 @@ std::optional<std::string> AppliedRequests::Answered(std::int64_t uuid, const st
 
 void AppliedRequests::Remember(std::int64_t uuid, const std::string& requestId, const std::string& answer,
                                std::int64_t now) {
-    db_.Run(kAddRequest, {uuid, requestId, answer, now});
-    db_.Run(kDropOldRequests, {uuid, uuid, std::int64_t{kKeptPerPlayer - 1}});
+    const auto next = db_.Run(kNextSerial, {uuid});
+    if (next.rows.empty()) return;  // no such player: nothing to remember it by
+    const std::int64_t serial = next.rows[0].Int(0);
+    db_.Run(kAddRequest, {uuid, requestId, serial, answer, now});
+    if (serial > kKeptPerPlayer) db_.Run(kDropOldRequests, {uuid, serial - kKeptPerPlayer});
 }
 
 }  // namespace marblix_service

@@ -37,8 +37,16 @@ TEST(ServiceRequestIds, TakeOneToSixtyFourOfLettersDigitsUnderscoreAndDash) {
         bool ok;
     };
     const Case cases[] = {
-        {"0123456789abcdef0123456789abcdef", true}, {"a", true}, {"A_b-9", true}, {std::string(64, 'x'), true},
-        {"", false}, {std::string(65, 'x'), false}, {"a b", false}, {"a.b", false}, {"é", false}, {"a'--", false},
+        {"0123456789abcdef0123456789abcdef", true},
+        {"a", true},
+        {"A_b-9", true},
+        {std::string(64, 'x'), true},
+        {"", false},
+        {std::string(65, 'x'), false},
+        {"a b", false},
+        {"a.b", false},
+        {"é", false},
+        {"a'--", false},
     };
     for (const auto& c : cases) EXPECT_EQ(marblix_service::IsRequestId(c.id), c.ok) << c.id;
 }
