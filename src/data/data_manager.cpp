@@ -96,8 +96,11 @@ void DataManager::CheckPlayerDataFromLocal() {
 }
 
 std::tuple<std::string, std::string, std::string> DataManager::ServiceIdentity() const {
-    if (!std::get<0>(_identity).empty()) return _identity;
     const std::string name = playerData && playerData->userName ? *playerData->userName : "None";
+    // A record from a service that still showed it names the device id the player was made with.
+    if (playerData && playerData->deviceID && !playerData->deviceID->empty())
+        return {*playerData->deviceID, "DEVICE", name};
+    if (!std::get<0>(_identity).empty()) return _identity;
     return {engine::Device::uniqueIdentifier(), "DEVICE", name};
 }
 

@@ -80,7 +80,8 @@ public:
 
     static bool IsInternetConnected();
 
-    // Who this game identifies as with the service (id, platform, name): the identity start-up used.
+    // Who this game identifies as with the service (id, platform, name): the device id a record from
+    // an older service names, else the identity start-up used, else this device.
     std::tuple<std::string, std::string, std::string> ServiceIdentity() const;
     // A fresh token the service gave for the live player; stored with the record.
     void KeepToken(std::int64_t uuid_, const std::string& token_);
