@@ -60,4 +60,27 @@ TEST(ServiceText, CountsCharactersOfPlainUtf8AndRefusesTheRest) {
     for (const auto& c : cases) EXPECT_EQ(marblix_service::CountPlainChars(c.text), c.chars) << c.text;
 }
 
+TEST(ServiceOptions, TheSocialGraphIsNamedOnTheCommandLine) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string graph;
+        bool devGraph;
+    };
+    const Case cases[] = {
+        {{}, "", false},
+        {{"--dev-graph"}, "", true},
+        {{"--social-graph", "https://graph.example/"}, "https://graph.example/", false},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"marblix-service"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        marblix_service::ServiceOptions options;
+        EXPECT_EQ(marblix_service::ParseServiceOptions(static_cast<int>(argv.size()), argv.data(), options), -1);
+        EXPECT_EQ(options.socialGraph, c.graph);
+        EXPECT_EQ(options.devGraph, c.devGraph);
+    }
+}
+
 }  // namespace
