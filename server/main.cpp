@@ -68,7 +68,12 @@ int main(int argc, char** argv) {
         std::cerr << "marblix-service: " << e.what() << "\n";
         return 1;
     }
-    GameService game(*storage);
+    std::shared_ptr<SocialGraph> graph;
+    if (!options.socialGraph.empty())
+        graph = HttpSocialGraph(options.socialGraph);
+    else if (options.devGraph)
+        graph = DevSocialGraph();
+    GameService game(*storage, graph);
     HttpService http(options.http);
     AddGameRoutes(http.server(), game);
     if (options.devGraph) {

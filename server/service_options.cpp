@@ -74,6 +74,9 @@ int ParseServiceOptions(int argc, char** argv, ServiceOptions& out) {
         ->default_str(out.graph.playerId);
     cli.add_option("--dev-graph-name", out.graph.playerName, "The development graph's signed-in player name")
         ->default_str(out.graph.playerName);
+    cli.add_option("--social-graph", out.socialGraph,
+                   "The social network's graph address (http(s)://.../) that checks the access token of a social "
+                   "link; without it, links are checked by the development graph when --dev-graph is on, else refused");
     cli.add_flag("--quiet", quiet, "No line per request (errors are still logged)");
     cli.footer(
         "Examples:\n"

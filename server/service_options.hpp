@@ -16,6 +16,7 @@ struct ServiceOptions {
     StorageOptions storage;
     bool devGraph = false;  // also serve the development social graph
     DevGraphOptions graph;
+    std::string socialGraph;  // the graph social links are checked against; empty: the development one, if served
 };
 
 // Exit code to return, or -1 to go on. Prints help and errors itself.

@@ -86,6 +86,14 @@ void Measure(const std::string& url, const std::string& label, long players, int
         lists5000.push_back(friends(5000));
     }
 
+    // The game reads a record with the token its identification gave: identify a sample first.
+    std::vector<Caller> callers;
+    for (int i = 0; i < 200; ++i) {
+        const std::int64_t uuid = anyone();
+        const auto answer = game.CheckIdentify("dev" + std::to_string(uuid), "DEVICE", "", "bench");
+        callers.push_back({uuid, answer.value("token", std::string())});
+    }
+
     struct Row {
         const char* what;
         int calls;
@@ -99,7 +107,7 @@ void Measure(const std::string& url, const std::string& label, long players, int
         {"record read (read-only load)", iterations,
          [&](int) { storage->Read([&](Connection& db) { PlayerRepository(db).Load(anyone()); }); }},
         {"record read by the game (a login: one commit)", iterations,
-         [&](int) { game.GetDataPlayerByUUID(anyone()).dump(); }},
+         [&](int i) { game.GetDataPlayerByUUID(callers[static_cast<std::size_t>(i) % callers.size()]).dump(); }},
     };
     std::printf("%-48s %8s %9s %9s %9s\n", "", "calls", "p50 ms", "p99 ms", "max ms");
     for (const auto& row : rows) {

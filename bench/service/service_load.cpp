@@ -37,8 +37,16 @@ bool ParseTarget(const std::string& text, Target& out) {
 }
 
 struct Player {
-    std::string device, uuid;
+    std::string device, uuid, token;
 };
+
+// 32 hexadecimal digits, as the game chooses its request ids.
+std::string RequestId(std::mt19937_64& rng) {
+    char out[33];
+    std::snprintf(out, sizeof out, "%016llx%016llx", static_cast<unsigned long long>(rng()),
+                  static_cast<unsigned long long>(rng()));
+    return out;
+}
 
 enum Op { Identify, GetRecord, PostScore, UseItem, BuyItem, Ranking, OpCount };
 const char* kOpNames[] = {"identify", "get record", "post score", "use item", "buy item", "ranking"};
@@ -121,12 +129,25 @@ int main(int argc, char** argv) {
                         continue;
                     }
                     p.uuid = std::to_string(answer["playerData"]["uuid"].get<long long>());
-                    http.Post("/CL_FaceBookConnect", Form({{"uuid", p.uuid}, {"facebookID", p.device}, {"name", "B"}}),
+                    p.token = answer.value("token", "");
+                    // The social link is checked by the development graph (--dev-graph), whose token is the id.
+                    http.Post("/CL_FaceBookConnect",
+                              Form({{"uuid", p.uuid},
+                                    {"token", p.token},
+                                    {"facebookID", p.device},
+                                    {"name", "B"},
+                                    {"accessToken", p.device}}),
                               "application/x-www-form-urlencoded");
-                    http.Post("/CL_BuyItem", Form({{"uuid", p.uuid}, {"itemID", "0"}, {"count", "1000000"}}),
+                    http.Post("/CL_BuyItem",
+                              Form({{"uuid", p.uuid},
+                                    {"token", p.token},
+                                    {"itemID", "0"},
+                                    {"count", "1000000"},
+                                    {"requestId", "stock-" + p.device}}),
                               "application/x-www-form-urlencoded");
                     http.Post("/CL_PostScore",
                               Form({{"uuid", p.uuid},
+                                    {"token", p.token},
                                     {"bestScore", std::to_string(i * 7 % 5000)},
                                     {"mode", std::to_string(i % 2)}}),
                               "application/x-www-form-urlencoded");
@@ -149,6 +170,10 @@ int main(int argc, char** argv) {
             http.set_keep_alive(true);
             http.set_tcp_nodelay(true);
             std::mt19937 rng(c * 7919 + 1);
+            std::mt19937_64 ids(std::random_device{}());
+            // Identifying issues a fresh token and the service keeps a player's newest few, so each
+            // client identifies a device of its own rather than the players the others act as.
+            const std::string ownDevice = "bench-client-" + std::to_string(ids()) + "-" + std::to_string(c);
             std::discrete_distribution<int> pick(std::begin(kWeights), std::end(kWeights));
             std::uniform_int_distribution<int> anyPlayer(0, players - 1);
             ClientResult& out = results[c];
@@ -161,28 +186,37 @@ int main(int argc, char** argv) {
                 switch (op) {
                     case Identify:
                         path = "/CL_CheckIdentify";
-                        body = Form({{"id", p.device},
+                        body = Form({{"id", ownDevice},
                                      {"platform", "DEVICE"},
                                      {"name", "Player1234"},
                                      {"deviceModel", "bench"}});
                         break;
                     case GetRecord:
                         path = "/CL_GetDataPlayerByUUID";
-                        body = Form({{"uuid", p.uuid}});
+                        body = Form({{"uuid", p.uuid}, {"token", p.token}});
                         break;
                     case PostScore:
                         path = "/CL_PostScore";
                         body = Form({{"uuid", p.uuid},
+                                     {"token", p.token},
                                      {"bestScore", std::to_string(rng() % 20000)},
                                      {"mode", std::to_string(rng() % 2)}});
                         break;
                     case UseItem:
                         path = "/CL_UseItem";
-                        body = Form({{"uuid", p.uuid}, {"itemID", "0"}, {"count", "1"}});
+                        body = Form({{"uuid", p.uuid},
+                                     {"token", p.token},
+                                     {"itemID", "0"},
+                                     {"count", "1"},
+                                     {"requestId", RequestId(ids)}});
                         break;
                     case BuyItem:
                         path = "/CL_BuyItem";
-                        body = Form({{"uuid", p.uuid}, {"itemID", std::to_string(1 + rng() % 3)}, {"count", "1"}});
+                        body = Form({{"uuid", p.uuid},
+                                     {"token", p.token},
+                                     {"itemID", std::to_string(1 + rng() % 3)},
+                                     {"count", "1"},
+                                     {"requestId", RequestId(ids)}});
                         break;
                     case Ranking: {
                         std::string list = "[";

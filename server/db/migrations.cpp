@@ -40,6 +40,24 @@ const std::vector<std::vector<const char*>>& Steps() {
             "CREATE INDEX players_normal_rank ON players (normal_best DESC, normal_best_at, uuid)",
             "CREATE INDEX players_arcade_rank ON players (arcade_best DESC, arcade_best_at, uuid)",
         },
+        {
+            // 2: the players' secrets (hashes only) and the request ids of changes already applied.
+            "CREATE TABLE player_tokens ("
+            " token_hash TEXT PRIMARY KEY,"
+            " uuid BIGINT NOT NULL REFERENCES players (uuid),"
+            " issued_at BIGINT NOT NULL)",
+            "CREATE INDEX player_tokens_by_player ON player_tokens (uuid, issued_at)",
+            // Each player numbers its applied requests, so the oldest beyond those kept are found at once.
+            "ALTER TABLE players ADD COLUMN request_serial BIGINT NOT NULL DEFAULT 0",
+            "CREATE TABLE applied_requests ("
+            " uuid BIGINT NOT NULL REFERENCES players (uuid),"
+            " request_id TEXT NOT NULL,"
+            " serial BIGINT NOT NULL,"
+            " answer TEXT NOT NULL,"
+            " applied_at BIGINT NOT NULL,"
+            " PRIMARY KEY (uuid, request_id))",
+            "CREATE INDEX applied_requests_by_serial ON applied_requests (uuid, serial)",
+        },
     };
     return steps;
 }

@@ -3,7 +3,10 @@
 #include <chrono>
 #include <ctime>
 #include <nlohmann/json.hpp>
-#include <random>
+
+#include "game/applied_requests.hpp"
+#include "game/player_tokens.hpp"
+#include "game/secrets.hpp"
 
 namespace marblix_service {
 
@@ -14,15 +17,18 @@ std::int64_t SystemMicros() {
         .count();
 }
 
-// Positive and below 2^53, so that every JSON reader, even one with doubles only, keeps it exact.
-std::int64_t NewUuid() {
-    thread_local std::mt19937_64 gen{std::random_device{}()};
-    return std::uniform_int_distribution<std::int64_t>(1, (std::int64_t{1} << 53) - 1)(gen);
-}
-
 nlohmann::json Answer(int respond) { return {{"respond", respond}}; }
 
+nlohmann::json Refusal(const char* error, int respond = kFailed) { return {{"respond", respond}, {"error", error}}; }
+
 nlohmann::json PlayerAnswer(const PlayerRecord& p) { return {{"respond", kOK}, {"playerData", ToJson(p)}}; }
+
+// The record with the secret that lets its holder act as that player.
+nlohmann::json PlayerAnswer(const PlayerRecord& p, const std::string& token) {
+    auto answer = PlayerAnswer(p);
+    answer["token"] = token;
+    return answer;
+}
 
 bool IsGeneratedName(const std::string& name) { return name.empty() || name == "None" || name.rfind("Player", 0) == 0; }
 
@@ -37,8 +43,16 @@ std::string FormatUtc(std::int64_t micros) {
     return buf;
 }
 
-GameService::GameService(Storage& storage, MicrosClock clock)
-    : storage_(storage), clock_(clock ? std::move(clock) : MicrosClock(SystemMicros)) {}
+GameService::GameService(Storage& storage, std::shared_ptr<SocialGraph> graph, MicrosClock clock)
+    : storage_(storage), graph_(std::move(graph)), clock_(clock ? std::move(clock) : MicrosClock(SystemMicros)) {}
+
+nlohmann::json GameService::AsPlayer(const Caller& caller, const std::function<nlohmann::json(Connection&)>& change) {
+    nlohmann::json answer;
+    storage_.Write([&](Connection& db) {
+        answer = PlayerTokens(db).Valid(caller.uuid, caller.token) ? change(db) : Refusal(kUnauthorised);
+    });
+    return answer;
+}
 
 void GameService::Login(PlayerRepository& players, PlayerRecord& p, const std::string& deviceModel) {
     const std::string now = FormatUtc(clock_());
@@ -51,89 +65,123 @@ void GameService::Login(PlayerRepository& players, PlayerRecord& p, const std::s
 nlohmann::json GameService::CheckIdentify(const std::string& id, const std::string& platform, const std::string& name,
                                           const std::string& deviceModel) {
     PlayerRecord record;
+    std::string token;
     storage_.Write([&](Connection& db) {
         PlayerRepository players(db);
+        const std::int64_t now = clock_();
         auto uuid = players.FindByIdentity(platform, id);
         if (!uuid) {
-            const std::int64_t now = clock_();
             NewPlayer fresh{NewUuid(), name.empty() ? "None" : name, deviceModel, FormatUtc(now)};
             players.Insert(fresh);  // a taken uuid is a conflict: the work runs again with another
             // Two first starts of one device at once: the one that links second starts over and finds it.
             if (!players.AddIdentity(platform, id, fresh.uuid, now)) throw ConflictError("identity taken");
             record = *players.Load(fresh.uuid);
-            return;
+        } else {
+            record = *players.Load(*uuid);
+            Login(players, record, deviceModel);
         }
-        record = *players.Load(*uuid);
-        Login(players, record, deviceModel);
+        // Only the hash is kept, so a device that identifies again gets a fresh secret.
+        token = PlayerTokens(db).Issue(record.uuid, now);
     });
-    return PlayerAnswer(record);
+    return PlayerAnswer(record, token);
 }
 
-nlohmann::json GameService::GetDataPlayerByUUID(std::int64_t uuid) {
-    std::optional<PlayerRecord> record;
-    storage_.Write([&](Connection& db) {
+nlohmann::json GameService::GetDataPlayerByUUID(const Caller& caller) {
+    return AsPlayer(caller, [&](Connection& db) {
         PlayerRepository players(db);
-        record = players.Load(uuid);
-        if (record) Login(players, *record, "");
+        auto record = players.Load(caller.uuid);
+        if (!record) return Answer(kFailed);
+        Login(players, *record, "");
+        return PlayerAnswer(*record);
     });
-    return record ? PlayerAnswer(*record) : Answer(kFailed);
 }
 
-nlohmann::json GameService::FaceBookConnect(std::int64_t uuid, const std::string& facebookID, const std::string& name) {
-    std::optional<PlayerRecord> record;
-    storage_.Write([&](Connection& db) {
+nlohmann::json GameService::FaceBookConnect(const Caller& caller, const std::string& accessToken,
+                                            const std::string& facebookID, const std::string& name) {
+    // Strangers do not get the graph asked on their behalf.
+    bool known = false;
+    storage_.Read([&](Connection& db) { known = PlayerTokens(db).Valid(caller.uuid, caller.token); });
+    if (!known) return Refusal(kUnauthorised);
+    if (!graph_) return Refusal(kSocialGraphUnavailable, kGeneralError);
+    if (accessToken.empty()) return Refusal(kSocialTokenRefused);
+    const SocialViewer viewer = graph_->Viewer(accessToken);
+    if (viewer.kind == SocialViewer::Kind::Refused) return Refusal(kSocialTokenRefused);
+    if (viewer.kind != SocialViewer::Kind::Known) return Refusal(kSocialGraphUnavailable, kGeneralError);
+    if (!facebookID.empty() && facebookID != viewer.id) return Refusal(kSocialMismatch);
+    return LinkSocial(caller, viewer.id, name);
+}
+
+nlohmann::json GameService::LinkSocial(const Caller& caller, const std::string& socialId, const std::string& name) {
+    return AsPlayer(caller, [&](Connection& db) {
         PlayerRepository players(db);
-        record.reset();
-        if (!players.Exists(uuid)) return;
-        auto linked = players.FindBySocial(facebookID);
-        if (linked && *linked != uuid) {
+        const std::int64_t now = clock_();
+        auto linked = players.FindBySocial(socialId);
+        std::optional<PlayerRecord> record;
+        if (linked && *linked != caller.uuid) {
             // The account already belongs to a player: this device adopts that player, and the
             // device's identities follow, so the next first start finds it too. The record left
             // behind keeps its values.
-            players.MoveIdentities(uuid, *linked, clock_());
+            players.MoveIdentities(caller.uuid, *linked, now);
             record = players.Load(*linked);
-            return;
+        } else {
+            if (!linked) players.SetSocial(caller.uuid, socialId);  // a concurrent link of the same id conflicts
+            record = players.Load(caller.uuid);
+            if (record && !name.empty() && IsGeneratedName(record->userName)) {
+                players.SetName(caller.uuid, name);
+                record->userName = name;
+            }
         }
-        if (!linked) players.SetSocial(uuid, facebookID);  // a concurrent link of the same id conflicts
-        record = players.Load(uuid);
-        if (!name.empty() && IsGeneratedName(record->userName)) {
-            players.SetName(uuid, name);
-            record->userName = name;
-        }
+        if (!record) return Answer(kFailed);
+        return PlayerAnswer(*record, PlayerTokens(db).Issue(record->uuid, now));
     });
-    return record ? PlayerAnswer(*record) : Answer(kFailed);
 }
 
-nlohmann::json GameService::PostScore(std::int64_t uuid, std::int32_t bestScore, Mode mode) {
-    bool found = false;
-    storage_.Write([&](Connection& db) { found = PlayerRepository(db).PostScore(uuid, mode, bestScore, clock_()); });
-    return Answer(found ? kOK : kFailed);
+nlohmann::json GameService::PostScore(const Caller& caller, std::int32_t bestScore, Mode mode) {
+    return AsPlayer(caller, [&](Connection& db) {
+        return Answer(PlayerRepository(db).PostScore(caller.uuid, mode, bestScore, clock_()) ? kOK : kFailed);
+    });
 }
 
-nlohmann::json GameService::ChangeUserName(std::int64_t uuid, const std::string& userName) {
-    bool found = false;
-    storage_.Write([&](Connection& db) { found = PlayerRepository(db).SetName(uuid, userName); });
-    return Answer(found ? kOK : kFailed);
+nlohmann::json GameService::ChangeUserName(const Caller& caller, const std::string& userName) {
+    return AsPlayer(caller, [&](Connection& db) {
+        return Answer(PlayerRepository(db).SetName(caller.uuid, userName) ? kOK : kFailed);
+    });
 }
 
-nlohmann::json GameService::SynsCoin(std::int64_t uuid, std::int32_t gold) {
-    bool found = false;
-    storage_.Write([&](Connection& db) { found = PlayerRepository(db).SetGold(uuid, gold); });
-    return Answer(found ? kOK : kFailed);
+nlohmann::json GameService::SynsCoin(const Caller& caller, const std::string& requestId, std::int32_t gold) {
+    return AsPlayer(caller, [&](Connection& db) {
+        return Once(db, caller, requestId,
+                    [&] { return Answer(PlayerRepository(db).SetGold(caller.uuid, gold) ? kOK : kFailed); });
+    });
 }
 
-nlohmann::json GameService::ChangeItems(std::int64_t uuid, Item item, std::int32_t delta) {
-    Change change = Change::NoPlayer;
-    storage_.Write([&](Connection& db) { change = PlayerRepository(db).AddItems(uuid, item, delta); });
-    return Answer(change == Change::Done ? kOK : kFailed);
+nlohmann::json GameService::Once(Connection& db, const Caller& caller, const std::string& requestId,
+                                 const std::function<nlohmann::json()>& change) {
+    if (requestId.empty()) return change();
+    AppliedRequests applied(db);
+    if (auto first = applied.Answered(caller.uuid, requestId)) return nlohmann::json::parse(*first);
+    nlohmann::json answer = change();
+    // A refusal (too few items) is an answer too: the same request again is refused again.
+    applied.Remember(caller.uuid, requestId, answer.dump(), clock_());
+    return answer;
 }
 
-nlohmann::json GameService::UseItem(std::int64_t uuid, Item item, std::int32_t count) {
-    return ChangeItems(uuid, item, -count);
+nlohmann::json GameService::ChangeItems(const Caller& caller, const std::string& requestId, Item item,
+                                        std::int32_t delta) {
+    return AsPlayer(caller, [&](Connection& db) {
+        if (requestId.empty()) return Refusal(kRequestIdRequired);
+        return Once(db, caller, requestId, [&] {
+            return Answer(PlayerRepository(db).AddItems(caller.uuid, item, delta) == Change::Done ? kOK : kFailed);
+        });
+    });
 }
 
-nlohmann::json GameService::BuyItem(std::int64_t uuid, Item item, std::int32_t count) {
-    return ChangeItems(uuid, item, count);
+nlohmann::json GameService::UseItem(const Caller& caller, const std::string& requestId, Item item, std::int32_t count) {
+    return ChangeItems(caller, requestId, item, -count);
+}
+
+nlohmann::json GameService::BuyItem(const Caller& caller, const std::string& requestId, Item item, std::int32_t count) {
+    return ChangeItems(caller, requestId, item, count);
 }
 
 nlohmann::json GameService::GetRanking(const std::vector<std::string>& friends) {
@@ -150,10 +198,12 @@ nlohmann::json GameService::GetRanking(const std::vector<std::string>& friends) 
             {"normalRankingList", ToJson(normal)}};
 }
 
-nlohmann::json GameService::PushNotification(std::int64_t uuid) {
-    bool found = false;
-    storage_.Read([&](Connection& db) { found = PlayerRepository(db).Exists(uuid); });
-    return Answer(found ? kOK : kFailed);
+nlohmann::json GameService::PushNotification(const Caller& caller) {
+    nlohmann::json answer;
+    storage_.Read([&](Connection& db) {
+        answer = PlayerTokens(db).Valid(caller.uuid, caller.token) ? Answer(kOK) : Refusal(kUnauthorised);
+    });
+    return answer;
 }
 
 }  // namespace marblix_service

@@ -6,12 +6,12 @@ namespace marblix_service {
 
 nlohmann::json ToJson(const PlayerRecord& p) {
     // nlohmann keeps member order only with ordered_json; the game reads by name, so order is free.
+    // The device id is a credential of identification: no answer shows it.
     return {
         {"uuid", p.uuid},
         {"iosID", p.iosID},
         {"androidID", p.androidID},
         {"fbID", p.fbID},
-        {"deviceID", p.deviceID},
         {"userName", p.userName},
         {"gold", p.gold},
         {"normalBestScore", p.normalBestScore},

@@ -10,7 +10,7 @@ namespace marblix_service {
 
 struct PlayerRecord {
     std::int64_t uuid = 0;
-    std::string iosID, androidID, fbID, deviceID, userName;
+    std::string iosID, androidID, fbID, userName;
     std::int32_t gold = 0, normalBestScore = 0, arcadeBestScore = 0;
     std::int32_t backCount = 0, hammerCount = 0, bombCount = 0, colorBombCount = 0;
     std::string timeLastLogin, timeFirstLoginNewDate;

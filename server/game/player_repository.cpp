@@ -108,8 +108,6 @@ std::optional<PlayerRecord> PlayerRepository::Load(std::int64_t uuid) {
             p.iosID = id.Text(1);
         else if (platform == "ANDROID")
             p.androidID = id.Text(1);
-        else if (platform == "DEVICE")
-            p.deviceID = id.Text(1);
     }
     return p;
 }

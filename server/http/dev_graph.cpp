@@ -64,11 +64,12 @@ void SeedDevGraphFriends(GameService& game) {
     for (const DevFriend& f : DevGraphFriends()) {
         const nlohmann::json who = game.CheckIdentify("dev-graph-" + f.id, "DEVICE", f.name, "DevGraph");
         if (!who.contains("playerData")) continue;
-        const std::int64_t uuid = who["playerData"].value("uuid", std::int64_t{0});
-        if (uuid == 0) continue;
-        game.FaceBookConnect(uuid, f.id, f.name);
-        game.PostScore(uuid, f.normalBest, Mode::Normal);
-        game.PostScore(uuid, f.arcadeBest, Mode::Arcade);
+        const Caller friendOf{who["playerData"].value("uuid", std::int64_t{0}), who.value("token", "")};
+        if (friendOf.uuid == 0) continue;
+        // Linked the way a player links: the graph (this one, where a token is the id) names the account.
+        game.FaceBookConnect(friendOf, f.id, f.id, f.name);
+        game.PostScore(friendOf, f.normalBest, Mode::Normal);
+        game.PostScore(friendOf, f.arcadeBest, Mode::Arcade);
     }
 }
 

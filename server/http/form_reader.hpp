@@ -23,6 +23,11 @@ public:
     // A JSON array of such ids, at most maxCount of them.
     std::vector<std::string> SocialIdList(const char* key, std::size_t maxCount);
 
+    // Whether the key was sent at all, for parameters whose absence has an answer of its own.
+    bool Has(const char* key) const { return params_.count(key) > 0; }
+    // A fault the caller found in a value it read (a rule of its own), kept like the reader's.
+    void Refuse(const char* key, const char* what) { Fault(key, what); }
+
     bool ok() const { return fault_.empty(); }
     const std::string& fault() const { return fault_; }  // names the parameter, never its value
 

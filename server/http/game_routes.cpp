@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <nlohmann/json.hpp>
 
+#include "game/applied_requests.hpp"
 #include "game/game_service.hpp"
 #include "http/form_reader.hpp"
 #include "http/http_service.hpp"
@@ -24,6 +25,9 @@ constexpr std::int64_t kMaxInt32 = std::numeric_limits<std::int32_t>::max();
 constexpr std::size_t kMaxNameChars = 50;
 constexpr std::size_t kMaxIdChars = 128;
 constexpr std::size_t kMaxFriends = 5000;
+constexpr std::size_t kMaxTokenChars = 128;
+constexpr std::size_t kMaxRequestIdChars = 64;
+constexpr std::size_t kMaxAccessTokenChars = 4096;
 
 using Operation = std::function<nlohmann::json(FormReader&, GameService&)>;
 
@@ -35,6 +39,23 @@ struct Route {
 std::int64_t Uuid(FormReader& f) { return f.Int("uuid", 0, kMaxUuid); }
 std::int32_t Count(FormReader& f, const char* key) { return static_cast<std::int32_t>(f.Int(key, 1, kMaxInt32)); }
 Item ItemId(FormReader& f) { return static_cast<Item>(f.Int("itemID", 0, 3)); }
+
+// A parameter whose absence the service answers itself (a refusal that says why), read only when sent.
+std::string Optional(FormReader& f, const char* key, std::size_t maxChars) {
+    return f.Has(key) ? f.Text(key, 0, maxChars) : std::string();
+}
+
+// The uuid and the player's secret; a missing or wrong secret is refused by the service.
+Caller Player(FormReader& f) {
+    auto uuid = Uuid(f);
+    return {uuid, Optional(f, "token", kMaxTokenChars)};
+}
+
+std::string RequestId(FormReader& f) {
+    auto id = Optional(f, "requestId", kMaxRequestIdChars);
+    if (!id.empty() && !IsRequestId(id)) f.Refuse("requestId", "not 1 to 64 of A-Z a-z 0-9 _ -");
+    return id;
+}
 
 // Each operation reads every parameter first; it acts only when all of them are sound.
 template <class Call>
@@ -53,48 +74,52 @@ const Route kRoutes[] = {
      }},
     {"/CL_FaceBookConnect",
      [](FormReader& f, GameService& g) {
-         auto uuid = Uuid(f);
+         auto caller = Player(f);
          auto fb = f.SocialId("facebookID");
          auto name = f.Text("name", 0, kMaxNameChars);
-         return WhenOk(f, [&] { return g.FaceBookConnect(uuid, fb, name); });
+         auto accessToken = Optional(f, "accessToken", kMaxAccessTokenChars);
+         return WhenOk(f, [&] { return g.FaceBookConnect(caller, accessToken, fb, name); });
      }},
     {"/CL_GetDataPlayerByUUID",
      [](FormReader& f, GameService& g) {
-         auto uuid = Uuid(f);
-         return WhenOk(f, [&] { return g.GetDataPlayerByUUID(uuid); });
+         auto caller = Player(f);
+         return WhenOk(f, [&] { return g.GetDataPlayerByUUID(caller); });
      }},
     {"/CL_PostScore",
      [](FormReader& f, GameService& g) {
-         auto uuid = Uuid(f);
+         auto caller = Player(f);
          auto score = static_cast<std::int32_t>(f.Int("bestScore", 0, kMaxInt32));
          auto mode = static_cast<Mode>(f.Int("mode", 0, 1));
-         return WhenOk(f, [&] { return g.PostScore(uuid, score, mode); });
+         return WhenOk(f, [&] { return g.PostScore(caller, score, mode); });
      }},
     {"/CL_ChangeUserName",
      [](FormReader& f, GameService& g) {
-         auto uuid = Uuid(f);
+         auto caller = Player(f);
          auto name = f.Text("userName", 1, kMaxNameChars);
-         return WhenOk(f, [&] { return g.ChangeUserName(uuid, name); });
+         return WhenOk(f, [&] { return g.ChangeUserName(caller, name); });
      }},
     {"/CL_SynsCoin",
      [](FormReader& f, GameService& g) {
-         auto uuid = Uuid(f);
+         auto caller = Player(f);
          auto gold = static_cast<std::int32_t>(f.Int("gold", 0, kMaxInt32));
-         return WhenOk(f, [&] { return g.SynsCoin(uuid, gold); });
+         auto requestId = RequestId(f);
+         return WhenOk(f, [&] { return g.SynsCoin(caller, requestId, gold); });
      }},
     {"/CL_UseItem",
      [](FormReader& f, GameService& g) {
-         auto uuid = Uuid(f);
+         auto caller = Player(f);
          auto item = ItemId(f);
          auto count = Count(f, "count");
-         return WhenOk(f, [&] { return g.UseItem(uuid, item, count); });
+         auto requestId = RequestId(f);
+         return WhenOk(f, [&] { return g.UseItem(caller, requestId, item, count); });
      }},
     {"/CL_BuyItem",
      [](FormReader& f, GameService& g) {
-         auto uuid = Uuid(f);
+         auto caller = Player(f);
          auto item = ItemId(f);
          auto count = Count(f, "count");
-         return WhenOk(f, [&] { return g.BuyItem(uuid, item, count); });
+         auto requestId = RequestId(f);
+         return WhenOk(f, [&] { return g.BuyItem(caller, requestId, item, count); });
      }},
     {"/CL_GetRanking",
      [](FormReader& f, GameService& g) {
@@ -103,8 +128,8 @@ const Route kRoutes[] = {
      }},
     {"/CL_PushNotification",
      [](FormReader& f, GameService& g) {
-         auto uuid = Uuid(f);
-         return WhenOk(f, [&] { return g.PushNotification(uuid); });
+         auto caller = Player(f);
+         return WhenOk(f, [&] { return g.PushNotification(caller); });
      }},
 };
 

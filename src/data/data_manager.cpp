@@ -16,6 +16,7 @@ namespace marblix {
 
 namespace {
 constexpr const char* kPlayerDataKey = "playerData";
+constexpr const char* kPlayerTokenKey = "playerToken";
 
 const PlayerData& RecordOrEmpty(const std::optional<PlayerData>& record) {
     static const PlayerData empty;
@@ -67,19 +68,42 @@ bool DataManager::LoadPlayerData() {
         engine::Log::Error("[DataManager] Load player data ---> unusable " + names + " left at default; kept as \"" +
                            key + "\"");
     }
+    if (const std::string token = store.GetString(kPlayerTokenKey); !token.empty()) record->token = token;
     playerData = std::move(record);
     return true;
 }
 
 void DataManager::SavePlayerData() {
     if (!playerData) return;
-    engine::PreferenceStore::Shared().SetString(kPlayerDataKey, playerData->ToJson());
+    engine::PreferenceStore& store = engine::PreferenceStore::Shared();
+    // The token belongs to this record: both reach the disk together or neither does.
+    engine::PreferenceStore::Batch together(store);
+    store.SetString(kPlayerDataKey, playerData->ToJson());
+    if (playerData->token)
+        store.SetString(kPlayerTokenKey, *playerData->token);
+    else
+        store.DeleteKey(kPlayerTokenKey);
     ++_recordVersion;
 }
 
 void DataManager::CheckPlayerDataFromLocal() {
     if (LoadPlayerData()) return;
     playerData = PlayerData("ANDROID", LocalPlayerId());
+    SavePlayerData();
+}
+
+std::tuple<std::string, std::string, std::string> DataManager::ServiceIdentity() const {
+    const std::string name = playerData && playerData->userName ? *playerData->userName : "None";
+    // A record from a service that still showed it names the device id the player was made with.
+    if (playerData && playerData->deviceID && !playerData->deviceID->empty())
+        return {*playerData->deviceID, "DEVICE", name};
+    if (!std::get<0>(_identity).empty()) return _identity;
+    return {engine::Device::uniqueIdentifier(), "DEVICE", name};
+}
+
+void DataManager::KeepToken(std::int64_t uuid_, const std::string& token_) {
+    if (!playerData || playerData->uuid != uuid_) return;
+    playerData->token = token_;
     SavePlayerData();
 }
 

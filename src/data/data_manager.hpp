@@ -10,12 +10,17 @@
 //
 // Synchronisation never applies a change twice: a counter whose change is on its way to the service
 // is not sent again until that request has ended (answered, failed or timed out); a push asked for
-// meanwhile follows once it has. A best score the service has not confirmed stays in the record.
+// meanwhile follows once it has. Each change sent is kept in the store (PendingChange) with the
+// request id it went under until the service answers it, and is sent again as it was, under that id,
+// after a lost answer, a failure or a restart; the service applies an id once. A best score the
+// service has not confirmed stays in the record. The service's token for the player is stored under
+// "playerToken" in the same write as "playerData".
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "board/rules/board_types.hpp"
 #include "data/local_player_data.hpp"
@@ -75,6 +80,12 @@ public:
 
     static bool IsInternetConnected();
 
+    // Who this game identifies as with the service (id, platform, name): the device id a record from
+    // an older service names, else the identity start-up used, else this device.
+    std::tuple<std::string, std::string, std::string> ServiceIdentity() const;
+    // A fresh token the service gave for the live player; stored with the record.
+    void KeepToken(std::int64_t uuid_, const std::string& token_);
+
     // Raised on every save of the record, so screens can tell when to show balances again.
     std::uint64_t recordVersion() const { return _recordVersion; }
 
@@ -86,6 +97,8 @@ private:
     void PushItem(const ItemCounter& item_, std::int64_t uuid_, std::optional<std::int32_t> received_);
     void SendItemChange(const ItemCounter& item_, std::int64_t uuid_, std::int32_t delta_, const char* logLine_,
                         std::function<void()> onConfirmed_);
+    // A change of this counter sent for this player and not answered yet.
+    bool HasPending(std::size_t slot_, std::int64_t uuid_) const;
     void PushAgainIfAsked(std::size_t slot_);
     void PostBest(GameMode mode_, std::int64_t uuid_, std::int32_t best_);
     void SyncName(const PlayerData& received_);
@@ -96,10 +109,11 @@ private:
     std::array<std::int32_t, 2> _bestInFlight{};                // the score being posted, per mode
     std::array<std::optional<std::int32_t>, 2> _serviceBest{};  // what the service holds, when known
     std::uint64_t _recordVersion = 0;
-    bool _liveFromStore = false;                           // Awake found a stored record
-    bool _heardFromService = false;                        // a record has come from the service in this run
-    double _identifyAskedAt = -1e9;                        // real time the record was last asked for
-    static constexpr double kIdentifyRetrySeconds = 60.0;  // the requests' own time limit
+    bool _liveFromStore = false;                                  // Awake found a stored record
+    bool _heardFromService = false;                               // a record has come from the service in this run
+    double _identifyAskedAt = -1e9;                               // real time the record was last asked for
+    std::tuple<std::string, std::string, std::string> _identity;  // as start-up identified
+    static constexpr double kIdentifyRetrySeconds = 60.0;         // the requests' own time limit
 };
 
 }  // namespace marblix

@@ -5,6 +5,7 @@
 
 #include "data/data_manager.hpp"
 #include "data/item_counter.hpp"
+#include "data/pending_change.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/core/time.hpp"
 #include "platform/sdk/games_service.hpp"
@@ -19,6 +20,7 @@ namespace marblix {
 namespace {
 
 constexpr const char* kAuthenticatePlatformKey = "AuthenticatePlatform";
+constexpr const char* kCoinKey = "usedGold";
 
 // "Player" and four digits. Drawn from a generator of its own: a name must not shift the draws of
 // a seeded game.
@@ -83,6 +85,7 @@ void DataManager::AuthenticateToGameCenter(Identified onSuccess_, Identified onF
 void DataManager::CheckPlayerDataFromServer(const std::string& platformId, const std::string& platform,
                                             const std::string& name) {
     _identifyAskedAt = engine::Time::unscaledTimeAsDouble();
+    _identity = {platformId, platform, name};
     engine::Handle<DataManager> self(this);
     auto reconcile = [self](const PlayerData& received) {
         engine::Log::Info(ReceivedLog(received));
@@ -100,6 +103,7 @@ void DataManager::CheckPlayerDataFromServer(const std::string& platformId, const
         // Without one signed in, that user has no id, and identifying as nobody would hand every
         // such device the same record; this device's identity is used then.
         const bool signedIn = engine::GamesService::IsAuthenticated();
+        if (signedIn) _identity = {engine::GamesService::LocalUserId(), "IOS", engine::GamesService::LocalUserName()};
         Api().CheckIdentify(signedIn ? engine::GamesService::LocalUserId() : platformId, signedIn ? "IOS" : platform,
                             signedIn ? engine::GamesService::LocalUserName() : name, engine::Device::deviceModel(),
                             reconcile, nullptr);
@@ -146,6 +150,7 @@ void DataManager::SyncPlayerData(const PlayerData& data_) {
     live.uuid = data_.uuid;
     live.timeLastLogin = data_.timeLastLogin;
     live.timeFirstLoginNewDate = data_.timeFirstLoginNewDate;
+    if (data_.token) live.token = data_.token;  // answers that identify carry the player's token
     if (live.uuid == 0) playerData = KeepingBetterBests(data_, playerData);
     SavePlayerData();
 
@@ -246,33 +251,53 @@ void DataManager::PostBest(GameMode mode_, std::int64_t uuid_, std::int32_t best
 }
 
 void DataManager::PushCoins(std::int64_t uuid_, std::optional<std::int32_t> received_) {
+    engine::PreferenceStore& store = engine::PreferenceStore::Shared();
     const std::int32_t delta = localData.usedGold();
     if (_inFlight[kCoinSlot]) {
         // The record moves when that request's answer arrives; a push asked for now follows it.
         if (delta != 0) _pushAgain[kCoinSlot] = true;
         return;
     }
-    if (delta == 0) {
+    std::optional<PendingChange> pending = PendingChange::Load(store, kCoinKey);
+    // A balance worked out for another player (before a social link adopted this one) is not sent.
+    if (pending && pending->uuid != uuid_ && uuid_ != 0) pending.reset();
+    if (delta == 0 && !pending) {
         if (received_) playerData->gold = *received_;
         return;
     }
     if (uuid_ == 0 || !IsInternetConnected()) return;  // waits in its counter
-    const std::int32_t base = received_.value_or(playerData->gold);
+    if (!pending) {
+        const std::int32_t base = received_.value_or(playerData->gold);
+        pending = PendingChange{uuid_, NewRequestId(), delta, Clamped(std::int64_t{base} - delta)};
+        pending->Store(store, kCoinKey);
+    } else if (delta != pending->delta) {
+        _pushAgain[kCoinSlot] = true;  // what was earned or spent since follows the resend
+    }
+    const PendingChange change = *pending;
     _inFlight[kCoinSlot] = true;
     engine::Handle<DataManager> self(this);
     Api().UpdateCoin(
-        uuid_, Clamped(std::int64_t{base} - delta),
-        [self, base, delta] {
-            engine::Log::Info("Update used coin ---> " + std::to_string(delta));
+        uuid_, change.target, change.requestId,
+        [self, change] {
+            engine::Log::Info("Update used coin ---> " + std::to_string(change.delta));
             DataManager* d = self.Get();
             if (!d) return;
-            d->playerData->gold = Clamped(std::int64_t{base} - delta);
-            d->localData.usedGold(Clamped(std::int64_t{d->localData.usedGold()} - delta));
+            engine::PreferenceStore::Batch together(engine::PreferenceStore::Shared());
+            d->playerData->gold = change.target;
+            d->localData.usedGold(Clamped(std::int64_t{d->localData.usedGold()} - change.delta));
+            PendingChange::Clear(engine::PreferenceStore::Shared(), kCoinKey);
             d->SavePlayerData();
         },
         [self] {
             if (DataManager* d = self.Get()) d->PushAgainIfAsked(kCoinSlot);
-        });
+        },
+        [] { PendingChange::Clear(engine::PreferenceStore::Shared(), kCoinKey); });
+}
+
+bool DataManager::HasPending(std::size_t slot_, std::int64_t uuid_) const {
+    const char* key = slot_ == kCoinSlot ? kCoinKey : kItemCounters[slot_ - 1].key;
+    const auto pending = PendingChange::Load(engine::PreferenceStore::Shared(), key);
+    return pending && pending->uuid == uuid_;
 }
 
 void DataManager::PushItem(const ItemCounter& item_, std::int64_t uuid_, std::optional<std::int32_t> received_) {
@@ -282,7 +307,7 @@ void DataManager::PushItem(const ItemCounter& item_, std::int64_t uuid_, std::op
         if (delta != 0) _pushAgain[slot] = true;
         return;
     }
-    if (delta == 0) {
+    if (delta == 0 && !HasPending(slot, uuid_)) {
         if (received_) (*playerData).*item_.member = *received_;
         return;
     }
@@ -295,9 +320,11 @@ void DataManager::ReportPurchase(PowerItemID id_, std::int32_t count_, std::func
         std::find_if(kItemCounters.begin(), kItemCounters.end(), [id_](const ItemCounter& c) { return c.id == id_; });
     if (item == kItemCounters.end() || count_ <= 0 || !playerData) return;
     const std::size_t slot = 1 + static_cast<std::size_t>(id_);
-    if (_inFlight[slot]) {
-        // A change of this item is on its way; the purchase follows it in the next report.
+    if (_inFlight[slot] || HasPending(slot, playerData->uuid)) {
+        // A change of this item is on its way (or its answer was lost): that one goes first, and the
+        // purchase follows it in the next report.
         _pushAgain[slot] = true;
+        if (!_inFlight[slot]) PushItem(*item, playerData->uuid, std::nullopt);
         return;
     }
     if (playerData->uuid == 0 || !IsInternetConnected()) return;  // waits in its counter
@@ -307,28 +334,45 @@ void DataManager::ReportPurchase(PowerItemID id_, std::int32_t count_, std::func
 void DataManager::SendItemChange(const ItemCounter& item_, std::int64_t uuid_, std::int32_t delta_,
                                  const char* logLine_, std::function<void()> onConfirmed_) {
     const std::size_t slot = 1 + static_cast<std::size_t>(item_.id);
+    engine::PreferenceStore& store = engine::PreferenceStore::Shared();
+    std::optional<PendingChange> pending = PendingChange::Load(store, item_.key);
+    if (pending && pending->uuid != uuid_) pending.reset();  // started afresh for this player
+    if (!pending) {
+        pending = PendingChange{uuid_, NewRequestId(), delta_, 0};
+        pending->Store(store, item_.key);
+    } else if (delta_ != pending->delta) {
+        _pushAgain[slot] = true;  // the change sent before goes again as it was; the rest follows
+    }
+    const PendingChange change = *pending;
     _inFlight[slot] = true;
     engine::Handle<DataManager> self(this);
     const ItemCounter* item = &item_;
     // Only the confirmed delta moves from the counter into the record, so whatever happened to the
     // item meanwhile stays in the counter for the next report.
-    auto confirmed = [self, item, delta_, logLine_, onConfirmed_] {
-        if (logLine_) engine::Log::Info(logLine_ + std::to_string(delta_));
+    auto confirmed = [self, item, change, logLine_, onConfirmed_] {
+        if (logLine_) engine::Log::Info(logLine_ + std::to_string(change.delta));
         DataManager* d = self.Get();
         if (!d) return;
-        std::int32_t& member = (*d->playerData).*item->member;
-        member = Clamped(std::int64_t{member} - delta_);
-        (d->localData.*item->write)(Clamped(std::int64_t{(d->localData.*item->read)()} - delta_));
-        d->SavePlayerData();
+        {
+            engine::PreferenceStore::Batch together(engine::PreferenceStore::Shared());
+            std::int32_t& member = (*d->playerData).*item->member;
+            member = Clamped(std::int64_t{member} - change.delta);
+            (d->localData.*item->write)(Clamped(std::int64_t{(d->localData.*item->read)()} - change.delta));
+            PendingChange::Clear(engine::PreferenceStore::Shared(), item->key);
+            d->SavePlayerData();
+        }
         if (onConfirmed_) onConfirmed_();
     };
     auto settled = [self, slot] {
         if (DataManager* d = self.Get()) d->PushAgainIfAsked(slot);
     };
-    if (delta_ > 0)
-        Api().UseItem(uuid_, item_.id, delta_, confirmed, settled);
+    // Refused by the service itself: that id is answered for good; the counter goes under a new one.
+    auto refused = [item] { PendingChange::Clear(engine::PreferenceStore::Shared(), item->key); };
+    if (change.delta > 0)
+        Api().UseItem(uuid_, item_.id, change.delta, change.requestId, confirmed, settled, refused);
     else
-        Api().BuyItem(uuid_, item_.id, Clamped(-std::int64_t{delta_}), confirmed, settled);
+        Api().BuyItem(uuid_, item_.id, Clamped(-std::int64_t{change.delta}), change.requestId, confirmed, settled,
+                      refused);
 }
 
 void DataManager::PushAgainIfAsked(std::size_t slot_) {

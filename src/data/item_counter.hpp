@@ -16,17 +16,18 @@ struct ItemCounter {
     std::int32_t (LocalPlayerData::*read)() const;
     void (LocalPlayerData::*write)(std::int32_t);
     const char* logLine;
+    const char* key;  // the counter's preference key, which also names its PendingChange
 };
 
 inline const std::array<ItemCounter, 4> kItemCounters{{
     {PowerItemID::Undo, &PlayerData::backCount, &LocalPlayerData::usedBack, &LocalPlayerData::usedBack,
-     "Update back count ---> "},
+     "Update back count ---> ", "usedBack"},
     {PowerItemID::Hammer, &PlayerData::hammerCount, &LocalPlayerData::usedHammer, &LocalPlayerData::usedHammer,
-     "Update hammer count ---> "},
+     "Update hammer count ---> ", "usedHammer"},
     {PowerItemID::Bomb, &PlayerData::bombCount, &LocalPlayerData::usedBomb, &LocalPlayerData::usedBomb,
-     "Update bomb count ---> "},
+     "Update bomb count ---> ", "usedBomb"},
     {PowerItemID::TNT, &PlayerData::colorBombCount, &LocalPlayerData::usedColoredBomb,
-     &LocalPlayerData::usedColoredBomb, "Update colored bomb count ---> "},
+     &LocalPlayerData::usedColoredBomb, "Update colored bomb count ---> ", "usedColoredBomb"},
 }};
 
 }  // namespace marblix

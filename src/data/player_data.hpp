@@ -25,6 +25,9 @@ struct PlayerData {
     std::int32_t colorBombCount = 0;
     std::optional<std::string> timeLastLogin;          // service's text, never interpreted
     std::optional<std::string> timeFirstLoginNewDate;  // service's text, never interpreted
+    // The service's secret for this player (the answer's "token", beside the record). Not part of
+    // the record's JSON: it is stored under a key of its own and never written to a log.
+    std::optional<std::string> token;
 
     // All numbers 0, all texts absent.
     PlayerData() = default;

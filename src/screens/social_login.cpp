@@ -3,6 +3,7 @@
 #include "data/data_manager.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/world.hpp"
+#include "platform/sdk/social_sdk.hpp"
 #include "platform/sys/log.hpp"
 #include "screens/gui_manager_home.hpp"
 #include "service/network_api_manager.hpp"
@@ -46,7 +47,8 @@ void LoginAndLinkAccount(Action<> onSignedIn) {
             engine::Log::Info("Facebook Sync ---> FAILED!");
             SetHomeBusy(false);
         };
-        api->SyncFacebookID(uuid, id, who.at(1), linked, failed);
+        const auto token = engine::SocialSdk::CurrentAccessToken();
+        api->SyncFacebookID(uuid, id, who.at(1), token ? token->token : std::string(), linked, failed);
     });
 }
 

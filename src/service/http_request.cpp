@@ -9,12 +9,16 @@
 #include "platform/net/http.hpp"
 #include "platform/sys/log.hpp"
 #include "service/http_error_code.hpp"
+#include "service/secret_params.hpp"
+#include "service/service_backoff.hpp"
 #include "service/service_utils.hpp"
 #include "service/url_request.hpp"
 
 namespace marblix {
 
 namespace {
+
+constexpr int kTooManyRequests = 429;
 
 struct Outcome {
     bool done = false;
@@ -55,6 +59,8 @@ engine::Routine HTTPRequest::Transfer(std::shared_ptr<URLRequest> requestHandler
                                       engine::Handle<engine::GameObject> carrier) {
     URLRequest& request = *requestHandler;
     request.Waiting();
+    // The service asked for a pause: this request goes when it is over.
+    while (ServiceBackoff::Waiting()) co_await engine::NextFrame{};
 
     auto outcome = std::make_shared<Outcome>();
     auto deliver = [outcome](engine::HttpResult result) {
@@ -68,7 +74,8 @@ engine::Routine HTTPRequest::Transfer(std::shared_ptr<URLRequest> requestHandler
     if (method == "POST") {
         engine::FormFields form;
         for (const auto& [key, value] : request.httpParams) form.push_back({key, TextForm(value)});
-        engine::Log::Info(request.fullURL + " - param : " + ServiceUtils::Serialize(request.httpParams));
+        engine::Log::Info(request.fullURL +
+                          " - param : " + ServiceUtils::Serialize(WithoutSecrets(request.httpParams)));
         transfer.id = engine::Http::Shared().PostForm(request.fullURL, form, deliver, limit);
     } else {
         transfer.id = engine::Http::Shared().Get(request.fullURL, deliver, limit);
@@ -78,6 +85,7 @@ engine::Routine HTTPRequest::Transfer(std::shared_ptr<URLRequest> requestHandler
     transfer.id = 0;
 
     const engine::HttpResult& result = outcome->result;
+    if (result.status == kTooManyRequests) ServiceBackoff::Note(result.retryAfterSeconds);
     if (!result.ok) {
         engine::Log::Error("Error: " + result.error);
         if (result.error.find("500") != std::string::npos) engine::Log::Error(request.fullURL);

@@ -1,5 +1,6 @@
 #include "service/network_api_manager.hpp"
 
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -11,33 +12,76 @@
 #include "service/player_json.hpp"
 #include "service/ranking_json.hpp"
 #include "service/respond_checker.hpp"
+#include "service/secret_params.hpp"
+#include "platform/sys/device.hpp"
 #include "ui/global_data.hpp"
 
 namespace marblix {
 
 namespace {
 
-// One POST with the pipeline's checks: onOk for result 1 only, onFailed for a transport failure,
-// onSettled after either (and after any other result).
+using Done = NetworkApiManager::Done;
+
+bool SaysUnauthorised(const std::string& answer) {
+    const auto doc = nlohmann::json::parse(answer, nullptr, false);
+    return doc.is_object() && doc.value("respond", -1) == GameErrorCode::FAILED &&
+           doc.value("error", std::string()) == "unauthorised";
+}
+
+// The parameters with the player's token right after the uuid (none while no token is known).
+HttpParams WithToken(const HttpParams& params, const std::string& token) {
+    if (token.empty()) return params;
+    HttpParams out;
+    for (const auto& [key, value] : params) {
+        out.Add(key, value);
+        if (key == "uuid") out.Add(kTokenParam, token);
+    }
+    return out;
+}
+
+// What happens around one call: a transport failure, the end however it ended, and a refusal of
+// the operation itself (result 0, other than "unauthorised").
+struct Outcome {
+    Done onFailed, onSettled, onRefused;
+};
+
+// One POST with the pipeline's checks: onOk for result 1 only. A call naming a player (uuid not 0)
+// carries its token; answered "unauthorised" it identifies again and is sent once more.
 template <class Answer>
-void Call(const char* path, HttpParams params, std::function<void(const Answer&)> onOk,
-          NetworkApiManager::Done onFailed, NetworkApiManager::Done onSettled = {}) {
+void Call(const char* path, std::int64_t uuid, HttpParams params, std::function<void(const Answer&)> onOk,
+          Outcome outcome, bool again = false) {
+    NetworkApiManager* api = NetworkApiManager::instance();
+    HttpParams sent = uuid != 0 && api ? WithToken(params, api->TokenFor(uuid)) : params;
     GameRequest::Request(
-        path, HttpMehod::POST, std::move(params),
-        [onOk = std::move(onOk), onSettled](URLRequest& request) {
+        path, HttpMehod::POST, std::move(sent),
+        [path, uuid, params, onOk, outcome, again](URLRequest& request) {
+            const bool unauthorised = uuid != 0 && SaysUnauthorised(request.respondText);
+            if (unauthorised && !again) {
+                if (NetworkApiManager* a = NetworkApiManager::instance()) {
+                    engine::Log::Info(std::string("[NetworkApiManager] ") + path +
+                                      " ---> unauthorised, identifying again");
+                    a->IdentifyAgain(
+                        uuid,
+                        [path, uuid, params, onOk, outcome] { Call<Answer>(path, uuid, params, onOk, outcome, true); },
+                        outcome.onSettled);
+                    return;
+                }
+            }
             RespondChecker::Validate<Answer>(request, [&](std::int32_t code, const Answer& answer) {
                 if (code == GameErrorCode::OK && onOk) onOk(answer);
+                if (code == GameErrorCode::FAILED && !unauthorised && outcome.onRefused) outcome.onRefused();
             });
-            if (onSettled) onSettled();
+            if (outcome.onSettled) outcome.onSettled();
         },
-        [onFailed = std::move(onFailed), onSettled](URLRequest&) {
-            if (onFailed) onFailed();
-            if (onSettled) onSettled();
+        [outcome](URLRequest&) {
+            if (outcome.onFailed) outcome.onFailed();
+            if (outcome.onSettled) outcome.onSettled();
         },
         GameRequest::Mode::Normal);
 }
 
-// A confirmed answer that should carry the record and does not is a failure of that operation.
+// A confirmed answer that should carry the record and does not is a failure of that operation. A
+// token that comes with the record is kept for the calls that follow.
 std::function<void(const PlayerJSON&)> WithRecord(const char* path, NetworkApiManager::GotPlayer onSuccess,
                                                   NetworkApiManager::Done onFailed) {
     return [path, onSuccess = std::move(onSuccess), onFailed = std::move(onFailed)](const PlayerJSON& answer) {
@@ -46,6 +90,9 @@ std::function<void(const PlayerJSON&)> WithRecord(const char* path, NetworkApiMa
             if (onFailed) onFailed();
             return;
         }
+        if (answer.playerData->token)
+            if (NetworkApiManager* api = NetworkApiManager::instance())
+                api->KnowToken(answer.playerData->uuid, *answer.playerData->token);
         if (onSuccess) onSuccess(*answer.playerData);
     };
 }
@@ -56,8 +103,11 @@ std::function<void(const BaseJSON&)> Confirmed(NetworkApiManager::Done onSuccess
     };
 }
 
-HttpParams ItemParams(std::int64_t uuid_, PowerItemID itemID_, std::int32_t count) {
-    return {{"uuid", uuid_}, {"itemID", std::int64_t{static_cast<int>(itemID_)}}, {"count", std::int64_t{count}}};
+HttpParams ItemParams(std::int64_t uuid_, PowerItemID itemID_, std::int32_t count, const std::string& requestId_) {
+    return {{"uuid", uuid_},
+            {"itemID", std::int64_t{static_cast<int>(itemID_)}},
+            {"count", std::int64_t{count}},
+            {"requestId", requestId_}};
 }
 
 }  // namespace
@@ -67,71 +117,112 @@ void NetworkApiManager::Awake() { KeepAcrossScenes(*this); }
 void NetworkApiManager::CheckIdentify(const std::string& id_, const std::string& platform_, const std::string& name_,
                                       const std::string& deviceModel_, GotPlayer onSuccess_, Done onFailed_) {
     constexpr const char* path = "CL_CheckIdentify";
-    Call<PlayerJSON>(path, {{"id", id_}, {"platform", platform_}, {"name", name_}, {"deviceModel", deviceModel_}},
-                     WithRecord(path, std::move(onSuccess_), onFailed_), onFailed_);
+    Call<PlayerJSON>(path, 0, {{"id", id_}, {"platform", platform_}, {"name", name_}, {"deviceModel", deviceModel_}},
+                     WithRecord(path, std::move(onSuccess_), onFailed_), {onFailed_});
+}
+
+void NetworkApiManager::IdentifyAgain(std::int64_t uuid_, Done then_, Done otherwise_) {
+    DataManager* data = DataManager::instance();
+    if (!data) {
+        if (otherwise_) otherwise_();
+        return;
+    }
+    const auto [id, platform, name] = data->ServiceIdentity();
+    // Only the same player's token will do: an identity that now names someone else sends nothing more.
+    auto renewed = std::make_shared<bool>(false);
+    auto kept = [uuid_, renewed, then_](const PlayerData& received) {
+        if (received.uuid != uuid_ || !received.token) return;
+        *renewed = true;
+        if (DataManager* d = DataManager::instance()) d->KeepToken(uuid_, *received.token);
+        if (then_) then_();
+    };
+    constexpr const char* path = "CL_CheckIdentify";
+    Call<PlayerJSON>(
+        path, 0, {{"id", id}, {"platform", platform}, {"name", name}, {"deviceModel", engine::Device::deviceModel()}},
+        WithRecord(path, kept, nullptr), {nullptr, [renewed, otherwise_] {
+                                              if (!*renewed && otherwise_) otherwise_();
+                                          }});
 }
 
 void NetworkApiManager::SyncFacebookID(std::int64_t uuid_, const std::string& fbID_, const std::string& name_,
-                                       Done onSuccess_, Done onFailed_) {
+                                       const std::string& accessToken_, Done onSuccess_, Done onFailed_) {
     constexpr const char* path = "CL_FaceBookConnect";
-    auto merge = [onSuccess_ = std::move(onSuccess_)](const PlayerData& record) {
+    // The player waits on a link: a refusal (a social id the network does not confirm, a graph out of
+    // reach) ends the wait like a failure of the transfer.
+    auto linked = std::make_shared<bool>(false);
+    auto merge = [linked, onSuccess_ = std::move(onSuccess_)](const PlayerData& record) {
+        *linked = true;
         if (DataManager* data = DataManager::instance()) data->SyncPlayerData(record);
         if (onSuccess_) onSuccess_();
     };
-    Call<PlayerJSON>(path, {{"uuid", uuid_}, {"facebookID", fbID_}, {"name", name_}},
-                     WithRecord(path, std::move(merge), onFailed_), onFailed_);
+    auto unlinked = [linked, onFailed_] {
+        if (!*linked && onFailed_) onFailed_();
+    };
+    Call<PlayerJSON>(path, uuid_,
+                     {{"uuid", uuid_}, {"facebookID", fbID_}, {"name", name_}, {"accessToken", accessToken_}},
+                     WithRecord(path, std::move(merge), nullptr), {nullptr, unlinked});
 }
 
 void NetworkApiManager::GetDataPlayerByUUID(std::int64_t uuid_, GotPlayer onSuccess_, Done onFailed_) {
     constexpr const char* path = "CL_GetDataPlayerByUUID";
-    Call<PlayerJSON>(path, {{"uuid", uuid_}}, WithRecord(path, std::move(onSuccess_), onFailed_), onFailed_);
+    Call<PlayerJSON>(path, uuid_, {{"uuid", uuid_}}, WithRecord(path, std::move(onSuccess_), onFailed_), {onFailed_});
 }
 
 void NetworkApiManager::PostScore(std::int64_t uuid_, std::int32_t score_, std::int32_t mode_, Done onSuccess_,
                                   Done onSettled_) {
     if (uuid_ == 0) return;
-    Call<BaseJSON>("CL_PostScore",
+    Call<BaseJSON>("CL_PostScore", uuid_,
                    {{"uuid", uuid_}, {"bestScore", std::int64_t{score_}}, {"mode", std::int64_t{mode_}}},
-                   Confirmed(std::move(onSuccess_)), nullptr, std::move(onSettled_));
+                   Confirmed(std::move(onSuccess_)), {nullptr, std::move(onSettled_)});
 }
 
 void NetworkApiManager::ChangeUserName(std::int64_t uuid_, const std::string& userName, Done onSuccess_) {
     if (uuid_ == 0) return;
-    Call<BaseJSON>("CL_ChangeUserName", {{"uuid", uuid_}, {"userName", userName}}, Confirmed(std::move(onSuccess_)),
-                   nullptr);
+    Call<BaseJSON>("CL_ChangeUserName", uuid_, {{"uuid", uuid_}, {"userName", userName}},
+                   Confirmed(std::move(onSuccess_)), {});
 }
 
-void NetworkApiManager::UpdateCoin(std::int64_t uuid_, std::int32_t coin_, Done onSuccess_, Done onSettled_) {
-    Call<BaseJSON>("CL_SynsCoin", {{"uuid", uuid_}, {"gold", std::int64_t{coin_}}}, Confirmed(std::move(onSuccess_)),
-                   nullptr, std::move(onSettled_));
+void NetworkApiManager::UpdateCoin(std::int64_t uuid_, std::int32_t coin_, const std::string& requestId_,
+                                   Done onSuccess_, Done onSettled_, Done onRefused_) {
+    Call<BaseJSON>("CL_SynsCoin", uuid_, {{"uuid", uuid_}, {"gold", std::int64_t{coin_}}, {"requestId", requestId_}},
+                   Confirmed(std::move(onSuccess_)), {nullptr, std::move(onSettled_), std::move(onRefused_)});
 }
 
-void NetworkApiManager::UseItem(std::int64_t uuid_, PowerItemID itemID_, std::int32_t count, Done onSuccess_,
-                                Done onSettled_) {
-    Call<BaseJSON>("CL_UseItem", ItemParams(uuid_, itemID_, count), Confirmed(std::move(onSuccess_)), nullptr,
-                   std::move(onSettled_));
+void NetworkApiManager::UseItem(std::int64_t uuid_, PowerItemID itemID_, std::int32_t count,
+                                const std::string& requestId_, Done onSuccess_, Done onSettled_, Done onRefused_) {
+    Call<BaseJSON>("CL_UseItem", uuid_, ItemParams(uuid_, itemID_, count, requestId_), Confirmed(std::move(onSuccess_)),
+                   {nullptr, std::move(onSettled_), std::move(onRefused_)});
 }
 
-void NetworkApiManager::BuyItem(std::int64_t uuid_, PowerItemID itemID_, std::int32_t count, Done onSuccess_,
-                                Done onSettled_) {
-    Call<BaseJSON>("CL_BuyItem", ItemParams(uuid_, itemID_, count), Confirmed(std::move(onSuccess_)), nullptr,
-                   std::move(onSettled_));
+void NetworkApiManager::BuyItem(std::int64_t uuid_, PowerItemID itemID_, std::int32_t count,
+                                const std::string& requestId_, Done onSuccess_, Done onSettled_, Done onRefused_) {
+    Call<BaseJSON>("CL_BuyItem", uuid_, ItemParams(uuid_, itemID_, count, requestId_), Confirmed(std::move(onSuccess_)),
+                   {nullptr, std::move(onSettled_), std::move(onRefused_)});
 }
 
 void NetworkApiManager::GetRanking(const std::vector<std::string>& friends, GotRanking onSuccess_) {
-    Call<RankingJSON>(
-        "CL_GetRanking", {{"listFriends", FriendsParameter(friends)}},
-        [onSuccess_ = std::move(onSuccess_)](const RankingJSON& answer) {
-            if (onSuccess_) onSuccess_(answer);
-        },
-        nullptr);
+    Call<RankingJSON>("CL_GetRanking", 0, {{"listFriends", FriendsParameter(friends)}},
+                      [onSuccess_ = std::move(onSuccess_)](const RankingJSON& answer) {
+                          if (onSuccess_) onSuccess_(answer);
+                      },
+                      {});
 }
 
 void NetworkApiManager::PushNotification(Done onSuccess_) {
     std::int64_t uuid = 0;
     if (DataManager* data = DataManager::instance(); data && data->playerData) uuid = data->playerData->uuid;
-    Call<BaseJSON>("CL_PushNotification", {{"uuid", uuid}}, Confirmed(std::move(onSuccess_)), nullptr);
+    Call<BaseJSON>("CL_PushNotification", uuid, {{"uuid", uuid}}, Confirmed(std::move(onSuccess_)), {});
 }
+
+std::string NetworkApiManager::TokenFor(std::int64_t uuid_) const {
+    if (DataManager* data = DataManager::instance();
+        data && data->playerData && data->playerData->uuid == uuid_ && data->playerData->token)
+        return *data->playerData->token;
+    const auto it = _answeredTokens.find(uuid_);
+    return it == _answeredTokens.end() ? std::string() : it->second;
+}
+
+void NetworkApiManager::KnowToken(std::int64_t uuid_, const std::string& token_) { _answeredTokens[uuid_] = token_; }
 
 std::string NetworkApiManager::FriendsParameter(const std::vector<std::string>& friends) {
     nlohmann::json list = nlohmann::json::array();

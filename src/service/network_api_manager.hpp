@@ -8,8 +8,15 @@
 // UseItem, BuyItem) take an optional onSettled_, called once when a sent request has ended however
 // it ended (after onSuccess_ when there is one), so that the synchronisation knows a change is no
 // longer in flight. A request dropped for lack of network is never sent and calls nothing.
+//
+// Every operation that names a uuid sends that player's `token` (the live record's, else one an
+// answer of this run gave), never logged. Answered "unauthorised" (a record from before tokens, or a
+// token the service let go), it asks DataManager to identify again and sends once more. The changes
+// that add up (UpdateCoin, UseItem, BuyItem) carry the caller's `requestId`, and onRefused_ runs
+// when the service refused the change itself (result 0), so that id is done with.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,18 +39,23 @@ public:
 
     void CheckIdentify(const std::string& id_, const std::string& platform_, const std::string& name_,
                        const std::string& deviceModel_, GotPlayer onSuccess_, Done onFailed_);
-    // On result 1 the record goes through DataManager::SyncPlayerData before onSuccess_ runs.
-    void SyncFacebookID(std::int64_t uuid_, const std::string& fbID_, const std::string& name_, Done onSuccess_,
-                        Done onFailed_);
+    // On result 1 the record goes through DataManager::SyncPlayerData before onSuccess_ runs; any
+    // other outcome (a transport failure, a refusal, an answer without a record) runs onFailed_.
+    // accessToken_ is the social network's, which the service checks with the network itself.
+    void SyncFacebookID(std::int64_t uuid_, const std::string& fbID_, const std::string& name_,
+                        const std::string& accessToken_, Done onSuccess_, Done onFailed_);
     void GetDataPlayerByUUID(std::int64_t uuid_, GotPlayer onSuccess_, Done onFailed_);
     // Sends nothing for uuid 0.
     void PostScore(std::int64_t uuid_, std::int32_t score_, std::int32_t mode_, Done onSuccess_, Done onSettled_ = {});
     // Sends nothing for uuid 0.
     void ChangeUserName(std::int64_t uuid_, const std::string& userName, Done onSuccess_);
     // coin_ is the new balance, not a change.
-    void UpdateCoin(std::int64_t uuid_, std::int32_t coin_, Done onSuccess_, Done onSettled_ = {});
-    void UseItem(std::int64_t uuid_, PowerItemID itemID_, std::int32_t count, Done onSuccess_, Done onSettled_ = {});
-    void BuyItem(std::int64_t uuid_, PowerItemID itemID_, std::int32_t count, Done onSuccess_, Done onSettled_ = {});
+    void UpdateCoin(std::int64_t uuid_, std::int32_t coin_, const std::string& requestId_, Done onSuccess_,
+                    Done onSettled_ = {}, Done onRefused_ = {});
+    void UseItem(std::int64_t uuid_, PowerItemID itemID_, std::int32_t count, const std::string& requestId_,
+                 Done onSuccess_, Done onSettled_ = {}, Done onRefused_ = {});
+    void BuyItem(std::int64_t uuid_, PowerItemID itemID_, std::int32_t count, const std::string& requestId_,
+                 Done onSuccess_, Done onSettled_ = {}, Done onRefused_ = {});
     void GetRanking(const std::vector<std::string>& friends, GotRanking onSuccess_);
     // For the live record's uuid.
     void PushNotification(Done onSuccess_);
@@ -52,10 +64,21 @@ public:
     // writer, so no id can break out of its string.
     static std::string FriendsParameter(const std::vector<std::string>& friends);
 
+    // The token to send for this player: the live record's, else the last one an answer gave.
+    std::string TokenFor(std::int64_t uuid_) const;
+    // Keeps a token an answer gave (the live record keeps its own, in the store).
+    void KnowToken(std::int64_t uuid_, const std::string& token_);
+    // Identifies as DataManager's identity; when that names the player uuid_ again, keeps its fresh
+    // token and runs then_, else (or when the service cannot be asked) otherwise_.
+    void IdentifyAgain(std::int64_t uuid_, Done then_, Done otherwise_);
+
     // Hooks of the request pipeline; nothing to do on a desktop.
     static void NetworkWaiting() {}
     static void NetworkFailed(URLRequest&) {}
     static void NetworkNotAvailable(URLRequest&) {}
+
+private:
+    std::map<std::int64_t, std::string> _answeredTokens;
 };
 
 }  // namespace marblix

@@ -18,6 +18,8 @@ std::optional<PlayerJSON> PlayerJSON::FromJson(std::string_view text, std::strin
     }
     PlayerData record;
     if (!ReadPlayerData(*it, record, /*strict=*/true, error)) return std::nullopt;
+    if (const auto token = doc->find("token"); token != doc->end() && token->is_string() && !token->empty())
+        record.token = token->get<std::string>();
     answer.playerData = std::move(record);
     return answer;
 }

@@ -147,7 +147,12 @@ TEST_F(ShopTest, TheServicesConfirmationMovesOnlyThePurchaseIntoTheRecord) {
     engine::Log::ClearCaptured();
     ASSERT_TRUE(clienttest::Settle(tw));
     ASSERT_EQ(service.Count("CL_BuyItem"), 1);
-    EXPECT_EQ(service.Calls("CL_BuyItem")[0].params,
+    auto params = service.Calls("CL_BuyItem")[0].params;
+    ASSERT_EQ(params.size(), 4u);
+    EXPECT_EQ(params.back().first, "requestId");
+    EXPECT_EQ(params.back().second.size(), 32u) << "32 hexadecimal digits";
+    params.pop_back();
+    EXPECT_EQ(params,
               (std::vector<std::pair<std::string, std::string>>{{"uuid", "77"}, {"itemID", "0"}, {"count", "1"}}));
     EXPECT_EQ(data().playerData->backCount, 6);
     EXPECT_EQ(data().localData.usedBack(), 2);  // the two uses still wait to be reported

@@ -10,14 +10,18 @@ namespace {
 
 class Concurrency : public ServiceFixture {
 protected:
+    // The player's request; an item change with a request id of its own, as each change the game sends.
+    Form AsPlayer(std::int64_t uuid, const std::string& path, const Form& rest) {
+        return path == "/CL_UseItem" || path == "/CL_BuyItem" ? SignedChange(uuid, rest) : Signed(uuid, rest);
+    }
     // `clients` threads each post `each` times; answers how many were acknowledged with respond 1.
-    int PostFromMany(int clients, int each, const std::string& path, const Form& form) {
+    int PostFromMany(int clients, int each, const std::string& path, std::int64_t uuid, const Form& rest) {
         std::atomic<int> acknowledged{0};
         std::vector<std::thread> threads;
         for (int c = 0; c < clients; ++c)
             threads.emplace_back([&] {
                 for (int i = 0; i < each; ++i) {
-                    auto r = Post(path, form);
+                    auto r = Post(path, AsPlayer(uuid, path, rest));
                     if (r.respond() == 1) ++acknowledged;
                     if (r.status == 0) ADD_FAILURE() << "no answer: " << r.failure;
                 }
@@ -29,36 +33,34 @@ protected:
 SERVICE_TEST_BACKENDS(Concurrency);
 
 TEST_P(Concurrency, PurchasesFromManyClientsAreAllCounted) {
-    const auto u = std::to_string(NewPlayer("device-c1"));
-    const int acknowledged = PostFromMany(16, 25, "/CL_BuyItem", {{"uuid", u}, {"itemID", "2"}, {"count", "1"}});
+    const auto uuid = NewPlayer("device-c1");
+    const int acknowledged = PostFromMany(16, 25, "/CL_BuyItem", uuid, {{"itemID", "2"}, {"count", "1"}});
     EXPECT_EQ(acknowledged, 400);
-    EXPECT_EQ(Record(std::stoll(u))["bombCount"], 400);
+    EXPECT_EQ(Record(uuid)["bombCount"], 400);
 }
 
 TEST_P(Concurrency, UsesFromManyClientsStopExactlyAtZero) {
     const auto uuid = NewPlayer("device-c2");
-    const auto u = std::to_string(uuid);
-    ASSERT_EQ(Post("/CL_BuyItem", {{"uuid", u}, {"itemID", "1"}, {"count", "149"}}).respond(), 1);  // 150 in all
-    const int acknowledged = PostFromMany(16, 15, "/CL_UseItem", {{"uuid", u}, {"itemID", "1"}, {"count", "1"}});
+    ASSERT_EQ(Post("/CL_BuyItem", SignedChange(uuid, {{"itemID", "1"}, {"count", "149"}})).respond(), 1);  // 150 in all
+    const int acknowledged = PostFromMany(16, 15, "/CL_UseItem", uuid, {{"itemID", "1"}, {"count", "1"}});
     EXPECT_EQ(acknowledged, 150) << "240 uses of 150 hammers";
     EXPECT_EQ(Record(uuid)["hammerCount"], 0);
 }
 
 TEST_P(Concurrency, MixedChangesOfDifferentMembersDoNotOverwriteEachOther) {
     const auto uuid = NewPlayer("device-c3");
-    const auto u = std::to_string(uuid);
     std::vector<std::thread> threads;
     std::atomic<int> ok{0};
-    auto repeat = [&](int times, std::string path, Form form) {
-        threads.emplace_back([this, times, path, form, &ok] {
-            for (int i = 0; i < times; ++i) ok += Post(path, form).respond() == 1;
+    auto repeat = [&](int times, std::string path, Form rest) {
+        threads.emplace_back([this, uuid, times, path, rest, &ok] {
+            for (int i = 0; i < times; ++i) ok += Post(path, AsPlayer(uuid, path, rest)).respond() == 1;
         });
     };
     for (int k = 0; k < 4; ++k) {
-        repeat(20, "/CL_BuyItem", {{"uuid", u}, {"itemID", "3"}, {"count", "2"}});
-        repeat(20, "/CL_SynsCoin", {{"uuid", u}, {"gold", "777"}});
-        repeat(20, "/CL_PostScore", {{"uuid", u}, {"bestScore", std::to_string(1000 + k)}, {"mode", "0"}});
-        repeat(20, "/CL_BuyItem", {{"uuid", u}, {"itemID", "0"}, {"count", "1"}});
+        repeat(20, "/CL_BuyItem", {{"itemID", "3"}, {"count", "2"}});
+        repeat(20, "/CL_SynsCoin", {{"gold", "777"}});
+        repeat(20, "/CL_PostScore", {{"bestScore", std::to_string(1000 + k)}, {"mode", "0"}});
+        repeat(20, "/CL_BuyItem", {{"itemID", "0"}, {"count", "1"}});
     }
     for (auto& t : threads) t.join();
     EXPECT_EQ(ok, 320);

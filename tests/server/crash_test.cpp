@@ -68,10 +68,11 @@ TEST_P(Crash, AcknowledgedPurchasesSurviveAKillUnderLoad) {
             httplib::Client cli("127.0.0.1", port);
             cli.set_keep_alive(true);
             cli.set_tcp_nodelay(true);
-            const std::string body = "uuid=" + std::to_string(uuid) + "&itemID=2&count=1";
+            const std::string body = "uuid=" + std::to_string(uuid) + "&token=" + TokenOf(uuid) + "&itemID=2&count=1";
             while (!stop) {
                 ++sent;
-                auto res = cli.Post("/CL_BuyItem", body, "application/x-www-form-urlencoded");
+                auto res =
+                    cli.Post("/CL_BuyItem", body + "&requestId=" + NewRequestId(), "application/x-www-form-urlencoded");
                 if (!res) break;  // the service is gone
                 auto answer = nlohmann::json::parse(res->body, nullptr, false);
                 if (answer.is_object() && answer.value("respond", 0) == 1) ++acknowledged;

@@ -189,7 +189,7 @@ protected:
         Restart();
     }
     Reply SetCoins(std::int64_t uuid, int gold) {
-        return Post("/CL_SynsCoin", {{"uuid", std::to_string(uuid)}, {"gold", std::to_string(gold)}});
+        return Post("/CL_SynsCoin", Signed(uuid, {{"gold", std::to_string(gold)}}));
     }
     // The program on this database: once `hang` has made the database stop answering, a request goes
     // in and SIGTERM follows while it waits. The program ends by itself, with status 0.

@@ -14,15 +14,16 @@ TEST(ServiceLoginTimes, TheFirstStartOfEachDayIsRememberedBesideTheLast) {
     testsupport::TempFolder folder;
     auto storage = marblix_service::OpenStorage("sqlite:" + (folder.path() / "s.sqlite").string());
     std::int64_t now = 0;
-    marblix_service::GameService game(*storage, [&] { return now; });
+    marblix_service::GameService game(*storage, {}, [&] { return now; });
     constexpr std::int64_t kHour = 3600LL * 1000000;
     const std::int64_t dec24 = 1798070400LL * 1000000;  // 2026-12-24 00:00:00 UTC
 
     now = dec24 + 10 * kHour;
-    auto p = game.CheckIdentify("dev", "DEVICE", "Player1000", "m")["playerData"];
+    const auto first = game.CheckIdentify("dev", "DEVICE", "Player1000", "m");
+    const auto& p = first["playerData"];
     EXPECT_EQ(p["timeLastLogin"], "2026-12-24 10:00:00");
     EXPECT_EQ(p["timeFirstLoginNewDate"], "2026-12-24 10:00:00");
-    const std::int64_t uuid = p["uuid"];
+    const marblix_service::Caller player{p["uuid"], first["token"]};
 
     struct Step {
         std::int64_t at;
@@ -36,7 +37,7 @@ TEST(ServiceLoginTimes, TheFirstStartOfEachDayIsRememberedBesideTheLast) {
     };
     for (const auto& s : steps) {
         now = s.at;
-        auto r = game.GetDataPlayerByUUID(uuid)["playerData"];
+        auto r = game.GetDataPlayerByUUID(player)["playerData"];
         EXPECT_EQ(r["timeLastLogin"], s.last);
         EXPECT_EQ(r["timeFirstLoginNewDate"], s.first);
     }

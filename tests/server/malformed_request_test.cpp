@@ -10,7 +10,8 @@ SERVICE_TEST_BACKENDS(MalformedRequests);
 TEST_P(MalformedRequests, AreAnsweredWithAFaultAndChangeNothing) {
     const auto uuid = NewPlayer("device-m", "Player5555");
     const auto u = std::to_string(uuid);
-    ASSERT_EQ(Post("/CL_SynsCoin", {{"uuid", u}, {"gold", "50"}}).respond(), 1);
+    const auto t = TokenOf(uuid);
+    ASSERT_EQ(Post("/CL_SynsCoin", {{"uuid", u}, {"token", t}, {"gold", "50"}}).respond(), 1);
     const auto before = Record(uuid);
     const std::string huge(300, 'x');
 
@@ -21,40 +22,50 @@ TEST_P(MalformedRequests, AreAnsweredWithAFaultAndChangeNothing) {
     };
     const Case cases[] = {
         {"missing uuid", "/CL_SynsCoin", {{"gold", "10"}}},
-        {"missing gold", "/CL_SynsCoin", {{"uuid", u}}},
+        {"missing gold", "/CL_SynsCoin", {{"uuid", u}, {"token", t}}},
         {"uuid not a number", "/CL_SynsCoin", {{"uuid", "abc"}, {"gold", "10"}}},
         {"uuid with a sign", "/CL_SynsCoin", {{"uuid", "+" + u}, {"gold", "10"}}},
         {"uuid with spaces", "/CL_SynsCoin", {{"uuid", " " + u}, {"gold", "10"}}},
         {"uuid beyond 64 bits", "/CL_SynsCoin", {{"uuid", "99999999999999999999"}, {"gold", "10"}}},
         {"negative uuid", "/CL_GetDataPlayerByUUID", {{"uuid", "-5"}}},
-        {"negative balance", "/CL_SynsCoin", {{"uuid", u}, {"gold", "-1"}}},
-        {"balance beyond 32 bits", "/CL_SynsCoin", {{"uuid", u}, {"gold", "2147483648"}}},
-        {"fractional balance", "/CL_SynsCoin", {{"uuid", u}, {"gold", "10.5"}}},
-        {"empty balance", "/CL_SynsCoin", {{"uuid", u}, {"gold", ""}}},
-        {"uuid given twice", "/CL_SynsCoin", {{"uuid", u}, {"uuid", "1"}, {"gold", "10"}}},
-        {"uuid given twice alike", "/CL_SynsCoin", {{"uuid", u}, {"uuid", u}, {"gold", "10"}}},
-        {"balance given twice alike", "/CL_SynsCoin", {{"uuid", u}, {"gold", "10"}, {"gold", "10"}}},
-        {"negative count", "/CL_UseItem", {{"uuid", u}, {"itemID", "0"}, {"count", "-3"}}},
-        {"zero count", "/CL_BuyItem", {{"uuid", u}, {"itemID", "0"}, {"count", "0"}}},
-        {"unknown item", "/CL_BuyItem", {{"uuid", u}, {"itemID", "4"}, {"count", "1"}}},
-        {"negative item", "/CL_UseItem", {{"uuid", u}, {"itemID", "-1"}, {"count", "1"}}},
-        {"negative score", "/CL_PostScore", {{"uuid", u}, {"bestScore", "-10"}, {"mode", "0"}}},
-        {"unknown mode", "/CL_PostScore", {{"uuid", u}, {"bestScore", "10"}, {"mode", "2"}}},
-        {"empty name", "/CL_ChangeUserName", {{"uuid", u}, {"userName", ""}}},
-        {"huge name", "/CL_ChangeUserName", {{"uuid", u}, {"userName", huge}}},
-        {"name with a control character", "/CL_ChangeUserName", {{"uuid", u}, {"userName", "A\nB"}}},
-        {"name that is not UTF-8", "/CL_ChangeUserName", {{"uuid", u}, {"userName", "\xC3\x28"}}},
+        {"negative balance", "/CL_SynsCoin", {{"uuid", u}, {"token", t}, {"gold", "-1"}}},
+        {"balance beyond 32 bits", "/CL_SynsCoin", {{"uuid", u}, {"token", t}, {"gold", "2147483648"}}},
+        {"fractional balance", "/CL_SynsCoin", {{"uuid", u}, {"token", t}, {"gold", "10.5"}}},
+        {"empty balance", "/CL_SynsCoin", {{"uuid", u}, {"token", t}, {"gold", ""}}},
+        {"uuid given twice", "/CL_SynsCoin", {{"uuid", u}, {"token", t}, {"uuid", "1"}, {"gold", "10"}}},
+        {"uuid given twice alike", "/CL_SynsCoin", {{"uuid", u}, {"token", t}, {"uuid", u}, {"gold", "10"}}},
+        {"balance given twice alike", "/CL_SynsCoin", {{"uuid", u}, {"token", t}, {"gold", "10"}, {"gold", "10"}}},
+        {"negative count", "/CL_UseItem", {{"uuid", u}, {"token", t}, {"itemID", "0"}, {"count", "-3"}}},
+        {"zero count", "/CL_BuyItem", {{"uuid", u}, {"token", t}, {"itemID", "0"}, {"count", "0"}}},
+        {"request id with a space",
+         "/CL_BuyItem",
+         {{"uuid", u}, {"token", t}, {"itemID", "0"}, {"count", "1"}, {"requestId", "a b"}}},
+        {"request id too long",
+         "/CL_UseItem",
+         {{"uuid", u}, {"token", t}, {"itemID", "0"}, {"count", "1"}, {"requestId", std::string(65, 'a')}}},
+        {"unknown item", "/CL_BuyItem", {{"uuid", u}, {"token", t}, {"itemID", "4"}, {"count", "1"}}},
+        {"negative item", "/CL_UseItem", {{"uuid", u}, {"token", t}, {"itemID", "-1"}, {"count", "1"}}},
+        {"negative score", "/CL_PostScore", {{"uuid", u}, {"token", t}, {"bestScore", "-10"}, {"mode", "0"}}},
+        {"unknown mode", "/CL_PostScore", {{"uuid", u}, {"token", t}, {"bestScore", "10"}, {"mode", "2"}}},
+        {"empty name", "/CL_ChangeUserName", {{"uuid", u}, {"token", t}, {"userName", ""}}},
+        {"huge name", "/CL_ChangeUserName", {{"uuid", u}, {"token", t}, {"userName", huge}}},
+        {"name with a control character", "/CL_ChangeUserName", {{"uuid", u}, {"token", t}, {"userName", "A\nB"}}},
+        {"name that is not UTF-8", "/CL_ChangeUserName", {{"uuid", u}, {"token", t}, {"userName", "\xC3\x28"}}},
         {"unknown platform",
          "/CL_CheckIdentify",
          {{"id", "d"}, {"platform", "WINDOWS"}, {"name", "n"}, {"deviceModel", "m"}}},
         {"empty device id",
          "/CL_CheckIdentify",
          {{"id", ""}, {"platform", "DEVICE"}, {"name", "n"}, {"deviceModel", "m"}}},
-        {"social id with a quote", "/CL_FaceBookConnect", {{"uuid", u}, {"facebookID", "1\"2"}, {"name", "n"}}},
+        {"social id with a quote",
+         "/CL_FaceBookConnect",
+         {{"uuid", u}, {"token", t}, {"facebookID", "1\"2"}, {"name", "n"}}},
         {"friends not JSON", "/CL_GetRanking", {{"listFriends", "[\"1\",\"2\""}}},
         {"friends not a list", "/CL_GetRanking", {{"listFriends", "{\"a\":1}"}}},
         {"friends holding numbers", "/CL_GetRanking", {{"listFriends", "[1,2]"}}},
-        {"SQL in a social id", "/CL_FaceBookConnect", {{"uuid", u}, {"facebookID", "x' OR '1'='1"}, {"name", "n"}}},
+        {"SQL in a social id",
+         "/CL_FaceBookConnect",
+         {{"uuid", u}, {"token", t}, {"facebookID", "x' OR '1'='1"}, {"name", "n"}}},
     };
     for (const auto& c : cases) {
         auto r = Post(c.path, c.form);

@@ -13,7 +13,9 @@ TEST_P(Operations, FirstStartMakesAFreshPlayerAndTheSameDeviceFindsItAgain) {
     ASSERT_EQ(first.respond(), 1);
     const auto& p = first.body["playerData"];
     EXPECT_GT(p["uuid"].get<std::int64_t>(), 0);
-    EXPECT_EQ(p["deviceID"], "device-1");
+    EXPECT_FALSE(p.contains("deviceID")) << "the device id identifies: no answer shows it";
+    const std::string token = first.body.value("token", "");
+    EXPECT_EQ(token.size(), 64u);
     EXPECT_EQ(p["userName"], "Player4821");
     EXPECT_EQ(p["gold"], 0);
     EXPECT_EQ(p["backCount"], 1);
@@ -29,6 +31,9 @@ TEST_P(Operations, FirstStartMakesAFreshPlayerAndTheSameDeviceFindsItAgain) {
     ASSERT_EQ(again.respond(), 1);
     EXPECT_EQ(again.body["playerData"]["uuid"], p["uuid"]);
     EXPECT_EQ(again.body["playerData"]["userName"], "Player4821");
+    EXPECT_NE(again.body.value("token", ""), token) << "a fresh secret each time; the first one still works";
+    for (const std::string& t : {token, again.body.value("token", "")})
+        EXPECT_EQ(Post("/CL_GetDataPlayerByUUID", {{"uuid", p["uuid"].dump()}, {"token", t}}).respond(), 1);
 
     auto other = Post("/CL_CheckIdentify",
                       {{"id", "device-1"}, {"platform", "IOS"}, {"name", "Ann"}, {"deviceModel", "iPhone"}});
@@ -60,7 +65,7 @@ TEST_P(Operations, PostScoreKeepsTheBestOfEachMode) {
                           {"800", "0", 800, 900},
                           {"0", "1", 800, 900}};
     for (const auto& c : cases) {
-        EXPECT_EQ(Post("/CL_PostScore", {{"uuid", u}, {"bestScore", c.score}, {"mode", c.mode}}).respond(), 1);
+        EXPECT_EQ(Post("/CL_PostScore", Signed(uuid, {{"bestScore", c.score}, {"mode", c.mode}})).respond(), 1);
         auto rec = Record(uuid);
         EXPECT_EQ(rec["normalBestScore"], c.normal) << "after " << c.score << " in mode " << c.mode;
         EXPECT_EQ(rec["arcadeBestScore"], c.arcade) << "after " << c.score << " in mode " << c.mode;
@@ -70,7 +75,7 @@ TEST_P(Operations, PostScoreKeepsTheBestOfEachMode) {
 
 TEST_P(Operations, ChangeUserNameRenamesThePlayer) {
     const auto uuid = NewPlayer("device-4");
-    EXPECT_EQ(Post("/CL_ChangeUserName", {{"uuid", std::to_string(uuid)}, {"userName", "Zoë Ångström"}}).respond(), 1);
+    EXPECT_EQ(Post("/CL_ChangeUserName", Signed(uuid, {{"userName", "Zoë Ångström"}})).respond(), 1);
     EXPECT_EQ(Record(uuid)["userName"], "Zoë Ångström");
     EXPECT_EQ(Post("/CL_ChangeUserName", {{"uuid", "777"}, {"userName", "Nobody"}}).respond(), 0);
 }
@@ -78,9 +83,9 @@ TEST_P(Operations, ChangeUserNameRenamesThePlayer) {
 TEST_P(Operations, SynsCoinSetsTheBalance) {
     const auto uuid = NewPlayer("device-5");
     const auto u = std::to_string(uuid);
-    EXPECT_EQ(Post("/CL_SynsCoin", {{"uuid", u}, {"gold", "120"}}).respond(), 1);
+    EXPECT_EQ(Post("/CL_SynsCoin", Signed(uuid, {{"gold", "120"}})).respond(), 1);
     EXPECT_EQ(Record(uuid)["gold"], 120);
-    EXPECT_EQ(Post("/CL_SynsCoin", {{"uuid", u}, {"gold", "45"}}).respond(), 1);
+    EXPECT_EQ(Post("/CL_SynsCoin", Signed(uuid, {{"gold", "45"}})).respond(), 1);
     EXPECT_EQ(Record(uuid)["gold"], 45);
     EXPECT_EQ(Post("/CL_SynsCoin", {{"uuid", "0"}, {"gold", "45"}}).respond(), 0);
 }
@@ -109,7 +114,7 @@ TEST_P(Operations, UseAndBuyItemChangeEachItemsCountAndNeverBelowZero) {
         {"/CL_BuyItem", "3", "1", 0, "colorBombCount", 2147483647},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Post(c.path, {{"uuid", u}, {"itemID", c.item}, {"count", c.count}}).respond(), c.respond)
+        EXPECT_EQ(Post(c.path, SignedChange(uuid, {{"itemID", c.item}, {"count", c.count}})).respond(), c.respond)
             << c.path << " item " << c.item << " count " << c.count;
         EXPECT_EQ(Record(uuid)[c.member], c.after) << c.path << " item " << c.item << " count " << c.count;
     }
@@ -121,15 +126,14 @@ TEST_P(Operations, UseAndBuyItemChangeEachItemsCountAndNeverBelowZero) {
 
 TEST_P(Operations, FaceBookConnectLinksTheCallerAndTakesTheSocialNameOverAGeneratedOne) {
     const auto uuid = NewPlayer("device-7", "Player7777");
-    auto r =
-        Post("/CL_FaceBookConnect", {{"uuid", std::to_string(uuid)}, {"facebookID", "10001"}, {"name", "Ann Lee"}});
+    auto r = Link(uuid, "10001", "Ann Lee");
     ASSERT_EQ(r.respond(), 1);
     EXPECT_EQ(r.body["playerData"]["uuid"], uuid);
     EXPECT_EQ(r.body["playerData"]["fbID"], "10001");
     EXPECT_EQ(r.body["playerData"]["userName"], "Ann Lee");
 
-    Post("/CL_ChangeUserName", {{"uuid", std::to_string(uuid)}, {"userName", "Annie"}});
-    r = Post("/CL_FaceBookConnect", {{"uuid", std::to_string(uuid)}, {"facebookID", "10001"}, {"name", "Ann Lee"}});
+    Post("/CL_ChangeUserName", Signed(uuid, {{"userName", "Annie"}}));
+    r = Link(uuid, "10001", "Ann Lee");
     EXPECT_EQ(r.body["playerData"]["userName"], "Annie") << "a chosen name stays";
     EXPECT_EQ(Post("/CL_FaceBookConnect", {{"uuid", "5"}, {"facebookID", "10002"}, {"name", "X"}}).respond(), 0);
 }
@@ -137,9 +141,9 @@ TEST_P(Operations, FaceBookConnectLinksTheCallerAndTakesTheSocialNameOverAGenera
 TEST_P(Operations, GetRankingAnswersThreeLists) {
     const auto a = NewPlayer("device-8", "Ann");
     const auto b = NewPlayer("device-9", "Bob");
-    Post("/CL_PostScore", {{"uuid", std::to_string(a)}, {"bestScore", "300"}, {"mode", "0"}});
-    Post("/CL_PostScore", {{"uuid", std::to_string(b)}, {"bestScore", "700"}, {"mode", "1"}});
-    Post("/CL_FaceBookConnect", {{"uuid", std::to_string(a)}, {"facebookID", "fb-a"}, {"name", "Ann"}});
+    Post("/CL_PostScore", Signed(a, {{"bestScore", "300"}, {"mode", "0"}}));
+    Post("/CL_PostScore", Signed(b, {{"bestScore", "700"}, {"mode", "1"}}));
+    Link(a, "fb-a", "Ann");
     auto r = Post("/CL_GetRanking", {{"listFriends", R"(["fb-a","fb-unknown"])"}});
     ASSERT_EQ(r.respond(), 1);
     ASSERT_EQ(r.body["normalRankingList"].size(), 1u);
@@ -159,27 +163,28 @@ TEST_P(Operations, GetRankingAnswersThreeLists) {
 
 TEST_P(Operations, PushNotificationIsAnsweredForAKnownPlayer) {
     const auto uuid = NewPlayer("device-10");
-    EXPECT_EQ(Post("/CL_PushNotification", {{"uuid", std::to_string(uuid)}}).respond(), 1);
+    EXPECT_EQ(Post("/CL_PushNotification", Signed(uuid)).respond(), 1);
     EXPECT_EQ(Post("/CL_PushNotification", {{"uuid", "1"}}).respond(), 0);
 }
 
 TEST_P(Operations, ARestartKeepsEveryPlayerAndValue) {
     const auto uuid = NewPlayer("device-11", "Player1111");
     const auto u = std::to_string(uuid);
-    Post("/CL_SynsCoin", {{"uuid", u}, {"gold", "321"}});
-    Post("/CL_BuyItem", {{"uuid", u}, {"itemID", "2"}, {"count", "4"}});
-    Post("/CL_PostScore", {{"uuid", u}, {"bestScore", "1234"}, {"mode", "1"}});
-    Post("/CL_FaceBookConnect", {{"uuid", u}, {"facebookID", "fb-11"}, {"name", "Kim"}});
+    Post("/CL_SynsCoin", Signed(uuid, {{"gold", "321"}}));
+    Post("/CL_BuyItem", SignedChange(uuid, {{"itemID", "2"}, {"count", "4"}}));
+    Post("/CL_PostScore", Signed(uuid, {{"bestScore", "1234"}, {"mode", "1"}}));
+    Link(uuid, "fb-11", "Kim");
     auto before = Record(uuid);
 
     Restart();
 
     auto after = Record(uuid);
-    for (const char* member : {"gold", "bombCount", "arcadeBestScore", "fbID", "userName", "backCount", "deviceID"})
+    for (const char* member : {"gold", "bombCount", "arcadeBestScore", "fbID", "userName", "backCount"})
         EXPECT_EQ(after[member], before[member]) << member;
     auto again = Post("/CL_CheckIdentify",
                       {{"id", "device-11"}, {"platform", "DEVICE"}, {"name", "Player9"}, {"deviceModel", "Test"}});
     EXPECT_EQ(again.body["playerData"]["uuid"], uuid);
+    EXPECT_EQ(Post("/CL_SynsCoin", Signed(uuid, {{"gold", "1"}})).respond(), 1) << "tokens outlive a restart";
 }
 
 }  // namespace

@@ -8,9 +8,8 @@ class Rankings : public ServiceFixture {
 protected:
     std::int64_t PlayerWith(const std::string& name, int normal, int arcade) {
         const auto uuid = NewPlayer("dev-" + name, name);
-        const auto u = std::to_string(uuid);
-        if (normal) Post("/CL_PostScore", {{"uuid", u}, {"bestScore", std::to_string(normal)}, {"mode", "0"}});
-        if (arcade) Post("/CL_PostScore", {{"uuid", u}, {"bestScore", std::to_string(arcade)}, {"mode", "1"}});
+        if (normal) Post("/CL_PostScore", Signed(uuid, {{"bestScore", std::to_string(normal)}, {"mode", "0"}}));
+        if (arcade) Post("/CL_PostScore", Signed(uuid, {{"bestScore", std::to_string(arcade)}, {"mode", "1"}}));
         return uuid;
     }
     static std::vector<std::string> Names(const nlohmann::json& list) {
@@ -27,7 +26,7 @@ TEST_P(Rankings, OrderByBestThenByWhoReachedItFirst) {
     PlayerWith("Dora", 500, 40);  // ties Cleo later, and ties Abe in Arcade later
     PlayerWith("Eli", 0, 70);     // never played Normal: not ranked there
     const auto bea = PlayerWith("Bea", 200, 0);
-    Post("/CL_PostScore", {{"uuid", std::to_string(bea)}, {"bestScore", "500"}, {"mode", "0"}});  // reaches 500 last
+    Post("/CL_PostScore", Signed(bea, {{"bestScore", "500"}, {"mode", "0"}}));  // reaches 500 last
 
     auto r = Post("/CL_GetRanking", {{"listFriends", "[]"}});
     ASSERT_EQ(r.respond(), 1);
@@ -48,8 +47,7 @@ TEST_P(Rankings, FriendsRankAmongTheGivenIdsOnly) {
     const int scores[] = {100, 400, 300, 900};
     for (int i = 0; i < 4; ++i) {
         const auto uuid = PlayerWith(names[i], scores[i], 0);
-        Post("/CL_FaceBookConnect",
-             {{"uuid", std::to_string(uuid)}, {"facebookID", std::string("fb") + names[i]}, {"name", names[i]}});
+        Link(uuid, std::string("fb") + names[i], names[i]);
     }
     auto r = Post("/CL_GetRanking", {{"listFriends", R"(["fbAnn","fbCid","fbBen","fbNobody"])"}});
     ASSERT_EQ(r.respond(), 1);

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <ctime>
 
 #include "http/game_routes.hpp"
 
@@ -59,7 +60,8 @@ void ServiceFixture::TearDown() {
 
 void ServiceFixture::StartService() {
     storage_ = marblix_service::OpenStorage(url_, storageOptions_);
-    game_ = std::make_unique<marblix_service::GameService>(*storage_);
+    // The development graph's rule: an access token is the social id it signs in.
+    game_ = std::make_unique<marblix_service::GameService>(*storage_, marblix_service::DevSocialGraph());
     marblix_service::HttpOptions options;
     options.port = 0;
     options.threads = 16;
@@ -129,11 +131,54 @@ std::int64_t ServiceFixture::NewPlayer(const std::string& deviceId, const std::s
     auto r =
         Post("/CL_CheckIdentify", {{"id", deviceId}, {"platform", "DEVICE"}, {"name", name}, {"deviceModel", "Test"}});
     EXPECT_EQ(r.respond(), 1);
-    return r.body.is_object() ? r.body["playerData"].value("uuid", std::int64_t{0}) : 0;
+    KeepToken(r);
+    return r.respond() == 1 ? r.body["playerData"].value("uuid", std::int64_t{0}) : 0;
+}
+
+void ServiceFixture::KeepToken(const Reply& r) {
+    if (r.respond() != 1 || !r.body.contains("token")) return;
+    std::lock_guard<std::mutex> lock(tokensMutex_);
+    tokens_[r.body["playerData"].value("uuid", std::int64_t{0})] = r.body["token"].get<std::string>();
+}
+
+void ServiceFixture::KeepToken(std::int64_t uuid, const std::string& token) {
+    std::lock_guard<std::mutex> lock(tokensMutex_);
+    tokens_[uuid] = token;
+}
+
+std::string ServiceFixture::TokenOf(std::int64_t uuid) {
+    std::lock_guard<std::mutex> lock(tokensMutex_);
+    auto it = tokens_.find(uuid);
+    return it == tokens_.end() ? std::string() : it->second;
+}
+
+Form ServiceFixture::Signed(std::int64_t uuid, const Form& rest) {
+    Form form = {{"uuid", std::to_string(uuid)}, {"token", TokenOf(uuid)}};
+    form.insert(form.end(), rest.begin(), rest.end());
+    return form;
+}
+
+Form ServiceFixture::SignedChange(std::int64_t uuid, const Form& rest) {
+    Form form = Signed(uuid, rest);
+    form.emplace_back("requestId", NewRequestId());
+    return form;
+}
+
+std::string ServiceFixture::NewRequestId() {
+    static std::atomic<std::uint64_t> serial{0};
+    static const std::string run = std::to_string(::getpid()) + "-" + std::to_string(std::time(nullptr));
+    return "t" + run + "-" + std::to_string(serial++);
+}
+
+Reply ServiceFixture::Link(std::int64_t uuid, const std::string& socialId, const std::string& name) {
+    auto r = Post("/CL_FaceBookConnect",
+                  Signed(uuid, {{"facebookID", socialId}, {"name", name}, {"accessToken", socialId}}));
+    KeepToken(r);
+    return r;
 }
 
 nlohmann::json ServiceFixture::Record(std::int64_t uuid) {
-    auto r = Post("/CL_GetDataPlayerByUUID", {{"uuid", std::to_string(uuid)}});
+    auto r = Post("/CL_GetDataPlayerByUUID", Signed(uuid));
     if (r.respond() != 1) return nlohmann::json();
     nlohmann::json record = r.body["playerData"];
     record.erase("timeLastLogin");

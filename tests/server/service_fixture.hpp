@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -43,8 +44,21 @@ protected:
                    const std::string& contentType = "application/x-www-form-urlencoded");
     Reply Get(const std::string& path);
 
-    // A new player through the game's first start; answers its uuid.
+    // A new player through the game's first start; answers its uuid. The token it got is kept for
+    // Signed (a later identification or link of the player replaces it).
     std::int64_t NewPlayer(const std::string& deviceId, const std::string& name = "Player1000");
+    // "uuid" and the player's kept "token", then `rest`: a request the player itself sends.
+    Form Signed(std::int64_t uuid, const Form& rest = {});
+    // The same with a "requestId" of its own: a change the service applies once.
+    Form SignedChange(std::int64_t uuid, const Form& rest);
+    std::string TokenOf(std::int64_t uuid);
+    // Keeps the token an answer carries (of CL_CheckIdentify, CL_FaceBookConnect) for its player.
+    void KeepToken(const Reply& r);
+    void KeepToken(std::int64_t uuid, const std::string& token);
+    static std::string NewRequestId();
+    // CL_FaceBookConnect as the game sends it after signing in to the development graph, whose
+    // access token is the social id; keeps the token answered.
+    Reply Link(std::int64_t uuid, const std::string& socialId, const std::string& name);
     // playerData, or null when refused. Without the two login times: reading the record is itself a
     // login, so they move with every read and would make equal records differ.
     nlohmann::json Record(std::int64_t uuid);
@@ -69,6 +83,8 @@ private:
     std::unique_ptr<marblix_service::GameService> game_;
     std::unique_ptr<marblix_service::HttpService> http_;
     int port_ = 0;
+    std::mutex tokensMutex_;
+    std::map<std::int64_t, std::string> tokens_;
 };
 
 #define SERVICE_TEST_BACKENDS(Suite)                                                                          \

@@ -60,7 +60,9 @@ TEST(ServiceOptions, TheDatabaseTimeoutIsSecondsWithASaneFloor) {
         const int code = marblix_service::ParseServiceOptions(static_cast<int>(argv.size()), argv.data(), options);
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(code, c.exit) << testing::PrintToString(c.args);
-        if (code < 0) EXPECT_EQ(options.storage.timeout.count(), c.millis) << testing::PrintToString(c.args);
+        if (code < 0) {
+            EXPECT_EQ(options.storage.timeout.count(), c.millis) << testing::PrintToString(c.args);
+        }
     }
 }
 
@@ -85,6 +87,29 @@ TEST(ServiceText, CountsCharactersOfPlainUtf8AndRefusesTheRest) {
         {"abc\xE2\x82", -1},  // past U+10FFFF, cut short
     };
     for (const auto& c : cases) EXPECT_EQ(marblix_service::CountPlainChars(c.text), c.chars) << c.text;
+}
+
+TEST(ServiceOptions, TheSocialGraphIsNamedOnTheCommandLine) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string graph;
+        bool devGraph;
+    };
+    const Case cases[] = {
+        {{}, "", false},
+        {{"--dev-graph"}, "", true},
+        {{"--social-graph", "https://graph.example/"}, "https://graph.example/", false},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"marblix-service"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        marblix_service::ServiceOptions options;
+        EXPECT_EQ(marblix_service::ParseServiceOptions(static_cast<int>(argv.size()), argv.data(), options), -1);
+        EXPECT_EQ(options.socialGraph, c.graph);
+        EXPECT_EQ(options.devGraph, c.devGraph);
+    }
 }
 
 }  // namespace

@@ -10,14 +10,14 @@ SERVICE_TEST_BACKENDS(SocialLink);
 TEST_P(SocialLink, ASecondDeviceAdoptsThePlayerAlreadyLinkedAndKeepsIt) {
     const auto phone = NewPlayer("phone", "Player1001");
     const auto p = std::to_string(phone);
-    Post("/CL_SynsCoin", {{"uuid", p}, {"gold", "900"}});
-    Post("/CL_PostScore", {{"uuid", p}, {"bestScore", "4200"}, {"mode", "0"}});
-    ASSERT_EQ(Post("/CL_FaceBookConnect", {{"uuid", p}, {"facebookID", "555"}, {"name", "Mia"}}).respond(), 1);
+    Post("/CL_SynsCoin", Signed(phone, {{"gold", "900"}}));
+    Post("/CL_PostScore", Signed(phone, {{"bestScore", "4200"}, {"mode", "0"}}));
+    ASSERT_EQ(Link(phone, "555", "Mia").respond(), 1);
 
     const auto tablet = NewPlayer("tablet", "Player2002");
     const auto t = std::to_string(tablet);
-    Post("/CL_SynsCoin", {{"uuid", t}, {"gold", "30"}});
-    auto r = Post("/CL_FaceBookConnect", {{"uuid", t}, {"facebookID", "555"}, {"name", "Mia"}});
+    Post("/CL_SynsCoin", Signed(tablet, {{"gold", "30"}}));
+    auto r = Link(tablet, "555", "Mia");
     ASSERT_EQ(r.respond(), 1);
     EXPECT_EQ(r.body["playerData"]["uuid"], phone);
     EXPECT_EQ(r.body["playerData"]["gold"], 900);
@@ -39,8 +39,8 @@ TEST_P(SocialLink, ASecondDeviceAdoptsThePlayerAlreadyLinkedAndKeepsIt) {
 TEST_P(SocialLink, ASocialIdBelongsToOnePlayer) {
     const auto a = NewPlayer("dev-a");
     const auto b = NewPlayer("dev-b");
-    Post("/CL_FaceBookConnect", {{"uuid", std::to_string(a)}, {"facebookID", "777"}, {"name", "A"}});
-    Post("/CL_FaceBookConnect", {{"uuid", std::to_string(b)}, {"facebookID", "777"}, {"name", "A"}});
+    Link(a, "777", "A");
+    Link(b, "777", "A");
     EXPECT_EQ(Record(a)["fbID"], "777");
     EXPECT_EQ(Record(b)["fbID"], "");
     auto r = Post("/CL_GetRanking", {{"listFriends", R"(["777"])"}});

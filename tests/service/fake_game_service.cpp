@@ -116,6 +116,7 @@ void FakeGameService::Handle(const httplib::Request& req, httplib::Response& res
     }
     const Reply reply = answer ? answer(call) : Reply{};
     res.status = reply.status;
+    if (reply.status == 429 && !retryAfter_.empty()) res.set_header("Retry-After", retryAfter_);
     res.set_content(reply.body, "application/json");
 }
 

@@ -53,10 +53,13 @@ public:
     std::vector<ReceivedCall> Calls() const;
     std::vector<ReceivedCall> Calls(const std::string& path) const;
     int Count(const std::string& path) const;
+    // The Retry-After header every 429 answer carries (none while empty).
+    void RetryAfter(std::string seconds) { retryAfter_ = std::move(seconds); }
     // Requests that have reached a held path and wait there.
     int Waiting(const std::string& path) const;
 
 private:
+    std::string retryAfter_;
     void Handle(const httplib::Request& req, httplib::Response& res);
 
     httplib::Server server_;

@@ -10,6 +10,7 @@
 #include "platform/sys/settings.hpp"
 #include "service/fake_game_service.hpp"
 #include "service/ranking_json.hpp"
+#include "service/service_backoff.hpp"
 #include "service/service_test_support.hpp"
 
 namespace marblix {
@@ -40,8 +41,8 @@ TEST_F(NetworkApiManagerTest, EachOperationPostsItsParametersInOrderToItsPath) {
          [](auto& a) { a.CheckIdentify("dev", "DEVICE", "Player1234", "Desktop", {}, {}); },
          {{"id", "dev"}, {"platform", "DEVICE"}, {"name", "Player1234"}, {"deviceModel", "Desktop"}}},
         {"CL_FaceBookConnect",
-         [](auto& a) { a.SyncFacebookID(7, "fb1", "Ann", {}, {}); },
-         {{"uuid", "7"}, {"facebookID", "fb1"}, {"name", "Ann"}}},
+         [](auto& a) { a.SyncFacebookID(7, "fb1", "Ann", "tok-1", {}, {}); },
+         {{"uuid", "7"}, {"facebookID", "fb1"}, {"name", "Ann"}, {"accessToken", "tok-1"}}},
         {"CL_GetDataPlayerByUUID",
          [](auto& a) { a.GetDataPlayerByUUID(5000000000, {}, {}); },
          {{"uuid", "5000000000"}}},
@@ -51,13 +52,15 @@ TEST_F(NetworkApiManagerTest, EachOperationPostsItsParametersInOrderToItsPath) {
         {"CL_ChangeUserName",
          [](auto& a) { a.ChangeUserName(7, "Ann & Bo", {}); },
          {{"uuid", "7"}, {"userName", "Ann & Bo"}}},
-        {"CL_SynsCoin", [](auto& a) { a.UpdateCoin(7, 120, {}); }, {{"uuid", "7"}, {"gold", "120"}}},
+        {"CL_SynsCoin",
+         [](auto& a) { a.UpdateCoin(7, 120, "r-0", {}); },
+         {{"uuid", "7"}, {"gold", "120"}, {"requestId", "r-0"}}},
         {"CL_UseItem",
-         [](auto& a) { a.UseItem(7, PowerItemID::Undo, 2, {}); },
-         {{"uuid", "7"}, {"itemID", "0"}, {"count", "2"}}},
+         [](auto& a) { a.UseItem(7, PowerItemID::Undo, 2, "r-1", {}); },
+         {{"uuid", "7"}, {"itemID", "0"}, {"count", "2"}, {"requestId", "r-1"}}},
         {"CL_BuyItem",
-         [](auto& a) { a.BuyItem(7, PowerItemID::TNT, 3, {}); },
-         {{"uuid", "7"}, {"itemID", "3"}, {"count", "3"}}},
+         [](auto& a) { a.BuyItem(7, PowerItemID::TNT, 3, "r-2", {}); },
+         {{"uuid", "7"}, {"itemID", "3"}, {"count", "3"}, {"requestId", "r-2"}}},
         {"CL_GetRanking",
          [](auto& a) {
              a.GetRanking({"11", "22"}, {});
@@ -73,7 +76,7 @@ TEST_F(NetworkApiManagerTest, EachOperationPostsItsParametersInOrderToItsPath) {
         EXPECT_EQ(calls[0].method, "POST");
         EXPECT_EQ(calls[0].params, c.params);
     }
-    EXPECT_EQ(service.Calls("CL_SynsCoin")[0].body, "uuid=7&gold=120");
+    EXPECT_EQ(service.Calls("CL_SynsCoin")[0].body, "uuid=7&gold=120&requestId=r-0");
 }
 
 TEST_F(NetworkApiManagerTest, PushNotificationNamesTheLivePlayer) {
@@ -131,7 +134,7 @@ TEST_F(NetworkApiManagerTest, OnlyResultOneRunsTheSuccessActionAndSettledAlwaysF
         int settled = 0;
         bool coin = false;
         api().UpdateCoin(
-            7, 10, [&] { coin = true; }, [&] { ++settled; });
+            7, 10, "r-9", [&] { coin = true; }, [&] { ++settled; });
         ASSERT_TRUE(Settle());
         EXPECT_EQ(coin, c.reply.status == 200 && c.reply.body.starts_with(R"({"respond":1)"));
         EXPECT_EQ(settled, 1);
@@ -148,10 +151,50 @@ TEST_F(NetworkApiManagerTest, ALinkedAccountIsMergedBeforeTheCallerHearsOfIt) {
     linked.timeLastLogin = "yesterday";
     service.Answer("CL_FaceBookConnect", Reply{200, clienttest::PlayerAnswer(linked)});
     std::int64_t seenUuid = -1;
-    api().SyncFacebookID(1, "fb-7", "Ann", [&] { seenUuid = data->playerData->uuid; }, {});
+    api().SyncFacebookID(1, "fb-7", "Ann", "fb-7", [&] { seenUuid = data->playerData->uuid; }, {});
     ASSERT_TRUE(Settle());
     EXPECT_EQ(seenUuid, 4242);
     EXPECT_EQ(data->playerData->timeLastLogin, "yesterday");
+}
+
+TEST_F(NetworkApiManagerTest, ALinkThatDoesNotHappenEndsTheWaitOnce) {
+    struct Case {
+        const char* what;
+        Reply reply;
+    };
+    const Case cases[] = {
+        {"a social id the network does not confirm", Reply{200, R"({"respond":0,"error":"social_mismatch"})"}},
+        {"a graph out of reach", Reply{200, R"({"respond":2,"error":"social_graph_unavailable"})"}},
+        {"an answer without a record", Reply{200, R"({"respond":1})"}},
+        {"a failed transfer", Reply{500, "oops"}},
+    };
+    for (const auto& c : cases) {
+        service.Answer("CL_FaceBookConnect", c.reply);
+        int linked = 0, failed = 0;
+        api().SyncFacebookID(
+            7, "fb-7", "Ann", "fb-7", [&] { ++linked; }, [&] { ++failed; });
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(linked, 0) << c.what;
+        EXPECT_EQ(failed, 1) << c.what;
+    }
+}
+
+TEST_F(NetworkApiManagerTest, AskedToSlowDownTheGameSendsNothingUntilTheTimeTheServiceNamed) {
+    service.RetryAfter("2");
+    service.Answer("CL_PostScore", Reply{429, R"({"respond":2,"error":"rate_limited"})"});
+    api().PostScore(7, 800, 0, {});
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(service.Count("CL_PostScore"), 1);
+    EXPECT_TRUE(ServiceBackoff::Waiting());
+
+    service.Answer("CL_PostScore", Reply{});
+    bool confirmed = false;
+    api().PostScore(7, 900, 0, [&] { confirmed = true; });
+    clienttest::StepFor(tw, 0.3);
+    EXPECT_EQ(service.Count("CL_PostScore"), 1) << "held back while the service asked for a pause";
+    ASSERT_TRUE(clienttest::StepUntil(tw, [&] { return confirmed; }));
+    EXPECT_EQ(service.Count("CL_PostScore"), 2) << "and sent once the pause is over";
+    EXPECT_FALSE(ServiceBackoff::Waiting());
 }
 
 TEST_F(NetworkApiManagerTest, RankingsArriveWhole) {

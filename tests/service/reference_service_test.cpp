@@ -42,7 +42,9 @@ TEST_P(AgainstReferenceService, EveryOperationIsConfirmed) {
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(me);
     ASSERT_NE(me->uuid, 0);
+    ASSERT_TRUE(me->token) << "identifying answers the player's token";
     const std::int64_t uuid = me->uuid;
+    KeepToken(uuid, *me->token);
 
     std::optional<PlayerData> fetched;
     api().GetDataPlayerByUUID(uuid, [&](const PlayerData& p) { fetched = p; }, {});
@@ -50,9 +52,9 @@ TEST_P(AgainstReferenceService, EveryOperationIsConfirmed) {
     auto count = [&] { ++confirmed; };
     api().PostScore(uuid, 700, 0, count);
     api().PostScore(uuid, 350, 1, count);
-    api().UpdateCoin(uuid, 250, count);
-    api().UseItem(uuid, PowerItemID::Undo, 1, count);
-    api().BuyItem(uuid, PowerItemID::Bomb, 2, count);
+    api().UpdateCoin(uuid, 250, "", count);
+    api().UseItem(uuid, PowerItemID::Undo, 1, "use-1", count);
+    api().BuyItem(uuid, PowerItemID::Bomb, 2, "buy-1", count);
     api().ChangeUserName(uuid, "Ann & Bo", count);
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(fetched);
@@ -60,7 +62,7 @@ TEST_P(AgainstReferenceService, EveryOperationIsConfirmed) {
     EXPECT_EQ(confirmed, 6);
 
     DataManager::Place(tw.world());  // the game's live record, which the link numbers
-    api().SyncFacebookID(uuid, "fb-1", "Ann", count, {});
+    api().SyncFacebookID(uuid, "fb-1", "Ann", "fb-1", count, {});
     ASSERT_TRUE(Settle());
     api().PushNotification(count);  // for the live record, which the link has just numbered
     ASSERT_TRUE(Settle());
@@ -87,6 +89,8 @@ TEST_P(AgainstReferenceService, AnOfflineStretchReconcilesExactlyOnceWhenTheServ
     DataManager* d = &StartGame();  // first start: identified, the service's record kept
     const std::int64_t uuid = d->playerData->uuid;
     ASSERT_NE(uuid, 0);
+    ASSERT_TRUE(d->playerData->token);
+    KeepToken(uuid, *d->playerData->token);
     const nlohmann::json fresh = Record(uuid);
 
     // Offline: a game collects 40 coins, uses the hammer and sets a best; its end reaches nobody.

@@ -18,7 +18,7 @@ class DevGraphService {
 public:
     DevGraphService() {
         storage_ = marblix_service::OpenStorage("sqlite:" + (folder_.path() / "service.sqlite").string());
-        game_ = std::make_unique<marblix_service::GameService>(*storage_);
+        game_ = std::make_unique<marblix_service::GameService>(*storage_, marblix_service::DevSocialGraph());
         marblix_service::HttpOptions options;
         options.port = 0;
         options.threads = 8;

@@ -214,7 +214,13 @@ private:
     HttpResult Outcome(Transfer& t, CURLcode code) const {
         long status = 0;
         curl_->easyGetinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
-        if (code == CURLE_OK) return FinishedAnswer(status, std::move(t.body));
+        if (code == CURLE_OK) {
+            HttpResult answer = FinishedAnswer(status, std::move(t.body));
+            curl_off_t wait = -1;
+            if (curl_->easyGetinfo(t.easy, CURLINFO_RETRY_AFTER, &wait) == CURLE_OK && wait >= 0)
+                answer.retryAfterSeconds = static_cast<long>(wait);
+            return answer;
+        }
         HttpResult result;
         result.status = static_cast<int>(status);
         if (t.tooLarge)

@@ -109,6 +109,7 @@ std::optional<SocialAccessToken> SocialSdk::CurrentAccessToken() {
     if (!IsLoggedIn()) return std::nullopt;
     SocialAccessToken t;
     t.userId = UserId();
+    t.token = t.userId;
     t.permissions = State().granted.empty() ? std::vector<std::string>{"public_profile"} : State().granted;
     return t;
 }
@@ -133,7 +134,7 @@ void SocialSdk::GraphGet(const std::string& path, std::function<void(const Socia
     std::string url = GraphUrl();
     url += path.empty() || path.front() != '/' ? path : path.substr(1);
     url += (path.find('?') == std::string::npos ? "?" : "&");
-    url += "access_token=" + FormUrlEncode(token->userId);
+    url += "access_token=" + FormUrlEncode(token->token);
     if (!CanAnswer()) return;  // no world to answer in
     Http::Shared().Get(url, [onDone = std::move(onDone)](HttpResult res) {
         SocialGraphResult r;

@@ -31,6 +31,7 @@ struct SocialShareResult {
 };
 
 struct SocialAccessToken {
+    std::string token;  // what the graph takes as access_token (the stand-in's is the user id)
     std::string userId;
     std::vector<std::string> permissions;  // those granted, in the order asked for
 };
