@@ -1,5 +1,6 @@
 #include "service/network_api_manager.hpp"
 
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -35,6 +36,24 @@ void Call(const char* path, HttpParams params, std::function<void(const Answer&)
             if (onSettled) onSettled();
         },
         GameRequest::Mode::Normal);
+}
+
+// For the operations a screen waits on: onFailed for every end but a confirmed answer (a transport
+// failure, a refusal, a garbled text), so the screen can always say what happened.
+template <class Answer>
+void CallAwaited(const char* path, HttpParams params, std::function<void(const Answer&)> onOk,
+                 NetworkApiManager::Done onFailed) {
+    auto confirmed = std::make_shared<bool>(false);
+    Call<Answer>(
+        path, std::move(params),
+        [confirmed, onOk = std::move(onOk)](const Answer& answer) {
+            *confirmed = true;
+            if (onOk) onOk(answer);
+        },
+        nullptr,
+        [confirmed, onFailed = std::move(onFailed)] {
+            if (!*confirmed && onFailed) onFailed();
+        });
 }
 
 // A confirmed answer that should carry the record and does not is a failure of that operation.
@@ -78,8 +97,8 @@ void NetworkApiManager::SyncFacebookID(std::int64_t uuid_, const std::string& fb
         if (DataManager* data = DataManager::instance()) data->SyncPlayerData(record);
         if (onSuccess_) onSuccess_();
     };
-    Call<PlayerJSON>(path, {{"uuid", uuid_}, {"facebookID", fbID_}, {"name", name_}},
-                     WithRecord(path, std::move(merge), onFailed_), onFailed_);
+    CallAwaited<PlayerJSON>(path, {{"uuid", uuid_}, {"facebookID", fbID_}, {"name", name_}},
+                            WithRecord(path, std::move(merge), onFailed_), onFailed_);
 }
 
 void NetworkApiManager::GetDataPlayerByUUID(std::int64_t uuid_, GotPlayer onSuccess_, Done onFailed_) {
@@ -118,13 +137,13 @@ void NetworkApiManager::BuyItem(std::int64_t uuid_, PowerItemID itemID_, std::in
                    std::move(onSettled_));
 }
 
-void NetworkApiManager::GetRanking(const std::vector<std::string>& friends, GotRanking onSuccess_) {
-    Call<RankingJSON>(
+void NetworkApiManager::GetRanking(const std::vector<std::string>& friends, GotRanking onSuccess_, Done onFailed_) {
+    CallAwaited<RankingJSON>(
         "CL_GetRanking", {{"listFriends", FriendsParameter(friends)}},
         [onSuccess_ = std::move(onSuccess_)](const RankingJSON& answer) {
             if (onSuccess_) onSuccess_(answer);
         },
-        nullptr);
+        std::move(onFailed_));
 }
 
 void NetworkApiManager::PushNotification(Done onSuccess_) {

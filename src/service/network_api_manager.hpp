@@ -32,7 +32,8 @@ public:
 
     void CheckIdentify(const std::string& id_, const std::string& platform_, const std::string& name_,
                        const std::string& deviceModel_, GotPlayer onSuccess_, Done onFailed_);
-    // On result 1 the record goes through DataManager::SyncPlayerData before onSuccess_ runs.
+    // On result 1 the record goes through DataManager::SyncPlayerData before onSuccess_ runs;
+    // onFailed_ runs for every other end (no answer, a refusal, an answer that does not read).
     void SyncFacebookID(std::int64_t uuid_, const std::string& fbID_, const std::string& name_, Done onSuccess_,
                         Done onFailed_);
     void GetDataPlayerByUUID(std::int64_t uuid_, GotPlayer onSuccess_, Done onFailed_);
@@ -44,7 +45,8 @@ public:
     void UpdateCoin(std::int64_t uuid_, std::int32_t coin_, Done onSuccess_, Done onSettled_ = {});
     void UseItem(std::int64_t uuid_, PowerItemID itemID_, std::int32_t count, Done onSuccess_, Done onSettled_ = {});
     void BuyItem(std::int64_t uuid_, PowerItemID itemID_, std::int32_t count, Done onSuccess_, Done onSettled_ = {});
-    void GetRanking(const std::vector<std::string>& friends, GotRanking onSuccess_);
+    // onFailed_ runs for every end but a confirmed list (no answer, a refusal, a garbled one).
+    void GetRanking(const std::vector<std::string>& friends, GotRanking onSuccess_, Done onFailed_ = {});
     // For the live record's uuid.
     void PushNotification(Done onSuccess_);
 

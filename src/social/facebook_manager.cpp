@@ -95,21 +95,31 @@ void FacebookManager::InitCallback() {
     const std::string id = SignedInUserId();
     if (std::find(friends.begin(), friends.end(), id) == friends.end()) friends.push_back(id);
     AskFriends();
+    // Signed in from an earlier run: the name the screens show comes from the network too.
+    SocialSdk::GraphGet("/me?fields=name", [self = engine::Handle<FacebookManager>(this)](const auto& result) {
+        FacebookManager* m = self.Get();
+        if (!m || !result.error.empty()) return;
+        const nlohmann::json answer = nlohmann::json::parse(result.rawResult, nullptr, false);
+        if (answer.is_object() && answer.contains("name") && answer["name"].is_string())
+            m->userName = answer["name"].get<std::string>();
+    });
     StartRoutine(LoadAvatarProcess(FacebookAvatarUrlWithFBId(id, kAvatarSize)));
 }
 
 void FacebookManager::OnHideGame(bool isGameShown) { engine::Time::SetTimeScale(isGameShown ? 1.0f : 0.0f); }
 
-void FacebookManager::Login(Action<std::vector<std::string>> onLoginSuccess_) {
+void FacebookManager::Login(Action<std::vector<std::string>> onLoginSuccess_, Action<bool> onLoginFailed_) {
     _onLoginSuccess = std::move(onLoginSuccess_);
+    _onLoginFailed = std::move(onLoginFailed_);
     SocialSdk::LogInWithReadPermissions({"public_profile", "email"}, Bound(&FacebookManager::AuthCallback));
 }
 
-void FacebookManager::AuthCallback(const engine::SocialLoginResult&) {
+void FacebookManager::AuthCallback(const engine::SocialLoginResult& result) {
     if (!SocialSdk::IsLoggedIn()) {
         if (GUIManager_Home* home = GUIManager_Home::instance())
             if (engine::GameObject* busy = home->loading.Get()) busy->SetActive(false);
         Log::Info("User cancelled login");
+        FailLogin(result.cancelled);
         return;
     }
     auto token = SocialSdk::CurrentAccessToken();
@@ -160,10 +170,20 @@ bool FacebookManager::UsableGraphAnswer(const engine::SocialGraphResult& result)
 }
 
 void FacebookManager::GetNameCallback(const engine::SocialGraphResult& result) {
-    if (!UsableGraphAnswer(result)) return;
+    if (!UsableGraphAnswer(result)) return FailLogin(false);
     const nlohmann::json answer = nlohmann::json::parse(result.rawResult, nullptr, false);
-    if (!answer.is_object() || !answer.contains("name") || !answer["name"].is_string()) return;
-    Invoke(_onLoginSuccess, std::vector<std::string>{SignedInUserId(), answer["name"].get<std::string>()});
+    if (!answer.is_object() || !answer.contains("name") || !answer["name"].is_string()) return FailLogin(false);
+    userName = answer["name"].get<std::string>();
+    _onLoginFailed = {};
+    Invoke(_onLoginSuccess, std::vector<std::string>{SignedInUserId(), userName});
+}
+
+void FacebookManager::FailLogin(bool cancelled) {
+    // Told once: the success action of this sign-in is never called now.
+    Action<bool> failed = std::move(_onLoginFailed);
+    _onLoginFailed = {};
+    _onLoginSuccess = {};
+    Invoke(failed, cancelled);
 }
 
 void FacebookManager::GetFriendCallBack(const engine::SocialGraphResult& result) {
