@@ -97,6 +97,9 @@ engine::Routine RankingDialog::ShowWhenLoaded() {
     if (end != WaitEnd::Answered) {
         // Said at once, even while the dialog still opens; TRY AGAIN unless the network is away,
         // when the lists are asked for again as soon as it is back.
+        const double least = shownFrom_ + kLeastTrySeconds - engine::Time::unscaledTimeAsDouble();
+        if (least > 0) co_await engine::WaitRealSeconds(least);
+        if (wait_.waiting() || wait_.end() != end) co_return;  // asked again meanwhile
         offlineShown_ = end == WaitEnd::Offline;
         const char* why = offlineShown_              ? kOfflineMessage
                           : end == WaitEnd::TimedOut ? kTimedOutMessage
@@ -149,6 +152,7 @@ void RankingDialog::Update() {
 void RankingDialog::OnTryAgainClick() {
     RaiseSound(SoundCue::ButtonPressed);
     retryGap_ = kFirstRetrySeconds;
+    shownFrom_ = engine::Time::unscaledTimeAsDouble();
     RequestRanking();
 }
 

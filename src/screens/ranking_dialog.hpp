@@ -34,6 +34,8 @@ public:
     // each time twice as long (at most kMostRetrySeconds); at once when the network comes back.
     static constexpr double kFirstRetrySeconds = 5;
     static constexpr double kMostRetrySeconds = 60;
+    // TRY AGAIN shows its spinner at least this long, so even an immediate failure is seen asked.
+    static constexpr double kLeastTrySeconds = 0.4;
     // How long a sign-in's message stands in the lists' place.
     static constexpr double kSignInMessageSeconds = 3;
     static constexpr const char* kNoScores = "No scores yet: be the first!";
@@ -86,6 +88,7 @@ private:
     bool quiet_ = false;    // the request under way keeps the message on show
     double retryAt_ = -1;   // when to ask again by itself (-1: not)
     double retryGap_ = kFirstRetrySeconds;
+    double shownFrom_ = 0;  // when the spinner of TRY AGAIN came up
     bool offlineShown_ = false;
     int telling_ = 0;  // sign-in messages on show; the latest one brings the lists back
 };

@@ -28,10 +28,11 @@ namespace {
 struct SignIn {
     NetworkWait wait;
     int ticket = 0;
-    bool signedIn = false;  // the social network said yes; the link may still fail
     bool linked = false;
+    bool cancelled = false;  // by the player, on the sheet
     bool over = false;
-    engine::Handle<FacebookManager> host;  // the routine that ends it runs there
+    Action<SignInEnd> onEnd;
+    engine::Handle<FacebookManager> host;  // the routine that watches its bound runs there
 };
 
 std::shared_ptr<SignIn>& Current() {
@@ -39,9 +40,9 @@ std::shared_ptr<SignIn>& Current() {
     return current;
 }
 
-SignInEnd EndOf(const SignIn& s, bool cancelled) {
+SignInEnd EndOf(const SignIn& s) {
     if (s.linked) return SignInEnd::Linked;
-    if (cancelled) return SignInEnd::Cancelled;
+    if (s.cancelled) return SignInEnd::Cancelled;
     switch (s.wait.end()) {
         case WaitEnd::Offline: return SignInEnd::Offline;
         case WaitEnd::TimedOut: return SignInEnd::TimedOut;
@@ -49,11 +50,28 @@ SignInEnd EndOf(const SignIn& s, bool cancelled) {
     }
 }
 
-// Runs on the social client, which outlives the screens: the sign-in ends even when the screen
-// that started it has gone.
-engine::Routine Finish(std::shared_ptr<SignIn> signIn, std::shared_ptr<bool> cancelled, Action<SignInEnd> onEnd) {
+// Ends the sign-in the moment its outcome is known: an answer, a failure, or the bound.
+void Conclude(SignIn& s) {
+    if (s.over) return;
+    s.over = true;
+    const SignInEnd end = EndOf(s);
+    // Half a sign-in is none: signed in to the network but not linked (its name query or the link
+    // failed), the player is signed out again, so the screens say so and CONNECT asks again.
+    if (!s.linked && !s.cancelled && engine::SocialSdk::IsLoggedIn()) engine::SocialSdk::LogOut();
+    if (end == SignInEnd::TimedOut || end == SignInEnd::Offline)
+        engine::Log::Info(std::string("[SocialLogin] ---> ") +
+                          (end == SignInEnd::Offline ? "offline" : "no answer in time"));
+    SetHomeBusy(false);
+    Action<SignInEnd> onEnd = std::move(s.onEnd);
+    Invoke(onEnd, end);
+}
+
+// Watches the bound. Runs on the social client, which outlives the screens: the sign-in ends even
+// when the screen that started it has gone.
+engine::Routine Bound(std::shared_ptr<SignIn> signIn) {
     SignIn* s = signIn.get();  // the frame keeps it; the condition only looks
     co_await engine::WaitUntil([s] {
+        if (s->over) return true;
         // The sheet waits for the player, not for the network.
         if (engine::SocialSdk::SignInSheetOpen()) {
             s->wait.Restart();
@@ -62,16 +80,7 @@ engine::Routine Finish(std::shared_ptr<SignIn> signIn, std::shared_ptr<bool> can
         s->wait.Poll();
         return !s->wait.waiting();
     });
-    s->over = true;
-    const SignInEnd end = EndOf(*s, *cancelled);
-    // Half a sign-in is none: signed in but not linked, the player is signed out again, so the
-    // screens say so and CONNECT asks again.
-    if (s->signedIn && !s->linked) engine::SocialSdk::LogOut();
-    if (end == SignInEnd::TimedOut || end == SignInEnd::Offline)
-        engine::Log::Info(std::string("[SocialLogin] ---> ") +
-                          (end == SignInEnd::Offline ? "offline" : "no answer in time"));
-    SetHomeBusy(false);
-    Invoke(onEnd, end);
+    Conclude(*s);
 }
 
 }  // namespace
@@ -125,18 +134,20 @@ void LoginAndLinkAccount(Action<> onSignedIn, Action<SignInEnd> onEnd) {
     Current() = signIn;
     signIn->host.Reset(social);
     signIn->ticket = signIn->wait.Begin();
-    auto cancelled = std::make_shared<bool>(false);
+    signIn->onEnd = std::move(onEnd);
     SetHomeBusy(true);
 
     std::weak_ptr<SignIn> weak = signIn;
-    auto failed = [weak, cancelled](bool byPlayer) {
-        if (auto s = weak.lock(); s && s->wait.Fail(s->ticket)) *cancelled = byPlayer;
+    auto failed = [weak](bool byPlayer) {
+        if (auto s = weak.lock(); s && s->wait.Fail(s->ticket)) {
+            s->cancelled = byPlayer;
+            Conclude(*s);
+        }
     };
     social->Login(
         [weak, onSignedIn = std::move(onSignedIn)](const std::vector<std::string>& who) {
             std::shared_ptr<SignIn> s = weak.lock();
             if (!s || !s->wait.waiting()) return;  // given up on already
-            s->signedIn = true;
             Invoke(onSignedIn);
             DataManager* data = DataManager::instance();
             const std::int64_t uuid = data && data->playerData ? data->playerData->uuid : 0;
@@ -152,17 +163,18 @@ void LoginAndLinkAccount(Action<> onSignedIn, Action<SignInEnd> onEnd) {
                     d->SavePlayerData();
                 }
                 engine::Log::Info("Facebook Sync ---> DONE!");
+                Conclude(*now);
                 // The picture may have come (or failed) before the id was known: show it or ask again.
                 if (GUIManager_Home* home = GUIManager_Home::instance()) home->ActiveFbAvatar();
             };
             auto linkFailed = [weak] {
                 engine::Log::Info("Facebook Sync ---> FAILED!");
-                if (std::shared_ptr<SignIn> now = weak.lock()) now->wait.Fail(now->ticket);
+                if (std::shared_ptr<SignIn> now = weak.lock(); now && now->wait.Fail(now->ticket)) Conclude(*now);
             };
             NetworkApiManager::instance()->SyncFacebookID(uuid, id, who.at(1), linked, linkFailed);
         },
         failed);
-    social->StartRoutine(Finish(signIn, cancelled, std::move(onEnd)));
+    social->StartRoutine(Bound(signIn));
 }
 
 }  // namespace marblix
