@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/data_manager.hpp"
+#include "platform/core/frame_demand.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/time.hpp"
 #include "platform/sdk/share_sheet.hpp"
@@ -129,6 +130,8 @@ void RankingDialog::ShowLists() {
 
 void RankingDialog::ScheduleRetry() {
     retryAt_ = engine::Time::unscaledTimeAsDouble() + retryGap_;
+    // A still screen sleeps between frames: the try must wake it.
+    engine::FrameDemand::WakeIn(retryGap_);
     retryGap_ = std::min(retryGap_ * 2, kMostRetrySeconds);
 }
 

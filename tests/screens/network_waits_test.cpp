@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -56,6 +57,8 @@ std::string FaultName(Fault f) {
 
 class NetworkWaitsTest;
 
+void PrintTo(Fault f, std::ostream* os) { *os << FaultName(f); }
+
 // A screen as the player opens it, and what it shows.
 struct WaitingScreen {
     const char* name;
@@ -67,6 +70,7 @@ struct WaitingScreen {
     // False when its requests share their address with those the screen needs first (the graph's
     // pictures and friends with the sign-in's name): refusing that address is another row's case.
     bool refusable;
+    std::function<void(NetworkWaitsTest&)> before;  // what the player has done before the fault (may be empty)
     std::function<void(NetworkWaitsTest&)> open;
     std::function<bool(NetworkWaitsTest&)> busy;
     std::function<bool(NetworkWaitsTest&)> result;
@@ -74,12 +78,14 @@ struct WaitingScreen {
     std::string failedText, timedOutText;
 };
 
+void PrintTo(const WaitingScreen& s, std::ostream* os) { *os << s.name; }
+
 class NetworkWaitsTest : public ScreensTest, public ::testing::WithParamInterface<std::tuple<WaitingScreen, Fault>> {
 public:
     using ScreensTest::DialogPart;
-    using ScreensTest::group;
     using ScreensTest::FindAnywhere;
     using ScreensTest::FindDeep;
+    using ScreensTest::group;
     using ScreensTest::Tap;
     using ScreensTest::tw;
     void SetUp() override {
@@ -92,12 +98,13 @@ public:
         record.gold = 1000;
         Ok("CL_CheckIdentify", Reply{200, clienttest::PlayerAnswer(record)});
         Ok("CL_FaceBookConnect", Reply{200, clienttest::PlayerAnswer(record)});
-        const nlohmann::json list = nlohmann::json::array({{{"uuid", 5}, {"fbID", "f0"}, {"name", "Ann"}, {"bestScore", 90}}});
-        Ok("CL_GetRanking", Reply{200, nlohmann::json{{"respond", 1},
-                                                      {"normalRankingList", list},
-                                                      {"arcadeRankingList", list},
-                                                      {"fbRankingList", list}}
-                                           .dump()});
+        const nlohmann::json list =
+            nlohmann::json::array({{{"uuid", 5}, {"fbID", "f0"}, {"name", "Ann"}, {"bestScore", 90}}});
+        Ok("CL_GetRanking",
+           Reply{200,
+                 nlohmann::json{
+                     {"respond", 1}, {"normalRankingList", list}, {"arcadeRankingList", list}, {"fbRankingList", list}}
+                     .dump()});
         Ok("me", Reply{200, R"({"id":"1000000001","name":"Alex Rivera"})"});
         Ok("me/friends", Reply{200, R"({"data":[{"id":"f0"}]})"});
         Ok(std::string(kSocialId) + "/picture", Reply{200, marblix_service::AvatarPng(kSocialId, 150)});
@@ -200,16 +207,29 @@ bool RankingsShown(NetworkWaitsTest& t) {
     RankingDialog* d = t.Rankings();
     return d && !d->loading->activeSelf() && d->normalRanking->activeSelf();
 }
-std::string RankingsMessage(NetworkWaitsTest& t) {
+std::string RankingsSay(NetworkWaitsTest& t) {
     RankingDialog* d = t.Rankings();
     const bool shown = d && d->loading->activeSelf() && d->status->gameObject().activeSelf();
-    if (!shown) return "";
-    // A failure that TRY AGAIN can mend offers it.
-    EXPECT_TRUE(d->tryAgainBtn->activeSelf());
-    return d->status->text;
+    return shown ? d->status->text : "";
+}
+std::string RankingsMessage(NetworkWaitsTest& t) {
+    const std::string said = RankingsSay(t);
+    // Lists that did not come can be asked for again.
+    if (!said.empty()) EXPECT_TRUE(t.Rankings()->tryAgainBtn->activeSelf());
+    return said;
 }
 
 void OpenRankings(NetworkWaitsTest& t) { t.Tap(t.FindAnywhere("RankingBtn")); }
+
+void OpenRankingsAndWait(NetworkWaitsTest& t) {
+    OpenRankings(t);
+    ASSERT_TRUE(t.Within(2, [&] { return RankingsShown(t); }));
+}
+
+void SignInInRankings(NetworkWaitsTest& t) {
+    t.Tap(t.Rankings()->loginBtn.Get());
+    t.Continue();
+}
 
 void SignInOnHome(NetworkWaitsTest& t) {
     t.Tap(t.FindAnywhere("FbBtn"));
@@ -222,21 +242,48 @@ bool LinkedOnHome(NetworkWaitsTest& t) {
 
 const std::vector<WaitingScreen>& Screens() {
     static const std::vector<WaitingScreen> screens = {
-        {"Rankings", {"CL_GetRanking"}, true, 0, true, OpenRankings, RankingsBusy, RankingsShown, RankingsMessage,
-         RankingDialog::kFailedMessage, RankingDialog::kTimedOutMessage},
-        {"SignInOnHome", {"me", "CL_FaceBookConnect"}, true, 0, true, SignInOnHome, HomeBusy,
+        {"Rankings",
+         {"CL_GetRanking"},
+         true,
+         0,
+         true,
+         {},
+         OpenRankings,
+         RankingsBusy,
+         RankingsShown,
+         RankingsMessage,
+         RankingDialog::kFailedMessage,
+         RankingDialog::kTimedOutMessage},
+        {"SignInOnHome",
+         {"me", "CL_FaceBookConnect"},
+         true,
+         0,
+         true,
+         {},
+         SignInOnHome,
+         HomeBusy,
          [](NetworkWaitsTest& t) { return LinkedOnHome(t) && t.Notice() == "Connected as Alex Rivera"; },
-         [](NetworkWaitsTest& t) { return LinkedOnHome(t) ? "" : t.Notice(); }, SignInMessage(SignInEnd::Failed),
+         [](NetworkWaitsTest& t) { return LinkedOnHome(t) ? "" : t.Notice(); },
+         SignInMessage(SignInEnd::Failed),
          SignInMessage(SignInEnd::TimedOut)},
-        {"AccountLinkOnHome", {"CL_FaceBookConnect"}, true, 0, true, SignInOnHome, HomeBusy,
+        {"AccountLinkOnHome",
+         {"CL_FaceBookConnect"},
+         true,
+         0,
+         true,
+         {},
+         SignInOnHome,
+         HomeBusy,
          [](NetworkWaitsTest& t) { return LinkedOnHome(t); },
-         [](NetworkWaitsTest& t) { return LinkedOnHome(t) ? "" : t.Notice(); }, SignInMessage(SignInEnd::Failed),
+         [](NetworkWaitsTest& t) { return LinkedOnHome(t) ? "" : t.Notice(); },
+         SignInMessage(SignInEnd::Failed),
          SignInMessage(SignInEnd::TimedOut)},
         {"LoginDialog",
          {"me", "CL_FaceBookConnect"},
          true,
          0,
          true,
+         {},
          [](NetworkWaitsTest& t) {
              t.Tap(t.FindAnywhere("PlayerBadge"));
              t.tw.RunSeconds(0.5);
@@ -245,7 +292,9 @@ const std::vector<WaitingScreen>& Screens() {
              t.Continue();
          },
          HomeBusy,
-         [](NetworkWaitsTest& t) { return t.LoginDialog() && t.LoginDialog()->message->text == "Connected as Alex Rivera"; },
+         [](NetworkWaitsTest& t) {
+             return t.LoginDialog() && t.LoginDialog()->message->text == "Connected as Alex Rivera";
+         },
          [](NetworkWaitsTest& t) -> std::string {
              LoginFacebookDialog* d = t.LoginDialog();
              if (!d || d->message->text == "Connected as Alex Rivera") return "";
@@ -253,28 +302,43 @@ const std::vector<WaitingScreen>& Screens() {
              EXPECT_EQ(d->buttonLabel->text, "TRY AGAIN");
              return d->message->text;
          },
-         SignInMessage(SignInEnd::Failed), SignInMessage(SignInEnd::TimedOut)},
+         SignInMessage(SignInEnd::Failed),
+         SignInMessage(SignInEnd::TimedOut)},
+        // Signing in from inside the rankings: the outcome stands in the lists' place for a moment.
+        {"SignInInRankings",
+         {"me", "CL_FaceBookConnect"},
+         true,
+         0,
+         true,
+         OpenRankingsAndWait,
+         SignInInRankings,
+         [](NetworkWaitsTest& t) { return HomeBusy(t) || RankingsBusy(t); },
+         [](NetworkWaitsTest& t) {
+             return RankingsShown(t) && t.Rankings()->inviteBtn->activeSelf() && SignedInAndLinked();
+         },
+         RankingsSay,
+         SignInMessage(SignInEnd::Failed),
+         SignInMessage(SignInEnd::TimedOut)},
         // The friends the rankings wait for after a sign-in inside them: at most the friends' wait.
         {"FriendsAfterSignIn",
          {"me/friends"},
          false,
          FacebookManager::kFriendsWaitSeconds + 2,
          false,
-         [](NetworkWaitsTest& t) {
-             OpenRankings(t);
-             ASSERT_TRUE(t.Within(2, [&] { return RankingsShown(t); }));
-             t.Tap(t.Rankings()->loginBtn.Get());
-             t.Continue();
-         },
+         OpenRankingsAndWait,
+         SignInInRankings,
          RankingsBusy,
          [](NetworkWaitsTest& t) { return RankingsShown(t) && t.Rankings()->inviteBtn->activeSelf(); },
-         RankingsMessage, "", ""},
+         RankingsMessage,
+         "",
+         ""},
         // The player's picture on Home after signing in: never waited on; the default shows meanwhile.
         {"AvatarOnHome",
          {std::string(kSocialId) + "/picture"},
          false,
          1,
          false,
+         {},
          SignInOnHome,
          HomeBusy,
          // Linked at once; without its picture the frame keeps the default silhouette.
@@ -288,6 +352,7 @@ const std::vector<WaitingScreen>& Screens() {
          false,
          1,
          true,
+         {},
          [](NetworkWaitsTest& t) {
              t.hammersBefore = DataManager::instance()->GetHammerCount();
              t.Tap(t.FindAnywhere("ShopBtn"));
@@ -311,6 +376,8 @@ const std::vector<WaitingScreen>& Screens() {
 TEST_P(NetworkWaitsTest, TheWaitEndsWithTheResultOrSaysWhyAndHomeStillAnswers) {
     const auto& [screen, fault] = GetParam();
     if (fault == Fault::Refused && !screen.refusable) GTEST_SKIP() << "its address is refused in the sign-in rows";
+    if (screen.before) screen.before(*this);
+    ASSERT_FALSE(HasFatalFailure());
     Put(fault, screen.paths);
     screen.open(*this);
     ASSERT_FALSE(HasFatalFailure());
@@ -346,9 +413,7 @@ INSTANTIATE_TEST_SUITE_P(
     EveryScreenEveryFault, NetworkWaitsTest,
     ::testing::Combine(::testing::ValuesIn(Screens()),
                        ::testing::Values(Fault::Refused, Fault::Silent, Fault::Failing, Fault::Garbled, Fault::Slow)),
-    [](const auto& row) {
-        return std::string(std::get<0>(row.param).name) + "_" + FaultName(std::get<1>(row.param));
-    });
+    [](const auto& row) { return std::string(std::get<0>(row.param).name) + "_" + FaultName(std::get<1>(row.param)); });
 
 class UnreachableServiceTest : public NetworkWaitsTest {};
 
