@@ -148,6 +148,8 @@ void LoginAndLinkAccount(Action<> onSignedIn, Action<SignInEnd> onEnd) {
         [weak, onSignedIn = std::move(onSignedIn)](const std::vector<std::string>& who) {
             std::shared_ptr<SignIn> s = weak.lock();
             if (!s || !s->wait.waiting()) return;  // given up on already
+            // The link is a request of its own, with a bound of its own.
+            s->wait.Restart();
             Invoke(onSignedIn);
             DataManager* data = DataManager::instance();
             const std::int64_t uuid = data && data->playerData ? data->playerData->uuid : 0;

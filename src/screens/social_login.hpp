@@ -2,9 +2,9 @@
 // Signing in to the social network from a screen: the Home busy indicator goes on, the social
 // client signs in, and the account is linked to the game service ("Facebook Sync ---> DONE!" or
 // "Facebook Sync ---> FAILED!"). However it goes the sign-in ends, once: linked, cancelled, failed,
-// offline, or out of time (NetworkWait's bound, counted from the player's answer on the sheet),
-// and the indicator goes off. A sign-in that did not end linked leaves the player signed out, so
-// CONNECT asks again.
+// offline, or out of time (NetworkWait's bound for the name query, counted from the player's answer
+// on the sheet, then again for the link), and the indicator goes off. A sign-in that did not end linked leaves the
+// player signed out, so CONNECT asks again.
 #include <string>
 #include <string_view>
 

@@ -450,6 +450,21 @@ TEST_F(UnreachableServiceTest, WhileTheLinkIsSlowTheShopOpensAndConnectSaysItIsS
     ASSERT_TRUE(Within(2, [&] { return LinkedOnHome(*this); }));
 }
 
+// A service 30 s slow on every request: the name and then the link take a minute together, each
+// within its own bound, and the player ends up signed in.
+TEST_F(UnreachableServiceTest, ASlowNameAndASlowLinkEachHaveTheirOwnBound) {
+    Put(Fault::Slow, {"me", "CL_FaceBookConnect"});
+    Tap(FindAnywhere("FbBtn"));
+    Continue();
+    EXPECT_FALSE(Within(kSlowSeconds, [&] { return !HomeBusy(*this); }));
+    service.Release("me");
+    ASSERT_TRUE(Within(2, [&] { return service.Waiting("CL_FaceBookConnect") == 1; }));
+    EXPECT_FALSE(Within(kSlowSeconds, [&] { return !HomeBusy(*this); }));
+    Mend({"me", "CL_FaceBookConnect"});
+    ASSERT_TRUE(Within(2, [&] { return LinkedOnHome(*this); }));
+    EXPECT_EQ(Notice(), "Connected as Alex Rivera");
+}
+
 // The rankings' report: LOADING for ever while the request had failed in 2 ms. Now the failure is
 // said at once; TRY AGAIN asks again, and so do the rankings by themselves once the service is back.
 TEST_F(UnreachableServiceTest, RankingsSayWhyOfferTryAgainAndAskAgainByThemselves) {
