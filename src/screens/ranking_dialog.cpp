@@ -123,6 +123,11 @@ void RankingDialog::ShowLists() {
     if (engine::GameObject* friends = fbRanking.Get(); friends && friends->activeSelf()) shown = friends;
     ShowPanel(shown);
     FillLists();
+    ShowButtons();
+}
+
+void RankingDialog::ShowButtons() {
+    // Neither while a sign-in is under way: its end decides.
     const bool signedIn = FacebookManager::instance()->IsLoggedIn();
     Show(inviteBtn, signedIn && !SigningIn());
     Show(loginBtn, !signedIn && !SigningIn());
@@ -210,8 +215,11 @@ void RankingDialog::OnFbLoginClick() {
         },
         [self](SignInEnd end) {
             RankingDialog* d = self.Get();
-            if (!d || end == SignInEnd::Linked || end == SignInEnd::Cancelled) return;
-            d->StartRoutine(d->TellAndShowLists(SignInMessage(end)));
+            if (!d) return;
+            if (end != SignInEnd::Linked && end != SignInEnd::Cancelled)
+                d->StartRoutine(d->TellAndShowLists(SignInMessage(end)));
+            else if (engine::GameObject* busy = d->loading.Get(); busy && !busy->activeSelf())
+                d->ShowButtons();  // the lists are on show: invite now, or connect again
         });
 }
 

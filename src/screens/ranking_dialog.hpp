@@ -77,6 +77,7 @@ private:
     void FillLists();
     void ShowPanel(engine::GameObject* panel);
     void ShowLists();
+    void ShowButtons();
     // The waiting panel: the spinner while `text_` is empty, else the message (and TRY AGAIN).
     void ShowWaiting(const std::string& text_, bool tryAgain_);
     void SetLoading(bool on);

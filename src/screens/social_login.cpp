@@ -153,7 +153,7 @@ void LoginAndLinkAccount(Action<> onSignedIn, Action<SignInEnd> onEnd) {
             Invoke(onSignedIn);
             DataManager* data = DataManager::instance();
             const std::int64_t uuid = data && data->playerData ? data->playerData->uuid : 0;
-            const std::string id = who.at(0);
+            const std::string& id = who.at(0);
             auto linked = [weak, id] {
                 std::shared_ptr<SignIn> now = weak.lock();
                 if (!now || !now->wait.Answer(now->ticket)) return;  // too late: the player was told already

@@ -465,6 +465,21 @@ TEST_F(UnreachableServiceTest, ASlowNameAndASlowLinkEachHaveTheirOwnBound) {
     EXPECT_EQ(Notice(), "Connected as Alex Rivera");
 }
 
+// Signed in from the rankings with a slow link: the new lists come first, without either button;
+// once linked, INVITE shows.
+TEST_F(UnreachableServiceTest, RankingsOfferTheInviteOnceASlowLinkIsDone) {
+    OpenRankingsAndWait(*this);
+    Put(Fault::Slow, {"CL_FaceBookConnect"});
+    SignInInRankings(*this);
+    ASSERT_TRUE(Within(FacebookManager::kFriendsWaitSeconds + 2,
+                       [&] { return RankingsShown(*this) && service.Count("CL_GetRanking") == 2; }));
+    EXPECT_FALSE(Rankings()->inviteBtn->activeSelf());
+    EXPECT_FALSE(Rankings()->loginBtn->activeSelf());
+    Mend({"CL_FaceBookConnect"});
+    ASSERT_TRUE(Within(2, [&] { return Rankings()->inviteBtn->activeSelf(); }));
+    EXPECT_FALSE(Rankings()->loginBtn->activeSelf());
+}
+
 // The rankings' report: LOADING for ever while the request had failed in 2 ms. Now the failure is
 // said at once; TRY AGAIN asks again, and so do the rankings by themselves once the service is back.
 TEST_F(UnreachableServiceTest, RankingsSayWhyOfferTryAgainAndAskAgainByThemselves) {
