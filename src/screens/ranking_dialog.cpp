@@ -39,7 +39,6 @@ void RankingDialog::Initialize(DialogParamsPtr dialogParams_) {
 
 void RankingDialog::RequestRanking(bool quietly) {
     engine::Handle<RankingDialog> self(this);
-    quiet_ = quietly;
     retryAt_ = -1;
     isLoaded = false;
     const int ticket = wait_.Begin();
@@ -70,13 +69,6 @@ void RankingDialog::ShowWaiting(const std::string& text_, bool tryAgain_) {
         if (message && t->text != text_) t->text = text_;
     }
     Show(tryAgainBtn, message && tryAgain_);
-}
-
-void RankingDialog::SetLoading(bool on) {
-    if (on)
-        ShowWaiting("", false);
-    else
-        Show(loading, false);
 }
 
 void RankingDialog::OnOpenFinish() { opened_ = true; }
@@ -116,7 +108,7 @@ engine::Routine RankingDialog::ShowWhenLoaded() {
 
 void RankingDialog::ShowLists() {
     retryGap_ = kFirstRetrySeconds;
-    SetLoading(false);
+    Show(loading, false);
     // The tab the player is on (Normal unless they switched while the lists were coming).
     engine::GameObject* shown = normalRanking.Get();
     if (engine::GameObject* arcade = arcadeRanking.Get(); arcade && arcade->activeSelf()) shown = arcade;

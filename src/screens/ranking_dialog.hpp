@@ -80,13 +80,11 @@ private:
     void ShowButtons();
     // The waiting panel: the spinner while `text_` is empty, else the message (and TRY AGAIN).
     void ShowWaiting(const std::string& text_, bool tryAgain_);
-    void SetLoading(bool on);
     void WaitAndShow();
     void ScheduleRetry();
     NetworkWait wait_;
     bool opened_ = false;   // the open animation has ended: answers may show
     bool waiting_ = false;  // ShowWhenLoaded is waiting for an answer
-    bool quiet_ = false;    // the request under way keeps the message on show
     double retryAt_ = -1;   // when to ask again by itself (-1: not)
     double retryGap_ = kFirstRetrySeconds;
     double shownFrom_ = 0;  // when the spinner of TRY AGAIN came up

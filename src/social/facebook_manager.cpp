@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "data/data_manager.hpp"
@@ -36,6 +37,13 @@ engine::SpritePtr PictureSprite(engine::TexturePtr tex) {
     engine::SpritePtr sprite = engine::Sprite::FromTexture(std::move(tex), 100);
     sprite->pivot = {0, 0};
     return sprite;
+}
+
+// The member "name" of a graph answer, when it has one.
+std::optional<std::string> NameIn(const std::string& rawResult) {
+    const nlohmann::json answer = nlohmann::json::parse(rawResult, nullptr, false);
+    if (!answer.is_object() || !answer.contains("name") || !answer["name"].is_string()) return std::nullopt;
+    return answer["name"].get<std::string>();
 }
 
 struct Download {
@@ -99,9 +107,7 @@ void FacebookManager::InitCallback() {
     SocialSdk::GraphGet("/me?fields=name", [self = engine::Handle<FacebookManager>(this)](const auto& result) {
         FacebookManager* m = self.Get();
         if (!m || !result.error.empty()) return;
-        const nlohmann::json answer = nlohmann::json::parse(result.rawResult, nullptr, false);
-        if (answer.is_object() && answer.contains("name") && answer["name"].is_string())
-            m->userName = answer["name"].get<std::string>();
+        if (std::optional<std::string> name = NameIn(result.rawResult)) m->userName = *name;
     });
     StartRoutine(LoadAvatarProcess(FacebookAvatarUrlWithFBId(id, kAvatarSize)));
 }
@@ -171,9 +177,9 @@ bool FacebookManager::UsableGraphAnswer(const engine::SocialGraphResult& result)
 
 void FacebookManager::GetNameCallback(const engine::SocialGraphResult& result) {
     if (!UsableGraphAnswer(result)) return FailLogin(false);
-    const nlohmann::json answer = nlohmann::json::parse(result.rawResult, nullptr, false);
-    if (!answer.is_object() || !answer.contains("name") || !answer["name"].is_string()) return FailLogin(false);
-    userName = answer["name"].get<std::string>();
+    std::optional<std::string> name = NameIn(result.rawResult);
+    if (!name) return FailLogin(false);
+    userName = *name;
     _onLoginFailed = {};
     Invoke(_onLoginSuccess, std::vector<std::string>{SignedInUserId(), userName});
 }
