@@ -130,6 +130,12 @@ void LoginAndLinkAccount(Action<> onSignedIn, Action<SignInEnd> onEnd) {
     if (SigningIn()) return Invoke(onEnd, SignInEnd::AlreadyConnecting);
     if (!social || !engine::Device::internetReachable()) return Invoke(onEnd, SignInEnd::Offline);
 
+    // The link needs the player's uuid: a player the service has never answered for (it was out
+    // of reach at start) is asked for now, while the sheet is up.
+    if (DataManager* records = DataManager::instance();
+        records && records->playerData && records->playerData->uuid == 0)
+        records->IdentifyIfUnheard(true);
+
     auto signIn = std::make_shared<SignIn>();
     Current() = signIn;
     signIn->host.Reset(social);
@@ -153,6 +159,13 @@ void LoginAndLinkAccount(Action<> onSignedIn, Action<SignInEnd> onEnd) {
             Invoke(onSignedIn);
             DataManager* data = DataManager::instance();
             const std::int64_t uuid = data && data->playerData ? data->playerData->uuid : 0;
+            if (uuid == 0) {
+                // Still no answer on who the player is: asked again, for the next try.
+                engine::Log::Info("Facebook Sync ---> FAILED! (the service does not know this player yet)");
+                if (data) data->IdentifyIfUnheard(true);
+                if (s->wait.Fail(s->ticket)) Conclude(*s);
+                return;
+            }
             const std::string& id = who.at(0);
             auto linked = [weak, id] {
                 std::shared_ptr<SignIn> now = weak.lock();

@@ -514,3 +514,42 @@ TEST_F(UnreachableServiceTest, ConnectingOfflineSaysItNeedsTheNetwork) {
 
 }  // namespace
 }  // namespace marblix::screentest
+
+namespace marblix::screentest {
+namespace {
+
+// A new player whose first start found the service out of reach: once it is back, connecting
+// still links, the service being asked first who the player is.
+class NewPlayerTest : public ScreensTest {
+protected:
+    clienttest::FakeGameService service;
+    SocialSettings account{service.BaseUrl(), kSocialId};
+};
+
+TEST_F(NewPlayerTest, ConnectingAfterAStartWithoutTheServiceLinksOnceItIsBack) {
+    PlayerData record;
+    record.uuid = 4242;
+    service.Answer("CL_CheckIdentify", Reply{200, clienttest::PlayerAnswer(record)});
+    service.Answer("CL_FaceBookConnect", Reply{200, clienttest::PlayerAnswer(record)});
+    service.Answer("me", Reply{200, R"({"id":"1000000001","name":"Alex Rivera"})"});
+    {
+        ScopedSetting down{"service.base_url", testsupport::TestWorld::kNoServiceUrl};
+        OpenHome();
+        ASSERT_TRUE(clienttest::Settle(tw));
+    }
+    ASSERT_EQ(DataManager::instance()->playerData->uuid, 0);
+    ASSERT_EQ(service.Count("CL_CheckIdentify"), 0);
+
+    service.Hold("me");  // the name comes after the record, as a player's tap on the sheet would
+    Tap(FindAnywhere("FbBtn"));
+    tw.Step(1);
+    ASSERT_TRUE(SocialSdk::AnswerSignIn(true));
+    ASSERT_TRUE(clienttest::StepUntil(tw, [] { return DataManager::instance()->playerData->uuid == 4242; }));
+    service.Release("me");
+    ASSERT_TRUE(clienttest::StepUntil(tw, [] { return SignedInAndLinked(); }));
+    ASSERT_EQ(service.Count("CL_FaceBookConnect"), 1);
+    EXPECT_EQ(service.Calls("CL_FaceBookConnect")[0].Param("uuid"), "4242");
+}
+
+}  // namespace
+}  // namespace marblix::screentest
