@@ -71,6 +71,10 @@ public:
     void SyncPlayerData(const PlayerData& data_);
     // After a game: keeps a better best score, posts it, and pushes the local counters.
     void UpdatePlayerDataOnServer(GameMode mode_, std::int32_t best_);
+    // The service has not answered in this run (it was down or out of reach at start): asks it again
+    // who this player is, at most once per request time limit unless `now_` (a player waits on the
+    // answer: a sign-in needs the uuid). True when asked.
+    bool IdentifyIfUnheard(bool now_);
 
     // The shop's report of count_ items bought (already in the counter): sent as its own request,
     // and on confirmation exactly that many move from the counter into the record before

@@ -216,15 +216,21 @@ void DataManager::UpdatePlayerDataOnServer(GameMode mode_, std::int32_t best_) {
     // again now, at most once per request time limit; the reconciliation that follows reports the
     // counters, and a record without a uuid gets one first.
     if (!_heardFromService) {
-        if (engine::Time::unscaledTimeAsDouble() - _identifyAskedAt < kIdentifyRetrySeconds) return;
-        const std::string name = playerData->userName.value_or("None");
-        CheckPlayerDataFromServer(engine::Device::uniqueIdentifier(), "DEVICE",
-                                  name.empty() || name == "None" ? GeneratedName() : name);
+        IdentifyIfUnheard(false);
         return;
     }
 
     PushCoins(uuid, std::nullopt);
     for (const ItemCounter& item : kItemCounters) PushItem(item, uuid, std::nullopt);
+}
+
+bool DataManager::IdentifyIfUnheard(bool now_) {
+    if (_heardFromService || !playerData || !IsInternetConnected()) return false;
+    if (!now_ && engine::Time::unscaledTimeAsDouble() - _identifyAskedAt < kIdentifyRetrySeconds) return false;
+    const std::string name = playerData->userName.value_or("None");
+    CheckPlayerDataFromServer(engine::Device::uniqueIdentifier(), "DEVICE",
+                              name.empty() || name == "None" ? GeneratedName() : name);
+    return true;
 }
 
 void DataManager::PostBest(GameMode mode_, std::int64_t uuid_, std::int32_t best_) {

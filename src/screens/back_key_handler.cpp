@@ -7,6 +7,7 @@
 #include "platform/core/world.hpp"
 #include "platform/sdk/ads_sdk.hpp"
 #include "platform/sdk/full_screen_ad.hpp"
+#include "platform/sdk/social_sdk.hpp"
 #include "platform/widgets/button.hpp"
 #include "presentation/gui_manager_main.hpp"
 #include "screens/back_key_target.hpp"
@@ -84,6 +85,8 @@ void BackKeyHandler::OnBackKey() {
         ad->PlayerClose();
         return;
     }
+    // The social sign-in sheet covers everything: the key is its Cancel.
+    if (engine::SocialSdk::AnswerSignIn(false)) return;
     // A fade owns the screen.
     if (InputGate::ScreenBusy()) return;
 

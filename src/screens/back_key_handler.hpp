@@ -1,8 +1,7 @@
 #pragma once
-// The back key of the desktop (Escape, pad B). In play it lets go of a chosen ball, else opens the
-// pause menu; over a dialog or popup it
-// does what that window's own way out does; on the Home screen with nothing open it asks whether to
-// quit. Lives across scenes.
+// The back key of the desktop (Escape, pad B). On the social sign-in sheet it is Cancel. In play it lets go of a chosen
+// ball, else opens the pause menu; over a dialog or popup it does what that window's own way out does; on the Home
+// screen with nothing open it asks whether to quit. Lives across scenes.
 #include "platform/core/component.hpp"
 
 namespace engine {

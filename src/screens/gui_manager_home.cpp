@@ -4,6 +4,7 @@
 #include "data/data_manager.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/time.hpp"
+#include "platform/core/transform.hpp"
 #include "platform/core/world.hpp"
 #include "platform/sys/device.hpp"
 #include "platform/sys/log.hpp"
@@ -14,6 +15,7 @@
 #include "screens/login_facebook_dialog.hpp"
 #include "screens/social_login.hpp"
 #include "social/ads_manager.hpp"
+#include "social/facebook_manager.hpp"
 #include "ui/dialog_manager.hpp"
 #include "ui/popup_manager.hpp"
 #include "ui/screen_fit.hpp"
@@ -42,6 +44,38 @@ void GUIManager_Home::Update() {
     RefreshModeInfo();
 }
 
+void GUIManager_Home::RefreshSocialState() {
+    const int state = SignedInAndLinked() ? 2 : SigningIn() ? 1 : 0;
+    if (state == _shownSocial) return;
+    _shownSocial = state;
+    if (engine::Text* t = connectCaption.Get())
+        t->text = state == 2 ? kSignedInCaption : state == 1 ? kConnectingCaption : kConnectCaption;
+    if (engine::Text* t = greetingLabel.Get()) t->text = state == 2 ? kSignedInGreeting : kGreeting;
+    for (auto& mark : signedInMarks)
+        if (engine::GameObject* o = mark.Get()) o->SetActive(state == 2);
+}
+
+void GUIManager_Home::ShowNotice(const std::string& text_) {
+    engine::Text* t = notice.Get();
+    if (!t || text_.empty()) return;
+    t->text = text_;
+    // The notice is the label's parent plate.
+    if (engine::Transform* plate = t->transform().parent()) plate->gameObject().SetActive(true);
+    StartRoutine(HideNoticeLater(++_notices));
+}
+
+engine::Routine GUIManager_Home::HideNoticeLater(int shown_) {
+    co_await engine::WaitRealSeconds(kNoticeSeconds);
+    if (shown_ != _notices) co_return;
+    if (engine::Text* t = notice.Get())
+        if (engine::Transform* plate = t->transform().parent()) plate->gameObject().SetActive(false);
+}
+
+void GUIManager_Home::SignInEnded(SignInEnd end_) {
+    if (end_ != SignInEnd::Linked && end_ != SignInEnd::Cancelled) RaiseSound(SoundCue::MoveRefused);
+    ShowNotice(SignInMessage(end_));
+}
+
 void GUIManager_Home::RefreshModeInfo() {
     PlayGroup* group = playGroup.Get();
     DataManager* data = DataManager::instance();
@@ -68,10 +102,15 @@ void GUIManager_Home::RefreshPlayerInfo() {
     }
     std::string name = data->playerData && data->playerData->userName ? *data->playerData->userName : "";
     if (name.empty() || name == "None") name = "Player";
+    // Signed in, the player is who the social network says.
+    if (FacebookManager* social = FacebookManager::instance();
+        social && !social->userName.empty() && SignedInAndLinked())
+        name = social->userName;
     if (engine::Text* t = nameLabel.Get(); t && name != _shownName) {
         t->text = name;
         _shownName = name;
     }
+    RefreshSocialState();
 }
 
 void GUIManager_Home::OnShopBtn() { DialogManager::Show(DialogIndex::ShopDialog); }
@@ -82,14 +121,19 @@ void GUIManager_Home::OnInfoBtnClick() { PopupManager::Show(PopupIndex::InfoPopu
 
 void GUIManager_Home::OnFbBtnClick() {
     RaiseSound(SoundCue::ButtonPressed);
-    LoginAndLinkAccount();
+    // Signed in, the button is a badge: it says who, and asks nothing.
+    if (SignedInAndLinked()) return SignInEnded(SignInEnd::Linked);
+    engine::Handle<GUIManager_Home> self(this);
+    LoginAndLinkAccount({}, [self](SignInEnd end) {
+        if (GUIManager_Home* home = self.Get()) home->SignInEnded(end);
+    });
 }
 
 void GUIManager_Home::OnPlayerBadgeClick() {
-    // Unlinked, the badge explains what connecting brings; linked, it has nothing to ask.
-    DataManager* data = DataManager::instance();
-    if (data && data->playerData && data->playerData->fbID && !data->playerData->fbID->empty()) return;
     RaiseSound(SoundCue::ButtonPressed);
+    // Unlinked, the badge explains what connecting brings; linked, it says who is signed in.
+    if (SignedInAndLinked()) return SignInEnded(SignInEnd::Linked);
+    if (SigningIn()) return SignInEnded(SignInEnd::AlreadyConnecting);
     DialogManager* dialogs = DialogManager::instance();
     if (!dialogs) return;
     dialogs->dialogDictionary.emplace(DialogIndex::LoginFacebook, kLoginFacebookTemplatePath);

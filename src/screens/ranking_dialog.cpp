@@ -1,9 +1,12 @@
 #include "screens/ranking_dialog.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "data/data_manager.hpp"
+#include "platform/core/frame_demand.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/core/time.hpp"
 #include "platform/sdk/share_sheet.hpp"
 #include "platform/widgets/text.hpp"
 #include "platform/widgets/toggle.hpp"
@@ -31,75 +34,126 @@ InfiniteScrollView* RankingDialog::ListOf(engine::GameObject* panel) {
 void RankingDialog::Initialize(DialogParamsPtr dialogParams_) {
     RaiseSound(SoundCue::WindowOpened);
     BaseDialog::Initialize(dialogParams_);
-    SetLoading(true);
     RequestRanking();
 }
 
-void RankingDialog::RequestRanking() {
+void RankingDialog::RequestRanking(bool quietly) {
     engine::Handle<RankingDialog> self(this);
-    const int asked = ++asked_;
+    retryAt_ = -1;
+    isLoaded = false;
+    const int ticket = wait_.Begin();
+    if (!quietly) ShowWaiting("", false);
     // A friends query still on its way (signed in at start, say) is waited for. Only the latest
     // request's answer counts: one from before a sign-in lacks the friends.
-    AskRankingWithFriends([self, asked](const RankingJSON& data) {
-        if (RankingDialog* d = self.Get(); d && asked == d->asked_) {
-            d->ranking = data;
-            d->isLoaded = true;
-        }
-    });
+    AskRankingWithFriends(
+        [self, ticket](const RankingJSON& data) {
+            if (RankingDialog* d = self.Get(); d && d->wait_.Answer(ticket)) {
+                d->ranking = data;
+                d->isLoaded = true;
+            }
+        },
+        [self, ticket] {
+            if (RankingDialog* d = self.Get()) d->wait_.Fail(ticket);
+        });
+    WaitAndShow();
 }
 
-void RankingDialog::SetLoading(bool on) {
-    Show(loading, on);
-    // Offline nothing is coming: the spinner gives way to why.
-    const bool offline = on && !DataManager::IsInternetConnected();
+void RankingDialog::ShowWaiting(const std::string& text_, bool tryAgain_) {
+    Show(loading, true);
+    const bool message = !text_.empty();
     if (engine::GameObject* busy = loading.Get())
         for (const char* part : {"Spinner", "Label"})
-            if (engine::GameObject* o = busy->Find(part)) o->SetActive(!offline);
+            if (engine::GameObject* o = busy->Find(part)) o->SetActive(!message);
     if (engine::Text* t = status.Get()) {
-        t->gameObject().SetActive(offline);
-        t->text = kOfflineMessage;
+        t->gameObject().SetActive(message);
+        if (message && t->text != text_) t->text = text_;
     }
+    Show(tryAgainBtn, message && tryAgain_);
 }
 
-void RankingDialog::OnOpenFinish() { WaitAndShow(); }
+void RankingDialog::OnOpenFinish() { opened_ = true; }
 
 void RankingDialog::WaitAndShow() {
     if (waiting_) return;  // the routine under way shows whatever answer comes last
     waiting_ = true;
-    shownOffline_ = -1;
     StartRoutine(ShowWhenLoaded());
 }
 
 engine::Routine RankingDialog::ShowWhenLoaded() {
+    // Every wait ends: an answer, a failure, the device offline, or the bound.
     co_await engine::WaitUntil([this] {
-        if (isLoaded) return true;
-        // Offline the answer cannot come: the player is told why, and the rankings are asked for
-        // again once the network is back.
-        const bool offline = !DataManager::IsInternetConnected();
-        if (offline) {
-            _askAgain = true;
-        } else if (_askAgain) {
-            _askAgain = false;
-            RequestRanking();
-        }
-        if (shownOffline_ != static_cast<int>(offline)) {
-            shownOffline_ = static_cast<int>(offline);
-            SetLoading(true);
-        }
-        return false;
+        wait_.Poll();
+        return !wait_.waiting();
     });
     waiting_ = false;
+    const WaitEnd end = wait_.end();
+    if (end != WaitEnd::Answered) {
+        // Said at once, even while the dialog still opens; TRY AGAIN unless the network is away,
+        // when the lists are asked for again as soon as it is back.
+        const double least = shownFrom_ + kLeastTrySeconds - engine::Time::unscaledTimeAsDouble();
+        if (least > 0) co_await engine::WaitRealSeconds(least);
+        if (wait_.waiting() || wait_.end() != end) co_return;  // asked again meanwhile
+        offlineShown_ = end == WaitEnd::Offline;
+        const char* why = offlineShown_              ? kOfflineMessage
+                          : end == WaitEnd::TimedOut ? kTimedOutMessage
+                                                     : kFailedMessage;
+        ShowWaiting(why, !offlineShown_);
+        if (!offlineShown_) ScheduleRetry();
+        co_return;
+    }
+    co_await engine::WaitUntil([this] { return opened_; });
     co_await engine::WaitRealSeconds(0.1);
-    SetLoading(false);
+    if (!wait_.waiting()) ShowLists();
+}
+
+void RankingDialog::ShowLists() {
+    retryGap_ = kFirstRetrySeconds;
+    Show(loading, false);
     // The tab the player is on (Normal unless they switched while the lists were coming).
     engine::GameObject* shown = normalRanking.Get();
     if (engine::GameObject* arcade = arcadeRanking.Get(); arcade && arcade->activeSelf()) shown = arcade;
     if (engine::GameObject* friends = fbRanking.Get(); friends && friends->activeSelf()) shown = friends;
     ShowPanel(shown);
     FillLists();
+    ShowButtons();
+}
+
+void RankingDialog::ShowButtons() {
+    // Neither while a sign-in is under way: its end decides.
     const bool signedIn = FacebookManager::instance()->IsLoggedIn();
-    Show(inviteBtn, signedIn);
-    Show(loginBtn, !signedIn);
+    Show(inviteBtn, signedIn && !SigningIn());
+    Show(loginBtn, !signedIn && !SigningIn());
+}
+
+void RankingDialog::ScheduleRetry() {
+    retryAt_ = engine::Time::unscaledTimeAsDouble() + retryGap_;
+    // A still screen sleeps between frames: the try must wake it.
+    engine::FrameDemand::WakeIn(retryGap_);
+    retryGap_ = std::min(retryGap_ * 2, kMostRetrySeconds);
+}
+
+void RankingDialog::Update() {
+    if (wait_.ticket() == 0 || wait_.waiting() || wait_.end() == WaitEnd::Answered) return;
+    // The lists did not come. Away from the network the dialog says so and asks again the moment
+    // it is back; otherwise it asks again now and then, keeping its message until an answer.
+    if (!DataManager::IsInternetConnected()) {
+        if (!offlineShown_) ShowWaiting(kOfflineMessage, false);
+        offlineShown_ = true;
+        return;
+    }
+    if (offlineShown_) {
+        offlineShown_ = false;
+        RequestRanking();
+    } else if (retryAt_ >= 0 && engine::Time::unscaledTimeAsDouble() >= retryAt_) {
+        RequestRanking(true);
+    }
+}
+
+void RankingDialog::OnTryAgainClick() {
+    RaiseSound(SoundCue::ButtonPressed);
+    retryGap_ = kFirstRetrySeconds;
+    shownFrom_ = engine::Time::unscaledTimeAsDouble();
+    RequestRanking();
 }
 
 void RankingDialog::FillLists() {
@@ -142,18 +196,33 @@ void RankingDialog::OnCloseBtnClick() {
 }
 
 void RankingDialog::OnFbLoginClick() {
-    if (!DataManager::IsInternetConnected()) return;
     engine::Handle<RankingDialog> self(this);
-    LoginAndLinkAccount([self] {
-        RankingDialog* d = self.Get();
-        if (!d) return;
-        // The rankings again, now with the friends, shown the way the first ones were.
-        Show(d->loginBtn, false);
-        d->isLoaded = false;
-        d->SetLoading(true);
-        d->RequestRanking();
-        d->WaitAndShow();
-    });
+    LoginAndLinkAccount(
+        [self] {
+            RankingDialog* d = self.Get();
+            if (!d) return;
+            // The rankings again, now with the friends, shown the way the first ones were.
+            Show(d->loginBtn, false);
+            d->RequestRanking();
+        },
+        [self](SignInEnd end) {
+            RankingDialog* d = self.Get();
+            if (!d) return;
+            if (end != SignInEnd::Linked && end != SignInEnd::Cancelled)
+                d->StartRoutine(d->TellAndShowLists(SignInMessage(end)));
+            else if (engine::GameObject* busy = d->loading.Get(); busy && !busy->activeSelf())
+                d->ShowButtons();  // the lists are on show: invite now, or connect again
+        });
+}
+
+// A sign-in's message stands where the lists are for a moment; then the lists come back.
+engine::Routine RankingDialog::TellAndShowLists(std::string text_) {
+    const int mine = ++telling_;
+    RaiseSound(SoundCue::MoveRefused);
+    ShowPanel(nullptr);
+    ShowWaiting(text_, false);
+    co_await engine::WaitRealSeconds(kSignInMessageSeconds);
+    if (mine == telling_ && !wait_.waiting() && wait_.end() == WaitEnd::Answered) ShowLists();
 }
 
 void RankingDialog::OnInviteClick() {

@@ -3,11 +3,13 @@
 // on its own tab. Signed out, it offers the social sign-in (which links the account and loads the
 // lists again); signed in, an invitation to share.
 #include <optional>
+#include <string>
 
 #include "platform/core/handle.hpp"
 #include "platform/core/routine.hpp"
 #include "service/ranking_json.hpp"
 #include "ui/base_dialog.hpp"
+#include "ui/network_wait.hpp"
 
 namespace engine {
 class GameObject;
@@ -26,6 +28,16 @@ public:
     static constexpr const char* kArcadeTab = "Arcade";
     static constexpr const char* kFriendsTab = "Facebook";
     static constexpr const char* kOfflineMessage = "The rankings need an internet connection";
+    static constexpr const char* kFailedMessage = "The rankings could not be loaded right now";
+    static constexpr const char* kTimedOutMessage = "The rankings are taking too long to come";
+    // After a failure the rankings are asked for again by themselves, first after this long, then
+    // each time twice as long (at most kMostRetrySeconds); at once when the network comes back.
+    static constexpr double kFirstRetrySeconds = 5;
+    static constexpr double kMostRetrySeconds = 60;
+    // TRY AGAIN shows its spinner at least this long, so even an immediate failure is seen asked.
+    static constexpr double kLeastTrySeconds = 0.4;
+    // How long a sign-in's message stands in the lists' place.
+    static constexpr double kSignInMessageSeconds = 3;
     static constexpr const char* kNoScores = "No scores yet: be the first!";
     static constexpr const char* kNoFriendsScores = "None of your friends has a score yet";
     static constexpr const char* kConnectForFriends = "Connect to see how your friends score";
@@ -36,7 +48,8 @@ public:
     engine::Handle<engine::GameObject> normalRanking;
     engine::Handle<engine::GameObject> arcadeRanking;
     engine::Handle<engine::GameObject> fbRanking;
-    engine::Handle<engine::Text> status;  // says why nothing comes while offline
+    engine::Handle<engine::Text> status;  // the dialog's one place for messages: why no lists come
+    engine::Handle<engine::GameObject> tryAgainBtn;
     std::optional<RankingJSON> ranking;
     bool isLoaded = false;
 
@@ -47,21 +60,36 @@ public:
     void OnCloseBtnClick();
     void OnFbLoginClick();
     void OnInviteClick();
+    void OnTryAgainClick();
+    void Update() override;
+
+    // The wait for the lists under way or last ended.
+    const NetworkWait& rankingWait() const { return wait_; }
 
     // The list of a panel ("Scroll View" beneath it).
     static InfiniteScrollView* ListOf(engine::GameObject* panel);
 
 private:
     engine::Routine ShowWhenLoaded();
-    void RequestRanking();
+    engine::Routine TellAndShowLists(std::string text_);
+    // A new request for the lists; `quietly`: the message on show stays until the answer.
+    void RequestRanking(bool quietly = false);
     void FillLists();
     void ShowPanel(engine::GameObject* panel);
-    void SetLoading(bool on);
+    void ShowLists();
+    void ShowButtons();
+    // The waiting panel: the spinner while `text_` is empty, else the message (and TRY AGAIN).
+    void ShowWaiting(const std::string& text_, bool tryAgain_);
     void WaitAndShow();
-    bool _askAgain = false;  // asked while offline: ask again when the network is back
-    int asked_ = 0;          // rankings requests made; the latest one's answer is the one shown
-    bool waiting_ = false;   // ShowWhenLoaded is waiting for an answer
-    int shownOffline_ = -1;  // what the waiting spinner last said (0 coming, 1 offline, -1 nothing yet)
+    void ScheduleRetry();
+    NetworkWait wait_;
+    bool opened_ = false;   // the open animation has ended: answers may show
+    bool waiting_ = false;  // ShowWhenLoaded is waiting for an answer
+    double retryAt_ = -1;   // when to ask again by itself (-1: not)
+    double retryGap_ = kFirstRetrySeconds;
+    double shownFrom_ = 0;  // when the spinner of TRY AGAIN came up
+    bool offlineShown_ = false;
+    int telling_ = 0;  // sign-in messages on show; the latest one brings the lists back
 };
 
 }  // namespace marblix

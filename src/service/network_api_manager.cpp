@@ -80,6 +80,22 @@ void Call(const char* path, std::int64_t uuid, HttpParams params, std::function<
         GameRequest::Mode::Normal);
 }
 
+// For the operations a screen waits on: onFailed for every end but a confirmed answer (a transport
+// failure, a refusal, a garbled text), so the screen can always say what happened.
+template <class Answer>
+void CallAwaited(const char* path, std::int64_t uuid, HttpParams params, std::function<void(const Answer&)> onOk,
+                 Done onFailed) {
+    auto confirmed = std::make_shared<bool>(false);
+    Call<Answer>(path, uuid, std::move(params),
+                 [confirmed, onOk = std::move(onOk)](const Answer& answer) {
+                     *confirmed = true;
+                     if (onOk) onOk(answer);
+                 },
+                 {nullptr, [confirmed, onFailed = std::move(onFailed)] {
+                      if (!*confirmed && onFailed) onFailed();
+                  }});
+}
+
 // A confirmed answer that should carry the record and does not is a failure of that operation. A
 // token that comes with the record is kept for the calls that follow.
 std::function<void(const PlayerJSON&)> WithRecord(const char* path, NetworkApiManager::GotPlayer onSuccess,
@@ -149,18 +165,13 @@ void NetworkApiManager::SyncFacebookID(std::int64_t uuid_, const std::string& fb
     constexpr const char* path = "CL_FaceBookConnect";
     // The player waits on a link: a refusal (a social id the network does not confirm, a graph out of
     // reach) ends the wait like a failure of the transfer.
-    auto linked = std::make_shared<bool>(false);
-    auto merge = [linked, onSuccess_ = std::move(onSuccess_)](const PlayerData& record) {
-        *linked = true;
+    auto merge = [onSuccess_ = std::move(onSuccess_)](const PlayerData& record) {
         if (DataManager* data = DataManager::instance()) data->SyncPlayerData(record);
         if (onSuccess_) onSuccess_();
     };
-    auto unlinked = [linked, onFailed_] {
-        if (!*linked && onFailed_) onFailed_();
-    };
-    Call<PlayerJSON>(path, uuid_,
-                     {{"uuid", uuid_}, {"facebookID", fbID_}, {"name", name_}, {"accessToken", accessToken_}},
-                     WithRecord(path, std::move(merge), nullptr), {nullptr, unlinked});
+    CallAwaited<PlayerJSON>(path, uuid_,
+                            {{"uuid", uuid_}, {"facebookID", fbID_}, {"name", name_}, {"accessToken", accessToken_}},
+                            WithRecord(path, std::move(merge), onFailed_), onFailed_);
 }
 
 void NetworkApiManager::GetDataPlayerByUUID(std::int64_t uuid_, GotPlayer onSuccess_, Done onFailed_) {
@@ -200,12 +211,13 @@ void NetworkApiManager::BuyItem(std::int64_t uuid_, PowerItemID itemID_, std::in
                    {nullptr, std::move(onSettled_), std::move(onRefused_)});
 }
 
-void NetworkApiManager::GetRanking(const std::vector<std::string>& friends, GotRanking onSuccess_) {
-    Call<RankingJSON>("CL_GetRanking", 0, {{"listFriends", FriendsParameter(friends)}},
-                      [onSuccess_ = std::move(onSuccess_)](const RankingJSON& answer) {
-                          if (onSuccess_) onSuccess_(answer);
-                      },
-                      {});
+void NetworkApiManager::GetRanking(const std::vector<std::string>& friends, GotRanking onSuccess_, Done onFailed_) {
+    CallAwaited<RankingJSON>(
+        "CL_GetRanking", 0, {{"listFriends", FriendsParameter(friends)}},
+        [onSuccess_ = std::move(onSuccess_)](const RankingJSON& answer) {
+            if (onSuccess_) onSuccess_(answer);
+        },
+        std::move(onFailed_));
 }
 
 void NetworkApiManager::PushNotification(Done onSuccess_) {

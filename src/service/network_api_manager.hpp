@@ -39,8 +39,8 @@ public:
 
     void CheckIdentify(const std::string& id_, const std::string& platform_, const std::string& name_,
                        const std::string& deviceModel_, GotPlayer onSuccess_, Done onFailed_);
-    // On result 1 the record goes through DataManager::SyncPlayerData before onSuccess_ runs; any
-    // other outcome (a transport failure, a refusal, an answer without a record) runs onFailed_.
+    // On result 1 the record goes through DataManager::SyncPlayerData before onSuccess_ runs;
+    // onFailed_ runs for every other end (no answer, a refusal, an answer that does not read).
     // accessToken_ is the social network's, which the service checks with the network itself.
     void SyncFacebookID(std::int64_t uuid_, const std::string& fbID_, const std::string& name_,
                         const std::string& accessToken_, Done onSuccess_, Done onFailed_);
@@ -56,7 +56,8 @@ public:
                  Done onSuccess_, Done onSettled_ = {}, Done onRefused_ = {});
     void BuyItem(std::int64_t uuid_, PowerItemID itemID_, std::int32_t count, const std::string& requestId_,
                  Done onSuccess_, Done onSettled_ = {}, Done onRefused_ = {});
-    void GetRanking(const std::vector<std::string>& friends, GotRanking onSuccess_);
+    // onFailed_ runs for every end but a confirmed list (no answer, a refusal, a garbled one).
+    void GetRanking(const std::vector<std::string>& friends, GotRanking onSuccess_, Done onFailed_ = {});
     // For the live record's uuid.
     void PushNotification(Done onSuccess_);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "data/data_manager.hpp"
@@ -36,6 +37,13 @@ engine::SpritePtr PictureSprite(engine::TexturePtr tex) {
     engine::SpritePtr sprite = engine::Sprite::FromTexture(std::move(tex), 100);
     sprite->pivot = {0, 0};
     return sprite;
+}
+
+// The member "name" of a graph answer, when it has one.
+std::optional<std::string> NameIn(const std::string& rawResult) {
+    const nlohmann::json answer = nlohmann::json::parse(rawResult, nullptr, false);
+    if (!answer.is_object() || !answer.contains("name") || !answer["name"].is_string()) return std::nullopt;
+    return answer["name"].get<std::string>();
 }
 
 struct Download {
@@ -95,21 +103,29 @@ void FacebookManager::InitCallback() {
     const std::string id = SignedInUserId();
     if (std::find(friends.begin(), friends.end(), id) == friends.end()) friends.push_back(id);
     AskFriends();
+    // Signed in from an earlier run: the name the screens show comes from the network too.
+    SocialSdk::GraphGet("/me?fields=name", [self = engine::Handle<FacebookManager>(this)](const auto& result) {
+        FacebookManager* m = self.Get();
+        if (!m || !result.error.empty()) return;
+        if (std::optional<std::string> name = NameIn(result.rawResult)) m->userName = *name;
+    });
     StartRoutine(LoadAvatarProcess(FacebookAvatarUrlWithFBId(id, kAvatarSize)));
 }
 
 void FacebookManager::OnHideGame(bool isGameShown) { engine::Time::SetTimeScale(isGameShown ? 1.0f : 0.0f); }
 
-void FacebookManager::Login(Action<std::vector<std::string>> onLoginSuccess_) {
+void FacebookManager::Login(Action<std::vector<std::string>> onLoginSuccess_, Action<bool> onLoginFailed_) {
     _onLoginSuccess = std::move(onLoginSuccess_);
+    _onLoginFailed = std::move(onLoginFailed_);
     SocialSdk::LogInWithReadPermissions({"public_profile", "email"}, Bound(&FacebookManager::AuthCallback));
 }
 
-void FacebookManager::AuthCallback(const engine::SocialLoginResult&) {
+void FacebookManager::AuthCallback(const engine::SocialLoginResult& result) {
     if (!SocialSdk::IsLoggedIn()) {
         if (GUIManager_Home* home = GUIManager_Home::instance())
             if (engine::GameObject* busy = home->loading.Get()) busy->SetActive(false);
         Log::Info("User cancelled login");
+        FailLogin(result.cancelled);
         return;
     }
     auto token = SocialSdk::CurrentAccessToken();
@@ -160,10 +176,20 @@ bool FacebookManager::UsableGraphAnswer(const engine::SocialGraphResult& result)
 }
 
 void FacebookManager::GetNameCallback(const engine::SocialGraphResult& result) {
-    if (!UsableGraphAnswer(result)) return;
-    const nlohmann::json answer = nlohmann::json::parse(result.rawResult, nullptr, false);
-    if (!answer.is_object() || !answer.contains("name") || !answer["name"].is_string()) return;
-    Invoke(_onLoginSuccess, std::vector<std::string>{SignedInUserId(), answer["name"].get<std::string>()});
+    if (!UsableGraphAnswer(result)) return FailLogin(false);
+    std::optional<std::string> name = NameIn(result.rawResult);
+    if (!name) return FailLogin(false);
+    userName = *name;
+    _onLoginFailed = {};
+    Invoke(_onLoginSuccess, std::vector<std::string>{SignedInUserId(), userName});
+}
+
+void FacebookManager::FailLogin(bool cancelled) {
+    // Told once: the success action of this sign-in is never called now.
+    Action<bool> failed = std::move(_onLoginFailed);
+    _onLoginFailed = {};
+    _onLoginSuccess = {};
+    Invoke(failed, cancelled);
 }
 
 void FacebookManager::GetFriendCallBack(const engine::SocialGraphResult& result) {

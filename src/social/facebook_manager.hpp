@@ -29,6 +29,9 @@ public:
     engine::SpritePtr avatarDefault;   // the picture shown when no real one can be had
     std::vector<std::string> friends;  // own id once, then every friend id from every friends query
     Action<std::vector<std::string>> _onLoginSuccess;
+    // The caller's action for a sign-in that did not come to a name: true when the player cancelled.
+    Action<bool> _onLoginFailed;
+    std::string userName;      // the signed-in player's name on the network, once a name query told it
     engine::SpritePtr avatar;  // the player's own picture once downloaded
     std::map<std::string, engine::SpritePtr> friendImages;
 
@@ -37,7 +40,8 @@ public:
 
     bool IsLoggedIn() const;
     // onLoginSuccess_ later gets {social user id, user name}; never called when sign-in fails.
-    void Login(Action<std::vector<std::string>> onLoginSuccess_);
+    // onLoginFailed_ runs instead when it is cancelled, refused, or its name query fails.
+    void Login(Action<std::vector<std::string>> onLoginSuccess_, Action<bool> onLoginFailed_ = {});
 
     // The graph address + fb_id + "/picture?width=N&height=N".
     static std::string FacebookAvatarUrlWithFBId(const std::string& fb_id, int imgSize);
@@ -75,6 +79,7 @@ public:
 
 private:
     void AskFriends();
+    void FailLogin(bool cancelled);
     engine::Routine AfterFriends(Action<> then);
     int _friendQueries = 0;
     std::map<std::string, std::vector<LoadPictureCallback>> _pictureWaiters;  // by id, while its download runs

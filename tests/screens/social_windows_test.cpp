@@ -7,6 +7,7 @@
 #include "platform/sdk/social_sdk.hpp"
 #include "platform/sys/device.hpp"
 #include "platform/widgets/image.hpp"
+#include "platform/widgets/text.hpp"
 #include "presentation/hint_banner.hpp"
 #include "presentation/refusal_feedback.hpp"
 #include "screens/gui_manager_home.hpp"
@@ -129,6 +130,47 @@ TEST_F(SocialWindowsTest, CancellingTheSheetSwitchesTheBusyIndicatorOffAndLinksN
     EXPECT_FALSE(Busy());
     EXPECT_FALSE(Linked());
     EXPECT_EQ(Log::Count("Facebook Sync ---> DONE!"), 0);
+}
+
+// Escape (Android back) on the sheet is its Cancel, not the quit question behind it.
+TEST_F(SocialWindowsTest, TheBackKeyOnTheSignInSheetCancelsIt) {
+    Tap(Find("FbBtn"));
+    tw.Step(1);
+    ASSERT_TRUE(SocialSdk::SignInSheetOpen());
+    tw.PressKey(engine::Key::Escape);
+    tw.RunSeconds(0.5);
+    EXPECT_FALSE(SocialSdk::SignInSheetOpen());
+    EXPECT_EQ(Log::Count("User cancelled login"), 1);
+    EXPECT_EQ(DialogManager::CurrentDialog(), nullptr);  // no quit question
+    EXPECT_FALSE(Busy());
+    EXPECT_FALSE(Linked());
+}
+
+// Signed in, Home says who: the network's name instead of the generated one, a tick on the picture
+// and on the button, which now reads SIGNED IN and asks nothing more.
+TEST_F(SocialWindowsTest, ASignedInPlayerSeesItOnHome) {
+    const std::string generated = home->nameLabel->text;
+    EXPECT_EQ(home->connectCaption->text, GUIManager_Home::kConnectCaption);
+    for (const auto& mark : home->signedInMarks) EXPECT_FALSE(mark->activeSelf());
+    Tap(Find("FbBtn"));
+    tw.Step(1);
+    Tap(Find("Continue"));
+    ASSERT_TRUE(Until([&] { return Log::Count("Facebook Sync ---> DONE!") == 1; })) << CapturedLog();
+    tw.Step(1);
+    EXPECT_NE(generated, "Alex Rivera");
+    EXPECT_EQ(home->nameLabel->text, "Alex Rivera");
+    EXPECT_EQ(home->greetingLabel->text, GUIManager_Home::kSignedInGreeting);
+    EXPECT_EQ(home->connectCaption->text, GUIManager_Home::kSignedInCaption);
+    ASSERT_EQ(home->signedInMarks.size(), 2u);
+    for (const auto& mark : home->signedInMarks) EXPECT_TRUE(mark->activeSelf());
+    EXPECT_EQ(home->notice->text, "Connected as Alex Rivera");
+
+    Tap(Find("FbBtn"));
+    tw.Step(2);
+    EXPECT_FALSE(SocialSdk::SignInSheetOpen());
+    EXPECT_FALSE(Busy());
+    EXPECT_EQ(home->notice->text, "Connected as Alex Rivera");
+    EXPECT_EQ(Log::Count("Facebook Sync ---> DONE!"), 1);
 }
 
 TEST_F(SocialWindowsTest, TheBadgeAsksToConnectAndTheDialogStaysAfterwards) {

@@ -14,7 +14,6 @@
 #include "platform/anim/clip_builder.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/world.hpp"
-#include "platform/widgets/backdrop.hpp"
 #include "platform/widgets/button.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/canvas_group.hpp"
@@ -24,7 +23,6 @@
 #include "screens/gui_manager_home.hpp"
 #include "screens/play_group.hpp"
 #include "ui/focus_scope.hpp"
-#include "ui/loading.hpp"
 #include "ui/count_text.hpp"
 
 namespace marblix {
@@ -73,6 +71,17 @@ void BuildBackground(engine::GameObject* canvas) {
     ShowPicture(bg, "home_bg", {720 * k, 1280 * k});
 }
 
+// A green tick at a corner: signed in to the social network and linked.
+engine::GameObject* AddSignedInMark(engine::GameObject* parent, Vec2 centre) {
+    engine::GameObject* mark = UiNode(parent, "SignedInMark", centre, {36, 36});
+    ShowPicture(mark, "btn_round_green", {36, 36});
+    AddPicture(mark, "Tick", "icon_check", {18, 18}, {22, 22});
+    mark->SetActive(false);
+    return mark;
+}
+
+void BuildLoading(engine::GameObject* button, GUIManager_Home& home);
+
 void BuildTopBar(engine::GameObject* canvas, GUIManager_Home& home) {
     engine::GameObject* bar = Band(canvas, "TopBar", 1, 0, 150);
     home.mustScaleList.emplace_back(bar);
@@ -103,6 +112,8 @@ void BuildTopBar(engine::GameObject* canvas, GUIManager_Home& home) {
                                    {.fontSize = 20, .color = Color::Hex(0xc9b8ff)});
     hello->alignment = engine::TextAlign::Left;
     hello->outlineWidth = 0;
+    home.greetingLabel.Reset(hello);
+    home.signedInMarks.emplace_back(AddSignedInMark(badge, {98, 24}));
 
     // The coin balance, with a quick way into the shop.
     engine::GameObject* coins = UiNode(bar, "Coins");
@@ -116,6 +127,17 @@ void BuildTopBar(engine::GameObject* canvas, GUIManager_Home& home) {
     home.coinLabel.Reset(balance);
     engine::Button* plus = AddRoundIconButton(coins, "AddCoins", "icon_plus", PillColor::Green, {206, 30}, 50);
     OnClick(plus, &home, &GUIManager_Home::OnShopBtn);
+}
+
+// Home's one place for messages: a plate under the top bar, hidden until there is something to say.
+void BuildNotice(engine::GameObject* canvas, GUIManager_Home& home) {
+    engine::GameObject* band = Band(canvas, "NoticeBand", 1, -150, 70);
+    home.mustScaleList.emplace_back(band);
+    engine::GameObject* plate = UiNode(band, "Notice", {360, 35}, {660, 70});
+    ShowPicture(plate, "counter_pill", {660, 70});
+    engine::Text* text = AddLabel(plate, "Text", "", {330, 35}, {610, 50}, {.fontSize = 26});
+    home.notice.Reset(text);
+    plate->SetActive(false);
 }
 
 void BuildTitle(engine::GameObject* canvas, GUIManager_Home& home) {
@@ -197,22 +219,21 @@ void BuildBottomBar(engine::GameObject* canvas, GUIManager_Home& home) {
         engine::Text* caption = AddLabel(bar, std::string(e.name) + "Caption", e.caption, {x, 136}, {140, 30},
                                          {.fontSize = 21, .color = Color::Hex(0xe6ddff)});
         caption->outlineWidth = 1.5f;
+        if (e.handler == &GUIManager_Home::OnFbBtnClick) {
+            home.connectCaption.Reset(caption);
+            home.signedInMarks.emplace_back(AddSignedInMark(&b->gameObject(), {88, 16}));
+            BuildLoading(&b->gameObject(), home);
+        }
     }
 }
 
-void BuildLoading(engine::GameObject* canvas, GUIManager_Home& home) {
-    engine::GameObject* loading = UiNode(canvas, "Loading");
+// The sign-in's busy indicator: the ring turning on the CONNECT button, over its face. It takes no
+// taps, so Home and the button itself stay usable while the network is slow.
+void BuildLoading(engine::GameObject* button, GUIManager_Home& home) {
+    engine::GameObject* loading = UiNode(button, "Loading");
     RectOf(loading)->Stretch();
-    loading->AddComponent<engine::Backdrop>();
-    engine::GameObject* spinner = UiNode(loading, "Spinner");
-    RectOf(spinner)->Place({0.5f, 0.5f}, {0, 20}, {96, 96});
-    ShowBusySpinner(spinner);
-    engine::GameObject* label = UiNode(loading, "Label");
-    RectOf(label)->Place({0.5f, 0.5f}, {0, -60}, {300, 40});
-    auto* text = label->AddComponent<engine::Text>();
-    text->fontSize = 28;
-    text->alignment = engine::TextAlign::Center;
-    label->AddComponent<Loading>();
+    AddPicture(loading, "Face", "btn_round_blue", {52, 52}, {104, 104});
+    ShowBusySpinner(UiNode(loading, "Spinner", {52, 52}, {80, 80}));
     loading->SetActive(false);
     home.loading.Reset(loading);
 }
@@ -231,7 +252,7 @@ engine::GameObject* BuildHomeScreen(engine::World& world_) {
     BuildCarouselBand(canvas, *home);
     BuildTopBar(canvas, *home);
     BuildBottomBar(canvas, *home);
-    BuildLoading(canvas, *home);
+    BuildNotice(canvas, *home);
     return canvas;
 }
 

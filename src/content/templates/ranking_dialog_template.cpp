@@ -146,11 +146,16 @@ engine::GameObject* AddBusy(engine::GameObject* parent, RankingDialog& dialog) {
     ShowBusySpinner(UiNode(busy, "Spinner", {270, 170}, {96, 96}));
     engine::Text* label = AddLabel(busy, "Label", "LOADING", {270, 250}, {300, 40}, 28);
     label->gameObject().AddComponent<Loading>();
-    engine::Text* status = AddLabel(busy, "Status", RankingDialog::kOfflineMessage, {270, 310}, {460, 60}, 26);
+    // In the spinner's place when the lists do not come: why, and a way to ask again.
+    engine::Text* status = AddLabel(busy, "Status", RankingDialog::kOfflineMessage, {270, 180}, {460, 110}, 30);
     status->wrap = true;
     status->color = kSoft;
     status->gameObject().SetActive(false);
     dialog.status.Reset(status);
+    engine::Button* again = AddPillButton(busy, "TryAgainBtn", "TRY AGAIN", PillColor::Green, {270, 300}, 260);
+    OnClick(again, &dialog, &RankingDialog::OnTryAgainClick);
+    again->gameObject().SetActive(false);
+    dialog.tryAgainBtn.Reset(&again->gameObject());
     return busy;
 }
 

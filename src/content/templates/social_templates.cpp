@@ -40,10 +40,12 @@ engine::GameObject* BuildInfo(engine::World& world, engine::GameObject* parent) 
 engine::GameObject* BuildLogin(engine::World& world, engine::GameObject* parent) {
     DialogFrame f = BuildDialogFrame(
         world, parent, {.name = "LoginFacebookDialog", .title = "CONNECT", .popup = true, .closeButton = true});
-    AddMessage(f, "Connect your social account to see your friends in the rankings and show your picture.", 26);
+    engine::Text* message = AddMessage(f, LoginFacebookDialog::kAsk, 26);
     engine::Button* login = AddPillButton(f.panel, "FbLoginBtn", "CONNECT", PillColor::Blue, {290, 362}, 300);
     login->gameObject().AddComponent<FocusDefault>();
     auto* dialog = AddView<LoginFacebookDialog>(f);
+    dialog->message.Reset(message);
+    dialog->buttonLabel.Reset(login->gameObject().GetComponentInChildren<engine::Text>());
     OnClick(login, dialog, &LoginFacebookDialog::OnFbLoginClick);
     OnlyOnClick(f.closeButton, dialog, &LoginFacebookDialog::OnCloseBtn);
     return f.root;

@@ -136,14 +136,20 @@ void SocialSdk::GraphGet(const std::string& path, std::function<void(const Socia
     url += (path.find('?') == std::string::npos ? "?" : "&");
     url += "access_token=" + FormUrlEncode(token->token);
     if (!CanAnswer()) return;  // no world to answer in
-    Http::Shared().Get(url, [onDone = std::move(onDone)](HttpResult res) {
-        SocialGraphResult r;
-        if (res.ok)
-            r.rawResult = std::move(res.body);
-        else
-            r.error = res.error.empty() ? "HTTP " + std::to_string(res.status) : res.error;
-        if (onDone) onDone(r);
-    });
+    // The same bound as a request to the game service, so a sign-in ends within it however slow.
+    HttpTransferOptions limit;
+    limit.totalTimeoutMs = kGraphTimeoutMs;
+    Http::Shared().Get(
+        url,
+        [onDone = std::move(onDone)](HttpResult res) {
+            SocialGraphResult r;
+            if (res.ok)
+                r.rawResult = std::move(res.body);
+            else
+                r.error = res.error.empty() ? "HTTP " + std::to_string(res.status) : res.error;
+            if (onDone) onDone(r);
+        },
+        limit);
 }
 
 namespace {

@@ -39,6 +39,8 @@ struct SocialAccessToken {
 class SocialSdk {
 public:
     static constexpr const char* kDefaultGraphUrl = "http://127.0.0.1:8737/";
+    // A graph GET still unanswered after this long fails with a text.
+    static constexpr long kGraphTimeoutMs = 60'000;
 
     // onInit runs on a later frame; onHide(false) while the SDK's sheet covers the game, onHide(true)
     // when the game shows again.
