@@ -1,17 +1,12 @@
 #include "http/game_routes.hpp"
 
-#include <httplib.h>
-
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <memory>
-#include <unordered_map>
 #include <nlohmann/json.hpp>
 
 #include "game/game_service.hpp"
 #include "http/form_reader.hpp"
-#include "http/http_service.hpp"
 
 namespace marblix_service {
 
@@ -108,32 +103,25 @@ const Route kRoutes[] = {
 
 }  // namespace
 
-void AddGameRoutes(httplib::Server& server, GameService& game) {
-    // One pattern for all operations and a table look-up, rather than a regular expression each.
-    auto table = std::make_shared<std::unordered_map<std::string, const Operation*>>();
-    for (const Route& route : kRoutes) (*table)[route.path] = &route.run;
-    const char* pattern = R"(/CL_[A-Za-z]+)";
-    server.Post(pattern, [table, &game](const httplib::Request& req, httplib::Response& res) {
-        auto it = table->find(req.path);
-        if (it == table->end()) {
-            res.status = 404;
-            return;
-        }
-        FormReader form(req.params);
-        nlohmann::json answer = (*it->second)(form, game);
+OperationAnswer AnswerOperation(GameService& game, const std::string& path, const FormParams& params) {
+    for (const Route& route : kRoutes) {
+        if (path != route.path) continue;
+        const FormReader::Params byName(params.begin(), params.end());  // keeps the order of repeats
+        FormReader form(byName);
+        nlohmann::json answer = route.run(form, game);
         if (!form.ok()) answer = {{"respond", kGeneralError}};
-        NoteOutcome(answer.value("respond", kGeneralError), form.fault());
-        res.set_content(answer.dump(), "application/json");
-    });
-    // The operations change things, so they are POSTs only.
-    server.Get(pattern, [table](const httplib::Request& req, httplib::Response& res) {
-        if (!table->count(req.path)) {
-            res.status = 404;
-            return;
-        }
-        res.status = 405;
-        res.set_header("Allow", "POST");
-    });
+        return {200, answer.dump(), answer.value("respond", kGeneralError), form.fault()};
+    }
+    return {404, "{\"respond\":2}", kGeneralError, {}};
+}
+
+void AddGameRoutes(HttpRoutes& routes, GameService& game) {
+    // The operations change things, so they are POSTs only (a GET is answered 405).
+    for (const Route& route : kRoutes)
+        routes.Post(route.path, [&game, path = std::string(route.path)](const HttpRequest& request) {
+            OperationAnswer a = AnswerOperation(game, path, request.form);
+            return HttpAnswer::Json(a.status, std::move(a.body), a.respond, std::move(a.fault));
+        });
 }
 
 }  // namespace marblix_service
