@@ -201,8 +201,12 @@ struct HttpCallbacks {
             refusal.fault = "origin not allowed";
             return false;
         }
+        // A body somewhat over the cap is read and dropped, so that a client that only reads once it
+        // has sent everything still gets its 413; one far over it is answered at once.
         const char* length = Header(connection, "Content-Length");
-        if (length && std::strtoull(length, nullptr, 10) > self.options_.maxBodyBytes) {
+        const unsigned long long declared = length ? std::strtoull(length, nullptr, 10) : 0;
+        if (declared > self.options_.maxBodyBytes) x.tooLarge = true;
+        if (declared > 16 * self.options_.maxBodyBytes) {
             self.metrics_.CountRefusal("too_large");
             refusal = FaultAnswer(413);
             refusal.fault = "body over the cap";
@@ -253,9 +257,10 @@ struct HttpCallbacks {
             return MHD_YES;
         }
         if (*uploadSize > 0) {
-            if (x->body.size() + *uploadSize > self.options_.maxBodyBytes) {
+            if (!x->tooLarge && x->body.size() + *uploadSize > self.options_.maxBodyBytes) {
                 x->tooLarge = true;
                 x->body.clear();
+                x->body.shrink_to_fit();
             } else if (!x->tooLarge) {
                 x->body.append(uploadData, *uploadSize);
             }

@@ -22,9 +22,9 @@ namespace marblix_service {
 
 struct HttpOptions {
     std::string host = "127.0.0.1";
-    int port = 8737;   // 0: any free port
-    int threads = 16;  // a request holds its thread while the database answers it
-    std::size_t maxBodyBytes = 64 * 1024;
+    int port = 8737;                        // 0: any free port
+    int threads = 16;                       // a request holds its thread while the database answers it
+    std::size_t maxBodyBytes = 256 * 1024;  // 5,000 friend ids of 20 digits, form-encoded, fit
     bool logRequests = true;
     // Pages on these origins ("http://127.0.0.1:8080", exactly as the browser sends it) may call the
     // service from a browser; no other page may. Empty: none.
