@@ -46,7 +46,9 @@ TEST_P(ManyConnections, ANormalClientIsAnsweredWhileIdleAndSlowClientsHoldConnec
         held.push_back(std::make_unique<RawConnection>(port()));
         ASSERT_TRUE(held.back()->connected()) << i;
         // The slow ones have begun a request they never finish.
-        if (i >= idle) ASSERT_TRUE(held.back()->Send("POST /CL_SynsCoin HTTP/1.1\r\nHost: t\r\nContent-Le"));
+        if (i >= idle) {
+            ASSERT_TRUE(held.back()->Send("POST /CL_SynsCoin HTTP/1.1\r\nHost: t\r\nContent-Le"));
+        }
     }
     const auto uuid = NewPlayer("device-crowd");
     ASSERT_GT(uuid, 0);
