@@ -9,6 +9,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
@@ -66,6 +68,8 @@ int main(int argc, char** argv) {
 
     std::atomic<bool> stop{false}, killed{false};
     std::atomic<long> before{0}, after{0}, failedBefore{0}, failedAfter{0};
+    std::mutex faultsMutex;
+    std::map<std::string, long> faults;  // what the unacknowledged ones were answered
     std::vector<std::thread> threads;
     for (int c = 0; c < clients; ++c)
         threads.emplace_back([&, c] {
@@ -80,6 +84,11 @@ int main(int argc, char** argv) {
                                       "application/x-www-form-urlencoded");
                 const bool ok = res && res->status == 200 && res->body.find("\"respond\":1") != std::string::npos;
                 if (ok) ++p.acknowledged;
+                if (!ok) {
+                    std::lock_guard<std::mutex> lock(faultsMutex);
+                    ++faults[res ? std::to_string(res->status) + " " + res->body.substr(0, 60)
+                                 : "no answer (" + httplib::to_string(res.error()) + ")"];
+                }
                 (ok ? (late ? after : before) : (late ? failedAfter : failedBefore))++;
                 if (!res) http = client();  // the balancer closed it: a new connection, as the game would
             }
@@ -116,5 +125,6 @@ int main(int argc, char** argv) {
         clients, players, killPids.size(), killAfter, acknowledged, before.load(), after.load(), afterSeconds,
         static_cast<double>(after.load()) / afterSeconds, failedBefore + failedAfter, failedBefore.load(),
         failedAfter.load(), lost, phantom, unconfirmed);
+    for (const auto& [what, n] : faults) std::printf("  not acknowledged: %ld x %s\n", n, what.c_str());
     return lost || phantom || after == 0 ? 1 : 0;
 }
