@@ -5,9 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <thread>
 #include <iostream>
 
 #include "db/storage.hpp"
@@ -131,7 +134,20 @@ int main(int argc, char** argv) {
     int sig = 0;
     sigwait(&stopSignals, &sig);
     LogLine(std::string("stopping (") + (sig == SIGINT ? "SIGINT" : "SIGTERM") + ")");
-    http.Stop();
+    // A request stuck in a database that no longer answers must not keep the process alive: past
+    // the grace (and a little), it ends without waiting; every acknowledged change is on disk.
+    std::promise<void> stopped;
+    std::thread stopper([&] {
+        http.Stop();
+        stopped.set_value();
+    });
+    if (stopped.get_future().wait_for(std::chrono::seconds(options.http.stopSeconds + 5)) !=
+        std::future_status::ready) {
+        LogLine("stopped without waiting for the requests still in the database");
+        FlushLog();
+        std::_Exit(1);
+    }
+    stopper.join();
     const std::string stats = storage->Stats();
     LogLine(stats.empty() ? "stopped" : "stopped after " + stats);
     FlushLog();

@@ -46,8 +46,8 @@ int ParseServiceOptions(int argc, char** argv, ServiceOptions& out) {
     out.http.perAddress.perSecond = 2000;
     out.http.perPlayer.perSecond = 50;
     cli.add_option("--threads", out.http.threads,
-                   "Request threads; they share every open connection, and a request holds its thread while the "
-                   "database answers it")
+                   "Request threads: each serves its share of the open connections (epoll), and a request holds "
+                   "its thread while the database answers it, so this is also how many are answered at once")
         ->check(CLI::Range(1, 1024))
         ->default_str(std::to_string(out.http.threads));
     cli.add_option("--max-body", out.http.maxBodyBytes, "Largest request body in bytes")

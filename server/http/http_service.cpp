@@ -114,6 +114,10 @@ struct HttpService::Exchange {
 
 // libmicrohttpd's callbacks, all on the thread that serves the connection.
 struct HttpCallbacks {
+    static MHD_Result Accept(void* cls, const sockaddr*, socklen_t) {
+        return static_cast<HttpService*>(cls)->stopping_ ? MHD_NO : MHD_YES;
+    }
+
     static void* UriLog(void* cls, const char* uri, MHD_Connection*) {
         auto* x = new HttpService::Exchange;
         x->rawUri = uri ? uri : "";
@@ -391,12 +395,9 @@ void HttpService::Start() {
 void HttpService::Stop() {
     if (!daemon_) return;
     stopping_ = true;
-    // No new connections; the answers in flight go out, each telling its client to close.
-    const MHD_socket listening = MHD_quiesce_daemon(daemon_);
-    if (listening != MHD_INVALID_SOCKET && listening == listenFd_) {
-        ::close(listenFd_);
-        listenFd_ = -1;
-    }
+    // From here new connections are closed as they come (Accept), and the answers in flight tell
+    // their clients to close. (The library's own quiescing can abort the process in thread-pool epoll
+    // mode when a worker is busy with its listening socket.)
     // Requests being answered are waited for; one whose body is still coming gets a moment, not the
     // whole grace: a slow sender must not hold up the stop.
     const auto start = Clock::now();
@@ -404,8 +405,9 @@ void HttpService::Stop() {
     while (Clock::now() < deadline &&
            (answering_ > 0 || (metrics_.requestsInProgress > 0 && Clock::now() < start + std::chrono::seconds(1))))
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    MHD_stop_daemon(daemon_);
+    MHD_stop_daemon(daemon_);  // closes the listening socket too
     daemon_ = nullptr;
+    listenFd_ = -1;
 }
 
 }  // namespace marblix_service
