@@ -1,7 +1,13 @@
-// The HTTP front's own pieces: form decoding, route matching and the rate limiter's buckets.
+// The HTTP front's own pieces: form decoding, route matching, the rate limiter's buckets, stopping.
 #include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "http/http_routes.hpp"
+#include "http/http_service.hpp"
 #include "http/rate_limiter.hpp"
 #include "http/url_form.hpp"
 
@@ -94,6 +100,48 @@ TEST(RateLimiter, ManyKeysAtOnceStillGetTheirBucketsWithinTheTable) {
     // Far more keys than the table holds: each new one is still counted, none is refused for it.
     for (int i = 0; i < 10000; ++i) ASSERT_TRUE(limiter.Take("k" + std::to_string(i), retry, t0)) << i;
     EXPECT_FALSE(limiter.Take("k9999", retry, t0)) << "the latest key's bucket was kept";
+}
+
+}  // namespace
+
+namespace {
+
+// A request being answered when the service is told to stop still gets its answer; a connection
+// that comes after is not served.
+TEST(HttpStop, FinishesTheRequestsInFlightAndTakesNoNewOnes) {
+    marblix_service::HttpOptions options;
+    options.port = 0;
+    options.logRequests = false;
+    marblix_service::HttpService http(options);
+    std::atomic<bool> inside{false};
+    http.server().Get("/slow", [&](const marblix_service::HttpRequest&) {
+        inside = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        return marblix_service::HttpAnswer::Json(200, R"({"respond":1})", 1);
+    });
+    const int port = http.Bind();
+    http.Start();
+    int status = 0;
+    std::string connection, failure;
+    std::thread caller([&] {
+        httplib::Client client("127.0.0.1", port);
+        auto answer = client.Get("/slow");
+        if (!answer) {
+            failure = httplib::to_string(answer.error());
+            return;
+        }
+        status = answer->status;
+        connection = answer->get_header_value("Connection");
+    });
+    while (!inside) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    http.Stop();
+    caller.join();
+    EXPECT_EQ(status, 200) << failure;
+    EXPECT_EQ(connection, "close");
+
+    httplib::Client late("127.0.0.1", port);
+    late.set_connection_timeout(2, 0);
+    EXPECT_FALSE(late.Get("/slow")) << "a connection after the stop was served";
 }
 
 }  // namespace

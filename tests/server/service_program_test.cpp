@@ -149,7 +149,8 @@ TEST_P(ServiceProgram, StopsPromptlyOnSigtermWithConnectionsOpenAndLogsNoParamet
     EXPECT_NE(requests[1].find("path=/CL_GetRanking status=200 respond=1 ms="), std::string::npos) << requests[1];
     EXPECT_EQ(requests[1].find("fault="), std::string::npos) << requests[1];
     EXPECT_EQ(log.find(secret), std::string::npos);
-    EXPECT_EQ(log.find("-7"), std::string::npos);
+    EXPECT_EQ(log.find("gold="), std::string::npos);
+    EXPECT_EQ(log.find("=-7"), std::string::npos);
 }
 
 }  // namespace
