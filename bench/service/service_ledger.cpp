@@ -70,6 +70,8 @@ int main(int argc, char** argv) {
     std::atomic<long> before{0}, after{0}, failedBefore{0}, failedAfter{0};
     std::mutex faultsMutex;
     std::map<std::string, long> faults;  // what the unacknowledged ones were answered
+    const auto begin = Clock::now();
+    std::vector<std::atomic<long>> perSecond(static_cast<std::size_t>(seconds) + 2);
     std::vector<std::thread> threads;
     for (int c = 0; c < clients; ++c)
         threads.emplace_back([&, c] {
@@ -83,7 +85,11 @@ int main(int argc, char** argv) {
                 auto res = http->Post("/CL_BuyItem", "uuid=" + p.uuid + "&itemID=2&count=1",
                                       "application/x-www-form-urlencoded");
                 const bool ok = res && res->status == 200 && res->body.find("\"respond\":1") != std::string::npos;
-                if (ok) ++p.acknowledged;
+                if (ok) {
+                    ++p.acknowledged;
+                    const auto second = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - begin).count();
+                    ++perSecond[std::min(perSecond.size() - 1, static_cast<std::size_t>(second))];
+                }
                 if (!ok) {
                     std::lock_guard<std::mutex> lock(faultsMutex);
                     ++faults[res ? std::to_string(res->status) + " " + res->body.substr(0, 60)
@@ -125,6 +131,10 @@ int main(int argc, char** argv) {
         clients, players, killPids.size(), killAfter, acknowledged, before.load(), after.load(), afterSeconds,
         static_cast<double>(after.load()) / afterSeconds, failedBefore + failedAfter, failedBefore.load(),
         failedAfter.load(), lost, phantom, unconfirmed);
+    std::printf("  acknowledged per second:");
+    for (int second = 0; second < seconds; ++second)
+        std::printf(" %s%ld", second == killAfter ? "| " : "", perSecond[static_cast<std::size_t>(second)].load());
+    std::printf("  (| the kill)\n");
     for (const auto& [what, n] : faults) std::printf("  not acknowledged: %ld x %s\n", n, what.c_str());
     return lost || phantom || after == 0 ? 1 : 0;
 }
