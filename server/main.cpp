@@ -128,8 +128,10 @@ int main(int argc, char** argv) {
         std::cerr << "marblix-service: cannot write " << options.portFile << "\n";
         return 1;
     }
-    LogLine("marblix-service listening on http://" + options.http.host + ":" + std::to_string(port) + "/ with " +
-            storage->Describe() + (options.devGraph ? " and the development social graph" : ""));
+    const std::string& host = options.http.host;
+    LogLine("marblix-service listening on http://" + (host.find(':') != std::string::npos ? "[" + host + "]" : host) +
+            ":" + std::to_string(port) + "/ with " + storage->Describe() +
+            (options.devGraph ? " and the development social graph" : ""));
 
     int sig = 0;
     sigwait(&stopSignals, &sig);
