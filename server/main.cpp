@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
         http.Stop();
         stopped.set_value();
     });
-    if (stopped.get_future().wait_for(std::chrono::seconds(options.http.stopSeconds + 5)) !=
+    if (stopped.get_future().wait_for(std::chrono::seconds(options.http.stopSeconds + 2)) !=
         std::future_status::ready) {
         LogLine("stopped without waiting for the requests still in the database");
         FlushLog();

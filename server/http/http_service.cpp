@@ -100,8 +100,9 @@ HttpAnswer RateLimited(int retryAfter) {
 struct HttpService::Exchange {
     Clock::time_point start = Clock::now();
     std::string rawUri;
-    bool begun = false;     // the head is in and was checked
-    bool answered = false;  // a response is queued
+    bool begun = false;      // the head is in and was checked
+    bool answered = false;   // a response is queued
+    bool answering = false;  // being answered: counted in answering_ until completed
     bool tooLarge = false;
     std::string body;
     HttpRequest request;
@@ -143,7 +144,10 @@ struct HttpCallbacks {
                             HttpAnswer answer) {
         x.answer = std::move(answer);
         x.answered = true;
-        ++self.answering_;
+        if (!x.answering) {
+            x.answering = true;
+            ++self.answering_;
+        }
         if (x.watch) ConnectionWatch::Answering(x.watch);
         HttpAnswer& a = x.answer;
         MHD_Response* response = MHD_create_response_from_buffer(a.body.size(), a.body.data(), MHD_RESPMEM_PERSISTENT);
@@ -273,6 +277,8 @@ struct HttpCallbacks {
         }
         if (x->answered) return MHD_YES;
         if (x->watch) ConnectionWatch::Answering(x->watch);
+        x->answering = true;  // a stop waits for it from here, database and all
+        ++self.answering_;
         return Queue(self, connection, *x, Route(self, connection, *x));
     }
 
@@ -287,7 +293,7 @@ struct HttpCallbacks {
         *context = nullptr;
         if (!x || !x->begun) return;
         --self.metrics_.requestsInProgress;
-        if (x->answered) --self.answering_;
+        if (x->answering) --self.answering_;
         if (x->watch) ConnectionWatch::Answered(x->watch);
         const double seconds = std::chrono::duration<double>(Clock::now() - x->start).count();
         const bool sent = code == MHD_REQUEST_TERMINATED_COMPLETED_OK;
