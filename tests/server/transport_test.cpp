@@ -34,7 +34,14 @@ int DescriptorsAvailable() {
     return limit.rlim_cur == RLIM_INFINITY ? 1 << 20 : static_cast<int>(limit.rlim_cur);
 }
 
-class ManyConnections : public ServiceFixture {};
+class ManyConnections : public ServiceFixture {
+protected:
+    // Long enough that none of the held connections times out while the test looks.
+    void Configure(marblix_service::HttpOptions& o) override {
+        o.idleSeconds = 120;
+        o.requestSeconds = 120;
+    }
+};
 SERVICE_TEST_BACKENDS(ManyConnections);
 
 TEST_P(ManyConnections, ANormalClientIsAnsweredWhileIdleAndSlowClientsHoldConnections) {
@@ -192,7 +199,7 @@ TEST_P(SmallBodyCap, FormPostsAreHeldToTheConfiguredCapWithOrWithoutALength) {
 
 class RateLimits : public ServiceFixture {
 protected:
-    void Configure(marblix_service::HttpOptions& o) override { o.perPlayer = {0.5, 3}; }
+    void Configure(marblix_service::HttpOptions& o) override { o.perPlayer = {0.2, 3}; }
 };
 SERVICE_TEST_BACKENDS(RateLimits);
 
@@ -209,7 +216,7 @@ TEST_P(RateLimits, APlayerAskedTooOftenIsToldWhenToComeBackAndNothingChanges) {
     EXPECT_EQ(res->body, R"({"respond":2,"error":"rate_limited"})");
     const int retryAfter = std::atoi(res->get_header_value("Retry-After").c_str());
     EXPECT_GE(retryAfter, 1);
-    EXPECT_LE(retryAfter, 2);
+    EXPECT_LE(retryAfter, 5);
 
     EXPECT_EQ(Post("/CL_SynsCoin", CoinsOf(calm, 9)).respond(), 1) << "another player is not held back";
     std::this_thread::sleep_for(std::chrono::seconds(retryAfter));
