@@ -34,14 +34,18 @@ int DescriptorsAvailable() {
     return limit.rlim_cur == RLIM_INFINITY ? 1 << 20 : static_cast<int>(limit.rlim_cur);
 }
 
-class ManyConnections : public ServiceFixture {
+// The service with these bounds (seconds) for silent connections and for a request to arrive.
+template <int Idle, int Request>
+class WithTimeouts : public ServiceFixture {
 protected:
-    // Long enough that none of the held connections times out while the test looks.
     void Configure(marblix_service::HttpOptions& o) override {
-        o.idleSeconds = 120;
-        o.requestSeconds = 120;
+        o.idleSeconds = Idle;
+        o.requestSeconds = Request;
     }
 };
+
+// Long enough that none of the held connections times out while the test looks.
+class ManyConnections : public WithTimeouts<120, 120> {};
 SERVICE_TEST_BACKENDS(ManyConnections);
 
 TEST_P(ManyConnections, ANormalClientIsAnsweredWhileIdleAndSlowClientsHoldConnections) {
@@ -65,13 +69,7 @@ TEST_P(ManyConnections, ANormalClientIsAnsweredWhileIdleAndSlowClientsHoldConnec
     EXPECT_GE(MetricValue(MetricsText(port()), "marblix_open_connections"), idle + slow);
 }
 
-class ShortTimeouts : public ServiceFixture {
-protected:
-    void Configure(marblix_service::HttpOptions& o) override {
-        o.idleSeconds = 1;
-        o.requestSeconds = 2;
-    }
-};
+class ShortTimeouts : public WithTimeouts<1, 2> {};
 SERVICE_TEST_BACKENDS(ShortTimeouts);
 
 TEST_P(ShortTimeouts, SilentAndDribblingConnectionsAreClosedAndAnsweredOnesStayUsable) {
