@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "marblix_version.hpp"
+
 namespace marblix_service {
 
 bool ParseListen(const std::string& text, std::string& host, int& port) {
@@ -67,6 +69,8 @@ int ParseServiceOptions(int argc, char** argv, ServiceOptions& out) {
     cli.add_option("--dev-graph-name", out.graph.playerName, "The development graph's signed-in player name")
         ->default_str(out.graph.playerName);
     cli.add_flag("--quiet", quiet, "No line per request (errors are still logged)");
+    cli.set_version_flag("--version", std::string("marblix-service ") + MARBLIX_VERSION_TEXT,
+                         "Print the version and stop");
     cli.footer(
         "Examples:\n"
         "  marblix-service --db sqlite:/var/lib/marblix/service.sqlite --listen 127.0.0.1:8737\n"
