@@ -29,7 +29,7 @@ std::string Zlib(const std::string& raw) {
     uLongf size = compressBound(static_cast<uLong>(raw.size()));
     std::string z(size, '\0');
     if (compress2(reinterpret_cast<Bytef*>(z.data()), &size, reinterpret_cast<const Bytef*>(raw.data()),
-                  static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION) != Z_OK)
+                  static_cast<uLong>(raw.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
         throw std::runtime_error("cannot compress a picture");  // only when out of memory
     z.resize(size);
     return z;
