@@ -27,7 +27,9 @@ add_custom_command(
 add_custom_target(marblix_icons ALL DEPENDS ${_icons})
 
 install(TARGETS marblix RUNTIME DESTINATION ${MARBLIX_INSTALL_GAMEDIR})
-install(TARGETS marblix-service RUNTIME DESTINATION ${MARBLIX_INSTALL_SERVICEDIR})
+if(TARGET marblix-service)  # not in the browser build
+  install(TARGETS marblix-service RUNTIME DESTINATION ${MARBLIX_INSTALL_SERVICEDIR})
+endif()
 install(FILES ${MARBLIX_ICON_DIR}/${MARBLIX_APP_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 foreach(size ${MARBLIX_ICON_SIZES})
   install(FILES ${MARBLIX_ICON_DIR}/${MARBLIX_APP_ID}-${size}.png
