@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 #include <thread>
 
 extern char** environ;
@@ -40,10 +41,16 @@ pid_t StartDetachedChild(const std::vector<std::string>& args_, std::string* why
     }
     // The reaper waits as long as the child runs (a browser started in the foreground may stay for
     // hours) and ends with it.
-    std::thread([pid] {
+    try {
+        std::thread([pid] {
+            int status = 0;
+            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread to be had: the child still runs, and is reaped if it has already ended.
         int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
-    }).detach();
+        waitpid(pid, &status, WNOHANG);
+    }
     return pid;
 }
 
