@@ -1,7 +1,7 @@
 # Installs the build into a fresh folder under a prefix of its own and checks what a desktop and a
 # software centre will read: the menu entry (desktop-file-validate), the AppStream file
 # (appstreamcli), the manual page (groff warnings), the icons (every size a PNG of that size) and
-# that the menu entry starts the installed program.
+# that the menu entry starts the installed program, which answers --version, as does the service.
 set(root ${BUILD}/install-check)
 file(REMOVE_RECURSE ${root})
 set(prefix ${root}/opt/marblix)
@@ -19,8 +19,12 @@ run(${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix})
 set(entry ${prefix}/share/applications/${APP_ID}.desktop)
 set(metainfo ${prefix}/share/metainfo/${APP_ID}.metainfo.xml)
 set(man ${prefix}/share/man/man6/marblix.6)
-foreach(f ${prefix}/bin/marblix ${entry} ${metainfo} ${man}
-        ${prefix}/share/icons/hicolor/scalable/apps/${APP_ID}.svg)
+set(service_man ${prefix}/share/man/man8/marblix-service.8)
+set(game ${prefix}/${GAMEDIR}/marblix)
+set(service ${prefix}/${SERVICEDIR}/marblix-service)
+foreach(f ${game} ${service} ${entry} ${metainfo} ${man} ${service_man}
+        ${prefix}/share/icons/hicolor/scalable/apps/${APP_ID}.svg ${prefix}/share/doc/marblix/COPYING
+        ${prefix}/share/doc/marblix/OFL-1.1.txt)
   if(NOT EXISTS ${f})
     message(FATAL_ERROR "not installed: ${f}")
   endif()
@@ -31,16 +35,26 @@ if(run_output MATCHES "(error|warning):")
   message(FATAL_ERROR "desktop-file-validate:\n${run_output}")
 endif()
 file(STRINGS ${entry} exec REGEX "^Exec=")
-if(NOT exec STREQUAL "Exec=${prefix}/bin/marblix")
+if(NOT exec STREQUAL "Exec=${game}")
   message(FATAL_ERROR "the menu entry starts '${exec}', not the installed program")
 endif()
 
 run(appstreamcli validate --no-net --pedantic ${metainfo})
 
-run(groff -t -man -ww -z ${man})
-if(NOT run_output STREQUAL "")
-  message(FATAL_ERROR "manual page:\n${run_output}")
-endif()
+foreach(page ${man} ${service_man})
+  run(groff -t -man -ww -z ${page})
+  if(NOT run_output STREQUAL "")
+    message(FATAL_ERROR "manual page ${page}:\n${run_output}")
+  endif()
+endforeach()
+
+foreach(program ${game} ${service})
+  get_filename_component(name ${program} NAME)
+  run(${program} --version)
+  if(NOT run_output MATCHES "^${name} [0-9]+\\.[0-9]+")
+    message(FATAL_ERROR "${program} --version: '${run_output}'")
+  endif()
+endforeach()
 
 foreach(size ${SIZES})
   set(png ${prefix}/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)

@@ -61,7 +61,8 @@ add_link_options(-fexceptions -mtail-call)
 set(MARBLIX_WEB_FONT /usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf CACHE FILEPATH
     "The game's font, packaged with the page (Debian's fonts-quicksand)")
 
-# The page: marblix.html, marblix.js, marblix.wasm and marblix.data (the font).
+# The page: marblix.html, marblix.js, marblix.wasm and marblix.data (the font and its licence), and
+# Quicksand-OFL-1.1.txt beside them.
 function(marblix_web_app target)
   set(_web ${CMAKE_SOURCE_DIR}/src/platform/backend/web)
   set_target_properties(${target} PROPERTIES SUFFIX ".html")
@@ -71,7 +72,10 @@ function(marblix_web_app target)
     # What emscripten's own SDL port would pull in: our SDL build's audio code calls these.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${_web}/library_functions.json"
     "SHELL:--shell-file ${_web}/shell.html" "SHELL:--pre-js ${_web}/storage.js" "SHELL:--pre-js ${_web}/wake.js"
-    "SHELL:--preload-file ${MARBLIX_WEB_FONT}@/assets/fonts/Quicksand-Bold.ttf")
+    "SHELL:--preload-file ${MARBLIX_WEB_FONT}@/assets/fonts/Quicksand-Bold.ttf"
+    # The font's licence travels with it, in the page's data and beside the page.
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/LICENSES/OFL-1.1.txt@/assets/fonts/OFL-1.1.txt")
+  configure_file(${CMAKE_SOURCE_DIR}/LICENSES/OFL-1.1.txt ${CMAKE_BINARY_DIR}/Quicksand-OFL-1.1.txt COPYONLY)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${_web}/shell.html ${_web}/storage.js ${_web}/wake.js
                ${_web}/library_functions.json)
 endfunction()

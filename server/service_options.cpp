@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "marblix_version.hpp"
+
 namespace marblix_service {
 
 bool ParseListen(const std::string& text, std::string& host, int& port) {
@@ -112,6 +114,8 @@ int ParseServiceOptions(int argc, char** argv, ServiceOptions& out) {
                    "The social network's graph address (http(s)://.../) that checks the access token of a social "
                    "link; without it, links are checked by the development graph when --dev-graph is on, else refused");
     cli.add_flag("--quiet", quiet, "No line per request (errors are still logged)");
+    cli.set_version_flag("--version", std::string("marblix-service ") + MARBLIX_VERSION_TEXT,
+                         "Print the version and stop");
     cli.footer(
         "Examples:\n"
         "  marblix-service --db sqlite:/var/lib/marblix/service.sqlite --listen 127.0.0.1:8737\n"

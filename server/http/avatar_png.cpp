@@ -1,28 +1,16 @@
 #include "http/avatar_png.hpp"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <stdexcept>
 
 namespace marblix_service {
 
 namespace {
-
-std::uint32_t Crc32(const std::string& bytes) {
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t n = 0; n < 256; ++n) {
-            std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    std::uint32_t c = 0xFFFFFFFFu;
-    for (unsigned char b : bytes) c = table[(c ^ b) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
-}
 
 void PutBE32(std::string& out, std::uint32_t v) {
     for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((v >> shift) & 0xFF));
@@ -32,30 +20,18 @@ void Chunk(std::string& png, const char* type, const std::string& data) {
     PutBE32(png, static_cast<std::uint32_t>(data.size()));
     const std::string typed = std::string(type, 4) + data;
     png += typed;
-    PutBE32(png, Crc32(typed));
+    PutBE32(png, static_cast<std::uint32_t>(
+                     crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()))));
 }
 
-// A zlib stream of stored (uncompressed) blocks.
-std::string ZlibStored(const std::string& raw) {
-    std::string z = "\x78\x01";
-    std::size_t at = 0;
-    do {
-        const std::size_t n = std::min<std::size_t>(65535, raw.size() - at);
-        const bool last = at + n == raw.size();
-        z.push_back(last ? 1 : 0);
-        z.push_back(static_cast<char>(n & 0xFF));
-        z.push_back(static_cast<char>(n >> 8));
-        z.push_back(static_cast<char>(~n & 0xFF));
-        z.push_back(static_cast<char>((~n >> 8) & 0xFF));
-        z.append(raw, at, n);
-        at += n;
-    } while (at < raw.size());
-    std::uint32_t a = 1, b = 0;
-    for (unsigned char c : raw) {
-        a = (a + c) % 65521;
-        b = (b + a) % 65521;
-    }
-    PutBE32(z, (b << 16) | a);
+// The zlib stream of raw, compressed.
+std::string Zlib(const std::string& raw) {
+    uLongf size = compressBound(static_cast<uLong>(raw.size()));
+    std::string z(size, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(z.data()), &size, reinterpret_cast<const Bytef*>(raw.data()),
+                  static_cast<uLong>(raw.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
+        throw std::runtime_error("cannot compress a picture");  // only when out of memory
+    z.resize(size);
     return z;
 }
 
@@ -81,11 +57,16 @@ Rgb Hue(float h) {
 }  // namespace
 
 std::string EncodePng(const std::string& rgba, int width, int height) {
+    // Each row after the first as its difference from the row above (PNG's filter "Up"): the
+    // pictures change slowly from row to row, so that leaves mostly zeros for deflate.
+    const std::size_t stride = static_cast<std::size_t>(width) * 4;
     std::string raw;
-    raw.reserve(static_cast<std::size_t>(height) * (width * 4 + 1));
+    raw.reserve(static_cast<std::size_t>(height) * (stride + 1));
     for (int y = 0; y < height; ++y) {
-        raw.push_back(0);  // no filter
-        raw.append(rgba, static_cast<std::size_t>(y) * width * 4, static_cast<std::size_t>(width) * 4);
+        const std::size_t row = static_cast<std::size_t>(y) * stride;
+        raw.push_back(y == 0 ? 0 : 2);
+        for (std::size_t i = 0; i < stride; ++i)
+            raw.push_back(static_cast<char>(rgba[row + i] - (y == 0 ? 0 : rgba[row - stride + i])));
     }
     std::string png = "\x89PNG\r\n\x1a\n";
     std::string header;
@@ -93,7 +74,7 @@ std::string EncodePng(const std::string& rgba, int width, int height) {
     PutBE32(header, static_cast<std::uint32_t>(height));
     header += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, deflate, no filter set, no interlace
     Chunk(png, "IHDR", header);
-    Chunk(png, "IDAT", ZlibStored(raw));
+    Chunk(png, "IDAT", Zlib(raw));
     Chunk(png, "IEND", "");
     return png;
 }

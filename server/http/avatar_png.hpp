@@ -1,6 +1,6 @@
 #pragma once
 // Generated profile pictures for the development graph: a head-and-shoulders figure on a colour
-// taken from the id, encoded as an RGBA PNG (stored deflate blocks, so no image library is needed).
+// taken from the id, encoded as an RGBA PNG (compressed with zlib, which the HTTP server links anyway).
 #include <string>
 
 namespace marblix_service {

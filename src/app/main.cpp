@@ -19,6 +19,7 @@
 
 #include "app/app_settings.hpp"
 #include "app/data_folder_check.hpp"
+#include "marblix_version.hpp"
 #include "content/app_icon.hpp"
 #include "content/content.hpp"
 #include "platform/backend/backend.hpp"
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
     cli.add_option("--renderer", rendererArg, "Window renderer: auto, gpu or software");
     cli.add_option("--script", scriptFile, "Play a file of timed input (see the README)");
     cli.add_flag("--stats", stats, "At exit, print start-up time, peak memory and the renderer");
+    cli.set_version_flag("--version", std::string("marblix ") + MARBLIX_VERSION_TEXT, "Print the version and stop");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

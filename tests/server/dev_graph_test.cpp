@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "http/avatar_png.hpp"
+#include "server/big_endian.hpp"
 #include "social/dev_graph_service.hpp"
 
 namespace {
@@ -25,10 +26,7 @@ Answer Get(int port, const std::string& path) {
     return {res->status, res->get_header_value("Content-Type"), res->body};
 }
 
-std::uint32_t BE32(const std::string& s, std::size_t at) {
-    return (std::uint32_t(std::uint8_t(s[at])) << 24) | (std::uint32_t(std::uint8_t(s[at + 1])) << 16) |
-           (std::uint32_t(std::uint8_t(s[at + 2])) << 8) | std::uint32_t(std::uint8_t(s[at + 3]));
-}
+using servicetest::BE32;
 
 TEST(DevGraph, AnswersWhoIsSignedInAndTheirFriends) {
     socialtest::DevGraphService service;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "http/form_reader.hpp"
+#include "marblix_version.hpp"
 #include "service_options.hpp"
 
 namespace {
@@ -64,6 +65,18 @@ TEST(ServiceOptions, TheDatabaseTimeoutIsSecondsWithASaneFloor) {
             EXPECT_EQ(options.storage.timeout.count(), c.millis) << testing::PrintToString(c.args);
         }
     }
+}
+
+// --version answers with the program's name and version and ends the program with success.
+TEST(ServiceOptions, VersionIsPrintedAndEndsTheRun) {
+    char name[] = "marblix-service", flag[] = "--version";
+    char* argv[] = {name, flag, nullptr};
+    marblix_service::ServiceOptions options;
+    testing::internal::CaptureStdout();
+    const int code = marblix_service::ParseServiceOptions(2, argv, options);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(out.rfind("marblix-service " MARBLIX_VERSION_TEXT, 0), 0u) << out;
 }
 
 TEST(ServiceText, CountsCharactersOfPlainUtf8AndRefusesTheRest) {

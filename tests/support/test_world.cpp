@@ -6,6 +6,7 @@
 
 #include "platform/core/scene_manager.hpp"
 #include "platform/net/http.hpp"
+#include "platform/net/texture_download.hpp"
 #include "platform/sdk/games_service.hpp"
 #include "platform/sdk/social_sdk.hpp"
 #include "platform/sys/settings.hpp"
@@ -58,6 +59,8 @@ TestWorld::~TestWorld() {
     world_.reset();
     engine::Http::Shared().CancelAll();
     engine::SvgLibrary::ClearCache();
+    // A picture still being decoded uses the renderer, which goes with this world.
+    engine::DropTextureDecodes();
     engine::Renderer::SetCurrent(nullptr);
     engine::PreferenceStore::CloseShared();
     engine::Log::SetEcho(true);

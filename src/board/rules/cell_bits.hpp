@@ -2,10 +2,14 @@
 // The board's 81 cells as the bits of one 128-bit word, bit y * 9 + x for column x, row y (the
 // order of MirrorGrid::GetFreeList). Whole-board questions — which cells are free, what a ball can
 // reach — then cost a few word operations instead of a walk over every cell.
+// The word is the compiler's `unsigned __int128` where it has one, else WideBits (two 64-bit
+// halves, for 32-bit targets; MARBLIX_PORTABLE_CELL_BITS picks it everywhere). The operations are
+// templates over the word so that the tests run both kinds side by side.
 #include <bit>
 #include <cstdint>
 
 #include "board/rules/mirror_grid.hpp"
+#include "board/rules/wide_bits.hpp"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -13,24 +17,44 @@
 
 namespace marblix {
 
-__extension__ typedef unsigned __int128 CellBits;
+#if defined(__SIZEOF_INT128__)
+#define MARBLIX_NATIVE_CELL_BITS 1
+__extension__ typedef unsigned __int128 NativeCellBits;
+#endif
+
+#if defined(MARBLIX_NATIVE_CELL_BITS) && !defined(MARBLIX_PORTABLE_CELL_BITS)
+using CellBits = NativeCellBits;
+#else
+using CellBits = WideBits;
+#endif
 
 namespace cell_bits {
 
 constexpr int kWidth = GameConfig::COLUMN_AMOUNT;
-constexpr CellBits kBoard = (CellBits{1} << GameConfig::CELL_COUNT) - 1;
-constexpr CellBits Column(int x_) {
-    CellBits b = 0;
-    for (int y = 0; y < GameConfig::ROW_AMOUNT; ++y) b |= CellBits{1} << (y * kWidth + x_);
+template <class Bits>
+constexpr Bits kBoardOf = ~Bits{0} >> (128 - GameConfig::CELL_COUNT);
+template <class Bits>
+constexpr Bits ColumnOf(int x_) {
+    Bits b = 0;
+    for (int y = 0; y < GameConfig::ROW_AMOUNT; ++y) b |= Bits{1} << (y * kWidth + x_);
     return b;
 }
 // Cells that have a neighbour to the left, and to the right.
-constexpr CellBits kHasLeft = kBoard & ~Column(0);
-constexpr CellBits kHasRight = kBoard & ~Column(kWidth - 1);
+template <class Bits>
+constexpr Bits kHasLeftOf = kBoardOf<Bits> & ~ColumnOf<Bits>(0);
+template <class Bits>
+constexpr Bits kHasRightOf = kBoardOf<Bits> & ~ColumnOf<Bits>(kWidth - 1);
+
+constexpr CellBits kBoard = kBoardOf<CellBits>;
+constexpr CellBits kHasLeft = kHasLeftOf<CellBits>;
+constexpr CellBits kHasRight = kHasRightOf<CellBits>;
 
 constexpr int Index(TileLocation location_) { return location_.yCord * kWidth + location_.xCord; }
 constexpr TileLocation Location(int index_) { return {index_ % kWidth, index_ / kWidth}; }
-constexpr CellBits Bit(TileLocation location_) { return CellBits{1} << Index(location_); }
+template <class Bits = CellBits>
+constexpr Bits Bit(TileLocation location_) {
+    return Bits{1} << Index(location_);
+}
 
 // How many bits of each byte of x_ are set, byte by byte.
 constexpr std::uint64_t ByteCounts(std::uint64_t x_) {
@@ -49,7 +73,8 @@ constexpr int Count64(std::uint64_t x_) {
 #endif
 }
 
-constexpr int Count(CellBits bits_) {
+template <class Bits>
+constexpr int Count(Bits bits_) {
     return Count64(static_cast<std::uint64_t>(bits_)) + Count64(static_cast<std::uint64_t>(bits_ >> 64));
 }
 
@@ -70,7 +95,8 @@ inline constexpr ByteSelect kByteSelect;
 // The index of the n_-th set bit, counted from bit 0; n_ must be below Count(bits_). Once the
 // half of the word is chosen, without a branch: the running totals of the byte counts (one
 // multiplication) tell which byte holds the bit, and a table where in that byte it lies.
-constexpr int NthIndex(CellBits bits_, int n_) {
+template <class Bits>
+constexpr int NthIndex(Bits bits_, int n_) {
     constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
     auto word = static_cast<std::uint64_t>(bits_);
     std::uint64_t totals = ByteCounts(word) * kOnes;  // byte k: set bits in bytes 0 to k
@@ -89,13 +115,14 @@ constexpr int NthIndex(CellBits bits_, int n_) {
 }
 
 // Cells holding exactly `cell_` (size and colour).
-inline CellBits CellsEqual(const MirrorGrid& grid_, MirrorCell cell_) {
+template <class Bits = CellBits>
+Bits CellsEqual(const MirrorGrid& grid_, MirrorCell cell_) {
     static_assert(sizeof(MirrorCell) == 2 && sizeof(MirrorGrid) == 2 * GameConfig::CELL_COUNT,
                   "the grid is read as 81 two-byte cells in row order");
     const auto* raw = reinterpret_cast<const unsigned char*>(grid_.cells.data());
     const auto want = static_cast<std::uint16_t>(static_cast<unsigned char>(cell_.itemState) |
                                                  static_cast<unsigned char>(cell_.color) << 8);
-    CellBits bits = 0;
+    Bits bits = 0;
     int i = 0;
 #if defined(__SSE2__)
     // Sixteen cells at a time: compare as 16-bit lanes, narrow to bytes, one bit per cell.
@@ -104,21 +131,22 @@ inline CellBits CellsEqual(const MirrorGrid& grid_, MirrorCell cell_) {
         const __m128i a = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(raw + 2 * i)), key);
         const __m128i b = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(raw + 2 * i + 16)), key);
         const auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(a, b)));
-        bits |= CellBits{mask} << i;
+        bits |= Bits{mask} << i;
     }
 #endif
     for (; i < GameConfig::CELL_COUNT; ++i) {
         const auto value = static_cast<std::uint16_t>(raw[2 * i] | raw[2 * i + 1] << 8);
-        bits |= CellBits{value == want} << i;
+        bits |= Bits{value == want} << i;
     }
     return bits;
 }
 
 // Cells holding a ball of the given size, whatever its colour.
-inline CellBits CellsOfSize(const MirrorGrid& grid_, ItemState state_) {
+template <class Bits = CellBits>
+Bits CellsOfSize(const MirrorGrid& grid_, ItemState state_) {
     const auto* raw = reinterpret_cast<const unsigned char*>(grid_.cells.data());
     const auto want = static_cast<unsigned char>(state_);
-    CellBits bits = 0;
+    Bits bits = 0;
     int i = 0;
 #if defined(__SSE2__)
     // The size is the low byte of each cell: compare whole lanes after masking the colour off.
@@ -129,10 +157,10 @@ inline CellBits CellsOfSize(const MirrorGrid& grid_, ItemState state_) {
         const __m128i b = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(raw + 2 * i + 16)), low);
         const auto mask =
             static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(_mm_cmpeq_epi16(a, key), _mm_cmpeq_epi16(b, key))));
-        bits |= CellBits{mask} << i;
+        bits |= Bits{mask} << i;
     }
 #endif
-    for (; i < GameConfig::CELL_COUNT; ++i) bits |= CellBits{raw[2 * i] == want} << i;
+    for (; i < GameConfig::CELL_COUNT; ++i) bits |= Bits{raw[2 * i] == want} << i;
     return bits;
 }
 
@@ -156,12 +184,13 @@ inline void MarkCellsOfSize(const MirrorGrid& grid_, ItemState state_, std::uint
 
 // Every cell connected to seed_ through cells of open_ (a Full ball blocks, so open_ is usually
 // the cells without one); the seed itself is always in the answer.
-constexpr CellBits Reach(CellBits seed_, CellBits open_) {
-    CellBits reach = seed_;
+template <class Bits>
+constexpr Bits Reach(Bits seed_, Bits open_) {
+    Bits reach = seed_;
     for (;;) {
-        const CellBits grown =
-            reach |
-            ((((reach << 1) & kHasLeft) | ((reach >> 1) & kHasRight) | (reach << kWidth) | (reach >> kWidth)) & open_);
+        const Bits grown = reach | ((((reach << 1) & kHasLeftOf<Bits>) | ((reach >> 1) & kHasRightOf<Bits>) |
+                                     (reach << kWidth) | (reach >> kWidth)) &
+                                    open_);
         if (grown == reach) return reach;
         reach = grown;
     }

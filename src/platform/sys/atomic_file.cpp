@@ -146,6 +146,12 @@ ReadOutcome ReadSmallFile(const fs::path& file, std::size_t maxBytes, std::strin
     return ReadOutcome::Ok;
 }
 
+namespace {
+// Whether the process that named a temporary after itself still runs. A process of another user
+// answers EPERM: it is there, only not ours to signal.
+bool WriterAlive(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+}  // namespace
+
 void RemoveStaleTemporaries(const fs::path& file) {
     const std::string prefix = file.filename().string() + std::string(kTempMark);
     fs::path folder = file.parent_path();
@@ -155,8 +161,7 @@ void RemoveStaleTemporaries(const fs::path& file) {
         const std::string name = it->path().filename().string();
         if (!name.starts_with(prefix)) continue;
         long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
-        if (pid > 0 && pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) == 0) continue;  // a live writer
-        if (pid == ::getpid()) continue;
+        if (pid == ::getpid() || (pid > 0 && WriterAlive(static_cast<pid_t>(pid)))) continue;
         ::unlink(it->path().c_str());  // removes a planted link itself, never its target
     }
     // The fixed name older versions used.

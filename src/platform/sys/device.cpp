@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 
 #include "platform/sys/atomic_file.hpp"
 #include "platform/sys/log.hpp"
+#include "platform/sys/system_random.hpp"
 #include "platform/sys/url_launcher.hpp"
 
 namespace engine {
@@ -26,12 +28,21 @@ std::string lastUrl;
 bool openForReal = false;
 volatile std::sig_atomic_t quitFlag = 0;  // also set from signal handlers
 
+// 32 lowercase hex digits: 128 bits from the system's cryptographic source, so that no one can
+// guess another player's device.
 std::string NewId() {
-    std::random_device rd;
-    std::mt19937_64 g((static_cast<std::uint64_t>(rd()) << 32) ^ rd());
+    std::array<std::uint8_t, 16> bytes{};
+    if (!FillSystemRandom(bytes)) {
+        // No such source at all (not on any system the game runs on): the library's best, every bit drawn.
+        std::random_device rd;
+        for (std::uint8_t& b : bytes) b = static_cast<std::uint8_t>(rd());
+    }
     static const char* hex = "0123456789abcdef";
     std::string id;
-    for (int i = 0; i < 32; ++i) id += hex[g() & 15];
+    for (std::uint8_t b : bytes) {
+        id += hex[b >> 4];
+        id += hex[b & 15];
+    }
     return id;
 }
 

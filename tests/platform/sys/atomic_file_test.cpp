@@ -61,7 +61,8 @@ TEST(AtomicFile, WriteReplacesWholeAndLeavesNoTemporary) {
 TEST(AtomicFile, LeftoversOfDeadWritersAreRemoved) {
     testsupport::TempFolder dir;
     const fs::path file = dir.path() / "prefs.json";
-    // pid 1 is alive (init); a pid beyond the kernel's limit never is.
+    // pid 1 is alive (init; for a user other than root, a live process that is not ours to signal); a
+    // pid beyond the kernel's limit never is.
     std::ofstream(dir.path() / "prefs.json.tmp-1-abc") << "live writer";
     std::ofstream(dir.path() / "prefs.json.tmp-99999999-abc") << "dead writer";
     std::ofstream(dir.path() / "other.tmp-99999999-abc") << "not ours";

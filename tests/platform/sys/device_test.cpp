@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "platform/sys/log.hpp"
 #include "support/temp_folder.hpp"
@@ -41,6 +42,22 @@ TEST(DeviceId, IsMadeOnceKeptWholeAndReplacedOnlyWhenUnusable) {
                 EXPECT_EQ(e.path().filename(), "device_id");
             }
         EXPECT_EQ(aside, c.keptAside);
+    }
+    engine::Device::SetDataFolder("");
+    engine::Log::SetEcho(true);
+}
+
+// A new id has the shape every stored one has (32 lowercase hex digits), and two devices do not share one.
+TEST(DeviceId, NewIdsAreHexAndUnalike) {
+    engine::Log::SetEcho(false);
+    std::set<std::string> seen;
+    for (int i = 0; i < 20; ++i) {
+        testsupport::TempFolder dir;
+        engine::Device::SetDataFolder(dir.path().string());
+        const std::string id = engine::Device::uniqueIdentifier();
+        ASSERT_EQ(id.size(), 32u);
+        EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos) << id;
+        EXPECT_TRUE(seen.insert(id).second) << id;
     }
     engine::Device::SetDataFolder("");
     engine::Log::SetEcho(true);
