@@ -1,12 +1,10 @@
 # Fails when a game folder includes a folder that sits above it: the game's folders depend in one
 # direction only. Run by CTest as "layering"; SRC is the source folder.
 set(rules
-  "presentation:board/[^r]"   # presentation is below the board (the board's rules are a library of their own)
-  "presentation:board/r[^u]"
+  "presentation:board/"
   "presentation:screens/"
   "presentation:content/"
-  "ui:board/[^r]"
-  "ui:board/r[^u]"
+  "ui:board/"
   "ui:screens/"
   "ui:presentation/"
   "board:screens/"
@@ -26,5 +24,5 @@ foreach(rule ${rules})
   endforeach()
 endforeach()
 if(found)
-  message(FATAL_ERROR "Includes against the layering (board/rules is the rules library):\n${found}")
+  message(FATAL_ERROR "Includes against the layering:\n${found}")
 endif()

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "board/grid_row.hpp"
-#include "board/rules/board_geometry.hpp"
-#include "board/rules/board_types.hpp"
-#include "board/rules/play_session.hpp"
-#include "board/rules/power_item_rules.hpp"
-#include "board/rules/saved_game.hpp"
+#include "rules/board_geometry.hpp"
+#include "rules/board_types.hpp"
+#include "rules/play_session.hpp"
+#include "rules/power_item_rules.hpp"
+#include "rules/saved_game.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/core/math.hpp"

@@ -5,7 +5,7 @@
 #include "board/base_grid.hpp"
 #include "board/base_item.hpp"
 #include "board/base_tile.hpp"
-#include "board/rules/board_geometry.hpp"
+#include "rules/board_geometry.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/input.hpp"
 #include "platform/core/world.hpp"

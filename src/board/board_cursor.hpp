@@ -8,7 +8,7 @@
 // and set activateOverride to take Confirm for yourself (answer true when you used it).
 #include <functional>
 
-#include "board/rules/board_types.hpp"
+#include "rules/board_types.hpp"
 #include "platform/core/component.hpp"
 #include "platform/widgets/ui_event.hpp"
 

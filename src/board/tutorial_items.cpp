@@ -10,7 +10,7 @@
 #include "platform/tween/tween_manager.hpp"
 #include "presentation/raise_sound.hpp"
 #include "presentation/ball_look.hpp"
-#include "board/rules/match_checker.hpp"
+#include "rules/match_checker.hpp"
 #include "presentation/floating_score.hpp"
 #include "presentation/resources_manager.hpp"
 #include "presentation/screen_config.hpp"

@@ -22,7 +22,7 @@
 #include <string>
 #include <tuple>
 
-#include "board/rules/board_types.hpp"
+#include "rules/board_types.hpp"
 #include "data/local_player_data.hpp"
 #include "data/player_data.hpp"
 #include "ui/singleton_mono.hpp"

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "board/rules/board_types.hpp"
+#include "rules/board_types.hpp"
 #include "data/local_player_data.hpp"
 #include "data/player_data.hpp"
 

@@ -3,7 +3,7 @@
 // button's child "Hightlighted", a release puts it out; the items override the operations below.
 #include <optional>
 
-#include "board/rules/board_types.hpp"
+#include "rules/board_types.hpp"
 #include "platform/core/component.hpp"
 
 namespace marblix {

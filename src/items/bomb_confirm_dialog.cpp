@@ -5,7 +5,7 @@
 
 #include "ui/game_manager.hpp"
 #include "board/base_grid.hpp"
-#include "board/rules/power_item_rules.hpp"
+#include "rules/power_item_rules.hpp"
 #include "data/data_manager.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/world.hpp"

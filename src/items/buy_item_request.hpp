@@ -4,7 +4,7 @@
 // confirmed items have moved from the counter into the record.
 #include <cstdint>
 
-#include "board/rules/board_types.hpp"
+#include "rules/board_types.hpp"
 #include "ui/action.hpp"
 
 namespace marblix {

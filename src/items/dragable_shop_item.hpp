@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "board/rules/play_session.hpp"
+#include "rules/play_session.hpp"
 #include "items/base_shop_item.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/core/routine.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 // A tap on a power item the player cannot use now (none held, too few coins to pay on the spot)
 // says so, with the way to the shop, instead of doing nothing.
-#include "board/rules/board_types.hpp"
+#include "rules/board_types.hpp"
 
 namespace marblix {
 

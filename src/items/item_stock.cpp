@@ -1,6 +1,6 @@
 #include "items/item_stock.hpp"
 
-#include "board/rules/power_item_rules.hpp"
+#include "rules/power_item_rules.hpp"
 #include "data/data_manager.hpp"
 
 namespace marblix {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "board/rules/power_item_rules.hpp"
+#include "rules/power_item_rules.hpp"
 #include "data/data_manager.hpp"
 #include "items/shop_confirm_popup_params.hpp"
 #include "items/shop_dialog.hpp"

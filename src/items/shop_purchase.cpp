@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "board/rules/power_item_rules.hpp"
+#include "rules/power_item_rules.hpp"
 #include "data/data_manager.hpp"
 #include "items/buy_item_request.hpp"
 #include "items/item_stock.hpp"

@@ -2,7 +2,7 @@
 
 #include "board/base_grid.hpp"
 #include "board/base_tile.hpp"
-#include "board/rules/power_item_rules.hpp"
+#include "rules/power_item_rules.hpp"
 #include "items/light_group.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/resources.hpp"

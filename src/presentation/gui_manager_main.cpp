@@ -1,6 +1,6 @@
 #include "presentation/gui_manager_main.hpp"
-#include "board/rules/saturating.hpp"
-#include "board/rules/saved_game.hpp"
+#include "rules/saturating.hpp"
+#include "rules/saved_game.hpp"
 
 #include <algorithm>
 #include <string>

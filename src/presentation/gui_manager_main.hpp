@@ -5,7 +5,7 @@
 // The balance and the stock live in the player record; the HUD only reads and animates them.
 #include <vector>
 
-#include "board/rules/board_types.hpp"
+#include "rules/board_types.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/core/math.hpp"
 #include "platform/core/routine.hpp"

@@ -1,6 +1,6 @@
 #include "screens/gui_manager_home.hpp"
 
-#include "board/rules/board_types.hpp"
+#include "rules/board_types.hpp"
 #include "data/data_manager.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/time.hpp"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "ui/game_manager.hpp"
-#include "board/rules/saved_game.hpp"
+#include "rules/saved_game.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/store/preference_store.hpp"
 #include "platform/tween/transform_tweens.hpp"

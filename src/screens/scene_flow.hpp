@@ -2,7 +2,7 @@
 // How the screens leave for another scene and where they stand meanwhile.
 #include <string>
 
-#include "board/rules/board_types.hpp"
+#include "rules/board_types.hpp"
 
 namespace engine {
 class Transform;

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "board/rules/board_types.hpp"
+#include "rules/board_types.hpp"
 #include "ui/singleton_mono.hpp"
 
 namespace marblix {

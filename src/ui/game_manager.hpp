@@ -4,7 +4,7 @@
 //
 // The state of play has one writer, the board (BaseGrid): it holds play while it deals, waits on
 // a game's end or an offer, and lets it run again. Everyone else reads it.
-#include "board/rules/board_types.hpp"
+#include "rules/board_types.hpp"
 #include "ui/singleton_mono.hpp"
 
 namespace marblix {

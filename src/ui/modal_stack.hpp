@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "board/rules/board_types.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/resources.hpp"
 #include "platform/core/routine.hpp"
@@ -14,6 +13,7 @@
 #include "platform/sys/log.hpp"
 #include "ui/action.hpp"
 #include "ui/modal_manager.hpp"
+#include "ui/template_folder.hpp"
 
 namespace marblix::detail {
 
@@ -36,7 +36,7 @@ struct ModalStack {
         const auto& dict = Traits::Dictionary(m);
         auto it = dict.find(id);
         if (it == dict.end()) return nullptr;
-        std::string path = std::string(GameConfig::GUI_PREFABS_BASE_PATH) + it->second;
+        std::string path = GuiTemplatePath(it->second);
         engine::Log::Info(std::string(Traits::kLogName) + " Load prefab " + path);
         return engine::Resources::Load(path);
     }

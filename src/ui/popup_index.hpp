@@ -1,5 +1,5 @@
 #pragma once
-// Identifiers of the popups and where their templates live (below GameConfig::GUI_PREFABS_BASE_PATH).
+// Identifiers of the popups and where their templates live (below kGuiTemplateFolder, `ui/template_folder.hpp`).
 #include <optional>
 #include <string>
 #include <string_view>

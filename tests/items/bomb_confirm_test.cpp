@@ -11,7 +11,7 @@
 #include "platform/widgets/text.hpp"
 #include "presentation/audio_manager.hpp"
 #include "social/ads_manager.hpp"
-#include "board/rules/saved_game.hpp"
+#include "rules/saved_game.hpp"
 #include "data/local_player_data.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "screens/back_key_handler.hpp"

@@ -4,7 +4,7 @@
 
 #include "board/board_cursor.hpp"
 #include "board/board_fixture.hpp"
-#include "board/rules/item_turns.hpp"
+#include "rules/item_turns.hpp"
 #include "data/data_manager.hpp"
 #include "give_stock.hpp"
 #include "items/bomb_confirm_dialog.hpp"

@@ -2,7 +2,7 @@
 // How the game names and explains each power item, for the shop and the bomb offer.
 #include <array>
 
-#include "board/rules/board_types.hpp"
+#include "rules/board_types.hpp"
 
 namespace marblix {
 

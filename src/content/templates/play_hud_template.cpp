@@ -8,7 +8,7 @@
 #include "ui/game_manager.hpp"
 #include "board/grid_manager.hpp"
 #include "board/undo_refusal.hpp"
-#include "board/rules/board_types.hpp"
+#include "rules/board_types.hpp"
 #include "content/kit/buttons.hpp"
 #include "content/kit/label.hpp"
 #include "content/kit/on_click.hpp"

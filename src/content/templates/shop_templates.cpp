@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "board/rules/power_item_rules.hpp"
+#include "rules/power_item_rules.hpp"
 #include "content/kit/template_registration.hpp"
 #include "content/templates/dialog_frame.hpp"
 #include "content/templates/item_descriptions.hpp"
