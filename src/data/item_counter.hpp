@@ -6,7 +6,7 @@
 
 #include "rules/board_types.hpp"
 #include "data/local_player_data.hpp"
-#include "data/player_data.hpp"
+#include "service/player_data.hpp"
 
 namespace marblix {
 

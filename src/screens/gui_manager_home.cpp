@@ -140,6 +140,10 @@ void GUIManager_Home::OnPlayerBadgeClick() {
     DialogManager::Show(DialogIndex::LoginFacebook);
 }
 
+void GUIManager_Home::StopSocialBusy() {
+    if (engine::GameObject* busy = loading.Get()) busy->SetActive(false);
+}
+
 void GUIManager_Home::ActiveFbAvatar() {
     if (engine::SpritePtr picture = socialAvatar ? socialAvatar() : nullptr) {
         if (engine::GameObject* frame = avatar.Get()) {

@@ -8,6 +8,7 @@
 #include "platform/core/handle.hpp"
 #include "platform/core/routine.hpp"
 #include "platform/render/sprite.hpp"
+#include "social/social_screen.hpp"
 #include "ui/singleton_mono.hpp"
 
 namespace engine {
@@ -21,7 +22,7 @@ namespace marblix {
 class PlayGroup;
 enum class SignInEnd;
 
-class GUIManager_Home : public SingletonMono<GUIManager_Home> {
+class GUIManager_Home : public SingletonMono<GUIManager_Home>, public SocialScreen {
 public:
     // Avatar downloads started per Home screen; a picture that keeps failing is not asked for forever.
     static constexpr int MAX_AVATAR_TRIES = 3;
@@ -65,6 +66,9 @@ public:
     void OnPlayerBadgeClick();
     // Shows the social picture when the client has one; otherwise asks for it (bounded).
     void ActiveFbAvatar();
+    void ShowSocialAvatar() override { ActiveFbAvatar(); }
+    // The sign-in's busy indicator goes (the player cancelled it).
+    void StopSocialBusy() override;
     // Says `text_` in the notice for kNoticeSeconds (a later notice replaces it).
     void ShowNotice(const std::string& text_);
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "data/data_manager.hpp"
+#include "service/network_api_manager.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/world.hpp"
 #include "platform/net/http.hpp"
@@ -50,7 +50,7 @@ void HTTPRequest::Send(std::shared_ptr<URLRequest> requestHandler, std::string m
 
 void HTTPRequest::Request(std::shared_ptr<URLRequest> requestHandler, std::string method) {
     engine::Component* host = this;
-    if (DataManager* data = DataManager::instance()) host = data;
+    if (NetworkApiManager* client = NetworkApiManager::instance()) host = client;
     host->StartRoutine(
         Transfer(std::move(requestHandler), std::move(method), engine::Handle<engine::GameObject>(&gameObject())));
 }

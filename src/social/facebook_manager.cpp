@@ -15,7 +15,6 @@
 #include "platform/sys/device.hpp"
 #include "platform/sys/log.hpp"
 #include "platform/sys/settings.hpp"
-#include "screens/gui_manager_home.hpp"
 #include "ui/global_data.hpp"
 
 namespace marblix {
@@ -122,8 +121,7 @@ void FacebookManager::Login(Action<std::vector<std::string>> onLoginSuccess_, Ac
 
 void FacebookManager::AuthCallback(const engine::SocialLoginResult& result) {
     if (!SocialSdk::IsLoggedIn()) {
-        if (GUIManager_Home* home = GUIManager_Home::instance())
-            if (engine::GameObject* busy = home->loading.Get()) busy->SetActive(false);
+        if (SocialScreen* screen = Screen()) screen->StopSocialBusy();
         Log::Info("User cancelled login");
         FailLogin(result.cancelled);
         return;
@@ -227,7 +225,7 @@ engine::Routine FacebookManager::LoadAvatarProcess(std::string url_) {
     // the awaited expression is released twice by this compiler).
     co_await engine::WaitUntil([d = download.get()] { return d->done; });
     if (download->texture) avatar = PictureSprite(download->texture);
-    if (GUIManager_Home* home = GUIManager_Home::instance()) home->ActiveFbAvatar();
+    if (SocialScreen* screen = Screen()) screen->ShowSocialAvatar();
 }
 
 void FacebookManager::GetPictureByUserID(const std::string& id, LoadPictureCallback callback, int width) {

@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/component.hpp"
+#include "platform/core/handle.hpp"
 #include "platform/core/routine.hpp"
 #include "platform/render/sprite.hpp"
+#include "social/social_screen.hpp"
 #include "ui/action.hpp"
 #include "ui/singleton_mono.hpp"
 
@@ -36,6 +39,14 @@ public:
     std::map<std::string, engine::SpritePtr> friendImages;
 
     void Awake() override;
+
+    // The screen told of a new avatar and of a cancelled sign-in, while it lives (a component that
+    // is a SocialScreen: Home).
+    template <class Screen>
+    void ShowOn(Screen& screen_) {
+        _screen = &screen_;
+        _screenLife.Reset(&screen_);
+    }
     void Start() override;
 
     bool IsLoggedIn() const;
@@ -78,6 +89,10 @@ public:
     void WhenFriendsKnown(Action<> then);
 
 private:
+    SocialScreen* Screen() const { return _screenLife ? _screen : nullptr; }
+
+    SocialScreen* _screen = nullptr;
+    engine::Handle<engine::Component> _screenLife;
     void AskFriends();
     void FailLogin(bool cancelled);
     engine::Routine AfterFriends(Action<> then);

@@ -41,6 +41,7 @@ void BuildHomeScene(engine::World& world) {
 
     BuildHomeScreen(world);
     if (GUIManager_Home* home = GUIManager_Home::instance()) {
+        if (FacebookManager* fb = FacebookManager::instance()) fb->ShowOn(*home);
         home->socialAvatar = [] {
             FacebookManager* fb = FacebookManager::instance();
             return fb ? fb->avatar : nullptr;

@@ -1,7 +1,7 @@
-#include "data/player_data.hpp"
+#include "service/player_data.hpp"
 
-#include "data/json_member_reader.hpp"
-#include "data/player_data_json.hpp"
+#include "service/json_member_reader.hpp"
+#include "service/player_data_json.hpp"
 
 #include <algorithm>
 #include <cstdint>

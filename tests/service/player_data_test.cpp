@@ -1,4 +1,4 @@
-#include "data/player_data.hpp"
+#include "service/player_data.hpp"
 
 #include <gtest/gtest.h>
 

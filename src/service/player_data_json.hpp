@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "data/player_data.hpp"
+#include "service/player_data.hpp"
 
 namespace marblix {
 
