@@ -1,6 +1,5 @@
 #include "items/dragable_shop_item.hpp"
 
-#include <charconv>
 #include <cmath>
 
 #include "board/base_grid.hpp"
@@ -43,15 +42,6 @@ bool TutorialPending() {
     return GameManager::instance()->tutorialAvailable && engine::PreferenceStore::Shared().GetInt("TUTORIAL", 1) != 0;
 }
 
-std::optional<int> ParseNumber(std::string_view text_) {
-    while (!text_.empty() && text_.front() == ' ') text_.remove_prefix(1);
-    while (!text_.empty() && text_.back() == ' ') text_.remove_suffix(1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text_.data(), text_.data() + text_.size(), value);
-    if (error != std::errc() || end != text_.data() + text_.size()) return std::nullopt;
-    return value;
-}
-
 }  // namespace
 
 bool BoardTakesItem(const BaseGrid& grid_) {
@@ -59,13 +49,11 @@ bool BoardTakesItem(const BaseGrid& grid_) {
     return grid_.state == GridState::Idle || AwaitsItem(grid_.session);
 }
 
-std::optional<TileLocation> DragableShopItem::ParseCellName(const std::string& name_) {
-    const std::size_t dash = name_.find('-');
-    if (dash == std::string::npos) return std::nullopt;
-    const std::optional<int> x = ParseNumber(std::string_view(name_).substr(0, dash));
-    const std::optional<int> y = ParseNumber(std::string_view(name_).substr(dash + 1));
-    if (!x || !y || !IsOnBoard({*x, *y})) return std::nullopt;
-    return TileLocation(*x, *y);
+std::optional<TileLocation> DragableShopItem::CellOf(const engine::Collider2D* hit_) {
+    if (!hit_ || hit_->tag() != "Tiles") return std::nullopt;
+    const BaseTile* tile = hit_->gameObject().GetComponent<BaseTile>();
+    if (!tile || !IsOnBoard(tile->location)) return std::nullopt;
+    return tile->location;
 }
 
 void DragableShopItem::Highlight(TileLocation cell_, bool on_) {
@@ -103,7 +91,6 @@ bool DragableShopItem::Lift() {
     PutCursorHome();
     // A new press aims afresh: nothing is targeted until the cursor reaches a cell.
     UpdateUI(std::nullopt, oldLocation);
-    hitName.clear();
     oldLocation.reset();
     _lifted = true;
     return true;
@@ -120,10 +107,9 @@ void DragableShopItem::OnMouseDown(engine::PointerEvent& eventData) {
     rect->anchoredPosition = {0, finger.y - centre.y + CURSOR_LIFT};
 }
 
-void DragableShopItem::MoveTarget(std::optional<TileLocation> cell_, const std::string& name_) {
-    if (name_ == hitName) return;  // the same cell as before: nothing changes
+void DragableShopItem::MoveTarget(std::optional<TileLocation> cell_) {
+    if (cell_ == oldLocation) return;  // the same cell as before: nothing changes
     UpdateUI(cell_, oldLocation);
-    hitName = name_;
     oldLocation = cell_;
 }
 
@@ -140,13 +126,7 @@ void DragableShopItem::OnDrag(engine::PointerEvent& eventData) {
     if (!cam) return;
     const engine::Vec2 screen = Centre(rect->ScreenRect());
     const engine::Vec3 point = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
-    engine::Collider2D* hit = engine::Physics2D::OverlapPoint(point.xy());
-    const std::optional<TileLocation> cell =
-        hit && hit->tag() == "Tiles" ? ParseCellName(hit->gameObject().name) : std::nullopt;
-    if (cell)
-        MoveTarget(cell, hit->gameObject().name);
-    else if (!hitName.empty())
-        MoveTarget(std::nullopt, std::string());
+    MoveTarget(CellOf(engine::Physics2D::OverlapPoint(point.xy())));
 }
 
 void DragableShopItem::OnMouseUp(engine::PointerEvent&) { Strike(); }
@@ -173,7 +153,7 @@ void DragableShopItem::Cancel() {
 
 void DragableShopItem::Aim(std::optional<TileLocation> cell_) {
     if (!_lifted) return;
-    MoveTarget(cell_, cell_ ? std::to_string(cell_->xCord) + " - " + std::to_string(cell_->yCord) : std::string());
+    MoveTarget(cell_);
     // The picture hovers over the aimed cell.
     engine::RectTransform* rect = RectOf(cursor);
     engine::RectTransform* parent = rect ? rect->parentRect() : nullptr;

@@ -134,9 +134,7 @@ void GUIManager_Home::OnPlayerBadgeClick() {
     // Unlinked, the badge explains what connecting brings; linked, it says who is signed in.
     if (SignedInAndLinked()) return SignInEnded(SignInEnd::Linked);
     if (SigningIn()) return SignInEnded(SignInEnd::AlreadyConnecting);
-    DialogManager* dialogs = DialogManager::instance();
-    if (!dialogs) return;
-    dialogs->dialogDictionary.emplace(DialogIndex::LoginFacebook, kLoginFacebookTemplatePath);
+    if (!DialogManager::instance()) return;
     DialogManager::Show(DialogIndex::LoginFacebook);
 }
 

@@ -100,6 +100,21 @@ TEST_F(PowerItemsTest, AHammerAt199CoinsDoesNotReactAt200ItStrikesForTheFullPric
     EXPECT_TRUE(CursorHome("HammerBtn"));
 }
 
+TEST_F(PowerItemsTest, TheTargetIsTheHitCellsLocationWhateverTheCellIsCalled) {
+    Layout({{3, 3, ItemColor::Red}, {5, 5, ItemColor::Blue}});
+    Give({.coins = 5000, .hammer = 1});
+    // Names that read as another cell, or as none: only the cell's own location counts.
+    tile(3, 3).gameObject().name = "5 - 5";
+    tile(5, 5).gameObject().name = "Tile";
+    Hover("HammerBtn", 3, 3);
+    EXPECT_TRUE(tile(3, 3).IsLightShown());
+    EXPECT_EQ(LitCells(), 1);
+    Release();
+    tw.RunSeconds(1.5);
+    EXPECT_EQ(ball(3, 3), nullptr);
+    EXPECT_NE(ball(5, 5), nullptr);
+}
+
 TEST_F(PowerItemsTest, AHeldBombIsSpentBeforeCoinsAndClearsItsSquare) {
     Layout({{4, 4, ItemColor::Red},
             {3, 3, ItemColor::Blue},
