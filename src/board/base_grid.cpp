@@ -58,7 +58,7 @@ void BaseGrid::Awake() {
 
 void BaseGrid::Start() {
     GameManager* gm = GameManager::instance();
-    const bool tutorial = gm->tutorialAvailable && engine::PreferenceStore::Shared().GetInt("TUTORIAL", 1) != 0;
+    const bool tutorial = gm->TutorialPending();
     Initialize();
     session.isTutorial = tutorial;
     if (!tutorial) {

@@ -124,7 +124,7 @@ void BaseGrid::DoTutorialStep(int) {
         all(true);
         // From here on it is an ordinary game, kept as it is played.
         engine::PreferenceStore::Batch batch(engine::PreferenceStore::Shared());
-        engine::PreferenceStore::Shared().SetInt("TUTORIAL", 0);
+        GameManager::MarkTutorialPlayed();
         CommitTurn(TurnResult{});
         return;
     }

@@ -206,7 +206,7 @@ void DataManager::UpdatePlayerDataOnServer(GameMode mode_, std::int32_t best_) {
         SavePlayerData();
     }
     if (!IsInternetConnected()) return;
-    engine::Log::Error(std::string(ModeName(mode_)) + " : " + std::to_string(best_));
+    engine::Log::Info(std::string(ModeName(mode_)) + " : " + std::to_string(best_));
 
     const std::int64_t uuid = playerData->uuid;
     const std::optional<std::int32_t>& known = _serviceBest[ModeIndex(mode_)];

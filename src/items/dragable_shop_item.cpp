@@ -38,9 +38,7 @@ engine::RectTransform* RectOf(const engine::Handle<engine::Image>& image_) {
 
 engine::Vec2 Centre(const engine::Rect& r_) { return {r_.x + r_.w / 2, r_.y + r_.h / 2}; }
 
-bool TutorialPending() {
-    return GameManager::instance()->tutorialAvailable && engine::PreferenceStore::Shared().GetInt("TUTORIAL", 1) != 0;
-}
+bool TutorialPending() { return GameManager::instance()->TutorialPending(); }
 
 }  // namespace
 

@@ -9,8 +9,7 @@
 namespace marblix {
 
 bool RefuseItemIfUnusable(PowerItemID id_) {
-    if (GameManager::instance()->tutorialAvailable && engine::PreferenceStore::Shared().GetInt("TUTORIAL", 1) != 0)
-        return false;
+    if (GameManager::instance()->TutorialPending()) return false;
     if (CheckItemCount(*DataManager::instance(), id_)) return false;
     RefuseForCoins();
     return true;

@@ -171,8 +171,7 @@ void GUIManager_Main::OnSettingBtnClick() {
     // Only while a game is being played: not during the wait before game over or a free bomb's
     // flight, and not during the board tutorial. During the opening deal the press is heard and
     // kept: the menu opens as the last ball lands.
-    if (GameManager::instance()->tutorialAvailable && engine::PreferenceStore::Shared().GetInt("TUTORIAL", 1) != 0)
-        return;
+    if (GameManager::instance()->TutorialPending()) return;
     if (_dealing) {
         if (!_pauseAfterDeal) RaiseSound(SoundCue::ButtonPressed);
         _pauseAfterDeal = true;

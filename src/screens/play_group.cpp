@@ -252,7 +252,7 @@ void PlayGroup::LockAllButtons(bool interactable_) {
 
 void PlayGroup::OnPlayBtn(int mode_) {
     engine::PreferenceStore& prefs = engine::PreferenceStore::Shared();
-    isTutorial = prefs.GetInt("TUTORIAL", 1) != 0;
+    isTutorial = GameManager::TutorialNotPlayed();
     if (playBtnClicked) return;
 
     const GameMode mode = mode_ == 1 ? GameMode::Arcade : GameMode::Normal;

@@ -60,7 +60,7 @@ engine::Routine HTTPRequest::Transfer(std::shared_ptr<URLRequest> requestHandler
     URLRequest& request = *requestHandler;
     request.Waiting();
     // The service asked for a pause: this request goes when it is over.
-    while (ServiceBackoff::Waiting()) co_await engine::NextFrame{};
+    if (ServiceBackoff::Waiting()) co_await engine::WaitUntil([] { return !ServiceBackoff::Waiting(); });
 
     auto outcome = std::make_shared<Outcome>();
     auto deliver = [outcome](engine::HttpResult result) {
@@ -81,7 +81,8 @@ engine::Routine HTTPRequest::Transfer(std::shared_ptr<URLRequest> requestHandler
         transfer.id = engine::Http::Shared().Get(request.fullURL, deliver, limit);
     }
 
-    while (!outcome->done) co_await engine::NextFrame{};
+    // The transfer's own end resumes the routine (its result delivered).
+    if (!outcome->done) co_await engine::WaitUntil([outcome] { return outcome->done; });
     transfer.id = 0;
 
     const engine::HttpResult& result = outcome->result;

@@ -23,6 +23,17 @@ public:
 
     void Awake() override;
 
+    // The preference that is 0 once the player has finished (or left) the board tutorial.
+    static constexpr const char* kTutorialKey = "TUTORIAL";
+    // Whether the board tutorial has not been played yet (by the store's word), whether or not this
+    // run offers it.
+    static bool TutorialNotPlayed();
+    // Whether the next (or current) game is the guided first game: the tutorial is offered and
+    // not yet played.
+    bool TutorialPending() const { return tutorialAvailable && TutorialNotPlayed(); }
+    // The tutorial is behind the player from now on.
+    static void MarkTutorialPlayed();
+
 private:
     friend class BaseGrid;
     GameState _state = GameState::Preparing;  // no board has let play start

@@ -205,8 +205,7 @@ void BuildCoinBoard(GameObject* bar, GUIManager_Main& hud) {
     // More coins' worth of items: the shop, except during the guided first game.
     engine::Button* plus = AddRoundIconButton(pill, "PlusBtn", "icon_plus", PillColor::Green, {196 * k, 30 * k}, 42);
     plus->onClick.AddListener([] {
-        if (GameManager::instance()->tutorialAvailable && engine::PreferenceStore::Shared().GetInt("TUTORIAL", 1) != 0)
-            return;
+        if (GameManager::instance()->TutorialPending()) return;
         RaiseSound(SoundCue::ButtonPressed);
         OpenShop();
     });
