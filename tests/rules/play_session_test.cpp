@@ -204,6 +204,34 @@ TEST(PlaySession, LineThroughTwoGrownBallsVanishesScoresAndPaysOnce) {
     }
 }
 
+TEST(PlaySession, TwoGrownBallsWhoseLinesShareACellBothVanishAndBothScore) {
+    PlaySession game(16, GameMode::Normal);
+    // A row through one grown ball and a column through another, crossing at (4, 8).
+    for (int x = 1; x < 5; ++x) game.grid.Set({x, 8}, ItemState::Full, ItemColor::Blue);
+    for (int y = 5; y < 8; ++y) game.grid.Set({4, y}, ItemState::Full, ItemColor::Blue);
+    SetHalf(game, {0, 8}, ItemColor::Blue);
+    SetHalf(game, {4, 4}, ItemColor::Blue);
+    game.grid.Set({0, 0}, ItemState::Full, ItemColor::Red);
+    game.nextColors = {ItemColor::Red, ItemColor::Green, ItemColor::Yellow};
+
+    const TurnResult result = game.Move({0, 0}, {1, 0});
+    EXPECT_EQ(result.outcome, TurnOutcome::Grown);
+    ASSERT_EQ(result.vanished.size(), 2u) << "the shared cell does not make the second line a copy of the first";
+    for (int x = 0; x < 5; ++x) EXPECT_TRUE(game.grid.At({x, 8}).IsEmpty()) << x;
+    for (int y = 4; y < 9; ++y) EXPECT_TRUE(game.grid.At({4, y}).IsEmpty()) << y;
+    int points = 0, coins = 0;
+    for (const VanishedGroup& g : result.vanished) {
+        EXPECT_EQ(g.cells.size(), 5u);
+        EXPECT_GT(g.score.score, 0);
+        points += g.score.score;
+        coins += GameConfig::COIN_VALUE * static_cast<int>(g.coins.size());
+    }
+    EXPECT_EQ(result.points, points);
+    EXPECT_EQ(game.score, points);
+    EXPECT_EQ(result.coins, coins);
+    EXPECT_EQ(game.collectedGold, coins);
+}
+
 TEST(PlaySession, GrownLineOnAFullBoardVanishesWithItsPoints) {
     PlaySession game = PatternGame();
     for (int x = 0; x < 4; ++x) game.grid.Set({x, 8}, ItemState::Full, ItemColor::Blue);
