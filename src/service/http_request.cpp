@@ -81,8 +81,10 @@ engine::Routine HTTPRequest::Transfer(std::shared_ptr<URLRequest> requestHandler
         transfer.id = engine::Http::Shared().Get(request.fullURL, deliver, limit);
     }
 
-    // The transfer's own end resumes the routine (its result delivered).
-    if (!outcome->done) co_await engine::WaitUntil([outcome] { return outcome->done; });
+    // The transfer's own end resumes the routine (its result delivered). The frame keeps the
+    // outcome; the condition only looks at it (a shared copy in a temporary of the awaited
+    // expression is released twice by this compiler).
+    if (!outcome->done) co_await engine::WaitUntil([o = outcome.get()] { return o->done; });
     transfer.id = 0;
 
     const engine::HttpResult& result = outcome->result;
