@@ -57,12 +57,12 @@ void BaseGrid::Awake() {
 }
 
 void BaseGrid::Start() {
-    GameManager* gm = GameManager::instance();
-    const bool tutorial = gm->TutorialPending();
+    GameManager* gm = services.game.Get();
+    const bool tutorial = gm && gm->TutorialPending();
     Initialize();
     session.isTutorial = tutorial;
     if (!tutorial) {
-        if (gm->loadSavedGame) {
+        if (gm && gm->loadSavedGame) {
             LoadSavedGame();
             return;
         }
@@ -80,13 +80,13 @@ void BaseGrid::Start() {
 // Board
 
 void BaseGrid::Initialize() {
-    GameManager* gm = GameManager::instance();
+    GameManager* gm = services.game.Get();
     HoldPlay();
     state = GridState::Idle;
     // The rules take their chances from a generator of their own, derived from the run's seed and
     // how many boards came before, so the same seed deals the same games as marblix-sim does.
-    const std::uint64_t seed = SessionSeed(engine::Random::Shared().seed(), gm->boardsStarted++);
-    const GameMode mode = gm->mode == GameMode::Arcade ? GameMode::Arcade : GameMode::Normal;
+    const std::uint64_t seed = SessionSeed(engine::Random::Shared().seed(), gm ? gm->boardsStarted++ : 0);
+    const GameMode mode = gm && gm->mode == GameMode::Arcade ? GameMode::Arcade : GameMode::Normal;
     session = PlaySession(seed, mode);
     currentItem.Reset();
     itemsBoard.clear();
@@ -208,17 +208,15 @@ engine::Collider2D* BaseGrid::HitTile() const {
 }
 
 void BaseGrid::Update() {
-    const GameManager* gm = GameManager::instance();
-    if (!clickedDown && gm->state() == GameState::Playing && engine::Input::GetMouseButtonDown(0) &&
-        state == GridState::Idle) {
+    const bool playing = Playing();
+    if (!clickedDown && playing && engine::Input::GetMouseButtonDown(0) && state == GridState::Idle) {
         if (engine::Collider2D* hit = HitTile()) {
             clickedDown.Reset(hit);
         } else {
             Deselect();
         }
     }
-    if (clickedDown && gm->state() == GameState::Playing && engine::Input::GetMouseButtonUp(0) &&
-        state == GridState::Idle) {
+    if (clickedDown && playing && engine::Input::GetMouseButtonUp(0) && state == GridState::Idle) {
         engine::Collider2D* hit = HitTile();
         if (hit && hit == clickedDown.Get()) TapTile(hit->gameObject().GetComponent<BaseTile>());
         clickedDown.Reset();
@@ -227,7 +225,7 @@ void BaseGrid::Update() {
 
 bool BaseGrid::TapTile(BaseTile* tile_) {
     if (!tile_ || !tile_->isSelectable) return false;
-    if (GameManager::instance()->state() != GameState::Playing || state != GridState::Idle) return false;
+    if (!Playing() || state != GridState::Idle) return false;
     tile_->OnTouch();
     if (session.isTutorial) {
         session.AdvanceTutorial();
@@ -336,11 +334,16 @@ void BaseGrid::EndOfTurn() {
 }
 
 void BaseGrid::HoldPlay() {
-    if (GameManager* gm = GameManager::instance()) gm->_state = GameState::Preparing;
+    if (GameManager* gm = services.game.Get()) gm->_state = GameState::Preparing;
 }
 
 void BaseGrid::ResumePlay() {
-    if (GameManager* gm = GameManager::instance()) gm->_state = GameState::Playing;
+    if (GameManager* gm = services.game.Get()) gm->_state = GameState::Playing;
+}
+
+bool BaseGrid::Playing() const {
+    const GameManager* gm = services.game.Get();
+    return gm && gm->state() == GameState::Playing;
 }
 
 void BaseGrid::OnDestroy() { HoldPlay(); }

@@ -19,6 +19,7 @@
 #include "platform/core/handle.hpp"
 #include "platform/core/math.hpp"
 #include "platform/core/routine.hpp"
+#include "ui/game_services.hpp"
 
 namespace engine {
 class Collider2D;
@@ -36,8 +37,11 @@ public:
     static constexpr std::array<float, 9> xPosition = BoardGeometry::xPosition;
     static constexpr std::array<float, 9> yPosition = BoardGeometry::yPosition;
 
-    PlaySession session;                   // the game being played
-    std::vector<GridRow> itemsBoard;       // the cells, [row][column]
+    PlaySession session;              // the game being played
+    std::vector<GridRow> itemsBoard;  // the cells, [row][column]
+    // The scene's services (the play scene's builder hands them over; empty ones mean no such
+    // manager here).
+    GameServices services;
     engine::Handle<BaseItem> currentItem;  // the selected ball
     GridState state = GridState::None;     // Moving while a turn is being shown
     engine::Handle<engine::GameObject> hand;
@@ -85,6 +89,8 @@ public:
     // offer or a free bomb's flight is on screen. Resumed (Playing): input again.
     void HoldPlay();
     void ResumePlay();
+    // Whether the game's state of play lets the board take input.
+    bool Playing() const;
 
     // Turn cycle.
     void Initialize();

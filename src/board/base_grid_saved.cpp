@@ -15,7 +15,8 @@
 namespace marblix {
 
 GameMode BaseGrid::SaveMode() const {
-    const GameMode mode = GameManager::instance()->mode;
+    const GameManager* gm = services.game.Get();
+    const GameMode mode = gm ? gm->mode : GameMode::None;
     return mode == GameMode::None ? GameMode::Normal : mode;
 }
 
@@ -102,7 +103,7 @@ void BaseGrid::OnApplicationQuit() {
     // Only a game in play: not the tutorial, not the opening, not a game that has ended (its
     // saved game has been erased and must stay so). A game at its last chance was kept by its
     // last turn.
-    if (session.isTutorial || GameManager::instance()->state() != GameState::Playing) return;
+    if (session.isTutorial || !Playing()) return;
     SaveCurrentGame();
     engine::Log::Info("Save game on quit ---> " + SavedGameKey(SaveMode()));
 }

@@ -35,7 +35,7 @@ void BuildHomeScene(engine::World& world) {
     camObj->AddComponent<engine::Camera>()->backgroundColor = engine::Color::Hex(0x0c0930);
 
     // Game-wide managers (they move themselves under the persistent root).
-    PlaceLastingManagers(world);
+    GameServices services = PlaceLastingManagers(world);
     BackKeyHandler::Install(world);
     InstallFocusRing(world);
 
@@ -51,7 +51,7 @@ void BuildHomeScene(engine::World& world) {
                 fb->StartRoutine(fb->LoadAvatarProcess(std::string()));
         };
     }
-    PlaceModalManagers(world);
+    PlaceModalManagers(world, services);
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ void BuildPlayScene(engine::World& world, GameMode mode_) {
     engine::SortingLayers::Define({"Default", "ItemsEffect", "UIsEffect"});
     // The scene is the mode: the home screen picked it already, and a scene opened straight from
     // the command line or replayed must save under its own key.
-    PlaceLastingManagers(world);
-    GameManager::instance()->mode = mode_;
+    GameServices services = PlaceLastingManagers(world);
+    if (GameManager* game = services.game.Get()) game->mode = mode_;
 
     engine::GameObject* camObj = world.CreateObject("Main Camera");
     camObj->tag = "MainCamera";
@@ -57,19 +57,21 @@ void BuildPlayScene(engine::World& world, GameMode mode_) {
     background->AddComponent<BoardBackdrop>()->Show(bg, {arcade ? "play_bg_arcade" : "play_bg", 7.2f, 12.8f}, fr,
                                                     {"board_frame", 7.2f, 7.26f}, WorldPixelsPerUnit());
     fr->sprite->pivot = {0.5f, 1.0f - 360.0f / 726.0f};  // the well's centre
-    if (arcade)
-        grid->AddComponent<ArcadeGrid>();
-    else
-        grid->AddComponent<NormalGrid>();
+    BaseGrid* board =
+        arcade ? static_cast<BaseGrid*>(grid->AddComponent<ArcadeGrid>()) : grid->AddComponent<NormalGrid>();
+    board->services = services;
     BuildBoardCursor(world, *grid);
 
-    GUIManager_Main* hud = BuildPlayHud(world, {.grid = grid, .arcade = arcade});
+    GUIManager_Main* hud = BuildPlayHud(world, {.grid = grid, .arcade = arcade, .services = services});
     if (arcade) {
         auto* timer = world.CreateObject("ArcadeTimer")->AddComponent<ArcadeTimer>();
         if (engine::GameObject* fill = hud ? hud->gameObject().Find(kTimerFillPath) : nullptr)
             timer->timerFG.Reset(fill->GetComponent<engine::Image>());
     }
-    PlaceModalManagers(world);
+    // The layers are the scene's: whoever holds the context finds them there from now on.
+    PlaceModalManagers(world, services);
+    board->services = services;
+    if (hud) hud->services = services;
 }
 
 }  // namespace marblix

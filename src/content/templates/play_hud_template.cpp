@@ -383,6 +383,7 @@ GUIManager_Main* BuildPlayHud(engine::World& world, const PlayHudOptions& option
     root->AddComponent<engine::Canvas>()->sortingOrder = 0;
     RectOf(root)->Stretch();
     auto* gui = root->AddComponent<GUIManager_Main>();
+    gui->services = options.services;
     if (options.grid) gui->gridTransform.Reset(options.grid);
 
     BuildTopBar(root, *gui);
