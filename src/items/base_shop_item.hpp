@@ -5,11 +5,16 @@
 
 #include "rules/board_types.hpp"
 #include "platform/core/component.hpp"
+#include "ui/game_services.hpp"
 
 namespace marblix {
 
 class BaseShopItem : public engine::Component {
 public:
+    // The scene's services (the HUD's builder hands them over): the record the item is paid from,
+    // the mode and state of play.
+    GameServices services;
+
     void OnPointerDown(engine::PointerEvent& eventData) override;
     void OnPointerUp(engine::PointerEvent& eventData) override;
     virtual void OnMouseDown(engine::PointerEvent& eventData);

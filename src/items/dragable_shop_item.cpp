@@ -38,12 +38,15 @@ engine::RectTransform* RectOf(const engine::Handle<engine::Image>& image_) {
 
 engine::Vec2 Centre(const engine::Rect& r_) { return {r_.x + r_.w / 2, r_.y + r_.h / 2}; }
 
-bool TutorialPending() { return GameManager::instance()->TutorialPending(); }
+bool TutorialPending(const GameServices& services_) {
+    const GameManager* game = services_.game.Get();
+    return game && game->TutorialPending();
+}
 
 }  // namespace
 
 bool BoardTakesItem(const BaseGrid& grid_) {
-    if (GameManager::instance()->state() != GameState::Playing || !InputGate::ScreenFree()) return false;
+    if (!grid_.Playing() || !InputGate::ScreenFree()) return false;
     return grid_.state == GridState::Idle || AwaitsItem(grid_.session);
 }
 
@@ -58,10 +61,13 @@ void DragableShopItem::Highlight(TileLocation cell_, bool on_) {
     if (BaseTile* tile = BaseGrid::GetTile(cell_)) tile->ShowLight(on_);
 }
 
-bool DragableShopItem::CheckCount() { return CheckItemCount(*DataManager::instance(), itemID()); }
+bool DragableShopItem::CheckCount() {
+    const DataManager* data = services.record.Get();
+    return data && CheckItemCount(*data, itemID());
+}
 
 bool DragableShopItem::Blocked() const {
-    return !const_cast<DragableShopItem*>(this)->CheckCount() || TutorialPending();
+    return !const_cast<DragableShopItem*>(this)->CheckCount() || TutorialPending(services);
 }
 
 void DragableShopItem::ShowCursorHighlight(bool on_) {
@@ -80,7 +86,7 @@ void DragableShopItem::PutCursorHome() {
 
 bool DragableShopItem::Lift() {
     // An item that cannot be used says why, with the way to the shop (quiet in the guided game).
-    if (TutorialPending() || RefuseItemIfUnusable(itemID())) return false;
+    if (TutorialPending(services) || RefuseItemIfUnusable(itemID(), services)) return false;
     ShowCursorHighlight(true);
     RaiseSound(SoundCue::ButtonPressed);  // the picture comes off its button
     // A chosen ball is let go: its cell light would otherwise mix with the item's targets.
@@ -171,9 +177,10 @@ bool DragableShopItem::DoItemExecution() {
         Refuse(kBusyHint);
         return false;
     }
-    DataManager& data = *DataManager::instance();
+    const DataManager* data = services.record.Get();
+    if (!data) return false;
     const PowerItemID id = itemID();
-    const int stock = StockOf(data, id);
+    const int stock = StockOf(*data, id);
     UseItem(grid->session, id, *oldLocation, pendingResult);
     if (!pendingResult.Changed()) return false;
 

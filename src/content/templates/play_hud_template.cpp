@@ -204,8 +204,9 @@ void BuildCoinBoard(GameObject* bar, GUIManager_Main& hud) {
     hud.coinBoard.Reset(balance);
     // More coins' worth of items: the shop, except during the guided first game.
     engine::Button* plus = AddRoundIconButton(pill, "PlusBtn", "icon_plus", PillColor::Green, {196 * k, 30 * k}, 42);
-    plus->onClick.AddListener([] {
-        if (GameManager::instance()->TutorialPending()) return;
+    plus->onClick.AddListener([self = engine::Handle<GUIManager_Main>(&hud)] {
+        const GameManager* game = self ? self->services.game.Get() : nullptr;
+        if (game && game->TutorialPending()) return;
         RaiseSound(SoundCue::ButtonPressed);
         OpenShop();
     });
@@ -369,6 +370,7 @@ void BuildBottomBar(GameObject* hud, GUIManager_Main& gui) {
 
         (gui.*look.hudCount).Reset(countLabel);
         BaseShopItem* item = look.addBehaviour(*button);
+        item->services = gui.services;
         if (auto* dragged = dynamic_cast<DragableShopItem*>(item))
             dragged->cursor.Reset(icon->GetComponent<engine::Image>());
         keys->items[i].Reset(item);
