@@ -34,7 +34,8 @@ void ShopConfirmPopup::Initialize(PopupParamsPtr popupParams_) {
 void ShopConfirmPopup::OnOkBtnClick() {
     if (_done || IsClosing()) return;
     RaiseSound(SoundCue::ButtonPressed);
-    DataManager* data = DataManager::instance();
+    DataManager* data = services.record.Get();
+    if (!data) return;
     const PurchaseResult result = BuyPowerItem(*data, _id);
     if (result != PurchaseResult::Bought) {
         if (engine::Text* t = description.Get()) {

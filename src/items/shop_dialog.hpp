@@ -40,6 +40,8 @@ public:
     void OnBackKey() override { OnCloseBtn(); }
 
 private:
+    // The record's balance (0 without a record).
+    int Balance() const;
     engine::Routine Roll();
     void WriteStocks();
 };

@@ -67,6 +67,7 @@ struct ModalStack {
         obj->transform().localScale = engine::Vec3::One();
         obj->transform().localPosition = engine::Vec3{};
         Traits::SetId(*view, id);
+        view->services = m.services;
         ViewHandle handle(view);
         // May show another view first (the inner view then lies below this one).
         view->Initialize(std::move(params));

@@ -33,6 +33,8 @@ GameServices PlaceLastingManagers(engine::World& world) {
 void PlaceModalManagers(engine::World& world, GameServices& services) {
     services.dialogs.Reset(world.CreateObject("DialogManager")->AddComponent<DialogManager>());
     services.popups.Reset(world.CreateObject("PopupManager")->AddComponent<PopupManager>());
+    services.dialogs->services = services;
+    services.popups->services = services;
 }
 
 }  // namespace marblix
