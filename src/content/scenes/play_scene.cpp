@@ -34,6 +34,8 @@ void BuildPlayScene(engine::World& world, GameMode mode_) {
     // the command line or replayed must save under its own key.
     GameServices services = PlaceLastingManagers(world);
     if (GameManager* game = services.game.Get()) game->mode = mode_;
+    // The scene's own dialog and popup layers complete the context its parts are given.
+    PlaceModalManagers(world, services);
 
     engine::GameObject* camObj = world.CreateObject("Main Camera");
     camObj->tag = "MainCamera";
@@ -68,10 +70,6 @@ void BuildPlayScene(engine::World& world, GameMode mode_) {
         if (engine::GameObject* fill = hud ? hud->gameObject().Find(kTimerFillPath) : nullptr)
             timer->timerFG.Reset(fill->GetComponent<engine::Image>());
     }
-    // The layers are the scene's: whoever holds the context finds them there from now on.
-    PlaceModalManagers(world, services);
-    board->services = services;
-    if (hud) hud->services = services;
 }
 
 }  // namespace marblix
