@@ -120,7 +120,7 @@ void RankingDialog::ShowLists() {
 
 void RankingDialog::ShowButtons() {
     // Neither while a sign-in is under way: its end decides.
-    const bool signedIn = FacebookManager::instance()->IsLoggedIn();
+    const bool signedIn = services.social && services.social->IsLoggedIn();
     Show(inviteBtn, signedIn && !SigningIn());
     Show(loginBtn, !signedIn && !SigningIn());
 }
@@ -169,7 +169,7 @@ void RankingDialog::FillLists() {
     fill(normalRanking.Get(), ranking->normalRankingList, kNoScores);
     fill(arcadeRanking.Get(), ranking->arcadeRankingList, kNoScores);
     fill(fbRanking.Get(), ranking->fbRankingList,
-         FacebookManager::instance()->IsLoggedIn() ? kNoFriendsScores : kConnectForFriends);
+         services.social && services.social->IsLoggedIn() ? kNoFriendsScores : kConnectForFriends);
 }
 
 void RankingDialog::ShowPanel(engine::GameObject* panel) {
@@ -227,7 +227,7 @@ engine::Routine RankingDialog::TellAndShowLists(std::string text_) {
 
 void RankingDialog::OnInviteClick() {
     RaiseSound(SoundCue::ButtonPressed);
-    DataManager* data = DataManager::instance();
+    const DataManager* data = services.record.Get();
     const int best = data && data->playerData ? data->playerData->normalBestScore : 0;
     engine::ShareSheet::SetText(InviteText(best, AppUrl()));
     engine::ShareSheet::Share();
