@@ -9,6 +9,7 @@
 #include "platform/core/routine.hpp"
 #include "platform/render/sprite.hpp"
 #include "social/social_screen.hpp"
+#include "ui/game_services.hpp"
 #include "ui/singleton_mono.hpp"
 
 namespace engine {
@@ -37,6 +38,8 @@ public:
 
     // Busy indicator of a sign-in, also used by the social parts. It sits on the CONNECT button and
     // takes no taps: Home stays usable whatever the network does.
+    // The scene's services (the Home scene's builder hands them over).
+    GameServices services;
     engine::Handle<engine::GameObject> loading;
     std::vector<engine::Handle<engine::GameObject>> mustScaleList;
     engine::Handle<engine::GameObject> avatar;                      // holds "AvatarMask/Avatar"

@@ -257,7 +257,7 @@ void PlayGroup::OnPlayBtn(int mode_) {
 
     const GameMode mode = mode_ == 1 ? GameMode::Arcade : GameMode::Normal;
     const std::string scene = ModeSceneName(mode);
-    GameManager::instance()->mode = mode;
+    if (GameManager* game = services.game.Get()) game->mode = mode;
 
     playBtnClicked = true;
     RaiseSound(SoundCue::PlayPressed);

@@ -10,6 +10,8 @@
 #include "content/content.hpp"
 #include "items/base_shop_item.hpp"
 #include "presentation/gui_manager_main.hpp"
+#include "screens/gui_manager_home.hpp"
+#include "screens/play_group.hpp"
 #include "data/data_manager.hpp"
 #include "platform/core/input.hpp"
 #include "screens/back_key_handler.hpp"
@@ -124,9 +126,14 @@ TEST(SceneManagers, HomeHandsTheContextToItsViews) {
     TestWorld tw;
     tw.LoadScene("Home");
     tw.Step(2);
+    GUIManager_Home* home = GUIManager_Home::instance();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(WrongService(home->services), "") << "Home";
+    ASSERT_NE(home->playGroup.Get(), nullptr);
+    EXPECT_EQ(WrongService(home->playGroup->services), "") << "the mode carousel";
     DialogManager::Show(DialogIndex::SettingDialog);
     ASSERT_NE(DialogManager::CurrentDialog(), nullptr);
-    EXPECT_EQ(WrongService(DialogManager::CurrentDialog()->services), "");
+    EXPECT_EQ(WrongService(DialogManager::CurrentDialog()->services), "") << "a dialog";
 }
 
 TEST(SceneManagers, TheBackKeyInASceneWithoutABoardOrDialogsMakesNoManager) {
