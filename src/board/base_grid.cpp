@@ -141,7 +141,7 @@ void BaseGrid::ShowSession() {
 }
 
 void BaseGrid::RefreshHud() {
-    if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->RefreshNextColors(nextColors());
+    if (GUIManager_Main* hud = playHud.Get()) hud->RefreshNextColors(nextColors());
 }
 
 engine::Vec3 BaseGrid::ToWorld(BoardPoint local_) const {
@@ -173,7 +173,7 @@ void BaseGrid::CommitTurn(const TurnResult& result_, ItemCharge charge_, PowerIt
     }
     // The counter shows earned coins only as they land.
     if (result_.coins > 0)
-        if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->HoldCoins(result_.coins);
+        if (GUIManager_Main* hud = playHud.Get()) hud->HoldCoins(result_.coins);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -186,7 +186,7 @@ void BaseGrid::StartNewGame() {
 }
 
 engine::Routine BaseGrid::OpeningProcess(FixedList<TileLocation, 2 * GameConfig::RESPAWN_COUNT> cells_) {
-    if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->DealStarted();
+    if (GUIManager_Main* hud = playHud.Get()) hud->DealStarted();
     co_await engine::WaitSeconds(SPAWN_WAIT);
     for (const TileLocation& cell : cells_) {
         ShowBall(cell);
@@ -194,7 +194,7 @@ engine::Routine BaseGrid::OpeningProcess(FixedList<TileLocation, 2 * GameConfig:
     }
     ResumePlay();
     RefreshHud();
-    if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->DealLanded();
+    if (GUIManager_Main* hud = playHud.Get()) hud->DealLanded();
 }
 
 engine::Collider2D* BaseGrid::HitTile() const {

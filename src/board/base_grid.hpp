@@ -29,6 +29,8 @@ class PreferenceStore;
 
 namespace marblix {
 
+class GUIManager_Main;
+
 class BaseItem;
 class BaseTile;
 
@@ -42,6 +44,9 @@ public:
     // The scene's services (the play scene's builder hands them over; empty ones mean no such
     // manager here).
     GameServices services;
+    // The play screen's HUD the board reports to (score, coins, next colours, the deal), set by the
+    // play scene's builder; none: nothing is shown.
+    engine::Handle<GUIManager_Main> playHud;
     engine::Handle<BaseItem> currentItem;  // the selected ball
     GridState state = GridState::None;     // Moving while a turn is being shown
     engine::Handle<engine::GameObject> hand;

@@ -44,7 +44,7 @@ engine::Routine BaseGrid::MatchedProcess(TurnResult result_) {
                 fs->Initialize(group.score.score, group.score.color);
             obj->transform().localScale = {s, s, s};
         }
-        if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->AppendScore(group.score.score);
+        if (GUIManager_Main* hud = playHud.Get()) hud->AppendScore(group.score.score);
         RaiseSound(SoundCue::ScoreCounted);
     }
     co_await engine::WaitSeconds(SCORE_WAIT);
@@ -64,7 +64,7 @@ void BaseGrid::SpawnCoin(const VanishedGroup& group_) {
         if (!coin) {
             // Nothing to fly: the counter takes the coin at once.
             if (obj) engine::Destroy(obj);
-            if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->LandCoins(GameConfig::COIN_VALUE);
+            if (GUIManager_Main* hud = playHud.Get()) hud->LandCoins(GameConfig::COIN_VALUE);
             continue;
         }
         obj->transform().localScale = {s, s, s};

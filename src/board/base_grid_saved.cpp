@@ -26,7 +26,7 @@ bool BaseGrid::KeepsGame() const {
 }
 
 int BaseGrid::FreeBombsLeft() const {
-    const GUIManager_Main* hud = GUIManager_Main::instance();
+    const GUIManager_Main* hud = playHud.Get();
     return hud ? hud->rewardCount : GameConfig::REWARD_COUNT;
 }
 
@@ -61,7 +61,7 @@ bool BaseGrid::LayOutSavedGame(std::string_view text_, GameMode mode_) {
     }
     session.Load(*read.game);
     ShowSession();
-    if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->InitializeScore(session.score);
+    if (GUIManager_Main* hud = playHud.Get()) hud->InitializeScore(session.score);
     state = GridState::Idle;
     // Saved at its last chance: the offer comes back with the board.
     if (session.isGameOver)
@@ -89,7 +89,7 @@ void BaseGrid::LoadSavedGame() {
     }
     // The free bombs are the game's: a resumed game has only those it had left (the offer it may
     // show asks for them only once it is on screen).
-    if (GUIManager_Main* hud = GUIManager_Main::instance()) {
+    if (GUIManager_Main* hud = playHud.Get()) {
         const int left = engine::PreferenceStore::Shared().GetInt(FreeBombsKey(mode), GameConfig::REWARD_COUNT);
         hud->rewardCount = std::clamp(left, 0, GameConfig::REWARD_COUNT);
     }

@@ -32,7 +32,7 @@ bool BaseGrid::Undo() {
     RaiseSound(SoundCue::UndoUsed);
     state = GridState::Moving;
     StartRoutine(UndoProcess(std::move(result)));
-    if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->RefreshCountingUI();
+    if (GUIManager_Main* hud = playHud.Get()) hud->RefreshCountingUI();
     return true;
 }
 

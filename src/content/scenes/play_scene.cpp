@@ -65,6 +65,7 @@ void BuildPlayScene(engine::World& world, GameMode mode_) {
     BuildBoardCursor(world, *grid);
 
     GUIManager_Main* hud = BuildPlayHud(world, {.grid = grid, .arcade = arcade, .services = services});
+    board->playHud.Reset(hud);
     if (arcade) {
         auto* timer = world.CreateObject("ArcadeTimer")->AddComponent<ArcadeTimer>();
         if (engine::GameObject* fill = hud ? hud->gameObject().Find(kTimerFillPath) : nullptr)
