@@ -69,6 +69,7 @@ void BaseGrid::SpawnCoin(const VanishedGroup& group_) {
         }
         obj->transform().localScale = {s, s, s};
         coin->waitTime = drop.waitTime;
+        coin->hud = playHud;
     }
 }
 

@@ -187,7 +187,7 @@ bool DragableShopItem::DoItemExecution() {
     PlayStrikeSound();
     // The turn and its charge are kept together, before any of it is shown.
     grid->CommitTurn(pendingResult, ChargeFor(id, stock), id);
-    if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->RefreshCountingUI();
+    if (GUIManager_Main* bar = hud.Get()) bar->RefreshCountingUI();
     return true;
 }
 

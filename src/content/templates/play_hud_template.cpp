@@ -371,6 +371,7 @@ void BuildBottomBar(GameObject* hud, GUIManager_Main& gui) {
         (gui.*look.hudCount).Reset(countLabel);
         BaseShopItem* item = look.addBehaviour(*button);
         item->services = gui.services;
+        item->hud.Reset(&gui);
         if (auto* dragged = dynamic_cast<DragableShopItem*>(item))
             dragged->cursor.Reset(icon->GetComponent<engine::Image>());
         keys->items[i].Reset(item);
