@@ -70,7 +70,7 @@ void BaseGrid::Start() {
         return;
     }
     // The hand rides on the board, so it stays on its cell when the HUD moves the board.
-    if (const engine::Template* t = ResourcesManager::instance()->Effect(EffectName::Hand))
+    if (const engine::Template* t = ResourcesManager::EffectOf(EffectName::Hand))
         hand.Reset(engine::Resources::Instantiate(t, &gameObject()));
     LoadTutorialConfig(kTutorialPreset);
     DoTutorialStep(currentStep());
@@ -96,7 +96,7 @@ void BaseGrid::Initialize() {
 }
 
 void BaseGrid::BuildBoard() {
-    const engine::Template* cellTemplate = ResourcesManager::instance()->Prefab(PrefabName::BaseTile);
+    const engine::Template* cellTemplate = ResourcesManager::PrefabOf(PrefabName::BaseTile);
     itemsBoard.clear();
     for (int y = 0; y < GameConfig::ROW_AMOUNT; ++y) {
         GridRow& row = itemsBoard.emplace_back();

@@ -36,7 +36,7 @@ engine::Routine BaseGrid::MatchedProcess(TurnResult result_) {
     RaiseSound(SoundCue::VanishingEnded);
     for (auto group = result_.vanished.rbegin(); group != result_.vanished.rend(); ++group) SpawnCoin(*group);
 
-    const engine::Template* floating = ResourcesManager::instance()->Effect(EffectName::FloatingScore);
+    const engine::Template* floating = ResourcesManager::EffectOf(EffectName::FloatingScore);
     const float s = ScreenConfig::Of(world()).scale;
     for (const VanishedGroup& group : result_.vanished) {
         if (engine::GameObject* obj = engine::Resources::Instantiate(floating, ToWorld(group.score.position))) {
@@ -51,7 +51,7 @@ engine::Routine BaseGrid::MatchedProcess(TurnResult result_) {
 }
 
 void BaseGrid::SpawnCoin(const VanishedGroup& group_) {
-    const engine::Template* coinTemplate = ResourcesManager::instance()->Effect(EffectName::RotatingCoin);
+    const engine::Template* coinTemplate = ResourcesManager::EffectOf(EffectName::RotatingCoin);
     const float s = ScreenConfig::Of(world()).scale;
     for (const CoinDrop& drop : group_.coins) {
         const BaseTile* tile = Tile(drop.cell);

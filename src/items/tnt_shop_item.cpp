@@ -42,7 +42,7 @@ void TNTShopItem::ResetUI(std::optional<TileLocation> oldLocation_) {
 void TNTShopItem::PlayStrikeSound() { RaiseSound(SoundCue::TntStruck); }
 
 engine::Routine TNTShopItem::DoEffectProcess() {
-    const engine::Template* t = ResourcesManager::instance()->Effect(EffectName::BombEffect_Group);
+    const engine::Template* t = ResourcesManager::EffectOf(EffectName::BombEffect_Group);
     engine::GameObject* group = t ? engine::Resources::Instantiate(t, engine::Vec3{0, 0, 0}) : nullptr;
     LightGroup* lights = group ? group->GetComponent<LightGroup>() : nullptr;
     std::vector<BaseTile*> cells;

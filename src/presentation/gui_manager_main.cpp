@@ -214,7 +214,7 @@ void GUIManager_Main::GiveBombAsReward(Action<> landed_) {
 engine::Routine GUIManager_Main::FreeBomb(Action<> landed_) {
     RaiseSound(SoundCue::BonusGiven);
     engine::Handle<engine::GameObject> effect;
-    if (const engine::Template* t = ResourcesManager::instance()->Effect(EffectName::GiveBombEffect)) {
+    if (const engine::Template* t = ResourcesManager::EffectOf(EffectName::GiveBombEffect)) {
         if (engine::GameObject* obj = engine::Resources::Instantiate(t, engine::Vec3{0, 0, 0})) {
             obj->transform().localScale = {1, 1, 1};
             // It lands on the bomb button, which is drawn over the board.

@@ -34,6 +34,11 @@ public:
     std::vector<engine::SpritePtr> ballSprites;    // by ItemColor number
     std::vector<engine::SpritePtr> symbolSprites;  // colour-blind symbols, by ItemColor number
 
+    // The live scene's template of that name, none where the scene has no resources (a checked
+    // lookup, for the board's parts and effects that outlive no scene).
+    static const engine::Template* PrefabOf(PrefabName name_);
+    static const engine::Template* EffectOf(EffectName name_);
+
     const engine::Template* Prefab(PrefabName name_) const;
     const engine::Template* Effect(EffectName name_) const;
     engine::SpritePtr BallSprite(int color_) const;
