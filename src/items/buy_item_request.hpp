@@ -9,6 +9,9 @@
 
 namespace marblix {
 
-void RequestBuyItem(std::int64_t uuid_, PowerItemID itemID_, int count_, Action<> onConfirmed_);
+class DataManager;
+
+// Reported through the record's synchronisation.
+void RequestBuyItem(DataManager& record_, PowerItemID itemID_, int count_, Action<> onConfirmed_);
 
 }  // namespace marblix

@@ -134,7 +134,7 @@ void GUIManager_Home::OnPlayerBadgeClick() {
     // Unlinked, the badge explains what connecting brings; linked, it says who is signed in.
     if (SignedInAndLinked()) return SignInEnded(SignInEnd::Linked);
     if (SigningIn()) return SignInEnded(SignInEnd::AlreadyConnecting);
-    if (!DialogManager::instance()) return;
+    if (!services.dialogs) return;
     DialogManager::Show(DialogIndex::LoginFacebook);
 }
 

@@ -216,7 +216,7 @@ std::string FacebookManager::FacebookAvatarUrlWithFBId(const std::string& fb_id,
 
 engine::Routine FacebookManager::LoadAvatarProcess(std::string url_) {
     if (url_.empty()) {
-        DataManager* data = DataManager::instance();
+        const DataManager* data = record.Get();
         const std::string id = data && data->playerData && data->playerData->fbID ? *data->playerData->fbID : "";
         url_ = FacebookAvatarUrlWithFBId(id, kAvatarSize);
     }
@@ -266,10 +266,10 @@ std::string FacebookManager::SharePictureUrl() {
 }
 
 void FacebookManager::FeedShare() {
-    DataManager* data = DataManager::instance();
-    const PlayerData* record = data && data->playerData ? &*data->playerData : nullptr;
-    const std::string to = record && record->fbID ? *record->fbID : "";
-    const int best = record ? record->normalBestScore : 0;
+    const DataManager* data = record.Get();
+    const PlayerData* live = data && data->playerData ? &*data->playerData : nullptr;
+    const std::string to = live && live->fbID ? *live->fbID : "";
+    const int best = live ? live->normalBestScore : 0;
     SocialSdk::FeedShare(to, "", "Prismora - Link Name", "Score --> " + std::to_string(best), "Prismora - Description",
                          SharePictureUrl(), "", Bound(&FacebookManager::ShareCallback));
 }

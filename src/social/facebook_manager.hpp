@@ -22,6 +22,8 @@ struct SocialShareResult;
 
 namespace marblix {
 
+class DataManager;
+
 using LoadPictureCallback = Action<engine::SpritePtr>;
 
 class FacebookManager : public SingletonMono<FacebookManager> {
@@ -39,6 +41,10 @@ public:
     std::map<std::string, engine::SpritePtr> friendImages;
 
     void Awake() override;
+
+    // The player record whose social id and best score it uses (set where the scenes place the
+    // lasting managers; none: no id, no score).
+    engine::Handle<DataManager> record;
 
     // The screen told of a new avatar and of a cancelled sign-in, while it lives (a component that
     // is a SocialScreen: Home).

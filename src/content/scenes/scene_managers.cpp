@@ -26,6 +26,7 @@ GameServices PlaceLastingManagers(engine::World& world) {
     FacebookManager& social = FacebookManager::Place(world);
     if (!social.avatarDefault) social.avatarDefault = engine::UiSprite("avatar_default", 150, 150);
     services.social.Reset(&social);
+    social.record = services.record;
     TransitionView::Place(world);
     return services;
 }
