@@ -27,7 +27,7 @@ public:
     static BoardCursor* Current();
 
     TileLocation cell() const { return cell_; }
-    bool shown() const { return shown_; }
+    bool shown() const { return _shown; }
 
     // Fired after the cursor moved to a new cell (also when shown or placed there).
     engine::UiEvent<TileLocation> onMoved;
@@ -61,7 +61,7 @@ private:
     // hand points, when the cell under it is closed.
     void FollowGuide();
     TileLocation cell_ = START_CELL;
-    bool shown_ = false;
+    bool _shown = false;
 };
 
 }  // namespace marblix

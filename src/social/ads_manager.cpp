@@ -78,7 +78,7 @@ void AdsManager::Start() {
 
 void AdsManager::Update() {
     // A new scene counts as a new start: load what went missing meanwhile (e.g. while offline).
-    if (!sceneMark_) {
+    if (!_sceneMark) {
         WatchScene();
         LoadMissing();
     }
@@ -101,7 +101,7 @@ void AdsManager::DestroyAll() {
 
 void AdsManager::WatchScene() {
     // An empty object of the current scene: it disappears with the next scene load.
-    sceneMark_.Reset(world().CreateObject("[AdsManager] scene mark"));
+    _sceneMark.Reset(world().CreateObject("[AdsManager] scene mark"));
 }
 
 void AdsManager::LoadMissing() {

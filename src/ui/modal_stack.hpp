@@ -91,7 +91,7 @@ struct ModalStack {
         }
         // Its walk-out is already under way (a second close event or a double tap).
         if (view->IsWalkingOut()) return;
-        view->walkingOut_ = true;
+        view->_walkingOut = true;
         m.StartRoutine(WalkOut(&m, ViewHandle(view), std::move(callback)));
     }
 
