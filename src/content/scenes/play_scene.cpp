@@ -2,6 +2,7 @@
 
 #include "board/arcade_grid.hpp"
 #include "board/arcade_timer.hpp"
+#include "board/countdown_label.hpp"
 #include "ui/game_manager.hpp"
 #include "board/grid_manager.hpp"
 #include "board/normal_grid.hpp"
@@ -68,8 +69,12 @@ void BuildPlayScene(engine::World& world, GameMode mode_) {
     board->playHud.Reset(hud);
     if (arcade) {
         auto* timer = world.CreateObject("ArcadeTimer")->AddComponent<ArcadeTimer>();
-        if (engine::GameObject* fill = hud ? hud->gameObject().Find(kTimerFillPath) : nullptr)
+        if (engine::GameObject* fill = hud ? hud->gameObject().Find(kTimerFillPath) : nullptr) {
             timer->timerFG.Reset(fill->GetComponent<engine::Image>());
+            if (engine::GameObject* bar = fill->parent())
+                if (auto* countdown = bar->GetComponent<CountdownLabel>()) countdown->timer.Reset(timer);
+        }
+        static_cast<ArcadeGrid*>(board)->timer.Reset(timer);
     }
 }
 
