@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/rules/play_session.hpp"
+#include "rules/play_session.hpp"
 #include "random_mover.hpp"
 
 using namespace marblix;

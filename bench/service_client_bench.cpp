@@ -2,7 +2,7 @@
 // key derivation of 100 SHA-1 rounds each time), and reading an answer with a player record.
 #include <benchmark/benchmark.h>
 
-#include "data/player_data.hpp"
+#include "service/player_data.hpp"
 #include "service/player_json.hpp"
 #include "service/service_utils.hpp"
 

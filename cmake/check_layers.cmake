@@ -1,24 +1,39 @@
-# Fails when a game folder includes a folder that sits above it: the game's folders depend in one
-# direction only. Run by CTest as "layering"; SRC is the source folder.
-set(rules
-  "presentation:board/[^r]"   # presentation is below the board (the board's rules are a library of their own)
-  "presentation:board/r[^u]"
-  "presentation:screens/"
-  "presentation:content/"
-  "ui:board/[^r]"
-  "ui:board/r[^u]"
-  "ui:screens/"
-  "ui:presentation/"
-  "board:screens/"
-  "board:content/")
+# Fails when a game folder includes a folder that sits above it, and when a folder of src/ is not in
+# the order: the game's folders depend in one direction only, so no two of them can need each other.
+# Run by CTest as "layering"; SRC is the source folder. Lowest first; a folder may include itself,
+# the engine (platform/) and every folder before it.
+set(order rules ui service data social presentation board screens items content app)
+
+file(GLOB entries RELATIVE "${SRC}/src" "${SRC}/src/*")
 set(found "")
-foreach(rule ${rules})
-  string(REPLACE ":" ";" parts "${rule}")
-  list(GET parts 0 folder)
-  list(GET parts 1 target)
+foreach(entry ${entries})
+  if(IS_DIRECTORY "${SRC}/src/${entry}" AND NOT entry STREQUAL "platform")
+    list(FIND order ${entry} at)
+    if(at EQUAL -1)
+      string(APPEND found "  src/${entry}/: a folder the layering does not place\n")
+    endif()
+  endif()
+endforeach()
+
+list(LENGTH order count)
+math(EXPR last "${count} - 1")
+foreach(i RANGE ${last})
+  list(GET order ${i} folder)
+  set(above "")
+  math(EXPR next "${i} + 1")
+  if(next LESS_EQUAL last)
+    foreach(j RANGE ${next} ${last})
+      list(GET order ${j} higher)
+      list(APPEND above ${higher})
+    endforeach()
+  endif()
+  if(NOT above)
+    continue()
+  endif()
+  list(JOIN above "|" pattern)
   file(GLOB_RECURSE files "${SRC}/src/${folder}/*.cpp" "${SRC}/src/${folder}/*.hpp")
   foreach(f ${files})
-    file(STRINGS "${f}" lines REGEX "^#include \"${target}")
+    file(STRINGS "${f}" lines REGEX "^#include \"(${pattern})/")
     foreach(line ${lines})
       file(RELATIVE_PATH rel "${SRC}" "${f}")
       string(APPEND found "  ${rel}: ${line}\n")
@@ -26,5 +41,6 @@ foreach(rule ${rules})
   endforeach()
 endforeach()
 if(found)
-  message(FATAL_ERROR "Includes against the layering (board/rules is the rules library):\n${found}")
+  list(JOIN order " < " shown)
+  message(FATAL_ERROR "Includes against the layering (${shown}):\n${found}")
 endif()

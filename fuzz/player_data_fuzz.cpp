@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/player_data.hpp"
+#include "service/player_data.hpp"
 #include "fuzz_check.hpp"
 
 using namespace marblix;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "board/rules/saved_game.hpp"
+#include "rules/saved_game.hpp"
 #include "fuzz_check.hpp"
 
 using namespace marblix;

@@ -13,14 +13,14 @@ void ArcadeGrid::GameOver() {
     // and open the game-over dialog anew over the one the player is reading.
     session.isGameOver = true;
     CommitTurn(TurnResult{});
-    if (ArcadeTimer* timer = ArcadeTimer::instance()) timer->Refresh();
+    if (ArcadeTimer* clock = timer.Get()) clock->Refresh();
     engine::Log::Info("Game Over ---> GameOver");
     DialogManager::Show(DialogIndex::GameOver);
 }
 
 // The seconds were given back when the line vanished; the bar shows them now.
 void ArcadeGrid::BonusAfterMatch(const TurnResult&) {
-    if (ArcadeTimer* timer = ArcadeTimer::instance()) timer->Refresh();
+    if (ArcadeTimer* clock = timer.Get()) clock->Refresh();
 }
 
 }  // namespace marblix

@@ -5,8 +5,13 @@
 
 namespace marblix {
 
+class ArcadeTimer;
+
 class ArcadeGrid : public BaseGrid {
 public:
+    // The clock whose bar shows the time given back (set by the play scene's builder).
+    engine::Handle<ArcadeTimer> timer;
+
     void GameOver() override;
     void BonusAfterMatch(const TurnResult& result_) override;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The Arcade countdown's clock and bar: it runs the board session's time on scaled game time (so a
 // paused game keeps its time) and shows what is left. The seconds themselves live in the session.
-#include "board/rules/board_types.hpp"
+#include "rules/board_types.hpp"
 #include "platform/core/handle.hpp"
 #include "ui/singleton_mono.hpp"
 

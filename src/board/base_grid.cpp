@@ -8,10 +8,10 @@
 #include "board/base_tile.hpp"
 #include "ui/game_manager.hpp"
 #include "board/grid_manager.hpp"
-#include "board/rules/item_turns.hpp"
+#include "rules/item_turns.hpp"
 #include "presentation/gui_manager_main.hpp"
-#include "board/rules/saved_game.hpp"
-#include "board/rules/saturating.hpp"
+#include "rules/saved_game.hpp"
+#include "rules/saturating.hpp"
 #include "data/local_player_data.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/input.hpp"
@@ -57,12 +57,12 @@ void BaseGrid::Awake() {
 }
 
 void BaseGrid::Start() {
-    GameManager* gm = GameManager::instance();
-    const bool tutorial = gm->tutorialAvailable && engine::PreferenceStore::Shared().GetInt("TUTORIAL", 1) != 0;
+    GameManager* gm = services.game.Get();
+    const bool tutorial = gm && gm->TutorialPending();
     Initialize();
     session.isTutorial = tutorial;
     if (!tutorial) {
-        if (gm->loadSavedGame) {
+        if (gm && gm->loadSavedGame) {
             LoadSavedGame();
             return;
         }
@@ -70,7 +70,7 @@ void BaseGrid::Start() {
         return;
     }
     // The hand rides on the board, so it stays on its cell when the HUD moves the board.
-    if (const engine::Template* t = ResourcesManager::instance()->Effect(EffectName::Hand))
+    if (const engine::Template* t = ResourcesManager::EffectOf(EffectName::Hand))
         hand.Reset(engine::Resources::Instantiate(t, &gameObject()));
     LoadTutorialConfig(kTutorialPreset);
     DoTutorialStep(currentStep());
@@ -80,13 +80,13 @@ void BaseGrid::Start() {
 // Board
 
 void BaseGrid::Initialize() {
-    GameManager* gm = GameManager::instance();
+    GameManager* gm = services.game.Get();
     HoldPlay();
     state = GridState::Idle;
     // The rules take their chances from a generator of their own, derived from the run's seed and
     // how many boards came before, so the same seed deals the same games as marblix-sim does.
-    const std::uint64_t seed = SessionSeed(engine::Random::Shared().seed(), gm->boardsStarted++);
-    const GameMode mode = gm->mode == GameMode::Arcade ? GameMode::Arcade : GameMode::Normal;
+    const std::uint64_t seed = SessionSeed(engine::Random::Shared().seed(), gm ? gm->boardsStarted++ : 0);
+    const GameMode mode = gm && gm->mode == GameMode::Arcade ? GameMode::Arcade : GameMode::Normal;
     session = PlaySession(seed, mode);
     currentItem.Reset();
     itemsBoard.clear();
@@ -96,7 +96,7 @@ void BaseGrid::Initialize() {
 }
 
 void BaseGrid::BuildBoard() {
-    const engine::Template* cellTemplate = ResourcesManager::instance()->Prefab(PrefabName::BaseTile);
+    const engine::Template* cellTemplate = ResourcesManager::PrefabOf(PrefabName::BaseTile);
     itemsBoard.clear();
     for (int y = 0; y < GameConfig::ROW_AMOUNT; ++y) {
         GridRow& row = itemsBoard.emplace_back();
@@ -141,7 +141,7 @@ void BaseGrid::ShowSession() {
 }
 
 void BaseGrid::RefreshHud() {
-    if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->RefreshNextColors(nextColors());
+    if (GUIManager_Main* hud = playHud.Get()) hud->RefreshNextColors(nextColors());
 }
 
 engine::Vec3 BaseGrid::ToWorld(BoardPoint local_) const {
@@ -173,7 +173,7 @@ void BaseGrid::CommitTurn(const TurnResult& result_, ItemCharge charge_, PowerIt
     }
     // The counter shows earned coins only as they land.
     if (result_.coins > 0)
-        if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->HoldCoins(result_.coins);
+        if (GUIManager_Main* hud = playHud.Get()) hud->HoldCoins(result_.coins);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -186,7 +186,7 @@ void BaseGrid::StartNewGame() {
 }
 
 engine::Routine BaseGrid::OpeningProcess(FixedList<TileLocation, 2 * GameConfig::RESPAWN_COUNT> cells_) {
-    if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->DealStarted();
+    if (GUIManager_Main* hud = playHud.Get()) hud->DealStarted();
     co_await engine::WaitSeconds(SPAWN_WAIT);
     for (const TileLocation& cell : cells_) {
         ShowBall(cell);
@@ -194,7 +194,7 @@ engine::Routine BaseGrid::OpeningProcess(FixedList<TileLocation, 2 * GameConfig:
     }
     ResumePlay();
     RefreshHud();
-    if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->DealLanded();
+    if (GUIManager_Main* hud = playHud.Get()) hud->DealLanded();
 }
 
 engine::Collider2D* BaseGrid::HitTile() const {
@@ -208,17 +208,15 @@ engine::Collider2D* BaseGrid::HitTile() const {
 }
 
 void BaseGrid::Update() {
-    const GameManager* gm = GameManager::instance();
-    if (!clickedDown && gm->state() == GameState::Playing && engine::Input::GetMouseButtonDown(0) &&
-        state == GridState::Idle) {
+    const bool playing = Playing();
+    if (!clickedDown && playing && engine::Input::GetMouseButtonDown(0) && state == GridState::Idle) {
         if (engine::Collider2D* hit = HitTile()) {
             clickedDown.Reset(hit);
         } else {
             Deselect();
         }
     }
-    if (clickedDown && gm->state() == GameState::Playing && engine::Input::GetMouseButtonUp(0) &&
-        state == GridState::Idle) {
+    if (clickedDown && playing && engine::Input::GetMouseButtonUp(0) && state == GridState::Idle) {
         engine::Collider2D* hit = HitTile();
         if (hit && hit == clickedDown.Get()) TapTile(hit->gameObject().GetComponent<BaseTile>());
         clickedDown.Reset();
@@ -227,7 +225,7 @@ void BaseGrid::Update() {
 
 bool BaseGrid::TapTile(BaseTile* tile_) {
     if (!tile_ || !tile_->isSelectable) return false;
-    if (GameManager::instance()->state() != GameState::Playing || state != GridState::Idle) return false;
+    if (!Playing() || state != GridState::Idle) return false;
     tile_->OnTouch();
     if (session.isTutorial) {
         session.AdvanceTutorial();
@@ -336,11 +334,16 @@ void BaseGrid::EndOfTurn() {
 }
 
 void BaseGrid::HoldPlay() {
-    if (GameManager* gm = GameManager::instance()) gm->_state = GameState::Preparing;
+    if (GameManager* gm = services.game.Get()) gm->_state = GameState::Preparing;
 }
 
 void BaseGrid::ResumePlay() {
-    if (GameManager* gm = GameManager::instance()) gm->_state = GameState::Playing;
+    if (GameManager* gm = services.game.Get()) gm->_state = GameState::Playing;
+}
+
+bool BaseGrid::Playing() const {
+    const GameManager* gm = services.game.Get();
+    return gm && gm->state() == GameState::Playing;
 }
 
 void BaseGrid::OnDestroy() { HoldPlay(); }

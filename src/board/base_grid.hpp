@@ -10,15 +10,16 @@
 #include <vector>
 
 #include "board/grid_row.hpp"
-#include "board/rules/board_geometry.hpp"
-#include "board/rules/board_types.hpp"
-#include "board/rules/play_session.hpp"
-#include "board/rules/power_item_rules.hpp"
-#include "board/rules/saved_game.hpp"
+#include "rules/board_geometry.hpp"
+#include "rules/board_types.hpp"
+#include "rules/play_session.hpp"
+#include "rules/power_item_rules.hpp"
+#include "rules/saved_game.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/core/math.hpp"
 #include "platform/core/routine.hpp"
+#include "ui/game_services.hpp"
 
 namespace engine {
 class Collider2D;
@@ -28,6 +29,8 @@ class PreferenceStore;
 
 namespace marblix {
 
+class GUIManager_Main;
+
 class BaseItem;
 class BaseTile;
 
@@ -36,8 +39,14 @@ public:
     static constexpr std::array<float, 9> xPosition = BoardGeometry::xPosition;
     static constexpr std::array<float, 9> yPosition = BoardGeometry::yPosition;
 
-    PlaySession session;                   // the game being played
-    std::vector<GridRow> itemsBoard;       // the cells, [row][column]
+    PlaySession session;              // the game being played
+    std::vector<GridRow> itemsBoard;  // the cells, [row][column]
+    // The scene's services (the play scene's builder hands them over; empty ones mean no such
+    // manager here).
+    GameServices services;
+    // The play screen's HUD the board reports to (score, coins, next colours, the deal), set by the
+    // play scene's builder; none: nothing is shown.
+    engine::Handle<GUIManager_Main> playHud;
     engine::Handle<BaseItem> currentItem;  // the selected ball
     GridState state = GridState::None;     // Moving while a turn is being shown
     engine::Handle<engine::GameObject> hand;
@@ -85,6 +94,8 @@ public:
     // offer or a free bomb's flight is on screen. Resumed (Playing): input again.
     void HoldPlay();
     void ResumePlay();
+    // Whether the game's state of play lets the board take input.
+    bool Playing() const;
 
     // Turn cycle.
     void Initialize();

@@ -36,7 +36,7 @@ engine::Routine BaseGrid::MatchedProcess(TurnResult result_) {
     RaiseSound(SoundCue::VanishingEnded);
     for (auto group = result_.vanished.rbegin(); group != result_.vanished.rend(); ++group) SpawnCoin(*group);
 
-    const engine::Template* floating = ResourcesManager::instance()->Effect(EffectName::FloatingScore);
+    const engine::Template* floating = ResourcesManager::EffectOf(EffectName::FloatingScore);
     const float s = ScreenConfig::Of(world()).scale;
     for (const VanishedGroup& group : result_.vanished) {
         if (engine::GameObject* obj = engine::Resources::Instantiate(floating, ToWorld(group.score.position))) {
@@ -44,14 +44,14 @@ engine::Routine BaseGrid::MatchedProcess(TurnResult result_) {
                 fs->Initialize(group.score.score, group.score.color);
             obj->transform().localScale = {s, s, s};
         }
-        if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->AppendScore(group.score.score);
+        if (GUIManager_Main* hud = playHud.Get()) hud->AppendScore(group.score.score);
         RaiseSound(SoundCue::ScoreCounted);
     }
     co_await engine::WaitSeconds(SCORE_WAIT);
 }
 
 void BaseGrid::SpawnCoin(const VanishedGroup& group_) {
-    const engine::Template* coinTemplate = ResourcesManager::instance()->Effect(EffectName::RotatingCoin);
+    const engine::Template* coinTemplate = ResourcesManager::EffectOf(EffectName::RotatingCoin);
     const float s = ScreenConfig::Of(world()).scale;
     for (const CoinDrop& drop : group_.coins) {
         const BaseTile* tile = Tile(drop.cell);
@@ -64,11 +64,12 @@ void BaseGrid::SpawnCoin(const VanishedGroup& group_) {
         if (!coin) {
             // Nothing to fly: the counter takes the coin at once.
             if (obj) engine::Destroy(obj);
-            if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->LandCoins(GameConfig::COIN_VALUE);
+            if (GUIManager_Main* hud = playHud.Get()) hud->LandCoins(GameConfig::COIN_VALUE);
             continue;
         }
         obj->transform().localScale = {s, s, s};
         coin->waitTime = drop.waitTime;
+        coin->hud = playHud;
     }
 }
 

@@ -6,8 +6,8 @@
 #include "board/base_tile.hpp"
 #include "ui/game_manager.hpp"
 #include "presentation/gui_manager_main.hpp"
-#include "board/rules/item_turns.hpp"
-#include "board/rules/saved_game.hpp"
+#include "rules/item_turns.hpp"
+#include "rules/saved_game.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/store/preference_store.hpp"
 #include "platform/sys/log.hpp"
@@ -15,7 +15,8 @@
 namespace marblix {
 
 GameMode BaseGrid::SaveMode() const {
-    const GameMode mode = GameManager::instance()->mode;
+    const GameManager* gm = services.game.Get();
+    const GameMode mode = gm ? gm->mode : GameMode::None;
     return mode == GameMode::None ? GameMode::Normal : mode;
 }
 
@@ -25,7 +26,7 @@ bool BaseGrid::KeepsGame() const {
 }
 
 int BaseGrid::FreeBombsLeft() const {
-    const GUIManager_Main* hud = GUIManager_Main::instance();
+    const GUIManager_Main* hud = playHud.Get();
     return hud ? hud->rewardCount : GameConfig::REWARD_COUNT;
 }
 
@@ -60,7 +61,7 @@ bool BaseGrid::LayOutSavedGame(std::string_view text_, GameMode mode_) {
     }
     session.Load(*read.game);
     ShowSession();
-    if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->InitializeScore(session.score);
+    if (GUIManager_Main* hud = playHud.Get()) hud->InitializeScore(session.score);
     state = GridState::Idle;
     // Saved at its last chance: the offer comes back with the board.
     if (session.isGameOver)
@@ -88,7 +89,7 @@ void BaseGrid::LoadSavedGame() {
     }
     // The free bombs are the game's: a resumed game has only those it had left (the offer it may
     // show asks for them only once it is on screen).
-    if (GUIManager_Main* hud = GUIManager_Main::instance()) {
+    if (GUIManager_Main* hud = playHud.Get()) {
         const int left = engine::PreferenceStore::Shared().GetInt(FreeBombsKey(mode), GameConfig::REWARD_COUNT);
         hud->rewardCount = std::clamp(left, 0, GameConfig::REWARD_COUNT);
     }
@@ -102,7 +103,7 @@ void BaseGrid::OnApplicationQuit() {
     // Only a game in play: not the tutorial, not the opening, not a game that has ended (its
     // saved game has been erased and must stay so). A game at its last chance was kept by its
     // last turn.
-    if (session.isTutorial || GameManager::instance()->state() != GameState::Playing) return;
+    if (session.isTutorial || !Playing()) return;
     SaveCurrentGame();
     engine::Log::Info("Save game on quit ---> " + SavedGameKey(SaveMode()));
 }
@@ -124,7 +125,7 @@ void BaseGrid::DoTutorialStep(int) {
         all(true);
         // From here on it is an ordinary game, kept as it is played.
         engine::PreferenceStore::Batch batch(engine::PreferenceStore::Shared());
-        engine::PreferenceStore::Shared().SetInt("TUTORIAL", 0);
+        GameManager::MarkTutorialPlayed();
         CommitTurn(TurnResult{});
         return;
     }

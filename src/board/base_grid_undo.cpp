@@ -12,9 +12,10 @@
 namespace marblix {
 
 bool BaseGrid::Undo() {
-    DataManager* data = DataManager::instance();
+    DataManager* data = services.record.Get();
+    if (!data) return false;
     const int stock = data->GetUndoCount();
-    if (GameManager::instance()->state() != GameState::Playing || !session.CanUndo() || state != GridState::Idle ||
+    if (!Playing() || !session.CanUndo() || state != GridState::Idle ||
         !CanUseItem(PowerItemID::Undo, stock, data->GetCoin()))
         return false;
 
@@ -31,7 +32,7 @@ bool BaseGrid::Undo() {
     RaiseSound(SoundCue::UndoUsed);
     state = GridState::Moving;
     StartRoutine(UndoProcess(std::move(result)));
-    if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->RefreshCountingUI();
+    if (GUIManager_Main* hud = playHud.Get()) hud->RefreshCountingUI();
     return true;
 }
 

@@ -2,7 +2,7 @@
 // One ball: its colour, its size (Half or Full) and its looks. A child object of its cell.
 #include <string>
 
-#include "board/rules/board_types.hpp"
+#include "rules/board_types.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/routine.hpp"
 

@@ -25,7 +25,7 @@ BaseGrid* BaseTile::Grid() const {
 }
 
 BaseItem* BaseTile::SpawnItem(bool isHalf_, ItemColor color_) {
-    const engine::Template* t = ResourcesManager::instance()->Prefab(PrefabName::BaseItem);
+    const engine::Template* t = ResourcesManager::PrefabOf(PrefabName::BaseItem);
     engine::GameObject* obj = engine::Resources::Instantiate(t, engine::Vec3{0, 0, 0});
     BaseItem* item = obj ? obj->GetComponent<BaseItem>() : nullptr;
     if (!item) {
@@ -74,7 +74,7 @@ void BaseTile::Reset() {
 }
 
 void BaseTile::OnMatchedDestroy() {
-    const engine::Template* t = ResourcesManager::instance()->Effect(EffectName::BlackHole);
+    const engine::Template* t = ResourcesManager::EffectOf(EffectName::BlackHole);
     engine::GameObject* fx = engine::Resources::Instantiate(t, engine::Vec3{0, 0, 0});
     if (!fx) return;
     // Made at the origin, then placed at the cell's centre by keeping its local coordinates.

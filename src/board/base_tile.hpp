@@ -3,7 +3,7 @@
 // game is the board session's; the cell only shows it.
 #include <string>
 
-#include "board/rules/board_types.hpp"
+#include "rules/board_types.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/handle.hpp"
 

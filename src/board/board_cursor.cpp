@@ -5,7 +5,7 @@
 #include "board/base_grid.hpp"
 #include "board/base_item.hpp"
 #include "board/base_tile.hpp"
-#include "board/rules/board_geometry.hpp"
+#include "rules/board_geometry.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/input.hpp"
 #include "platform/core/world.hpp"
@@ -37,11 +37,11 @@ void BoardCursor::Place() {
 }
 
 void BoardCursor::Show() {
-    if (shown_) return;
+    if (_shown) return;
     // A ball already chosen by the pointer is where the player's attention is.
     if (BaseItem* selected = Grid() ? Grid()->currentItem.Get() : nullptr)
         if (BaseTile* tile = selected->GetTile()) cell_ = tile->location;
-    shown_ = true;
+    _shown = true;
     Place();
     ShowRing(true);
     onMoved.Invoke(cell_);
@@ -63,8 +63,8 @@ void BoardCursor::FollowGuide() {
 }
 
 void BoardCursor::Hide() {
-    if (!shown_) return;
-    shown_ = false;
+    if (!_shown) return;
+    _shown = false;
     ShowRing(false);
 }
 
@@ -101,7 +101,7 @@ void BoardCursor::Update() {
     const bool confirm = KeyMap::Pressed(GameAction::Confirm);
     if (!dx && !dy && !confirm) return;
 
-    if (!shown_) {
+    if (!_shown) {
         // The first key only shows where the cursor is; nothing is chosen unseen.
         Show();
         return;

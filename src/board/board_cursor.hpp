@@ -8,7 +8,7 @@
 // and set activateOverride to take Confirm for yourself (answer true when you used it).
 #include <functional>
 
-#include "board/rules/board_types.hpp"
+#include "rules/board_types.hpp"
 #include "platform/core/component.hpp"
 #include "platform/widgets/ui_event.hpp"
 
@@ -27,7 +27,7 @@ public:
     static BoardCursor* Current();
 
     TileLocation cell() const { return cell_; }
-    bool shown() const { return shown_; }
+    bool shown() const { return _shown; }
 
     // Fired after the cursor moved to a new cell (also when shown or placed there).
     engine::UiEvent<TileLocation> onMoved;
@@ -61,7 +61,7 @@ private:
     // hand points, when the cell under it is closed.
     void FollowGuide();
     TileLocation cell_ = START_CELL;
-    bool shown_ = false;
+    bool _shown = false;
 };
 
 }  // namespace marblix

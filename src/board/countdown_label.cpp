@@ -20,13 +20,13 @@ const engine::Color kBonus = engine::Color::Hex(0x7CFF9B);
 }  // namespace
 
 void CountdownLabel::Start() {
-    if (ArcadeTimer* timer = ArcadeTimer::instance()) Show(timer->remainingTime());
+    if (const ArcadeTimer* clock = timer.Get()) Show(clock->remainingTime());
 }
 
 void CountdownLabel::Update() {
-    ArcadeTimer* timer = ArcadeTimer::instance();
-    if (!timer) return;
-    const float remaining = timer->remainingTime();
+    const ArcadeTimer* clock = timer.Get();
+    if (!clock) return;
+    const float remaining = clock->remainingTime();
     // Time given back shows as it is given; the clock's own ticks only ever take time away.
     if (_lastRemaining >= 0 && remaining > _lastRemaining + 0.5f)
         RiseBonus(static_cast<int>(std::lround(remaining - _lastRemaining)));

@@ -11,6 +11,8 @@ class Text;
 
 namespace marblix {
 
+class ArcadeTimer;
+
 class CountdownLabel : public engine::Component {
 public:
     static constexpr float kWarnSeconds = 10;
@@ -19,6 +21,7 @@ public:
 
     engine::Handle<engine::Text> seconds;  // the number on the bar
     engine::Handle<engine::Image> fill;    // the bar, tinted with the number
+    engine::Handle<ArcadeTimer> timer;     // the clock it reads (set by the play scene's builder)
 
     void Start() override;
     void Update() override;

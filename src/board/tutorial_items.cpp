@@ -10,7 +10,7 @@
 #include "platform/tween/tween_manager.hpp"
 #include "presentation/raise_sound.hpp"
 #include "presentation/ball_look.hpp"
-#include "board/rules/match_checker.hpp"
+#include "rules/match_checker.hpp"
 #include "presentation/floating_score.hpp"
 #include "presentation/resources_manager.hpp"
 #include "presentation/screen_config.hpp"
@@ -119,7 +119,7 @@ void Tutorial_Items::ShowScore(int score_, ItemColor color_, engine::Vec3 local_
 
 void Tutorial_Items::Vanish(const Balls& group_) {
     RaiseSound(SoundCue::LineVanishing);
-    const engine::Template* hole = ResourcesManager::instance()->Effect(EffectName::BlackHole);
+    const engine::Template* hole = ResourcesManager::EffectOf(EffectName::BlackHole);
     for (const auto& h : group_) {
         BaseItem* ball = h.Get();
         if (!ball || !ball->gameObject().activeSelf() || ball->transform().localScale.x <= 0) continue;

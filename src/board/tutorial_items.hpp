@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "board/rules/board_types.hpp"
+#include "rules/board_types.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/core/math.hpp"

@@ -16,12 +16,12 @@ constexpr std::string_view kBusyHint = "Wait for the balls to settle";
 }
 
 UndoRefusal WhyNoUndo(const BaseGrid& grid_) {
-    if (GameManager::instance()->state() != GameState::Playing || !InputGate::ScreenFree()) return UndoRefusal::NotNow;
+    if (!grid_.Playing() || !InputGate::ScreenFree()) return UndoRefusal::NotNow;
     if (grid_.state != GridState::Idle) return UndoRefusal::Busy;
     if (grid_.session.history.empty()) return UndoRefusal::NothingToUndo;
-    const DataManager* data = DataManager::instance();
+    const DataManager* data = grid_.services.record.Get();
     const int price = GameConfig::ITEM_PRICES[static_cast<std::size_t>(PowerItemID::Undo)];
-    if (data->GetUndoCount() <= 0 && data->GetCoin() < price) return UndoRefusal::NoCoins;
+    if (!data || (data->GetUndoCount() <= 0 && data->GetCoin() < price)) return UndoRefusal::NoCoins;
     return UndoRefusal::None;
 }
 

@@ -39,12 +39,16 @@ std::string LocalPlayerId() {
 void DataManager::Awake() {
     if (!KeepAcrossScenes(*this)) return;
     // The record's synchronisation talks to the service through this client, from its first Start.
-    NetworkApiManager::Place(world());
+    NetworkApiManager::Place(world()).AnswerTo(this);
     // A new DataManager is a new run: it identifies and reconciles afresh.
     IsSynchronized = false;
     // Readers get a record from the first frame; start-up decides whether it is kept.
     _liveFromStore = LoadPlayerData();
     if (!_liveFromStore) playerData = PlayerData("ANDROID", LocalPlayerId());
+}
+
+void DataManager::OnDestroy() {
+    if (NetworkApiManager* api = NetworkApiManager::instance()) api->LetGoOf(this);
 }
 
 bool DataManager::LoadPlayerData() {

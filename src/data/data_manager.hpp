@@ -22,16 +22,17 @@
 #include <string>
 #include <tuple>
 
-#include "board/rules/board_types.hpp"
+#include "rules/board_types.hpp"
 #include "data/local_player_data.hpp"
-#include "data/player_data.hpp"
+#include "service/player_data.hpp"
+#include "service/service_record.hpp"
 #include "ui/singleton_mono.hpp"
 
 namespace marblix {
 
 struct ItemCounter;
 
-class DataManager : public SingletonMono<DataManager> {
+class DataManager : public SingletonMono<DataManager>, public ServiceRecord {
 public:
     // (platform id, platform, user name), handed from authentication to identification.
     using Identified = std::function<void(const std::string&, const std::string&, const std::string&)>;
@@ -43,6 +44,7 @@ public:
     static inline std::string Platform = "DEVICE";
 
     void Awake() override;
+    void OnDestroy() override;
     // Start-up: frame rate, authentication, then the record from the store or the service.
     void Start() override;
 
@@ -68,7 +70,7 @@ public:
     // player (made locally when the service cannot be asked or does not answer).
     void CheckPlayerDataFromServer(const std::string& platformId, const std::string& platform, const std::string& name);
     // Reconciles the live record with one received from the service.
-    void SyncPlayerData(const PlayerData& data_);
+    void SyncPlayerData(const PlayerData& data_) override;
     // After a game: keeps a better best score, posts it, and pushes the local counters.
     void UpdatePlayerDataOnServer(GameMode mode_, std::int32_t best_);
     // The service has not answered in this run (it was down or out of reach at start): asks it again
@@ -86,9 +88,10 @@ public:
 
     // Who this game identifies as with the service (id, platform, name): the device id a record from
     // an older service names, else the identity start-up used, else this device.
-    std::tuple<std::string, std::string, std::string> ServiceIdentity() const;
+    std::tuple<std::string, std::string, std::string> ServiceIdentity() const override;
     // A fresh token the service gave for the live player; stored with the record.
-    void KeepToken(std::int64_t uuid_, const std::string& token_);
+    void KeepToken(std::int64_t uuid_, const std::string& token_) override;
+    const PlayerData* LiveRecord() const override { return playerData ? &*playerData : nullptr; }
 
     // Raised on every save of the record, so screens can tell when to show balances again.
     std::uint64_t recordVersion() const { return _recordVersion; }

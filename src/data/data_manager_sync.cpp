@@ -50,7 +50,8 @@ PlayerData KeepingBetterBests(PlayerData received, const std::optional<PlayerDat
     return received;
 }
 
-NetworkApiManager& Api() { return *NetworkApiManager::instance(); }
+// The record's service client (it places it in Awake and keeps it for the run); none once it is gone.
+NetworkApiManager* Api() { return NetworkApiManager::instance(); }
 
 }  // namespace
 
@@ -96,7 +97,7 @@ void DataManager::CheckPlayerDataFromServer(const std::string& platformId, const
     // what happened to it since.
     if (_liveFromStore || LoadPlayerData()) {
         if (playerData->uuid != 0) {
-            Api().GetDataPlayerByUUID(playerData->uuid, reconcile, nullptr);
+            if (NetworkApiManager* api = Api()) api->GetDataPlayerByUUID(playerData->uuid, reconcile, nullptr);
             return;
         }
         // A stored record the service has not numbered yet: identify as the games-service user.
@@ -104,9 +105,10 @@ void DataManager::CheckPlayerDataFromServer(const std::string& platformId, const
         // such device the same record; this device's identity is used then.
         const bool signedIn = engine::GamesService::IsAuthenticated();
         if (signedIn) _identity = {engine::GamesService::LocalUserId(), "IOS", engine::GamesService::LocalUserName()};
-        Api().CheckIdentify(signedIn ? engine::GamesService::LocalUserId() : platformId, signedIn ? "IOS" : platform,
-                            signedIn ? engine::GamesService::LocalUserName() : name, engine::Device::deviceModel(),
-                            reconcile, nullptr);
+        if (NetworkApiManager* api = Api())
+            api->CheckIdentify(signedIn ? engine::GamesService::LocalUserId() : platformId, signedIn ? "IOS" : platform,
+                               signedIn ? engine::GamesService::LocalUserName() : name, engine::Device::deviceModel(),
+                               reconcile, nullptr);
         return;
     }
 
@@ -125,11 +127,12 @@ void DataManager::CheckPlayerDataFromServer(const std::string& platformId, const
         engine::Log::Info("Failed on getting player data from server. Use local data -> uuid = " +
                           std::to_string(d->playerData->uuid));
     };
-    if (!IsInternetConnected()) {
+    NetworkApiManager* api = Api();
+    if (!IsInternetConnected() || !api) {
         useLocal();
         return;
     }
-    Api().CheckIdentify(
+    api->CheckIdentify(
         platformId, platform, name, engine::Device::deviceModel(),
         [self](const PlayerData& received) {
             engine::Log::Info(ReceivedLog(received));
@@ -186,14 +189,16 @@ void DataManager::SyncName(const PlayerData& received_) {
             if (!ok || !d || !d->playerData) return;
             d->playerData->userName = engine::GamesService::LocalUserName();
             d->SavePlayerData();
-            Api().ChangeUserName(d->playerData->uuid, *d->playerData->userName, nullptr);
+            if (NetworkApiManager* api = Api())
+                api->ChangeUserName(d->playerData->uuid, *d->playerData->userName, nullptr);
         });
         return;
     }
     const std::optional<std::string>& live = playerData->userName;
     const std::optional<std::string>& received = received_.userName;
     const bool receivedGenerated = received && received->starts_with("Player");
-    if (receivedGenerated && live != received) Api().ChangeUserName(playerData->uuid, live.value_or(""), nullptr);
+    if (NetworkApiManager* api = Api(); api && receivedGenerated && live != received)
+        api->ChangeUserName(playerData->uuid, live.value_or(""), nullptr);
 }
 
 void DataManager::UpdatePlayerDataOnServer(GameMode mode_, std::int32_t best_) {
@@ -206,7 +211,7 @@ void DataManager::UpdatePlayerDataOnServer(GameMode mode_, std::int32_t best_) {
         SavePlayerData();
     }
     if (!IsInternetConnected()) return;
-    engine::Log::Error(std::string(ModeName(mode_)) + " : " + std::to_string(best_));
+    engine::Log::Info(std::string(ModeName(mode_)) + " : " + std::to_string(best_));
 
     const std::int64_t uuid = playerData->uuid;
     const std::optional<std::int32_t>& known = _serviceBest[ModeIndex(mode_)];
@@ -236,11 +241,13 @@ bool DataManager::IdentifyIfUnheard(bool now_) {
 void DataManager::PostBest(GameMode mode_, std::int64_t uuid_, std::int32_t best_) {
     const std::size_t m = ModeIndex(mode_);
     if (uuid_ == 0 || _bestInFlight[m] >= best_) return;  // no one to post for, or already on its way
+    NetworkApiManager* api = Api();
+    if (!api) return;
     _bestInFlight[m] = best_;
     engine::Handle<DataManager> self(this);
     const std::string done =
         std::string("UPDATE BEST SCORE - ") + (m == 1 ? "ARCADE" : "NORMAL") + " ON SERVER ---> DONE";
-    Api().PostScore(
+    api->PostScore(
         uuid_, best_, static_cast<std::int32_t>(m),
         [self, mode_, m, best_, done] {
             engine::Log::Info(done);
@@ -280,9 +287,11 @@ void DataManager::PushCoins(std::int64_t uuid_, std::optional<std::int32_t> rece
         _pushAgain[kCoinSlot] = true;  // what was earned or spent since follows the resend
     }
     const PendingChange change = *pending;
+    NetworkApiManager* api = Api();
+    if (!api) return;  // waits in its counter
     _inFlight[kCoinSlot] = true;
     engine::Handle<DataManager> self(this);
-    Api().UpdateCoin(
+    api->UpdateCoin(
         uuid_, change.target, change.requestId,
         [self, change] {
             engine::Log::Info("Update used coin ---> " + std::to_string(change.delta));
@@ -350,6 +359,8 @@ void DataManager::SendItemChange(const ItemCounter& item_, std::int64_t uuid_, s
         _pushAgain[slot] = true;  // the change sent before goes again as it was; the rest follows
     }
     const PendingChange change = *pending;
+    NetworkApiManager* api = Api();
+    if (!api) return;  // waits in its counter
     _inFlight[slot] = true;
     engine::Handle<DataManager> self(this);
     const ItemCounter* item = &item_;
@@ -375,10 +386,10 @@ void DataManager::SendItemChange(const ItemCounter& item_, std::int64_t uuid_, s
     // Refused by the service itself: that id is answered for good; the counter goes under a new one.
     auto refused = [item] { PendingChange::Clear(engine::PreferenceStore::Shared(), item->key); };
     if (change.delta > 0)
-        Api().UseItem(uuid_, item_.id, change.delta, change.requestId, confirmed, settled, refused);
+        api->UseItem(uuid_, item_.id, change.delta, change.requestId, confirmed, settled, refused);
     else
-        Api().BuyItem(uuid_, item_.id, Clamped(-std::int64_t{change.delta}), change.requestId, confirmed, settled,
-                      refused);
+        api->BuyItem(uuid_, item_.id, Clamped(-std::int64_t{change.delta}), change.requestId, confirmed, settled,
+                     refused);
 }
 
 void DataManager::PushAgainIfAsked(std::size_t slot_) {

@@ -4,9 +4,9 @@
 #include <array>
 #include <cstdint>
 
-#include "board/rules/board_types.hpp"
+#include "rules/board_types.hpp"
 #include "data/local_player_data.hpp"
-#include "data/player_data.hpp"
+#include "service/player_data.hpp"
 
 namespace marblix {
 

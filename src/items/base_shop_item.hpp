@@ -3,13 +3,23 @@
 // button's child "Hightlighted", a release puts it out; the items override the operations below.
 #include <optional>
 
-#include "board/rules/board_types.hpp"
+#include "rules/board_types.hpp"
 #include "platform/core/component.hpp"
+#include "platform/core/handle.hpp"
+#include "ui/game_services.hpp"
 
 namespace marblix {
 
+class GUIManager_Main;
+
 class BaseShopItem : public engine::Component {
 public:
+    // The scene's services (the HUD's builder hands them over): the record the item is paid from,
+    // the mode and state of play.
+    GameServices services;
+    // The HUD whose bar holds the item (its stock shows there), set by the HUD's builder.
+    engine::Handle<GUIManager_Main> hud;
+
     void OnPointerDown(engine::PointerEvent& eventData) override;
     void OnPointerUp(engine::PointerEvent& eventData) override;
     virtual void OnMouseDown(engine::PointerEvent& eventData);

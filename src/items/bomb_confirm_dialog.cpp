@@ -5,7 +5,7 @@
 
 #include "ui/game_manager.hpp"
 #include "board/base_grid.hpp"
-#include "board/rules/power_item_rules.hpp"
+#include "rules/power_item_rules.hpp"
 #include "data/data_manager.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/world.hpp"
@@ -22,8 +22,9 @@
 
 namespace marblix {
 
-BombConfirmDialog::ConfirmType BombConfirmDialog::AnalyzeType() {
-    const DataManager& data = *DataManager::instance();
+BombConfirmDialog::ConfirmType BombConfirmDialog::AnalyzeType(const DataManager* record_) {
+    if (!record_) return ConfirmType::WatchAds;
+    const DataManager& data = *record_;
     if (data.GetBombCount() != 0 || data.GetHammerCount() != 0 || data.GetTNTCount() != 0) return ConfirmType::UseBomb;
     if (data.GetCoin() >= FullPrice(PowerItemID::Hammer)) return ConfirmType::UseBomb;
     return ConfirmType::WatchAds;
@@ -34,7 +35,7 @@ void BombConfirmDialog::Initialize(DialogParamsPtr dialogParams_) {
     ApplyPlaySceneScale(transform());
     BaseDialog::Initialize(dialogParams_);
 
-    _type = AnalyzeType();
+    _type = AnalyzeType(services.record.Get());
     for (std::size_t i = 0; i < parts.size(); ++i)
         if (engine::GameObject* part = parts[i].Get()) part->SetActive(static_cast<int>(i) == static_cast<int>(_type));
     if (engine::Text* t = okLabel.Get()) t->text = _type == ConfirmType::WatchAds ? "FREE BOMB" : "USE AN ITEM";
@@ -82,7 +83,10 @@ void BombConfirmDialog::OnOKBtn() {
                 RaiseSound(SoundCue::AdvertClosed);
                 if (BombConfirmDialog* d = self.Get()) d->ShowVideoFailed();
             };
-            AdsManager::instance()->ShowRewardVideo(completed, failed);
+            if (AdsManager* ads = services.adverts.Get())
+                ads->ShowRewardVideo(completed, failed);
+            else
+                failed();
             break;
         }
         default: break;

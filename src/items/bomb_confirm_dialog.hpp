@@ -16,6 +16,8 @@ class Text;
 
 namespace marblix {
 
+class DataManager;
+
 class BombConfirmDialog : public BaseDialog, public BackKeyTarget {
 public:
     enum class ConfirmType : int { None = -1, WatchAds = 0, BuyBomb = 1, UseBomb = 2 };
@@ -27,7 +29,8 @@ public:
     engine::Handle<engine::Text> okLabel;                   // the accept button's words
 
     // Which offer fits the player now: an item held, or coins for a hammer, before the video.
-    static ConfirmType AnalyzeType();
+    // What the offer is for this record (none: the video).
+    static ConfirmType AnalyzeType(const DataManager* record_);
 
     void Initialize(DialogParamsPtr dialogParams_) override;
     void WalkIn() override;

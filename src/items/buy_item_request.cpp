@@ -6,8 +6,8 @@ namespace marblix {
 
 // Through the synchronisation, which knows what else of the item is on its way to the service: a
 // purchase is never reported twice, and its confirmation moves only that purchase into the record.
-void RequestBuyItem(std::int64_t, PowerItemID itemID_, int count_, Action<> onConfirmed_) {
-    if (DataManager* data = DataManager::instance()) data->ReportPurchase(itemID_, count_, std::move(onConfirmed_));
+void RequestBuyItem(DataManager& record_, PowerItemID itemID_, int count_, Action<> onConfirmed_) {
+    record_.ReportPurchase(itemID_, count_, std::move(onConfirmed_));
 }
 
 }  // namespace marblix

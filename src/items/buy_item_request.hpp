@@ -4,11 +4,14 @@
 // confirmed items have moved from the counter into the record.
 #include <cstdint>
 
-#include "board/rules/board_types.hpp"
+#include "rules/board_types.hpp"
 #include "ui/action.hpp"
 
 namespace marblix {
 
-void RequestBuyItem(std::int64_t uuid_, PowerItemID itemID_, int count_, Action<> onConfirmed_);
+class DataManager;
+
+// Reported through the record's synchronisation.
+void RequestBuyItem(DataManager& record_, PowerItemID itemID_, int count_, Action<> onConfirmed_);
 
 }  // namespace marblix

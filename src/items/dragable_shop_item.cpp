@@ -1,13 +1,12 @@
 #include "items/dragable_shop_item.hpp"
 
-#include <charconv>
 #include <cmath>
 
 #include "board/base_grid.hpp"
 #include "board/base_tile.hpp"
 #include "ui/game_manager.hpp"
-#include "board/rules/item_turns.hpp"
-#include "board/rules/power_item_rules.hpp"
+#include "rules/item_turns.hpp"
+#include "rules/power_item_rules.hpp"
 #include "data/data_manager.hpp"
 #include "items/item_refusal.hpp"
 #include "items/item_stock.hpp"
@@ -39,43 +38,36 @@ engine::RectTransform* RectOf(const engine::Handle<engine::Image>& image_) {
 
 engine::Vec2 Centre(const engine::Rect& r_) { return {r_.x + r_.w / 2, r_.y + r_.h / 2}; }
 
-bool TutorialPending() {
-    return GameManager::instance()->tutorialAvailable && engine::PreferenceStore::Shared().GetInt("TUTORIAL", 1) != 0;
-}
-
-std::optional<int> ParseNumber(std::string_view text_) {
-    while (!text_.empty() && text_.front() == ' ') text_.remove_prefix(1);
-    while (!text_.empty() && text_.back() == ' ') text_.remove_suffix(1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text_.data(), text_.data() + text_.size(), value);
-    if (error != std::errc() || end != text_.data() + text_.size()) return std::nullopt;
-    return value;
+bool TutorialPending(const GameServices& services_) {
+    const GameManager* game = services_.game.Get();
+    return game && game->TutorialPending();
 }
 
 }  // namespace
 
 bool BoardTakesItem(const BaseGrid& grid_) {
-    if (GameManager::instance()->state() != GameState::Playing || !InputGate::ScreenFree()) return false;
+    if (!grid_.Playing() || !InputGate::ScreenFree()) return false;
     return grid_.state == GridState::Idle || AwaitsItem(grid_.session);
 }
 
-std::optional<TileLocation> DragableShopItem::ParseCellName(const std::string& name_) {
-    const std::size_t dash = name_.find('-');
-    if (dash == std::string::npos) return std::nullopt;
-    const std::optional<int> x = ParseNumber(std::string_view(name_).substr(0, dash));
-    const std::optional<int> y = ParseNumber(std::string_view(name_).substr(dash + 1));
-    if (!x || !y || !IsOnBoard({*x, *y})) return std::nullopt;
-    return TileLocation(*x, *y);
+std::optional<TileLocation> DragableShopItem::CellOf(const engine::Collider2D* hit_) {
+    if (!hit_ || hit_->tag() != "Tiles") return std::nullopt;
+    const BaseTile* tile = hit_->gameObject().GetComponent<BaseTile>();
+    if (!tile || !IsOnBoard(tile->location)) return std::nullopt;
+    return tile->location;
 }
 
 void DragableShopItem::Highlight(TileLocation cell_, bool on_) {
     if (BaseTile* tile = BaseGrid::GetTile(cell_)) tile->ShowLight(on_);
 }
 
-bool DragableShopItem::CheckCount() { return CheckItemCount(*DataManager::instance(), itemID()); }
+bool DragableShopItem::CheckCount() {
+    const DataManager* data = services.record.Get();
+    return data && CheckItemCount(*data, itemID());
+}
 
 bool DragableShopItem::Blocked() const {
-    return !const_cast<DragableShopItem*>(this)->CheckCount() || TutorialPending();
+    return !const_cast<DragableShopItem*>(this)->CheckCount() || TutorialPending(services);
 }
 
 void DragableShopItem::ShowCursorHighlight(bool on_) {
@@ -94,7 +86,7 @@ void DragableShopItem::PutCursorHome() {
 
 bool DragableShopItem::Lift() {
     // An item that cannot be used says why, with the way to the shop (quiet in the guided game).
-    if (TutorialPending() || RefuseItemIfUnusable(itemID())) return false;
+    if (TutorialPending(services) || RefuseItemIfUnusable(itemID(), services)) return false;
     ShowCursorHighlight(true);
     RaiseSound(SoundCue::ButtonPressed);  // the picture comes off its button
     // A chosen ball is let go: its cell light would otherwise mix with the item's targets.
@@ -103,7 +95,6 @@ bool DragableShopItem::Lift() {
     PutCursorHome();
     // A new press aims afresh: nothing is targeted until the cursor reaches a cell.
     UpdateUI(std::nullopt, oldLocation);
-    hitName.clear();
     oldLocation.reset();
     _lifted = true;
     return true;
@@ -120,10 +111,9 @@ void DragableShopItem::OnMouseDown(engine::PointerEvent& eventData) {
     rect->anchoredPosition = {0, finger.y - centre.y + CURSOR_LIFT};
 }
 
-void DragableShopItem::MoveTarget(std::optional<TileLocation> cell_, const std::string& name_) {
-    if (name_ == hitName) return;  // the same cell as before: nothing changes
+void DragableShopItem::MoveTarget(std::optional<TileLocation> cell_) {
+    if (cell_ == oldLocation) return;  // the same cell as before: nothing changes
     UpdateUI(cell_, oldLocation);
-    hitName = name_;
     oldLocation = cell_;
 }
 
@@ -140,13 +130,7 @@ void DragableShopItem::OnDrag(engine::PointerEvent& eventData) {
     if (!cam) return;
     const engine::Vec2 screen = Centre(rect->ScreenRect());
     const engine::Vec3 point = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
-    engine::Collider2D* hit = engine::Physics2D::OverlapPoint(point.xy());
-    const std::optional<TileLocation> cell =
-        hit && hit->tag() == "Tiles" ? ParseCellName(hit->gameObject().name) : std::nullopt;
-    if (cell)
-        MoveTarget(cell, hit->gameObject().name);
-    else if (!hitName.empty())
-        MoveTarget(std::nullopt, std::string());
+    MoveTarget(CellOf(engine::Physics2D::OverlapPoint(point.xy())));
 }
 
 void DragableShopItem::OnMouseUp(engine::PointerEvent&) { Strike(); }
@@ -173,7 +157,7 @@ void DragableShopItem::Cancel() {
 
 void DragableShopItem::Aim(std::optional<TileLocation> cell_) {
     if (!_lifted) return;
-    MoveTarget(cell_, cell_ ? std::to_string(cell_->xCord) + " - " + std::to_string(cell_->yCord) : std::string());
+    MoveTarget(cell_);
     // The picture hovers over the aimed cell.
     engine::RectTransform* rect = RectOf(cursor);
     engine::RectTransform* parent = rect ? rect->parentRect() : nullptr;
@@ -193,16 +177,17 @@ bool DragableShopItem::DoItemExecution() {
         Refuse(kBusyHint);
         return false;
     }
-    DataManager& data = *DataManager::instance();
+    const DataManager* data = services.record.Get();
+    if (!data) return false;
     const PowerItemID id = itemID();
-    const int stock = StockOf(data, id);
+    const int stock = StockOf(*data, id);
     UseItem(grid->session, id, *oldLocation, pendingResult);
     if (!pendingResult.Changed()) return false;
 
     PlayStrikeSound();
     // The turn and its charge are kept together, before any of it is shown.
     grid->CommitTurn(pendingResult, ChargeFor(id, stock), id);
-    if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->RefreshCountingUI();
+    if (GUIManager_Main* bar = hud.Get()) bar->RefreshCountingUI();
     return true;
 }
 

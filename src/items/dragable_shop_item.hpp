@@ -11,15 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "board/rules/play_session.hpp"
+#include "rules/play_session.hpp"
 #include "items/base_shop_item.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/core/routine.hpp"
 #include "platform/widgets/drag_handler.hpp"
 
 namespace engine {
+class Collider2D;
 class Image;
-}
+}  // namespace engine
 
 namespace marblix {
 
@@ -33,8 +34,7 @@ public:
 
     engine::Handle<engine::Image> cursor;     // follows the finger; has a child "Hightlighted"
     bool executed = false;                    // the answer of the last DoItemExecution
-    std::string hitName;                      // name of the cell under the cursor at the last drag, or empty
-    std::optional<TileLocation> oldLocation;  // where that cell is
+    std::optional<TileLocation> oldLocation;  // the cell under the cursor at the last drag, or none
     std::vector<BaseTile*> executionList;     // the cells the item would act on
 
     void OnMouseDown(engine::PointerEvent& eventData) override;
@@ -54,8 +54,8 @@ public:
     void Cancel();
     bool IsLifted() const { return _lifted; }
 
-    // The cell a cell object's name ("3 - 5": column, '-', row) stands for, or none.
-    static std::optional<TileLocation> ParseCellName(const std::string& name_);
+    // The board cell a hit collider belongs to (a "Tiles" collider on a cell), or none.
+    static std::optional<TileLocation> CellOf(const engine::Collider2D* hit_);
 
 protected:
     // The item's own sound of a strike.
@@ -70,7 +70,7 @@ private:
     void FlyBack();
     void PutCursorHome();
     void ShowCursorHighlight(bool on_);
-    void MoveTarget(std::optional<TileLocation> cell_, const std::string& name_);
+    void MoveTarget(std::optional<TileLocation> cell_);
     bool Blocked() const;  // no stock and coins, or the guided game
     bool _lifted = false;
 };

@@ -36,7 +36,7 @@ void HammerShopItem::PlayStrikeSound() { RaiseSound(SoundCue::HammerStruck); }
 engine::Routine HammerShopItem::DoEffectProcess() {
     engine::Handle<BaseTile> cell(target);
     float lifetime = 0.6f;
-    if (const engine::Template* t = ResourcesManager::instance()->Effect(EffectName::HammerEffect); t && target) {
+    if (const engine::Template* t = ResourcesManager::EffectOf(EffectName::HammerEffect); t && target) {
         if (engine::GameObject* fx = engine::Resources::Instantiate(t, engine::Vec3{0, 0, 0})) {
             fx->SetParent(&target->gameObject(), false);
             fx->transform().localPosition = {0.3f, -0.2f, 0};

@@ -8,10 +8,11 @@
 
 namespace marblix {
 
-bool RefuseItemIfUnusable(PowerItemID id_) {
-    if (GameManager::instance()->tutorialAvailable && engine::PreferenceStore::Shared().GetInt("TUTORIAL", 1) != 0)
-        return false;
-    if (CheckItemCount(*DataManager::instance(), id_)) return false;
+bool RefuseItemIfUnusable(PowerItemID id_, const GameServices& services_) {
+    const GameManager* game = services_.game.Get();
+    if (game && game->TutorialPending()) return false;
+    const DataManager* data = services_.record.Get();
+    if (data && CheckItemCount(*data, id_)) return false;
     RefuseForCoins();
     return true;
 }

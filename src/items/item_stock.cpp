@@ -1,9 +1,20 @@
 #include "items/item_stock.hpp"
 
-#include "board/rules/power_item_rules.hpp"
+#include "rules/power_item_rules.hpp"
 #include "data/data_manager.hpp"
+#include "data/item_counter.hpp"
 
 namespace marblix {
+
+namespace {
+
+const ItemCounter* CounterRow(PowerItemID id_) {
+    for (const ItemCounter& row : kItemCounters)
+        if (row.id == id_) return &row;
+    return nullptr;
+}
+
+}  // namespace
 
 std::int32_t StockOf(const DataManager& data_, PowerItemID id_) {
     switch (id_) {
@@ -16,33 +27,17 @@ std::int32_t StockOf(const DataManager& data_, PowerItemID id_) {
 }
 
 std::int32_t CounterOf(const LocalPlayerData& local_, PowerItemID id_) {
-    switch (id_) {
-        case PowerItemID::Undo: return local_.usedBack();
-        case PowerItemID::Hammer: return local_.usedHammer();
-        case PowerItemID::Bomb: return local_.usedBomb();
-        case PowerItemID::TNT: return local_.usedColoredBomb();
-        default: return 0;
-    }
+    const ItemCounter* row = CounterRow(id_);
+    return row ? (local_.*row->read)() : 0;
 }
 
 void SetCounter(LocalPlayerData& local_, PowerItemID id_, std::int32_t value_) {
-    switch (id_) {
-        case PowerItemID::Undo: local_.usedBack(value_); break;
-        case PowerItemID::Hammer: local_.usedHammer(value_); break;
-        case PowerItemID::Bomb: local_.usedBomb(value_); break;
-        case PowerItemID::TNT: local_.usedColoredBomb(value_); break;
-        default: break;
-    }
+    if (const ItemCounter* row = CounterRow(id_)) (local_.*row->write)(value_);
 }
 
 std::int32_t* RecordMember(PlayerData& record_, PowerItemID id_) {
-    switch (id_) {
-        case PowerItemID::Undo: return &record_.backCount;
-        case PowerItemID::Hammer: return &record_.hammerCount;
-        case PowerItemID::Bomb: return &record_.bombCount;
-        case PowerItemID::TNT: return &record_.colorBombCount;
-        default: return nullptr;
-    }
+    const ItemCounter* row = CounterRow(id_);
+    return row ? &(record_.*row->member) : nullptr;
 }
 
 bool CheckItemCount(const DataManager& data_, PowerItemID id_) {

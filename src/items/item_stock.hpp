@@ -3,7 +3,7 @@
 // so the items, the shop and the bomb offer share one table instead of four switch statements.
 #include <cstdint>
 
-#include "board/rules/board_types.hpp"
+#include "rules/board_types.hpp"
 
 namespace marblix {
 

@@ -16,7 +16,7 @@
 namespace marblix {
 
 void LightGroup::Launch(int index_, engine::Vec3 from_, std::vector<engine::Vec3> path_, bool keepWorld_) {
-    const engine::Template* t = ResourcesManager::instance()->Effect(EffectName::BombEffect_Light);
+    const engine::Template* t = ResourcesManager::EffectOf(EffectName::BombEffect_Light);
     engine::GameObject* light = t ? engine::Resources::Instantiate(t, from_) : nullptr;
     balls.emplace_back(light);
     if (!light) {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "board/rules/power_item_rules.hpp"
+#include "rules/power_item_rules.hpp"
 #include "data/data_manager.hpp"
 #include "items/shop_confirm_popup_params.hpp"
 #include "items/shop_dialog.hpp"
@@ -34,7 +34,8 @@ void ShopConfirmPopup::Initialize(PopupParamsPtr popupParams_) {
 void ShopConfirmPopup::OnOkBtnClick() {
     if (_done || IsClosing()) return;
     RaiseSound(SoundCue::ButtonPressed);
-    DataManager* data = DataManager::instance();
+    DataManager* data = services.record.Get();
+    if (!data) return;
     const PurchaseResult result = BuyPowerItem(*data, _id);
     if (result != PurchaseResult::Bought) {
         if (engine::Text* t = description.Get()) {

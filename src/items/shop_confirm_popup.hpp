@@ -3,7 +3,7 @@
 // or says that the coins are not enough.
 #include <vector>
 
-#include "board/rules/board_types.hpp"
+#include "rules/board_types.hpp"
 #include "platform/core/handle.hpp"
 #include "screens/back_key_target.hpp"
 #include "ui/base_popup.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 // What the purchase confirmation is about: the item being bought.
-#include "board/rules/board_types.hpp"
+#include "rules/board_types.hpp"
 #include "ui/popup_params.hpp"
 
 namespace marblix {

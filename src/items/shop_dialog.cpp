@@ -27,10 +27,15 @@ void Write(const engine::Handle<engine::Text>& label_, int value_) {
 }
 }  // namespace
 
+int ShopDialog::Balance() const {
+    const DataManager* data = services.record.Get();
+    return data ? data->GetCoin() : 0;
+}
+
 void ShopDialog::Initialize(DialogParamsPtr dialogParams_) {
     BaseDialog::Initialize(dialogParams_);
     RaiseSound(SoundCue::WindowOpened);
-    curCoin = DataManager::instance()->GetCoin();
+    curCoin = Balance();
     Write(coin, curCoin);
     WriteStocks();
     RefreshUI();
@@ -41,15 +46,16 @@ void ShopDialog::Initialize(DialogParamsPtr dialogParams_) {
 }
 
 void ShopDialog::WriteStocks() {
-    const DataManager& data = *DataManager::instance();
-    Write(backCount, StockOf(data, PowerItemID::Undo));
-    Write(hammerCount, StockOf(data, PowerItemID::Hammer));
-    Write(bombCount, StockOf(data, PowerItemID::Bomb));
-    Write(tntCount, StockOf(data, PowerItemID::TNT));
+    const DataManager* data = services.record.Get();
+    if (!data) return;
+    Write(backCount, StockOf(*data, PowerItemID::Undo));
+    Write(hammerCount, StockOf(*data, PowerItemID::Hammer));
+    Write(bombCount, StockOf(*data, PowerItemID::Bomb));
+    Write(tntCount, StockOf(*data, PowerItemID::TNT));
 }
 
 void ShopDialog::RefreshUI() {
-    const int balance = DataManager::instance()->GetCoin();
+    const int balance = Balance();
     if (curCoin >= balance) {
         changedFlag = -1;
         speed = (curCoin - balance) / 10;
@@ -69,7 +75,7 @@ void ShopDialog::RefreshUI() {
 engine::Routine ShopDialog::Roll() {
     do {
         co_await engine::WaitSeconds(wfs);
-        if (RollCoinStep(curCoin, speed, changedFlag, DataManager::instance()->GetCoin())) Write(coin, curCoin);
+        if (RollCoinStep(curCoin, speed, changedFlag, Balance())) Write(coin, curCoin);
     } while (changedFlag != 0);
     rolling = false;
 }

@@ -3,7 +3,7 @@
 // whose details show when it is tapped, and a buy button per item that asks for confirmation.
 #include "platform/core/handle.hpp"
 #include "platform/core/routine.hpp"
-#include "board/rules/board_types.hpp"
+#include "rules/board_types.hpp"
 #include "screens/back_key_target.hpp"
 #include "ui/base_dialog.hpp"
 
@@ -40,6 +40,8 @@ public:
     void OnBackKey() override { OnCloseBtn(); }
 
 private:
+    // The record's balance (0 without a record).
+    int Balance() const;
     engine::Routine Roll();
     void WriteStocks();
 };

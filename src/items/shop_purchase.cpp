@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "board/rules/power_item_rules.hpp"
+#include "rules/power_item_rules.hpp"
 #include "data/data_manager.hpp"
 #include "items/buy_item_request.hpp"
 #include "items/item_stock.hpp"
@@ -26,10 +26,9 @@ PurchaseResult BuyPowerItem(DataManager& data_, PowerItemID id_) {
     }
     engine::Log::Info(std::string(ItemName(id_)) + " ---> Bought");
 
-    const std::int64_t uuid = data_.playerData ? data_.playerData->uuid : 0;
-    RequestBuyItem(uuid, id_, 1, [id_] {
+    RequestBuyItem(data_, id_, 1, [id_, record = engine::Handle<DataManager>(&data_)] {
         // The answer may come after the shop (or the scene) is gone; the record outlives both.
-        if (DataManager* data = DataManager::instance()) ConfirmPurchase(*data, id_);
+        if (DataManager* data = record.Get()) ConfirmPurchase(*data, id_);
     });
     return PurchaseResult::Bought;
 }

@@ -2,7 +2,7 @@
 // Buying one power item in the shop: pays the shop price from the balance and adds the item to the
 // stock at once (both through the local counters), then reports the purchase to the service, whose
 // confirmation moves the bought item from the counter into the record.
-#include "board/rules/board_types.hpp"
+#include "rules/board_types.hpp"
 
 namespace marblix {
 

@@ -2,7 +2,7 @@
 
 #include "board/base_grid.hpp"
 #include "board/base_tile.hpp"
-#include "board/rules/power_item_rules.hpp"
+#include "rules/power_item_rules.hpp"
 #include "items/light_group.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/resources.hpp"
@@ -42,7 +42,7 @@ void TNTShopItem::ResetUI(std::optional<TileLocation> oldLocation_) {
 void TNTShopItem::PlayStrikeSound() { RaiseSound(SoundCue::TntStruck); }
 
 engine::Routine TNTShopItem::DoEffectProcess() {
-    const engine::Template* t = ResourcesManager::instance()->Effect(EffectName::BombEffect_Group);
+    const engine::Template* t = ResourcesManager::EffectOf(EffectName::BombEffect_Group);
     engine::GameObject* group = t ? engine::Resources::Instantiate(t, engine::Vec3{0, 0, 0}) : nullptr;
     LightGroup* lights = group ? group->GetComponent<LightGroup>() : nullptr;
     std::vector<BaseTile*> cells;

@@ -6,7 +6,10 @@
 
 namespace marblix {
 
-bool UndoShopItem::CheckCount() { return CheckItemCount(*DataManager::instance(), PowerItemID::Undo); }
+bool UndoShopItem::CheckCount() {
+    const DataManager* data = services.record.Get();
+    return data && CheckItemCount(*data, PowerItemID::Undo);
+}
 
 // The board's undo, or the reason it cannot: nothing to take back, a turn still showing, no coins.
 bool UndoShopItem::DoItemExecution() { return RequestUndo(); }

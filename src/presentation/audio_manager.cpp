@@ -67,7 +67,7 @@ void AudioManager::Awake() {
     coin = MakeSource("coin", false);
     bonus = MakeSource("bonus", false);
     wrongMove = MakeSource("wrongMove", false);
-    effects_ = {buttonClick, matchingSound, playClick, playSlide, closeClick, ballAppear, ballMove, purchased, score,
+    _effects = {buttonClick, matchingSound, playClick, playSlide, closeClick, ballAppear, ballMove, purchased, score,
                 popup,       pwBomb,        pwUndo,    pwHammer,  pwTNT,      coin,       bonus,    wrongMove};
     BGMs = {MakeSource("bgmHome", true), MakeSource("bgmPlay", true)};
 }
@@ -93,7 +93,7 @@ void AudioManager::isMusicMuted(bool value) {
 
 void AudioManager::ApplyMusicVolume() {
     if (currentBGM >= 0 && currentBGM < static_cast<int>(BGMs.size()) && BGMs[static_cast<std::size_t>(currentBGM)])
-        BGMs[static_cast<std::size_t>(currentBGM)]->volume = musicSilenced_ || isMusicMuted() ? 0.0f : MUSIC_VOLUME;
+        BGMs[static_cast<std::size_t>(currentBGM)]->volume = _musicSilenced || isMusicMuted() ? 0.0f : MUSIC_VOLUME;
 }
 
 void AudioManager::PlayEffect(engine::AudioSource* source_) {
@@ -103,7 +103,7 @@ void AudioManager::PlayEffect(engine::AudioSource* source_) {
 }
 
 engine::AudioSource* AudioManager::EffectNamed(std::string_view name_) const {
-    for (engine::AudioSource* source : effects_)
+    for (engine::AudioSource* source : _effects)
         if (source && source->gameObject().name == name_) return source;
     return nullptr;
 }
@@ -114,7 +114,7 @@ void AudioManager::Play(SoundCue cue_) {
     if (sound->playback == CuePlayback::SilenceMusic || sound->playback == CuePlayback::RestoreMusic) {
         // Not through the switch: a run that ends during the video keeps the player's choice, and a
         // track started meanwhile stays silent too.
-        musicSilenced_ = sound->playback == CuePlayback::SilenceMusic;
+        _musicSilenced = sound->playback == CuePlayback::SilenceMusic;
         ApplyMusicVolume();
         return;
     }

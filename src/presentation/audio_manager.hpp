@@ -61,11 +61,11 @@ public:
 private:
     // The playing track at the volume the switch and an advert allow.
     void ApplyMusicVolume();
-    bool musicSilenced_ = false;  // an advert plays: no music whatever the switch says
+    bool _musicSilenced = false;  // an advert plays: no music whatever the switch says
     engine::AudioSource* MakeSource(const char* name_, bool music_);
     void PlayEffect(engine::AudioSource* source_);
     engine::AudioSource* EffectNamed(std::string_view name_) const;
-    std::vector<engine::AudioSource*> effects_;
+    std::vector<engine::AudioSource*> _effects;
     static void EnsureClip(engine::AudioSource* source_);
     // With a real sound device the track streams from a MusicFeed, made off the main thread a little
     // ahead of the device; with none, a silent clip of the track's length stands in.

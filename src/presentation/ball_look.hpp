@@ -1,7 +1,7 @@
 #pragma once
 // How a ball looks: its colour sprite, the colour-blind symbol, the halo of an announced ball,
 // and the animator states "Start" (selected), "Idle" and "Hole" (vanishing) on its "Ball" child.
-#include "board/rules/board_types.hpp"
+#include "rules/board_types.hpp"
 #include "platform/core/component.hpp"
 
 namespace engine {

@@ -46,28 +46,28 @@ void BoardBackdrop::Show(engine::SpriteRenderer* background, BackdropArt backgro
         return Part{r, art.name, static_cast<int>(r->sprite->rect.w), static_cast<int>(r->sprite->rect.h)};
     };
     background_ = part(background, backgroundArt);
-    frame_ = part(frame, frameArt);
+    _frame = part(frame, frameArt);
     state_ = State::Empty;
 }
 
 std::optional<std::pair<int, int>> BoardBackdrop::FrameOffset() const {
     const engine::SpriteRenderer* bg = background_.renderer;
-    const engine::SpriteRenderer* fr = frame_.renderer;
+    const engine::SpriteRenderer* fr = _frame.renderer;
     if (!bg || !fr || !bg->sprite || !fr->sprite || !bg->enabled() || !fr->enabled() ||
         !fr->gameObject().activeInHierarchy())
         return std::nullopt;
     const int screenHeight = world().screenHeight;
     const auto b = OneToOne(ScreenQuad(*bg, screenHeight), background_.w, background_.h);
-    const auto f = OneToOne(ScreenQuad(*fr, screenHeight), frame_.w, frame_.h);
+    const auto f = OneToOne(ScreenQuad(*fr, screenHeight), _frame.w, _frame.h);
     // A tint or fade of either would tell the two apart.
     if (!b || !f || bg->color != engine::Color::White() || fr->color != engine::Color::White()) return std::nullopt;
     return std::pair{f->first - b->first, f->second - b->second};
 }
 
 void BoardBackdrop::Place() {
-    if (!background_.renderer || !frame_.renderer) return;
+    if (!background_.renderer || !_frame.renderer) return;
     const auto at = FrameOffset();
-    if (at && (state_ != State::Composed || *at != composedAt_)) {
+    if (at && (state_ != State::Composed || *at != _composedAt)) {
         Compose(*at);
     } else if (!at && state_ != State::Separate) {
         Separate();
@@ -79,10 +79,10 @@ engine::TexturePtr BoardBackdrop::Composite(std::pair<int, int> at) const {
     engine::Renderer* r = engine::Renderer::Current();
     std::vector<std::uint8_t> px = engine::SvgLibrary::Pixels(background_.name, background_.w, background_.h);
     {
-        const std::vector<std::uint8_t> over = engine::SvgLibrary::Pixels(frame_.name, frame_.w, frame_.h);
-        if (!r || px.size() != Bytes(background_.w, background_.h) || over.size() != Bytes(frame_.w, frame_.h))
+        const std::vector<std::uint8_t> over = engine::SvgLibrary::Pixels(_frame.name, _frame.w, _frame.h);
+        if (!r || px.size() != Bytes(background_.w, background_.h) || over.size() != Bytes(_frame.w, _frame.h))
             return nullptr;
-        engine::PaintOverOpaque(px.data(), background_.w, background_.h, over.data(), frame_.w, frame_.h, at.first,
+        engine::PaintOverOpaque(px.data(), background_.w, background_.h, over.data(), _frame.w, _frame.h, at.first,
                                 at.second);
     }  // the frame's pixels go before the texture is made
     return r->CreateTexture(background_.w, background_.h, px.data());
@@ -95,14 +95,14 @@ void BoardBackdrop::Compose(std::pair<int, int> at) {
         return;
     }
     background_.renderer->sprite->texture = std::move(picture);
-    frame_.renderer->sprite->texture = nullptr;
+    _frame.renderer->sprite->texture = nullptr;
     state_ = State::Composed;
-    composedAt_ = at;
+    _composedAt = at;
 }
 
 // Each picture kept by its sprite alone, so that whichever way is left goes with the change.
 void BoardBackdrop::Separate() {
-    for (Part* p : {&background_, &frame_})
+    for (Part* p : {&background_, &_frame})
         p->renderer->sprite->texture = engine::SvgLibrary::OwnTexture(p->name, p->w, p->h);
     state_ = State::Separate;
 }

@@ -50,9 +50,9 @@ private:
     void Compose(std::pair<int, int> at);
     void Separate();
 
-    Part background_, frame_;
+    Part background_, _frame;
     State state_ = State::Empty;
-    std::pair<int, int> composedAt_{0, 0};
+    std::pair<int, int> _composedAt{0, 0};
 };
 
 }  // namespace marblix

@@ -14,13 +14,13 @@ void CameraPixelPerfect2D::Start() {
 }
 
 void CameraPixelPerfect2D::Update() {
-    if (mainaCamera && std::fabs(mainaCamera->aspect() - lastAspect_) > 1e-5f) UpdateScale();
+    if (mainaCamera && std::fabs(mainaCamera->aspect() - _lastAspect) > 1e-5f) UpdateScale();
 }
 
 void CameraPixelPerfect2D::UpdateScale() {
     if (!mainaCamera) return;
-    lastAspect_ = mainaCamera->aspect();
-    scale = desiredPhotoshop / (lastAspect_ * 200.0f);
+    _lastAspect = mainaCamera->aspect();
+    scale = desiredPhotoshop / (_lastAspect * 200.0f);
     // Wider than the design aspect, the design width would crop the design height: the board
     // (kept at scale 1 there) then runs under the HUD or off the screen. Show the whole height
     // instead, as the HUD's canvas does.

@@ -22,7 +22,7 @@ public:
     void UpdateScale();
 
 private:
-    float lastAspect_ = 0;
+    float _lastAspect = 0;
 };
 
 }  // namespace marblix

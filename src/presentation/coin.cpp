@@ -27,7 +27,8 @@ engine::Routine Coin::Fly() {
     co_await engine::WaitSeconds(waitTime);
 
     const engine::Vec3 p = transform().position();
-    const engine::Vec3 t = GUIManager_Main::instance()->CoinHoleWorld();
+    const GUIManager_Main* counter = hud.Get();
+    const engine::Vec3 t = counter ? counter->CoinHoleWorld() : p;
     const engine::Vec3 end(t.x, t.y, -10);
     const float d = engine::Distance(p, end);
     const engine::Vec3 m = (p + t) / 2.0f;
@@ -46,7 +47,7 @@ engine::Routine Coin::Fly() {
 
 void Coin::OnArrived() {
     RaiseSound(SoundCue::CoinLanded);
-    GUIManager_Main::instance()->LandCoins(GameConfig::COIN_VALUE);
+    if (GUIManager_Main* counter = hud.Get()) counter->LandCoins(GameConfig::COIN_VALUE);
     engine::Destroy(&gameObject());
 }
 

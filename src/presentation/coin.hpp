@@ -3,12 +3,17 @@
 // lands. The coin itself was the player's the moment its line vanished.
 #include "platform/core/component.hpp"
 #include "platform/core/routine.hpp"
+#include "platform/core/handle.hpp"
 
 namespace marblix {
+
+class GUIManager_Main;
 
 class Coin : public engine::Component {
 public:
     float waitTime = 0.5f;  // set by the spawner
+    // The counter it flies to and lands on, set by the spawner; none: it lands where it is.
+    engine::Handle<GUIManager_Main> hud;
 
     static constexpr float FLIGHT_SPEED = 7.5f;  // world units per second
 

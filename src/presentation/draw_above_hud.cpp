@@ -18,12 +18,12 @@ void DrawAboveHud::CollectDraw(engine::DrawContext& ctx) {
             ++own;
     }
     const std::size_t size = ctx.list.items().size();
-    first_ = own <= size ? size - own : 0;
+    _first = own <= size ? size - own : 0;
 }
 
 void DrawAboveHud::AfterChildren(engine::DrawContext& ctx) {
     auto& items = ctx.list.items();
-    for (std::size_t i = first_; i < items.size(); ++i) {
+    for (std::size_t i = _first; i < items.size(); ++i) {
         if (items[i].ui) continue;
         items[i].ui = true;
         items[i].layer = canvasOrder;

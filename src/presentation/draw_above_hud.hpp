@@ -19,7 +19,7 @@ public:
     void AfterChildren(engine::DrawContext& ctx) override;
 
 private:
-    std::size_t first_ = 0;
+    std::size_t _first = 0;
 };
 
 }  // namespace marblix

@@ -1,6 +1,6 @@
 #pragma once
 // A vanished group's points: they rise from the group in the colour of its balls and fade out.
-#include "board/rules/board_types.hpp"
+#include "rules/board_types.hpp"
 #include "platform/core/component.hpp"
 
 namespace engine {

@@ -26,12 +26,12 @@ float FxMotion::Sample(const Keys& keys_, float t_) {
 }
 
 void FxMotion::Start() {
-    basePosition_ = transform().localPosition;
-    baseScale_ = transform().localScale;
+    _basePosition = transform().localPosition;
+    _baseScale = transform().localScale;
     std::vector<engine::SpriteRenderer*> found;
     gameObject().GetComponentsInChildren(found, true);
-    for (auto* r : found) renderers_.emplace_back(r, r->color.a);
-    lastPosition_ = Anchor();
+    for (auto* r : found) _renderers.emplace_back(r, r->color.a);
+    _lastPosition = Anchor();
     Apply();
 }
 
@@ -42,30 +42,30 @@ engine::Vec3 FxMotion::Anchor() const {
 
 bool FxMotion::Resting(float dt) {
     const engine::Vec3 at = Anchor();
-    if (engine::Input::AnythingPressed() || !(at == lastPosition_)) {
-        resting_ = false;
-        played_ = 0;
+    if (engine::Input::AnythingPressed() || !(at == _lastPosition)) {
+        _resting = false;
+        _played = 0;
     }
-    lastPosition_ = at;
-    if (!resting_) {
-        played_ += dt;
-        if (played_ < restAfter) return false;
+    _lastPosition = at;
+    if (!_resting) {
+        _played += dt;
+        if (_played < restAfter) return false;
         // Back to the first pose; that changed picture is the last frame drawn until woken.
-        resting_ = true;
-        rested_ = 0;
+        _resting = true;
+        _rested = 0;
         t_ = 0;
         Apply();
         return true;
     }
-    rested_ += dt;
-    if (replayAfter > 0 && rested_ >= replayAfter) {
-        resting_ = false;
-        played_ = 0;
+    _rested += dt;
+    if (replayAfter > 0 && _rested >= replayAfter) {
+        _resting = false;
+        _played = 0;
         return false;
     }
     // Asleep until a press (which wakes the loop by itself) or the time to play again.
     if (replayAfter > 0 && engine::Time::timeScale() > 0)
-        engine::FrameDemand::WakeIn((replayAfter - rested_) / engine::Time::timeScale());
+        engine::FrameDemand::WakeIn((replayAfter - _rested) / engine::Time::timeScale());
     return true;
 }
 
@@ -89,8 +89,8 @@ void FxMotion::Apply() {
     if (spin != 0) tr.localRotation = std::fmod(spin * t_, 360.0f);
     const float k = loopSeconds > 0 ? std::fmod(t_, loopSeconds) : t_;
     if (!angleKeys.empty()) tr.localRotation = Sample(angleKeys, k);
-    engine::Vec3 scale = baseScale_;
-    if (!scaleKeys.empty()) scale = baseScale_ * Sample(scaleKeys, k);
+    engine::Vec3 scale = _baseScale;
+    if (!scaleKeys.empty()) scale = _baseScale * Sample(scaleKeys, k);
     if (turnsPerSecond != 0) {
         // A flat coin seen turning: its width follows the cosine, never quite vanishing.
         const float c = std::cos(t_ * turnsPerSecond * 2 * 3.14159265f);
@@ -98,10 +98,10 @@ void FxMotion::Apply() {
     }
     tr.localScale = scale;
     if (bobHeight != 0)
-        tr.localPosition = basePosition_ + engine::Vec3(0, bobHeight * std::sin(t_ * bobSpeed * 2 * 3.14159265f), 0);
+        tr.localPosition = _basePosition + engine::Vec3(0, bobHeight * std::sin(t_ * bobSpeed * 2 * 3.14159265f), 0);
     if (!alphaKeys.empty()) {
         const float a = Sample(alphaKeys, k);
-        for (auto& [r, own] : renderers_) r->color.a = own * a;
+        for (auto& [r, own] : _renderers) r->color.a = own * a;
     }
 }
 

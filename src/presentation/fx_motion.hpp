@@ -46,13 +46,13 @@ private:
     // Where the motion is drawn from: its parent's place (the motion itself moves the object).
     engine::Vec3 Anchor() const;
     float t_ = 0;
-    float played_ = 0;  // seconds played since last woken
-    float rested_ = 0;  // seconds at rest
-    bool resting_ = false;
-    engine::Vec3 lastPosition_;  // Anchor() when last seen
-    engine::Vec3 basePosition_;
-    engine::Vec3 baseScale_;
-    std::vector<std::pair<engine::SpriteRenderer*, float>> renderers_;  // with their own opacity
+    float _played = 0;  // seconds played since last woken
+    float _rested = 0;  // seconds at rest
+    bool _resting = false;
+    engine::Vec3 _lastPosition;  // Anchor() when last seen
+    engine::Vec3 _basePosition;
+    engine::Vec3 _baseScale;
+    std::vector<std::pair<engine::SpriteRenderer*, float>> _renderers;  // with their own opacity
 };
 
 }  // namespace marblix

@@ -1,6 +1,6 @@
 #include "presentation/gui_manager_main.hpp"
-#include "board/rules/saturating.hpp"
-#include "board/rules/saved_game.hpp"
+#include "rules/saturating.hpp"
+#include "rules/saved_game.hpp"
 
 #include <algorithm>
 #include <string>
@@ -49,7 +49,10 @@ float GUIManager_Main::BannerRoom(float dpi_, float screenWidthPixels_) {
     return dpi_ * 50.0f / 160.0f * (720.0f / screenWidthPixels_);
 }
 
-int GUIManager_Main::coin() const { return DataManager::instance()->GetCoin(); }
+int GUIManager_Main::coin() const {
+    const DataManager* data = services.record.Get();
+    return data ? data->GetCoin() : 0;
+}
 
 void GUIManager_Main::coin(int value) {
     if (value > coin()) speed = (value - curCoin) / 10;
@@ -79,7 +82,7 @@ void GUIManager_Main::Start() {
     const float h = BannerRoom(world().screenDpi, static_cast<float>(world().screenWidth));
     if (engine::GameObject* grid = gridTransform.Get()) grid->transform().SetPosition({0, h / 200.0f, 0});
     if (engine::RectTransform* bottom = bottomTransform.Get()) bottom->anchoredPosition = {0, h + 200.0f};
-    AdsManager::instance()->ShowBanner();
+    if (AdsManager* ads = services.adverts.Get()) ads->ShowBanner();
 
     RefreshCountingUI();
 
@@ -89,7 +92,7 @@ void GUIManager_Main::Start() {
 }
 
 void GUIManager_Main::Update() {
-    DataManager* data = DataManager::instance();
+    const DataManager* data = services.record.Get();
     if (data && data->recordVersion() != _shownRecordVersion) {
         _shownRecordVersion = data->recordVersion();
         RefreshCountingUI();
@@ -115,11 +118,12 @@ void GUIManager_Main::ShowCount(engine::Text* label_, int count_) {
 }
 
 void GUIManager_Main::RefreshCountingUI() {
-    DataManager* data = DataManager::instance();
-    ShowCount(undoCount.Get(), data->GetUndoCount());
-    ShowCount(hammerCount.Get(), data->GetHammerCount());
-    ShowCount(bombCount.Get(), data->GetBombCount());
-    ShowCount(coloredBombCount.Get(), data->GetTNTCount());
+    if (const DataManager* data = services.record.Get()) {
+        ShowCount(undoCount.Get(), data->GetUndoCount());
+        ShowCount(hammerCount.Get(), data->GetHammerCount());
+        ShowCount(bombCount.Get(), data->GetBombCount());
+        ShowCount(coloredBombCount.Get(), data->GetTNTCount());
+    }
 
     const int balance = shownBalance();
     if (balance < curCoin) {
@@ -171,14 +175,14 @@ void GUIManager_Main::OnSettingBtnClick() {
     // Only while a game is being played: not during the wait before game over or a free bomb's
     // flight, and not during the board tutorial. During the opening deal the press is heard and
     // kept: the menu opens as the last ball lands.
-    if (GameManager::instance()->tutorialAvailable && engine::PreferenceStore::Shared().GetInt("TUTORIAL", 1) != 0)
-        return;
+    const GameManager* game = services.game.Get();
+    if (!game || game->TutorialPending()) return;
     if (_dealing) {
         if (!_pauseAfterDeal) RaiseSound(SoundCue::ButtonPressed);
         _pauseAfterDeal = true;
         return;
     }
-    if (GameManager::instance()->state() != GameState::Playing) return;
+    if (game->state() != GameState::Playing) return;
     DialogManager::Show(DialogIndex::SettingDialog);
     RaiseSound(SoundCue::ButtonPressed);
 }
@@ -188,7 +192,8 @@ void GUIManager_Main::DealStarted() { _dealing = true; }
 void GUIManager_Main::DealLanded() {
     _dealing = false;
     if (!std::exchange(_pauseAfterDeal, false) || DialogManager::isHaveDialog()) return;
-    if (GameManager::instance()->state() == GameState::Playing) DialogManager::Show(DialogIndex::SettingDialog);
+    if (const GameManager* game = services.game.Get(); game && game->state() == GameState::Playing)
+        DialogManager::Show(DialogIndex::SettingDialog);
 }
 
 void GUIManager_Main::GiveBombAsReward(Action<> landed_) {
@@ -197,8 +202,10 @@ void GUIManager_Main::GiveBombAsReward(Action<> landed_) {
     // game's saved free bombs go down with it, so a resume does not offer this one again.
     engine::PreferenceStore& store = engine::PreferenceStore::Shared();
     engine::PreferenceStore::Batch batch(store);
-    LocalPlayerData& local = DataManager::instance()->localData;
-    local.usedBomb(SaturatingAdd(local.usedBomb(), -1));
+    if (DataManager* data = services.record.Get()) {
+        LocalPlayerData& local = data->localData;
+        local.usedBomb(SaturatingAdd(local.usedBomb(), -1));
+    }
     if (HasSavedGame(store.GetString(SavedGameKey(GameMode::Normal))))
         store.SetInt(FreeBombsKey(GameMode::Normal), rewardCount);
     StartRoutine(FreeBomb(std::move(landed_)));
@@ -207,7 +214,7 @@ void GUIManager_Main::GiveBombAsReward(Action<> landed_) {
 engine::Routine GUIManager_Main::FreeBomb(Action<> landed_) {
     RaiseSound(SoundCue::BonusGiven);
     engine::Handle<engine::GameObject> effect;
-    if (const engine::Template* t = ResourcesManager::instance()->Effect(EffectName::GiveBombEffect)) {
+    if (const engine::Template* t = ResourcesManager::EffectOf(EffectName::GiveBombEffect)) {
         if (engine::GameObject* obj = engine::Resources::Instantiate(t, engine::Vec3{0, 0, 0})) {
             obj->transform().localScale = {1, 1, 1};
             // It lands on the bomb button, which is drawn over the board.

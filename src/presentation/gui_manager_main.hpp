@@ -5,12 +5,13 @@
 // The balance and the stock live in the player record; the HUD only reads and animates them.
 #include <vector>
 
-#include "board/rules/board_types.hpp"
+#include "rules/board_types.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/core/math.hpp"
 #include "platform/core/routine.hpp"
 #include "platform/render/sprite.hpp"
 #include "ui/action.hpp"
+#include "ui/game_services.hpp"
 #include "ui/singleton_mono.hpp"
 
 namespace engine {
@@ -26,6 +27,9 @@ class ScoreBoard;
 
 class GUIManager_Main : public SingletonMono<GUIManager_Main> {
 public:
+    // The scene's services (the play scene's builder hands them over): the record it shows, the
+    // adverts whose banner it makes room for, the mode and state of play.
+    GameServices services;
     // Item stock labels; each label's parent is the item's button, which also has a child "Price".
     engine::Handle<engine::Text> undoCount, hammerCount, bombCount, coloredBombCount;
     engine::Handle<ScoreBoard> SB;

@@ -10,7 +10,7 @@ void MuteSwitches::Start() { Refresh(); }
 
 void MuteSwitches::Update() {
     const AudioManager* audio = AudioManager::instance();
-    if (audio && audio->muteChanges != seenChanges_) Refresh();
+    if (audio && audio->muteChanges != _seenChanges) Refresh();
 }
 
 void MuteSwitches::ToggleMusic() {
@@ -29,7 +29,7 @@ void MuteSwitches::ToggleSound() {
 void MuteSwitches::Refresh() {
     const AudioManager* audio = AudioManager::instance();
     if (!audio) return;
-    seenChanges_ = audio->muteChanges;
+    _seenChanges = audio->muteChanges;
     ShowOffIcon(gameObject().Find(musicPath), audio->isMusicMuted());
     ShowOffIcon(gameObject().Find(soundPath), audio->isSoundMuted());
     if (onRefreshed) onRefreshed();

@@ -33,7 +33,7 @@ public:
     static void ShowOffIcon(engine::GameObject* button, bool off);
 
 private:
-    int seenChanges_ = -1;
+    int _seenChanges = -1;
 };
 
 }  // namespace marblix

@@ -9,6 +9,15 @@ T At(const std::vector<T>& list_, int index_) {
 }
 }  // namespace
 
+const engine::Template* ResourcesManager::PrefabOf(PrefabName name_) {
+    const ResourcesManager* r = instance();
+    return r ? r->Prefab(name_) : nullptr;
+}
+const engine::Template* ResourcesManager::EffectOf(EffectName name_) {
+    const ResourcesManager* r = instance();
+    return r ? r->Effect(name_) : nullptr;
+}
+
 const engine::Template* ResourcesManager::Prefab(PrefabName name_) const {
     return At(prefabs, static_cast<int>(name_));
 }

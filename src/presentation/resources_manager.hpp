@@ -11,33 +11,33 @@ namespace marblix {
 
 enum class PrefabName : int { None = -1, BaseTile = 0, BaseItem = 1 };
 
+// The effects the board shows; each has one row (its template's path and builder) in the effect
+// table of content/templates/board_templates.cpp.
 enum class EffectName : int {
     None = -1,
     BlackHole = 0,
-    BallExplosion = 1,
-    BallExplosionLink = 2,
-    Matched_Purple = 3,
-    Matched_Choco = 4,
-    Matched_Yellow = 5,
-    FloatingScore = 6,
-    RotatingCoin = 7,
-    HammerEffect = 8,
-    BombEffect_Light = 9,
-    BombEffect_Group = 10,
-    HammerEffect_Ball = 11,
-    BombEffect_Area = 12,
-    BombEffect_Ball = 13,
-    GiveBombEffect = 14,
-    Hand = 15,
+    FloatingScore,
+    RotatingCoin,
+    HammerEffect,
+    BombEffect_Light,
+    BombEffect_Group,
+    GiveBombEffect,
+    Hand,
+    Count,
 };
-inline constexpr int kEffectCount = 16;
+inline constexpr int kEffectCount = static_cast<int>(EffectName::Count);
 
 class ResourcesManager : public SingletonMono<ResourcesManager> {
 public:
     std::vector<const engine::Template*> prefabs;  // by PrefabName
-    std::vector<const engine::Template*> effects;  // by EffectName; slots the game never creates stay empty
+    std::vector<const engine::Template*> effects;  // by EffectName
     std::vector<engine::SpritePtr> ballSprites;    // by ItemColor number
     std::vector<engine::SpritePtr> symbolSprites;  // colour-blind symbols, by ItemColor number
+
+    // The live scene's template of that name, none where the scene has no resources (a checked
+    // lookup, for the board's parts and effects that outlive no scene).
+    static const engine::Template* PrefabOf(PrefabName name_);
+    static const engine::Template* EffectOf(EffectName name_);
 
     const engine::Template* Prefab(PrefabName name_) const;
     const engine::Template* Effect(EffectName name_) const;

@@ -11,7 +11,7 @@ ScreenConfig ScreenConfig::Of(const engine::World& world_) {
     if (w <= 0 || h <= 0) return c;
     c.realWidth = w;
     c.realHeight = h;
-    c.scale = h * 720.0f / (w * 1280.0f);
+    c.scale = h * kDesignWidth / (w * kDesignHeight);
     return c;
 }
 

@@ -8,8 +8,12 @@ class World;
 namespace marblix {
 
 struct ScreenConfig {
-    float realWidth = 720.0f;
-    float realHeight = 1280.0f;
+    // The design the game is laid out on.
+    static constexpr float kDesignWidth = 720.0f;
+    static constexpr float kDesignHeight = 1280.0f;
+
+    float realWidth = kDesignWidth;
+    float realHeight = kDesignHeight;
     // Size of world effects against the 720 x 1280 design: height * 720 / (width * 1280).
     float scale = 1.0f;
 

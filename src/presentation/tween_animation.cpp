@@ -13,35 +13,35 @@ constexpr float kPi = 3.14159265f;
 }
 
 engine::Transform* TweenAnimation::Target() {
-    if (target_) return target_;
+    if (_target) return _target;
     engine::GameObject* obj = targetPath.empty() ? &gameObject() : gameObject().Find(targetPath);
     if (!obj) return nullptr;
-    target_ = &obj->transform();
-    restPosition_ = target_->localPosition;
-    restScale_ = target_->localScale;
-    return target_;
+    _target = &obj->transform();
+    _restPosition = _target->localPosition;
+    _restScale = _target->localScale;
+    return _target;
 }
 
 void TweenAnimation::Play() {
-    if (playing_ || !Target()) return;
-    playing_ = true;
-    if (tween_)
-        tween_.Play();
+    if (_playing || !Target()) return;
+    _playing = true;
+    if (_tween)
+        _tween.Play();
     else
         Hop();
 }
 
 void TweenAnimation::Pause() {
-    playing_ = false;
-    tween_.Pause();
+    _playing = false;
+    _tween.Pause();
     if (!Target()) return;
-    target_->localPosition = restPosition_;
-    target_->localScale = restScale_;
+    _target->localPosition = _restPosition;
+    _target->localScale = _restScale;
 }
 
 void TweenAnimation::Hop() {
     engine::Handle<TweenAnimation> self(this);
-    tween_ = engine::DOFloat(
+    _tween = engine::DOFloat(
                  0, 1, period,
                  [self](float t) {
                      if (TweenAnimation* a = self.Get()) a->Pose(t);
@@ -50,7 +50,7 @@ void TweenAnimation::Hop() {
                  .SetEase(engine::Ease::Linear)
                  .OnComplete([self] {
                      TweenAnimation* a = self.Get();
-                     if (a && a->playing_) a->Hop();
+                     if (a && a->_playing) a->Hop();
                  });
 }
 
@@ -58,8 +58,8 @@ void TweenAnimation::Pose(float phase_) {
     // Up and down on a sine; the squash peaks at the landing, where the hop starts and ends.
     const float lift = std::sin(phase_ * kPi);
     const float land = std::pow(1 - lift, 4.0f);
-    target_->localPosition = restPosition_ + engine::Vec3(0, height * lift, 0);
-    target_->localScale = {restScale_.x * (1 + squash * land), restScale_.y * (1 - squash * land), restScale_.z};
+    _target->localPosition = _restPosition + engine::Vec3(0, height * lift, 0);
+    _target->localScale = {_restScale.x * (1 + squash * land), _restScale.y * (1 - squash * land), _restScale.z};
 }
 
 }  // namespace marblix

@@ -24,18 +24,18 @@ public:
     void Play();
     // Stops hopping and puts the picture back at rest.
     void Pause();
-    bool isPlaying() const { return playing_; }
+    bool isPlaying() const { return _playing; }
 
 private:
     engine::Transform* Target();
     void Hop();
     void Pose(float phase_);
 
-    engine::TweenRef tween_;
-    engine::Transform* target_ = nullptr;
-    engine::Vec3 restPosition_;
-    engine::Vec3 restScale_ = engine::Vec3::One();
-    bool playing_ = false;
+    engine::TweenRef _tween;
+    engine::Transform* _target = nullptr;
+    engine::Vec3 _restPosition;
+    engine::Vec3 _restScale = engine::Vec3::One();
+    bool _playing = false;
 };
 
 }  // namespace marblix

@@ -42,9 +42,7 @@ void CloseTopView(engine::Component* view_) {
 }
 
 void AskToQuit() {
-    DialogManager* dialogs = DialogManager::instance();
-    if (!dialogs) return;
-    dialogs->dialogDictionary.emplace(DialogIndex::QuitConfirm, kQuitConfirmTemplatePath);
+    if (!DialogManager::instance()) return;
     DialogManager::Show(DialogIndex::QuitConfirm);
 }
 

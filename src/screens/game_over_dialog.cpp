@@ -5,8 +5,8 @@
 #include "board/base_grid.hpp"
 #include "ui/game_manager.hpp"
 #include "presentation/gui_manager_main.hpp"
-#include "board/rules/saved_game.hpp"
-#include "board/rules/saturating.hpp"
+#include "rules/saved_game.hpp"
+#include "rules/saturating.hpp"
 #include "data/data_manager.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/store/preference_store.hpp"
@@ -46,31 +46,32 @@ void GameOverDialog::Initialize(DialogParamsPtr dialogParams_) {
     RaiseSound(SoundCue::WindowOpened);
     ApplyPlaySceneScale(transform());
 
-    GameManager* game = GameManager::instance();
+    GameManager* game = services.game.Get();
+    const GameMode mode = game ? game->mode : GameMode::None;
     // From this moment the mode's saved game is gone, whichever button follows, with its free bombs.
-    {
+    if (game) {
         engine::PreferenceStore& store = engine::PreferenceStore::Shared();
         engine::PreferenceStore::Batch batch(store);
-        store.SetString(SavedGameKey(game->mode), "");
-        store.DeleteKey(FreeBombsKey(game->mode));
+        store.SetString(SavedGameKey(mode), "");
+        store.DeleteKey(FreeBombsKey(mode));
+        game->loadSavedGame = false;
     }
-    game->loadSavedGame = false;
 
     const BaseGrid* grid = BaseGrid::Live();
     const std::int32_t collected = grid ? grid->collectedGold() : 0;
     if (engine::GameObject* x2 = x2Label.Get())
-        x2->SetActive(AdsManager::instance()->IsRewardLoaded() && collected >= 1);
+        x2->SetActive(services.adverts && services.adverts->IsRewardLoaded() && collected >= 1);
     LayOut();
 
     const std::int32_t point = grid ? grid->point() : 0;
     Write(coinLabel, collected);
     Write(scoreLabel, point);
 
-    DataManager* data = DataManager::instance();
+    DataManager* data = services.record.Get();
     std::int32_t stored = 0;
-    if (data->playerData) {
-        if (game->mode == GameMode::Normal) stored = data->playerData->normalBestScore;
-        if (game->mode == GameMode::Arcade) stored = data->playerData->arcadeBestScore;
+    if (data && data->playerData) {
+        if (mode == GameMode::Normal) stored = data->playerData->normalBestScore;
+        if (mode == GameMode::Arcade) stored = data->playerData->arcadeBestScore;
     }
     best = stored < point ? point : stored;
     Write(bestLabel, best);
@@ -80,13 +81,13 @@ void GameOverDialog::Initialize(DialogParamsPtr dialogParams_) {
 
     // A new best is the player's at once: kept in the record now, offline too; the service hears of
     // it with the next synchronisation.
-    if (data->playerData && point > stored) {
-        if (game->mode == GameMode::Normal) data->playerData->normalBestScore = point;
-        if (game->mode == GameMode::Arcade) data->playerData->arcadeBestScore = point;
+    if (data && data->playerData && point > stored) {
+        if (mode == GameMode::Normal) data->playerData->normalBestScore = point;
+        if (mode == GameMode::Arcade) data->playerData->arcadeBestScore = point;
     }
-    data->SavePlayerData();
+    if (data) data->SavePlayerData();
     CountFinishedGame();
-    UpdatePlayerDataOnServer(game->mode, best);
+    UpdatePlayerDataOnServer(data, mode, best);
 }
 
 void GameOverDialog::LayOut() {
@@ -106,7 +107,10 @@ void GameOverDialog::OnReplayBtn() {
     RaiseSound(SoundCue::ButtonPressed);
     // The dialog stays up; the reload removes it.
     auto replay = [] { ReloadActiveScene(); };
-    AdsManager::instance()->ShowInterstitial(replay, replay);
+    if (AdsManager* ads = services.adverts.Get())
+        ads->ShowInterstitial(replay, replay);
+    else
+        replay();
 }
 
 void GameOverDialog::OnBackBtn() {
@@ -117,14 +121,17 @@ void GameOverDialog::OnBackBtn() {
     auto back = [self] {
         if (GameOverDialog* d = self.Get()) d->PlayClose([] { TransitionToScene(kHomeSceneName); });
     };
-    AdsManager::instance()->ShowInterstitial(back, back);
+    if (AdsManager* ads = services.adverts.Get())
+        ads->ShowInterstitial(back, back);
+    else
+        back();
 }
 
 void GameOverDialog::OnFbBtn() {
     RaiseSound(SoundCue::ButtonPressed);
-    FacebookManager* social = FacebookManager::instance();
+    FacebookManager* social = services.social.Get();
     // Signed out, the post could only fail: say how to share instead.
-    if (!social->IsLoggedIn()) {
+    if (!social || !social->IsLoggedIn()) {
         Refuse(kConnectToShareHint);
         return;
     }
@@ -138,8 +145,10 @@ void GameOverDialog::OnX2CoinBtn() {
     RaiseSound(SoundCue::AdvertOpened);
 
     engine::Handle<GameOverDialog> self(this);
-    auto done = [self] {
-        DataManager* data = DataManager::instance();
+    // The video may end after the dialog has gone: the record is held on its own.
+    auto done = [self, record = services.record] {
+        DataManager* data = record.Get();
+        if (!data) return;
         BaseGrid* grid = BaseGrid::Live();
         const std::int32_t collected = grid ? grid->session.collectedGold : 0;
         // The balance grows by the collected amount once; the label shows the doubled total.
@@ -161,7 +170,10 @@ void GameOverDialog::OnX2CoinBtn() {
         RaiseSound(SoundCue::AdvertClosed);
         if (GameOverDialog* d = self.Get()) d->_watching = false;
     };
-    AdsManager::instance()->ShowRewardVideo(done, failed);
+    if (AdsManager* ads = services.adverts.Get())
+        ads->ShowRewardVideo(done, failed);
+    else
+        failed();
 }
 
 void GameOverDialog::Hide() {

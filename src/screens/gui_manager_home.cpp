@@ -1,6 +1,6 @@
 #include "screens/gui_manager_home.hpp"
 
-#include "board/rules/board_types.hpp"
+#include "rules/board_types.hpp"
 #include "data/data_manager.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/time.hpp"
@@ -32,7 +32,7 @@ void GUIManager_Home::Start() {
     for (auto& obj : mustScaleList)
         if (engine::GameObject* o = obj.Get()) ApplyScreenFit(o->transform());
 
-    AdsManager::instance()->HideBanner();
+    if (AdsManager* ads = services.adverts.Get()) ads->HideBanner();
 
     RefreshPlayerInfo();
     RefreshModeInfo();
@@ -78,7 +78,7 @@ void GUIManager_Home::SignInEnded(SignInEnd end_) {
 
 void GUIManager_Home::RefreshModeInfo() {
     PlayGroup* group = playGroup.Get();
-    DataManager* data = DataManager::instance();
+    const DataManager* data = services.record.Get();
     if (!group || !data) return;
     const int mode = group->FrontMode();
     int best = 0;
@@ -92,7 +92,7 @@ void GUIManager_Home::RefreshModeInfo() {
 }
 
 void GUIManager_Home::RefreshPlayerInfo() {
-    DataManager* data = DataManager::instance();
+    const DataManager* data = services.record.Get();
     if (!data) return;
     // Only rewritten on change: a text is rasterised again whenever it changes.
     const int coin = data->GetCoin();
@@ -103,7 +103,7 @@ void GUIManager_Home::RefreshPlayerInfo() {
     std::string name = data->playerData && data->playerData->userName ? *data->playerData->userName : "";
     if (name.empty() || name == "None") name = "Player";
     // Signed in, the player is who the social network says.
-    if (FacebookManager* social = FacebookManager::instance();
+    if (const FacebookManager* social = services.social.Get();
         social && !social->userName.empty() && SignedInAndLinked())
         name = social->userName;
     if (engine::Text* t = nameLabel.Get(); t && name != _shownName) {
@@ -134,10 +134,12 @@ void GUIManager_Home::OnPlayerBadgeClick() {
     // Unlinked, the badge explains what connecting brings; linked, it says who is signed in.
     if (SignedInAndLinked()) return SignInEnded(SignInEnd::Linked);
     if (SigningIn()) return SignInEnded(SignInEnd::AlreadyConnecting);
-    DialogManager* dialogs = DialogManager::instance();
-    if (!dialogs) return;
-    dialogs->dialogDictionary.emplace(DialogIndex::LoginFacebook, kLoginFacebookTemplatePath);
+    if (!services.dialogs) return;
     DialogManager::Show(DialogIndex::LoginFacebook);
+}
+
+void GUIManager_Home::StopSocialBusy() {
+    if (engine::GameObject* busy = loading.Get()) busy->SetActive(false);
 }
 
 void GUIManager_Home::ActiveFbAvatar() {
@@ -149,7 +151,7 @@ void GUIManager_Home::ActiveFbAvatar() {
         }
         return;
     }
-    DataManager* data = DataManager::instance();
+    const DataManager* data = services.record.Get();
     const bool hasId = data && data->playerData && data->playerData->fbID && !data->playerData->fbID->empty();
     if (!hasId || !engine::Device::internetReachable() || !loadSocialAvatar) return;
     if (_avatarTries >= MAX_AVATAR_TRIES) {

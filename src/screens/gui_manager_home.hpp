@@ -8,6 +8,8 @@
 #include "platform/core/handle.hpp"
 #include "platform/core/routine.hpp"
 #include "platform/render/sprite.hpp"
+#include "social/social_screen.hpp"
+#include "ui/game_services.hpp"
 #include "ui/singleton_mono.hpp"
 
 namespace engine {
@@ -21,7 +23,7 @@ namespace marblix {
 class PlayGroup;
 enum class SignInEnd;
 
-class GUIManager_Home : public SingletonMono<GUIManager_Home> {
+class GUIManager_Home : public SingletonMono<GUIManager_Home>, public SocialScreen {
 public:
     // Avatar downloads started per Home screen; a picture that keeps failing is not asked for forever.
     static constexpr int MAX_AVATAR_TRIES = 3;
@@ -36,6 +38,8 @@ public:
 
     // Busy indicator of a sign-in, also used by the social parts. It sits on the CONNECT button and
     // takes no taps: Home stays usable whatever the network does.
+    // The scene's services (the Home scene's builder hands them over).
+    GameServices services;
     engine::Handle<engine::GameObject> loading;
     std::vector<engine::Handle<engine::GameObject>> mustScaleList;
     engine::Handle<engine::GameObject> avatar;                      // holds "AvatarMask/Avatar"
@@ -65,6 +69,9 @@ public:
     void OnPlayerBadgeClick();
     // Shows the social picture when the client has one; otherwise asks for it (bounded).
     void ActiveFbAvatar();
+    void ShowSocialAvatar() override { ActiveFbAvatar(); }
+    // The sign-in's busy indicator goes (the player cancelled it).
+    void StopSocialBusy() override;
     // Says `text_` in the notice for kNoticeSeconds (a later notice replaces it).
     void ShowNotice(const std::string& text_);
 

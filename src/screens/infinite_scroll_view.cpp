@@ -28,19 +28,19 @@ void InfiniteScrollView::Initialize(const std::vector<RankingData>& ranking_) {
     for (const auto& h : items)
         if (RankingItem* row = h.Get()) world().Destroy(&row->gameObject());
     result = ranking_;
-    window_ = RankingRowWindow(itemHeight);
-    window_.Fill(static_cast<int>(result.size()));
-    countCap = window_.countCap();
-    count = window_.count();
+    _window = RankingRowWindow(itemHeight);
+    _window.Fill(static_cast<int>(result.size()));
+    countCap = _window.countCap();
+    count = _window.count();
     items.clear();
-    behind_ = false;
+    _behind = false;
 
     engine::RectTransform* c = content.Get();
     engine::RectTransform* grid = Grid();
     if (!c || !grid) return;
     c->anchoredPosition = {c->anchoredPosition.x, 0};  // a new fill starts at the top
-    c->SetSizeWithCurrentAnchors(engine::Axis::Vertical, window_.contentHeight());
-    for (int j = 1; j <= window_.rows(); ++j) {
+    c->SetSizeWithCurrentAnchors(engine::Axis::Vertical, _window.contentHeight());
+    for (int j = 1; j <= _window.rows(); ++j) {
         engine::GameObject* obj = engine::Resources::Instantiate(rankingItem, &grid->gameObject());
         RankingItem* row = obj ? obj->GetComponent<RankingItem>() : nullptr;
         if (!row) continue;
@@ -54,11 +54,11 @@ void InfiniteScrollView::Initialize(const std::vector<RankingData>& ranking_) {
 
 void InfiniteScrollView::OnChanged() {
     engine::RectTransform* c = content.Get();
-    if (!c || items.size() != static_cast<std::size_t>(window_.rows()) || items.empty()) return;
-    const int before = window_.count();
-    behind_ = window_.OnChanged(c->anchoredPosition.y);
-    if (!behind_) return;
-    count = window_.count();
+    if (!c || items.size() != static_cast<std::size_t>(_window.rows()) || items.empty()) return;
+    const int before = _window.count();
+    _behind = _window.OnChanged(c->anchoredPosition.y);
+    if (!_behind) return;
+    count = _window.count();
     if (count > before) {
         // The top row goes below the bottom one and shows the entry that comes into view.
         temp = items.front();
@@ -68,7 +68,7 @@ void InfiniteScrollView::OnChanged() {
         items.push_back(temp);
         if (moved && bottom && bottom->rectTransform)
             Place(*moved, bottom->rectTransform->anchoredPosition.y - itemHeight);
-        const int entry = window_.entryAt(window_.rows() - 1);
+        const int entry = _window.entryAt(_window.rows() - 1);
         if (moved) moved->Initialize(entry + 1, result[static_cast<std::size_t>(entry)]);
     } else {
         temp = items.back();
@@ -77,10 +77,10 @@ void InfiniteScrollView::OnChanged() {
         items.pop_back();
         items.insert(items.begin(), temp);
         if (moved && top && top->rectTransform) Place(*moved, top->rectTransform->anchoredPosition.y + itemHeight);
-        const int entry = window_.entryAt(0);
+        const int entry = _window.entryAt(0);
         if (moved) moved->Initialize(entry + 1, result[static_cast<std::size_t>(entry)]);
     }
-    c->SetSizeWithCurrentAnchors(engine::Axis::Vertical, window_.contentHeight());
+    c->SetSizeWithCurrentAnchors(engine::Axis::Vertical, _window.contentHeight());
 }
 
 bool InfiniteScrollView::OnTop() const {
@@ -100,13 +100,13 @@ void InfiniteScrollView::Update() {
     // A page keeps one row of the last in sight; the rows follow at once, not a frame at a time.
     const float page = std::max(itemHeight, view->size().y - itemHeight);
     scroll->ScrollBy({0, on ? page : -page});
-    for (int i = 0; behind_ && i < DEFAULT_COUNT; ++i) OnChanged();
+    for (int i = 0; _behind && i < DEFAULT_COUNT; ++i) OnChanged();
 }
 
 void InfiniteScrollView::LateUpdate() {
-    if (!behind_) return;
+    if (!_behind) return;
     OnChanged();
-    if (behind_) engine::FrameDemand::KeepAnimating();
+    if (_behind) engine::FrameDemand::KeepAnimating();
 }
 
 }  // namespace marblix

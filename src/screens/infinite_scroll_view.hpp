@@ -49,8 +49,8 @@ private:
     engine::RectTransform* Grid() const;
     bool OnTop() const;
     void Place(RankingItem& row, float y);
-    RankingRowWindow window_;
-    bool behind_ = false;
+    RankingRowWindow _window;
+    bool _behind = false;
 };
 
 }  // namespace marblix

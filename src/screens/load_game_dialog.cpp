@@ -21,7 +21,7 @@ void LoadGameDialog::OnOkBtnClick() {
     // One answer only: a second tap during the close must not flip the choice.
     if (_answered) return;
     _answered = true;
-    GameManager::instance()->loadSavedGame = true;
+    if (GameManager* game = services.game.Get()) game->loadSavedGame = true;
     PlayClose();
     RaiseSound(SoundCue::ButtonPressed);
 }
@@ -29,7 +29,7 @@ void LoadGameDialog::OnOkBtnClick() {
 void LoadGameDialog::OnCancelBtnClick() {
     if (_answered) return;
     _answered = true;
-    GameManager::instance()->loadSavedGame = false;
+    if (GameManager* game = services.game.Get()) game->loadSavedGame = false;
     PlayClose();
     RaiseSound(SoundCue::WindowClosed);
 }
@@ -37,7 +37,7 @@ void LoadGameDialog::OnCancelBtnClick() {
 void LoadGameDialog::OnBackKey() {
     if (_answered) return;
     _answered = true;
-    GameManager::instance()->loadSavedGame = false;
+    if (GameManager* game = services.game.Get()) game->loadSavedGame = false;
     // Closing the question is not a choice: the dialog goes and the dismissal runs, nothing starts.
     _dismissed = true;
     PlayClose();

@@ -12,9 +12,6 @@ class Text;
 
 namespace marblix {
 
-// Not one of the registered dialog paths: the Home screen adds it to its dialog manager first.
-inline constexpr const char* kLoginFacebookTemplatePath = "Dialogs/LoginFacebookDialog";
-
 enum class SignInEnd;
 
 class LoginFacebookDialog : public BaseDialog {

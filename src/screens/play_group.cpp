@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "ui/game_manager.hpp"
-#include "board/rules/saved_game.hpp"
+#include "rules/saved_game.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/store/preference_store.hpp"
 #include "platform/tween/transform_tweens.hpp"
@@ -252,12 +252,12 @@ void PlayGroup::LockAllButtons(bool interactable_) {
 
 void PlayGroup::OnPlayBtn(int mode_) {
     engine::PreferenceStore& prefs = engine::PreferenceStore::Shared();
-    isTutorial = prefs.GetInt("TUTORIAL", 1) != 0;
+    isTutorial = GameManager::TutorialNotPlayed();
     if (playBtnClicked) return;
 
     const GameMode mode = mode_ == 1 ? GameMode::Arcade : GameMode::Normal;
     const std::string scene = ModeSceneName(mode);
-    GameManager::instance()->mode = mode;
+    if (GameManager* game = services.game.Get()) game->mode = mode;
 
     playBtnClicked = true;
     RaiseSound(SoundCue::PlayPressed);

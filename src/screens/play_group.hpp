@@ -9,6 +9,7 @@
 #include "platform/core/handle.hpp"
 #include "platform/tween/tween.hpp"
 #include "platform/widgets/drag_handler.hpp"
+#include "ui/game_services.hpp"
 
 namespace engine {
 class Button;
@@ -19,6 +20,9 @@ namespace marblix {
 
 class PlayGroup : public engine::Component, public engine::DragHandler {
 public:
+    // The scene's services (the Home scene's builder hands them over): the mode a play starts.
+    GameServices services;
+
     static constexpr int ITEM_COUNT = 6;
     // Slot positions (x; y follows from the ellipse).
     static constexpr float CENTER_X = 0;

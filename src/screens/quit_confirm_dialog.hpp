@@ -6,10 +6,6 @@
 
 namespace marblix {
 
-// Not one of the registered dialog paths: the Home screen adds it to its dialog manager before
-// showing it.
-inline constexpr const char* kQuitConfirmTemplatePath = "Dialogs/QuitConfirmDialog";
-
 class QuitConfirmDialog : public BaseDialog, public BackKeyTarget {
 public:
     void Initialize(DialogParamsPtr dialogParams_) override { BaseDialog::Initialize(dialogParams_); }

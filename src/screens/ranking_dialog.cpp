@@ -39,21 +39,21 @@ void RankingDialog::Initialize(DialogParamsPtr dialogParams_) {
 
 void RankingDialog::RequestRanking(bool quietly) {
     engine::Handle<RankingDialog> self(this);
-    retryAt_ = -1;
+    _retryAt = -1;
     isLoaded = false;
-    const int ticket = wait_.Begin();
+    const int ticket = _wait.Begin();
     if (!quietly) ShowWaiting("", false);
     // A friends query still on its way (signed in at start, say) is waited for. Only the latest
     // request's answer counts: one from before a sign-in lacks the friends.
     AskRankingWithFriends(
         [self, ticket](const RankingJSON& data) {
-            if (RankingDialog* d = self.Get(); d && d->wait_.Answer(ticket)) {
+            if (RankingDialog* d = self.Get(); d && d->_wait.Answer(ticket)) {
                 d->ranking = data;
                 d->isLoaded = true;
             }
         },
         [self, ticket] {
-            if (RankingDialog* d = self.Get()) d->wait_.Fail(ticket);
+            if (RankingDialog* d = self.Get()) d->_wait.Fail(ticket);
         });
     WaitAndShow();
 }
@@ -71,7 +71,7 @@ void RankingDialog::ShowWaiting(const std::string& text_, bool tryAgain_) {
     Show(tryAgainBtn, message && tryAgain_);
 }
 
-void RankingDialog::OnOpenFinish() { opened_ = true; }
+void RankingDialog::OnOpenFinish() { _opened = true; }
 
 void RankingDialog::WaitAndShow() {
     if (waiting_) return;  // the routine under way shows whatever answer comes last
@@ -82,17 +82,17 @@ void RankingDialog::WaitAndShow() {
 engine::Routine RankingDialog::ShowWhenLoaded() {
     // Every wait ends: an answer, a failure, the device offline, or the bound.
     co_await engine::WaitUntil([this] {
-        wait_.Poll();
-        return !wait_.waiting();
+        _wait.Poll();
+        return !_wait.waiting();
     });
     waiting_ = false;
-    const WaitEnd end = wait_.end();
+    const WaitEnd end = _wait.end();
     if (end != WaitEnd::Answered) {
         // Said at once, even while the dialog still opens; TRY AGAIN unless the network is away,
         // when the lists are asked for again as soon as it is back.
-        const double least = shownFrom_ + kLeastTrySeconds - engine::Time::unscaledTimeAsDouble();
+        const double least = _shownFrom + kLeastTrySeconds - engine::Time::unscaledTimeAsDouble();
         if (least > 0) co_await engine::WaitRealSeconds(least);
-        if (wait_.waiting() || wait_.end() != end) co_return;  // asked again meanwhile
+        if (_wait.waiting() || _wait.end() != end) co_return;  // asked again meanwhile
         offlineShown_ = end == WaitEnd::Offline;
         const char* why = offlineShown_              ? kOfflineMessage
                           : end == WaitEnd::TimedOut ? kTimedOutMessage
@@ -101,13 +101,13 @@ engine::Routine RankingDialog::ShowWhenLoaded() {
         if (!offlineShown_) ScheduleRetry();
         co_return;
     }
-    co_await engine::WaitUntil([this] { return opened_; });
+    co_await engine::WaitUntil([this] { return _opened; });
     co_await engine::WaitRealSeconds(0.1);
-    if (!wait_.waiting()) ShowLists();
+    if (!_wait.waiting()) ShowLists();
 }
 
 void RankingDialog::ShowLists() {
-    retryGap_ = kFirstRetrySeconds;
+    _retryGap = kFirstRetrySeconds;
     Show(loading, false);
     // The tab the player is on (Normal unless they switched while the lists were coming).
     engine::GameObject* shown = normalRanking.Get();
@@ -120,20 +120,20 @@ void RankingDialog::ShowLists() {
 
 void RankingDialog::ShowButtons() {
     // Neither while a sign-in is under way: its end decides.
-    const bool signedIn = FacebookManager::instance()->IsLoggedIn();
+    const bool signedIn = services.social && services.social->IsLoggedIn();
     Show(inviteBtn, signedIn && !SigningIn());
     Show(loginBtn, !signedIn && !SigningIn());
 }
 
 void RankingDialog::ScheduleRetry() {
-    retryAt_ = engine::Time::unscaledTimeAsDouble() + retryGap_;
+    _retryAt = engine::Time::unscaledTimeAsDouble() + _retryGap;
     // A still screen sleeps between frames: the try must wake it.
-    engine::FrameDemand::WakeIn(retryGap_);
-    retryGap_ = std::min(retryGap_ * 2, kMostRetrySeconds);
+    engine::FrameDemand::WakeIn(_retryGap);
+    _retryGap = std::min(_retryGap * 2, kMostRetrySeconds);
 }
 
 void RankingDialog::Update() {
-    if (wait_.ticket() == 0 || wait_.waiting() || wait_.end() == WaitEnd::Answered) return;
+    if (_wait.ticket() == 0 || _wait.waiting() || _wait.end() == WaitEnd::Answered) return;
     // The lists did not come. Away from the network the dialog says so and asks again the moment
     // it is back; otherwise it asks again now and then, keeping its message until an answer.
     if (!DataManager::IsInternetConnected()) {
@@ -144,15 +144,15 @@ void RankingDialog::Update() {
     if (offlineShown_) {
         offlineShown_ = false;
         RequestRanking();
-    } else if (retryAt_ >= 0 && engine::Time::unscaledTimeAsDouble() >= retryAt_) {
+    } else if (_retryAt >= 0 && engine::Time::unscaledTimeAsDouble() >= _retryAt) {
         RequestRanking(true);
     }
 }
 
 void RankingDialog::OnTryAgainClick() {
     RaiseSound(SoundCue::ButtonPressed);
-    retryGap_ = kFirstRetrySeconds;
-    shownFrom_ = engine::Time::unscaledTimeAsDouble();
+    _retryGap = kFirstRetrySeconds;
+    _shownFrom = engine::Time::unscaledTimeAsDouble();
     RequestRanking();
 }
 
@@ -169,7 +169,7 @@ void RankingDialog::FillLists() {
     fill(normalRanking.Get(), ranking->normalRankingList, kNoScores);
     fill(arcadeRanking.Get(), ranking->arcadeRankingList, kNoScores);
     fill(fbRanking.Get(), ranking->fbRankingList,
-         FacebookManager::instance()->IsLoggedIn() ? kNoFriendsScores : kConnectForFriends);
+         services.social && services.social->IsLoggedIn() ? kNoFriendsScores : kConnectForFriends);
 }
 
 void RankingDialog::ShowPanel(engine::GameObject* panel) {
@@ -217,17 +217,17 @@ void RankingDialog::OnFbLoginClick() {
 
 // A sign-in's message stands where the lists are for a moment; then the lists come back.
 engine::Routine RankingDialog::TellAndShowLists(std::string text_) {
-    const int mine = ++telling_;
+    const int mine = ++_telling;
     RaiseSound(SoundCue::MoveRefused);
     ShowPanel(nullptr);
     ShowWaiting(text_, false);
     co_await engine::WaitRealSeconds(kSignInMessageSeconds);
-    if (mine == telling_ && !wait_.waiting() && wait_.end() == WaitEnd::Answered) ShowLists();
+    if (mine == _telling && !_wait.waiting() && _wait.end() == WaitEnd::Answered) ShowLists();
 }
 
 void RankingDialog::OnInviteClick() {
     RaiseSound(SoundCue::ButtonPressed);
-    DataManager* data = DataManager::instance();
+    const DataManager* data = services.record.Get();
     const int best = data && data->playerData ? data->playerData->normalBestScore : 0;
     engine::ShareSheet::SetText(InviteText(best, AppUrl()));
     engine::ShareSheet::Share();

@@ -64,7 +64,7 @@ public:
     void Update() override;
 
     // The wait for the lists under way or last ended.
-    const NetworkWait& rankingWait() const { return wait_; }
+    const NetworkWait& rankingWait() const { return _wait; }
 
     // The list of a panel ("Scroll View" beneath it).
     static InfiniteScrollView* ListOf(engine::GameObject* panel);
@@ -82,14 +82,14 @@ private:
     void ShowWaiting(const std::string& text_, bool tryAgain_);
     void WaitAndShow();
     void ScheduleRetry();
-    NetworkWait wait_;
-    bool opened_ = false;   // the open animation has ended: answers may show
+    NetworkWait _wait;
+    bool _opened = false;   // the open animation has ended: answers may show
     bool waiting_ = false;  // ShowWhenLoaded is waiting for an answer
-    double retryAt_ = -1;   // when to ask again by itself (-1: not)
-    double retryGap_ = kFirstRetrySeconds;
-    double shownFrom_ = 0;  // when the spinner of TRY AGAIN came up
+    double _retryAt = -1;   // when to ask again by itself (-1: not)
+    double _retryGap = kFirstRetrySeconds;
+    double _shownFrom = 0;  // when the spinner of TRY AGAIN came up
     bool offlineShown_ = false;
-    int telling_ = 0;  // sign-in messages on show; the latest one brings the lists back
+    int _telling = 0;  // sign-in messages on show; the latest one brings the lists back
 };
 
 }  // namespace marblix

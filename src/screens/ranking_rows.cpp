@@ -41,27 +41,27 @@ int FrameIndexForRank(int rank_) { return rank_ >= 1 && rank_ <= 3 ? rank_ - 1 :
 
 void RankingRowWindow::Fill(int entries_) {
     entries_ = std::max(entries_, 0);
-    countCap_ = entries_ - DEFAULT_COUNT;
-    count_ = 0;
-    shown_.clear();
+    _countCap = entries_ - DEFAULT_COUNT;
+    _count = 0;
+    _shown.clear();
     const int rows = std::min(entries_, DEFAULT_COUNT);
-    for (int k = 0; k < rows; ++k) shown_.push_back(k);
-    contentHeight_ = static_cast<float>(rows) * itemHeight_;
+    for (int k = 0; k < rows; ++k) _shown.push_back(k);
+    _contentHeight = static_cast<float>(rows) * _itemHeight;
 }
 
 bool RankingRowWindow::OnChanged(float y) {
-    if (count_ < countCap_ && y > kScrollSlack + itemHeight_ * static_cast<float>(count_ + 1)) {
-        shown_.pop_front();
-        shown_.push_back(count_ + DEFAULT_COUNT);
-        contentHeight_ += itemHeight_;
-        ++count_;
+    if (_count < _countCap && y > kScrollSlack + _itemHeight * static_cast<float>(_count + 1)) {
+        _shown.pop_front();
+        _shown.push_back(_count + DEFAULT_COUNT);
+        _contentHeight += _itemHeight;
+        ++_count;
         return true;
     }
-    if (count_ >= 1 && y < kScrollSlack + itemHeight_ * static_cast<float>(count_)) {
-        shown_.pop_back();
-        shown_.push_front(count_ - 1);
-        contentHeight_ -= itemHeight_;
-        --count_;
+    if (_count >= 1 && y < kScrollSlack + _itemHeight * static_cast<float>(_count)) {
+        _shown.pop_back();
+        _shown.push_front(_count - 1);
+        _contentHeight -= _itemHeight;
+        --_count;
         return true;
     }
     return false;

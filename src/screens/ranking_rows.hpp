@@ -23,26 +23,26 @@ public:
     static constexpr int DEFAULT_COUNT = 8;
     static constexpr float kScrollSlack = 60;
 
-    explicit RankingRowWindow(float itemHeight = 120) : itemHeight_(itemHeight) {}
+    explicit RankingRowWindow(float itemHeight = 120) : _itemHeight(itemHeight) {}
 
     void Fill(int entries_);
     // Given the content's vertical position (growing towards the lower entries), moves at most
     // one row; true when one moved.
     bool OnChanged(float y);
 
-    int rows() const { return static_cast<int>(shown_.size()); }
+    int rows() const { return static_cast<int>(_shown.size()); }
     // Entry shown by the row at position i from the top.
-    int entryAt(int i) const { return shown_.at(i); }
-    int count() const { return count_; }
-    int countCap() const { return countCap_; }
-    float contentHeight() const { return contentHeight_; }
+    int entryAt(int i) const { return _shown.at(i); }
+    int count() const { return _count; }
+    int countCap() const { return _countCap; }
+    float contentHeight() const { return _contentHeight; }
 
 private:
-    float itemHeight_;
-    std::deque<int> shown_;
-    int count_ = 0;
-    int countCap_ = 0;
-    float contentHeight_ = 0;
+    float _itemHeight;
+    std::deque<int> _shown;
+    int _count = 0;
+    int _countCap = 0;
+    float _contentHeight = 0;
 };
 
 }  // namespace marblix

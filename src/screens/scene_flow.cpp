@@ -37,8 +37,8 @@ void ApplyPlaySceneScale(engine::Transform& t) {
     t.localScale = {s, s, s};
 }
 
-void UpdatePlayerDataOnServer(GameMode mode_, int best_) {
-    if (DataManager* data = DataManager::instance()) data->UpdatePlayerDataOnServer(mode_, best_);
+void UpdatePlayerDataOnServer(DataManager* record_, GameMode mode_, int best_) {
+    if (record_) record_->UpdatePlayerDataOnServer(mode_, best_);
 }
 
 }  // namespace marblix

@@ -2,13 +2,15 @@
 // How the screens leave for another scene and where they stand meanwhile.
 #include <string>
 
-#include "board/rules/board_types.hpp"
+#include "rules/board_types.hpp"
 
 namespace engine {
 class Transform;
 }
 
 namespace marblix {
+
+class DataManager;
 
 inline constexpr const char* kHomeSceneName = "Home";
 
@@ -28,7 +30,7 @@ void ReloadActiveScene();
 void ApplyPlaySceneScale(engine::Transform& t);
 
 // After a game: keeps and posts the best score of the mode (0: none) and pushes the local
-// counters to the game service (DataManager::UpdatePlayerDataOnServer).
-void UpdatePlayerDataOnServer(GameMode mode_, int best_);
+// counters to the game service (DataManager::UpdatePlayerDataOnServer); nothing without a record.
+void UpdatePlayerDataOnServer(DataManager* record_, GameMode mode_, int best_);
 
 }  // namespace marblix

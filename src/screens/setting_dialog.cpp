@@ -35,7 +35,7 @@ void SettingDialog::Initialize(DialogParamsPtr dialogParams_) {
     BaseDialog::Initialize(dialogParams_);
     if (auto* switches = gameObject().GetComponent<MuteSwitches>()) switches->Refresh();
     MuteSwitches::ShowOffIcon(gameObject().Find(SYMBOLS_BTN_PATH), !ColorSymbolsEnabled());
-    AdsManager::instance()->HideBanner();
+    if (AdsManager* ads = services.adverts.Get()) ads->HideBanner();
 }
 
 void SettingDialog::OnSymbolsBtnClick() {
@@ -54,8 +54,8 @@ void SettingDialog::Leave(Action<> continuation_, bool advert_) {
     auto run = [self, continuation_] {
         if (self.Get()) Invoke(continuation_);
     };
-    if (advert_)
-        AdsManager::instance()->ShowInterstitial(run, run);
+    if (AdsManager* ads = services.adverts.Get(); ads && advert_)
+        ads->ShowInterstitial(run, run);
     else
         run();
 }
@@ -65,12 +65,12 @@ void SettingDialog::OnHomeBtnClick() {
     Leave([this] {
         engine::Time::SetTimeScale(1);
         RaiseSound(SoundCue::ButtonPressed);
-        PlayClose([] {
+        PlayClose([s = services] {
             // A scene without a board has nothing to save.
             if (GridManager* grids = GridManager::instance())
                 if (BaseGrid* grid = grids->GetGrid()) grid->SaveCurrentGame();
-            DataManager::instance()->SavePlayerData();
-            UpdatePlayerDataOnServer(GameManager::instance()->mode, 0);
+            if (DataManager* data = s.record.Get()) data->SavePlayerData();
+            UpdatePlayerDataOnServer(s.record.Get(), s.game ? s.game->mode : GameMode::None, 0);
             TransitionToScene(kHomeSceneName);
         });
     });
@@ -106,7 +106,9 @@ void SettingDialog::OnReplayBtnClick() {
         SettingDialog* d = self.Get();
         if (!d) return;
         // The game given up was played: its points count toward the best.
-        if (const BaseGrid* g = BaseGrid::Live()) UpdatePlayerDataOnServer(GameManager::instance()->mode, g->point());
+        if (const BaseGrid* g = BaseGrid::Live())
+            UpdatePlayerDataOnServer(d->services.record.Get(),
+                                     d->services.game ? d->services.game->mode : GameMode::None, g->point());
         d->Replay();
     };
     AskBeforeLosingGame(std::move(ask));
@@ -118,15 +120,15 @@ void SettingDialog::Replay() {
         RaiseSound(SoundCue::ButtonPressed);
         // Neither saves nor clears the saved game, but the replay is a fresh game: left set, the
         // flag would lay out the saved board again in place of a new one.
-        PlayClose([] {
-            GameManager::instance()->loadSavedGame = false;
+        PlayClose([game = services.game] {
+            if (GameManager* g = game.Get()) g->loadSavedGame = false;
             ReloadActiveScene();
         });
     });
 }
 
 void SettingDialog::Hide() {
-    AdsManager::instance()->ShowBanner();
+    if (AdsManager* ads = services.adverts.Get()) ads->ShowBanner();
     if (OnCloseFinish) {
         Action<> next = std::move(OnCloseFinish);
         OnCloseFinish = nullptr;

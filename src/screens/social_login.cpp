@@ -120,8 +120,21 @@ void SetHomeBusy(bool on) {
 }
 
 void AskRankingWithFriends(Action<const RankingJSON&> onRanking, Action<> onFailed) {
-    FacebookManager::instance()->WhenFriendsKnown([onRanking = std::move(onRanking), onFailed = std::move(onFailed)] {
-        NetworkApiManager::instance()->GetRanking(FacebookManager::instance()->friends, onRanking, onFailed);
+    // The friends may come after the screen that asked is gone: the clients are looked up again
+    // then, and a missing one ends the wait as a failure.
+    FacebookManager* social = FacebookManager::instance();
+    if (!social) {
+        Invoke(onFailed);
+        return;
+    }
+    social->WhenFriendsKnown([onRanking = std::move(onRanking), onFailed = std::move(onFailed)] {
+        NetworkApiManager* api = NetworkApiManager::instance();
+        const FacebookManager* now = FacebookManager::instance();
+        if (!api || !now) {
+            Invoke(onFailed);
+            return;
+        }
+        api->GetRanking(now->friends, onRanking, onFailed);
     });
 }
 
@@ -187,8 +200,10 @@ void LoginAndLinkAccount(Action<> onSignedIn, Action<SignInEnd> onEnd) {
                 if (std::shared_ptr<SignIn> now = weak.lock(); now && now->wait.Fail(now->ticket)) Conclude(*now);
             };
             const auto token = engine::SocialSdk::CurrentAccessToken();
-            NetworkApiManager::instance()->SyncFacebookID(uuid, id, who.at(1), token ? token->token : std::string(),
-                                                          linked, linkFailed);
+            if (NetworkApiManager* api = NetworkApiManager::instance())
+                api->SyncFacebookID(uuid, id, who.at(1), token ? token->token : std::string(), linked, linkFailed);
+            else
+                linkFailed();
         },
         failed);
     social->StartRoutine(Bound(signIn));

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/json_member_reader.hpp"
+#include "service/json_member_reader.hpp"
 
 namespace marblix::answer_json {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "data/data_manager.hpp"
+#include "service/network_api_manager.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/world.hpp"
 #include "platform/net/http.hpp"
@@ -50,7 +50,7 @@ void HTTPRequest::Send(std::shared_ptr<URLRequest> requestHandler, std::string m
 
 void HTTPRequest::Request(std::shared_ptr<URLRequest> requestHandler, std::string method) {
     engine::Component* host = this;
-    if (DataManager* data = DataManager::instance()) host = data;
+    if (NetworkApiManager* client = NetworkApiManager::instance()) host = client;
     host->StartRoutine(
         Transfer(std::move(requestHandler), std::move(method), engine::Handle<engine::GameObject>(&gameObject())));
 }
@@ -60,7 +60,7 @@ engine::Routine HTTPRequest::Transfer(std::shared_ptr<URLRequest> requestHandler
     URLRequest& request = *requestHandler;
     request.Waiting();
     // The service asked for a pause: this request goes when it is over.
-    while (ServiceBackoff::Waiting()) co_await engine::NextFrame{};
+    if (ServiceBackoff::Waiting()) co_await engine::WaitUntil([] { return !ServiceBackoff::Waiting(); });
 
     auto outcome = std::make_shared<Outcome>();
     auto deliver = [outcome](engine::HttpResult result) {
@@ -81,7 +81,10 @@ engine::Routine HTTPRequest::Transfer(std::shared_ptr<URLRequest> requestHandler
         transfer.id = engine::Http::Shared().Get(request.fullURL, deliver, limit);
     }
 
-    while (!outcome->done) co_await engine::NextFrame{};
+    // The transfer's own end resumes the routine (its result delivered). The frame keeps the
+    // outcome; the condition only looks at it (a shared copy in a temporary of the awaited
+    // expression is released twice by this compiler).
+    if (!outcome->done) co_await engine::WaitUntil([o = outcome.get()] { return o->done; });
     transfer.id = 0;
 
     const engine::HttpResult& result = outcome->result;

@@ -1,7 +1,7 @@
 #pragma once
 // The sender: runs one transfer as a frame routine. Each transfer gets its own scene object
-// "[HTTPRequest]", destroyed when the transfer ends; the routine itself runs on the DataManager
-// object, the one object that lasts the whole run, so a scene change never cuts a request short.
+// "[HTTPRequest]", destroyed when the transfer ends; the routine itself runs on the service client
+// (NetworkApiManager), kept for the whole run, so a scene change never cuts a request short.
 #include <memory>
 #include <string>
 
@@ -20,7 +20,7 @@ class HTTPRequest : public engine::Component {
 public:
     static void Send(std::shared_ptr<URLRequest> requestHandler, std::string method);
 
-    // Starts the transfer's routine (on the DataManager object; on this one when there is none).
+    // Starts the transfer's routine (on the service client; on this one when there is none).
     void Request(std::shared_ptr<URLRequest> requestHandler, std::string method);
 
 private:

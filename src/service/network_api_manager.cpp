@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "data/data_manager.hpp"
+#include "platform/core/handle.hpp"
 #include "platform/sys/log.hpp"
 #include "service/base_json.hpp"
 #include "service/game_error_code.hpp"
@@ -138,18 +138,17 @@ void NetworkApiManager::CheckIdentify(const std::string& id_, const std::string&
 }
 
 void NetworkApiManager::IdentifyAgain(std::int64_t uuid_, Done then_, Done otherwise_) {
-    DataManager* data = DataManager::instance();
-    if (!data) {
+    if (!_record) {
         if (otherwise_) otherwise_();
         return;
     }
-    const auto [id, platform, name] = data->ServiceIdentity();
+    const auto [id, platform, name] = _record->ServiceIdentity();
     // Only the same player's token will do: an identity that now names someone else sends nothing more.
     auto renewed = std::make_shared<bool>(false);
-    auto kept = [uuid_, renewed, then_](const PlayerData& received) {
+    auto kept = [self = engine::Handle<NetworkApiManager>(this), uuid_, renewed, then_](const PlayerData& received) {
         if (received.uuid != uuid_ || !received.token) return;
         *renewed = true;
-        if (DataManager* d = DataManager::instance()) d->KeepToken(uuid_, *received.token);
+        if (ServiceRecord* record = self ? self->_record : nullptr) record->KeepToken(uuid_, *received.token);
         if (then_) then_();
     };
     constexpr const char* path = "CL_CheckIdentify";
@@ -165,8 +164,9 @@ void NetworkApiManager::SyncFacebookID(std::int64_t uuid_, const std::string& fb
     constexpr const char* path = "CL_FaceBookConnect";
     // The player waits on a link: a refusal (a social id the network does not confirm, a graph out of
     // reach) ends the wait like a failure of the transfer.
-    auto merge = [onSuccess_ = std::move(onSuccess_)](const PlayerData& record) {
-        if (DataManager* data = DataManager::instance()) data->SyncPlayerData(record);
+    auto merge = [self = engine::Handle<NetworkApiManager>(this),
+                  onSuccess_ = std::move(onSuccess_)](const PlayerData& record) {
+        if (ServiceRecord* live = self ? self->_record : nullptr) live->SyncPlayerData(record);
         if (onSuccess_) onSuccess_();
     };
     CallAwaited<PlayerJSON>(path, uuid_,
@@ -222,14 +222,13 @@ void NetworkApiManager::GetRanking(const std::vector<std::string>& friends, GotR
 
 void NetworkApiManager::PushNotification(Done onSuccess_) {
     std::int64_t uuid = 0;
-    if (DataManager* data = DataManager::instance(); data && data->playerData) uuid = data->playerData->uuid;
+    if (const PlayerData* live = _record ? _record->LiveRecord() : nullptr) uuid = live->uuid;
     Call<BaseJSON>("CL_PushNotification", uuid, {{"uuid", uuid}}, Confirmed(std::move(onSuccess_)), {});
 }
 
 std::string NetworkApiManager::TokenFor(std::int64_t uuid_) const {
-    if (DataManager* data = DataManager::instance();
-        data && data->playerData && data->playerData->uuid == uuid_ && data->playerData->token)
-        return *data->playerData->token;
+    if (const PlayerData* live = _record ? _record->LiveRecord() : nullptr; live && live->uuid == uuid_ && live->token)
+        return *live->token;
     const auto it = _answeredTokens.find(uuid_);
     return it == _answeredTokens.end() ? std::string() : it->second;
 }

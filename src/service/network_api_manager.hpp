@@ -11,7 +11,7 @@
 //
 // Every operation that names a uuid sends that player's `token` (the live record's, else one an
 // answer of this run gave), never logged. Answered "unauthorised" (a record from before tokens, or a
-// token the service let go), it asks DataManager to identify again and sends once more. The changes
+// token the service let go), it asks the record it answers to to identify again and sends once more. The changes
 // that add up (UpdateCoin, UseItem, BuyItem) carry the caller's `requestId`, and onRefused_ runs
 // when the service refused the change itself (result 0), so that id is done with.
 #include <cstdint>
@@ -20,7 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "board/rules/board_types.hpp"
+#include "rules/board_types.hpp"
+#include "service/service_record.hpp"
 #include "ui/singleton_mono.hpp"
 
 namespace marblix {
@@ -37,9 +38,16 @@ public:
 
     void Awake() override;
 
+    // The player record the answers go to (set by the record itself; none: answers go nowhere).
+    void AnswerTo(ServiceRecord* record_) { _record = record_; }
+    // Forgets the record when it is the one answered to (the record is going).
+    void LetGoOf(const ServiceRecord* record_) {
+        if (_record == record_) _record = nullptr;
+    }
+
     void CheckIdentify(const std::string& id_, const std::string& platform_, const std::string& name_,
                        const std::string& deviceModel_, GotPlayer onSuccess_, Done onFailed_);
-    // On result 1 the record goes through DataManager::SyncPlayerData before onSuccess_ runs;
+    // On result 1 the record goes through the record's SyncPlayerData before onSuccess_ runs;
     // onFailed_ runs for every other end (no answer, a refusal, an answer that does not read).
     // accessToken_ is the social network's, which the service checks with the network itself.
     void SyncFacebookID(std::int64_t uuid_, const std::string& fbID_, const std::string& name_,
@@ -69,7 +77,7 @@ public:
     std::string TokenFor(std::int64_t uuid_) const;
     // Keeps a token an answer gave (the live record keeps its own, in the store).
     void KnowToken(std::int64_t uuid_, const std::string& token_);
-    // Identifies as DataManager's identity; when that names the player uuid_ again, keeps its fresh
+    // Identifies as the record's identity; when that names the player uuid_ again, keeps its fresh
     // token and runs then_, else (or when the service cannot be asked) otherwise_.
     void IdentifyAgain(std::int64_t uuid_, Done then_, Done otherwise_);
 
@@ -79,6 +87,7 @@ public:
     static void NetworkNotAvailable(URLRequest&) {}
 
 private:
+    ServiceRecord* _record = nullptr;
     std::map<std::int64_t, std::string> _answeredTokens;
 };
 

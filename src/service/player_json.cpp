@@ -1,6 +1,6 @@
 #include "service/player_json.hpp"
 
-#include "data/player_data_json.hpp"
+#include "service/player_data_json.hpp"
 #include "service/answer_json.hpp"
 
 namespace marblix {

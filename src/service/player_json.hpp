@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/player_data.hpp"
+#include "service/player_data.hpp"
 #include "service/base_json.hpp"
 
 namespace marblix {

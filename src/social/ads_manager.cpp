@@ -78,7 +78,7 @@ void AdsManager::Start() {
 
 void AdsManager::Update() {
     // A new scene counts as a new start: load what went missing meanwhile (e.g. while offline).
-    if (!sceneMark_) {
+    if (!_sceneMark) {
         WatchScene();
         LoadMissing();
     }
@@ -101,7 +101,7 @@ void AdsManager::DestroyAll() {
 
 void AdsManager::WatchScene() {
     // An empty object of the current scene: it disappears with the next scene load.
-    sceneMark_.Reset(world().CreateObject("[AdsManager] scene mark"));
+    _sceneMark.Reset(world().CreateObject("[AdsManager] scene mark"));
 }
 
 void AdsManager::LoadMissing() {
@@ -248,14 +248,14 @@ void AdsManager::OnRewardVideoFailedToLoad(engine::MobileAd& sender, const engin
 void AdsManager::OnRewardVideoRewarded(engine::MobileAd& sender, const engine::Reward&) {
     if (&sender != _rewardAd.get()) return;
     hasReward = true;
-    engine::Log::Error("OnRewardVideoRewarded ---> hasReward: True");
+    engine::Log::Info("OnRewardVideoRewarded ---> hasReward: True");
 }
 
 void AdsManager::OnRewardVideoClosed(engine::MobileAd& sender, const engine::AdEventArgs&) {
     if (&sender != _rewardAd.get()) return;
-    engine::Log::Error(std::string("OnRewardVideoClosed ---> hasReward: ") + (hasReward ? "True" : "False"));
+    engine::Log::Info(std::string("OnRewardVideoClosed ---> hasReward: ") + (hasReward ? "True" : "False"));
     if (hasReward) {
-        engine::Log::Error("OnRewardVideoClosed ---> Got reward!!!");
+        engine::Log::Info("OnRewardVideoClosed ---> Got reward!!!");
         Action<> done = TakeOne(_onRewardCompleted, _onRewardFailed);
         Invoke(done);
     } else {

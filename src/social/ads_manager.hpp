@@ -88,7 +88,7 @@ private:
     engine::RoutineId retries_[SlotCount] = {0, 0, 0};
     std::optional<double> _lastInterstitialAt;  // unscaled game clock
     bool _wasOnline = false;
-    engine::Handle<engine::GameObject> sceneMark_;
+    engine::Handle<engine::GameObject> _sceneMark;
 };
 
 }  // namespace marblix

@@ -15,7 +15,6 @@
 #include "platform/sys/device.hpp"
 #include "platform/sys/log.hpp"
 #include "platform/sys/settings.hpp"
-#include "screens/gui_manager_home.hpp"
 #include "ui/global_data.hpp"
 
 namespace marblix {
@@ -122,8 +121,7 @@ void FacebookManager::Login(Action<std::vector<std::string>> onLoginSuccess_, Ac
 
 void FacebookManager::AuthCallback(const engine::SocialLoginResult& result) {
     if (!SocialSdk::IsLoggedIn()) {
-        if (GUIManager_Home* home = GUIManager_Home::instance())
-            if (engine::GameObject* busy = home->loading.Get()) busy->SetActive(false);
+        if (SocialScreen* screen = Screen()) screen->StopSocialBusy();
         Log::Info("User cancelled login");
         FailLogin(result.cancelled);
         return;
@@ -218,7 +216,7 @@ std::string FacebookManager::FacebookAvatarUrlWithFBId(const std::string& fb_id,
 
 engine::Routine FacebookManager::LoadAvatarProcess(std::string url_) {
     if (url_.empty()) {
-        DataManager* data = DataManager::instance();
+        const DataManager* data = record.Get();
         const std::string id = data && data->playerData && data->playerData->fbID ? *data->playerData->fbID : "";
         url_ = FacebookAvatarUrlWithFBId(id, kAvatarSize);
     }
@@ -227,7 +225,7 @@ engine::Routine FacebookManager::LoadAvatarProcess(std::string url_) {
     // the awaited expression is released twice by this compiler).
     co_await engine::WaitUntil([d = download.get()] { return d->done; });
     if (download->texture) avatar = PictureSprite(download->texture);
-    if (GUIManager_Home* home = GUIManager_Home::instance()) home->ActiveFbAvatar();
+    if (SocialScreen* screen = Screen()) screen->ShowSocialAvatar();
 }
 
 void FacebookManager::GetPictureByUserID(const std::string& id, LoadPictureCallback callback, int width) {
@@ -268,10 +266,10 @@ std::string FacebookManager::SharePictureUrl() {
 }
 
 void FacebookManager::FeedShare() {
-    DataManager* data = DataManager::instance();
-    const PlayerData* record = data && data->playerData ? &*data->playerData : nullptr;
-    const std::string to = record && record->fbID ? *record->fbID : "";
-    const int best = record ? record->normalBestScore : 0;
+    const DataManager* data = record.Get();
+    const PlayerData* live = data && data->playerData ? &*data->playerData : nullptr;
+    const std::string to = live && live->fbID ? *live->fbID : "";
+    const int best = live ? live->normalBestScore : 0;
     SocialSdk::FeedShare(to, "", "Prismora - Link Name", "Score --> " + std::to_string(best), "Prismora - Description",
                          SharePictureUrl(), "", Bound(&FacebookManager::ShareCallback));
 }

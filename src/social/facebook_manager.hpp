@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/component.hpp"
+#include "platform/core/handle.hpp"
 #include "platform/core/routine.hpp"
 #include "platform/render/sprite.hpp"
+#include "social/social_screen.hpp"
 #include "ui/action.hpp"
 #include "ui/singleton_mono.hpp"
 
@@ -18,6 +21,8 @@ struct SocialShareResult;
 }  // namespace engine
 
 namespace marblix {
+
+class DataManager;
 
 using LoadPictureCallback = Action<engine::SpritePtr>;
 
@@ -36,6 +41,18 @@ public:
     std::map<std::string, engine::SpritePtr> friendImages;
 
     void Awake() override;
+
+    // The player record whose social id and best score it uses (set where the scenes place the
+    // lasting managers; none: no id, no score).
+    engine::Handle<DataManager> record;
+
+    // The screen told of a new avatar and of a cancelled sign-in, while it lives (a component that
+    // is a SocialScreen: Home).
+    template <class Screen>
+    void ShowOn(Screen& screen_) {
+        _screen = &screen_;
+        _screenLife.Reset(&screen_);
+    }
     void Start() override;
 
     bool IsLoggedIn() const;
@@ -78,6 +95,10 @@ public:
     void WhenFriendsKnown(Action<> then);
 
 private:
+    SocialScreen* Screen() const { return _screenLife ? _screen : nullptr; }
+
+    SocialScreen* _screen = nullptr;
+    engine::Handle<engine::Component> _screenLife;
     void AskFriends();
     void FailLogin(bool cancelled);
     engine::Routine AfterFriends(Action<> then);

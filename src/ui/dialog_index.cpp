@@ -1,33 +1,43 @@
 #include "ui/dialog_index.hpp"
 
+#include <array>
+
 namespace marblix {
 
+namespace {
+
+constexpr std::array kDialogs{
+    DialogRow{DialogIndex::None, "None", ""},
+    DialogRow{DialogIndex::BaseDialog, "BaseDialog", ""},
+    DialogRow{DialogIndex::GameOver, "GameOver", "Dialogs/GameOverDialog"},
+    DialogRow{DialogIndex::QuitConfirm, "QuitConfirm", "Dialogs/QuitConfirmDialog"},
+    DialogRow{DialogIndex::ShopDialog, "ShopDialog", "Dialogs/ShopDialog"},
+    DialogRow{DialogIndex::BombConfirm, "BombConfirm", "Dialogs/BombConfirmDialog"},
+    DialogRow{DialogIndex::SettingDialog, "SettingDialog", "Dialogs/SettingDialog"},
+    DialogRow{DialogIndex::LoadGameDialog, "LoadGameDialog", "Dialogs/LoadGameDialog"},
+    DialogRow{DialogIndex::RankingDialog, "RankingDialog", "Dialogs/RankingDialog"},
+    DialogRow{DialogIndex::LoginFacebook, "LoginFacebook", "Dialogs/LoginFacebookDialog"},
+};
+
+const DialogRow* RowOf(DialogIndex dialogID) {
+    for (const DialogRow& row : kDialogs)
+        if (row.id == dialogID) return &row;
+    return nullptr;
+}
+
+}  // namespace
+
+std::span<const DialogRow> DialogTable() { return kDialogs; }
+
 std::string ToString(DialogIndex dialogID) {
-    switch (dialogID) {
-        case DialogIndex::None: return "None";
-        case DialogIndex::BaseDialog: return "BaseDialog";
-        case DialogIndex::GameOver: return "GameOver";
-        case DialogIndex::QuitConfirm: return "QuitConfirm";
-        case DialogIndex::ShopDialog: return "ShopDialog";
-        case DialogIndex::BombConfirm: return "BombConfirm";
-        case DialogIndex::SettingDialog: return "SettingDialog";
-        case DialogIndex::LoadGameDialog: return "LoadGameDialog";
-        case DialogIndex::RankingDialog: return "RankingDialog";
-        case DialogIndex::LoginFacebook: return "LoginFacebook";
-    }
+    if (const DialogRow* row = RowOf(dialogID)) return std::string(row->name);
     return std::to_string(static_cast<int>(dialogID));
 }
 
 std::optional<std::string_view> DialogTemplatePath(DialogIndex dialogID) {
-    switch (dialogID) {
-        case DialogIndex::GameOver: return "Dialogs/GameOverDialog";
-        case DialogIndex::ShopDialog: return "Dialogs/ShopDialog";
-        case DialogIndex::BombConfirm: return "Dialogs/BombConfirmDialog";
-        case DialogIndex::SettingDialog: return "Dialogs/SettingDialog";
-        case DialogIndex::LoadGameDialog: return "Dialogs/LoadGameDialog";
-        case DialogIndex::RankingDialog: return "Dialogs/RankingDialog";
-        default: return std::nullopt;
-    }
+    const DialogRow* row = RowOf(dialogID);
+    if (!row || row->templatePath.empty()) return std::nullopt;
+    return row->templatePath;
 }
 
 }  // namespace marblix

@@ -1,6 +1,9 @@
 #pragma once
-// Identifiers of the dialogs and where their templates live (below GameConfig::GUI_PREFABS_BASE_PATH).
+// Identifiers of the dialogs and where their templates live (below kGuiTemplateFolder,
+// `ui/template_folder.hpp`). A dialog is one identifier and one row of DialogTable(); its template is
+// registered under that row's path by the content (RegisterGuiTemplate).
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,8 +19,17 @@ enum class DialogIndex : int {
     SettingDialog = 104,
     LoadGameDialog = 105,
     RankingDialog = 106,
-    LoginFacebook = 107,  // no template path of its own: the Home screen adds it
+    LoginFacebook = 107,
 };
+
+struct DialogRow {
+    DialogIndex id;
+    std::string_view name;          // as log lines print it
+    std::string_view templatePath;  // relative to the GUI template folder; empty: no template
+};
+
+// Every identifier, once, with its name and template path.
+std::span<const DialogRow> DialogTable();
 
 // The name as log lines print it ("GameOver", "None"); a value outside the list prints as its number.
 std::string ToString(DialogIndex dialogID);

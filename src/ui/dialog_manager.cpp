@@ -20,9 +20,8 @@ struct DialogManager::Traits {
 template class ModalManager<DialogManager, BaseDialog, DialogIndex, DialogParamsPtr>;
 
 void DialogManager::Awake() {
-    for (DialogIndex id : {DialogIndex::GameOver, DialogIndex::ShopDialog, DialogIndex::BombConfirm,
-                           DialogIndex::SettingDialog, DialogIndex::LoadGameDialog, DialogIndex::RankingDialog})
-        dialogDictionary[id] = std::string(*DialogTemplatePath(id));
+    for (const DialogRow& row : DialogTable())
+        if (!row.templatePath.empty()) dialogDictionary[row.id] = std::string(row.templatePath);
     dialogStack.clear();
     MakeModalLayer(gameObject(), kSortingOrder);
 }

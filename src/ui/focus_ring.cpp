@@ -101,20 +101,20 @@ void FocusRing::ShowRing(bool on_) {
 }
 
 void FocusRing::MoveFocus(int step_) {
-    const std::vector<engine::Selectable*> targets = Targets(scope_.Get());
+    const std::vector<engine::Selectable*> targets = Targets(_scope.Get());
     if (targets.empty()) return;
-    auto at = std::find(targets.begin(), targets.end(), focus_.Get());
+    auto at = std::find(targets.begin(), targets.end(), _focus.Get());
     if (at == targets.end()) {
-        focus_.Reset(DefaultOf(targets));
+        _focus.Reset(DefaultOf(targets));
         return;
     }
     const long n = static_cast<long>(targets.size());
     const long i = ((at - targets.begin()) + step_ % n + n) % n;
-    focus_.Reset(targets[static_cast<std::size_t>(i)]);
+    _focus.Reset(targets[static_cast<std::size_t>(i)]);
 }
 
 void FocusRing::PressFocused() {
-    engine::Selectable* s = focus_.Get();
+    engine::Selectable* s = _focus.Get();
     if (!Focusable(s)) return;
     if (auto* button = dynamic_cast<engine::Button*>(s)) {
         button->Press();
@@ -126,36 +126,36 @@ void FocusRing::PressFocused() {
 void FocusRing::Update() {
     if (InputGate::ScreenBusy()) return;
     engine::GameObject* scope = Scope();
-    if (scope != scope_.Get()) {
+    if (scope != _scope.Get()) {
         // A new window: start on its default, shown at once if the keys or a pad opened it. The
         // press that opened it is not also an answer to it, so nothing else happens this frame.
-        scope_.Reset(scope);
-        onWindow_ = scope && TopView();
-        focus_.Reset(DefaultOf(Targets(scope)));
-        shown_ = onWindow_ && engine::Input::lastDevice() != engine::InputDevice::Pointer;
+        _scope.Reset(scope);
+        _onWindow = scope && TopView();
+        _focus.Reset(DefaultOf(Targets(scope)));
+        _shown = _onWindow && engine::Input::lastDevice() != engine::InputDevice::Pointer;
         return;
     }
     if (!scope) return;
-    if (engine::Input::state && engine::Input::state->buttonDown) shown_ = false;
+    if (engine::Input::state && engine::Input::state->buttonDown) _shown = false;
 
     // On a window every direction walks the ring; on a screen the arrows are the screen's own and
     // take the player's eye (and Confirm) back to it.
-    if (!onWindow_ && (KeyMap::Pressed(GameAction::Left) || KeyMap::Pressed(GameAction::Right) ||
+    if (!_onWindow && (KeyMap::Pressed(GameAction::Left) || KeyMap::Pressed(GameAction::Right) ||
                        KeyMap::Pressed(GameAction::Up) || KeyMap::Pressed(GameAction::Down)))
-        shown_ = false;
+        _shown = false;
     bool next = KeyMap::Repeated(GameAction::FocusNext);
     bool previous = KeyMap::Repeated(GameAction::FocusPrev);
-    if (onWindow_) {
+    if (_onWindow) {
         next = next || KeyMap::Repeated(GameAction::Down) || KeyMap::Repeated(GameAction::Right);
         previous = previous || KeyMap::Repeated(GameAction::Up) || KeyMap::Repeated(GameAction::Left);
     }
-    const bool confirm = KeyMap::Pressed(GameAction::Confirm) && (onWindow_ || shown_);
+    const bool confirm = KeyMap::Pressed(GameAction::Confirm) && (_onWindow || _shown);
     if (!next && !previous && !confirm) return;
     // The focused button may have gone (hidden, made inert): start again from the default.
-    if (!Focusable(focus_.Get())) focus_.Reset(DefaultOf(Targets(scope)));
-    if (!shown_) {
+    if (!Focusable(_focus.Get())) _focus.Reset(DefaultOf(Targets(scope)));
+    if (!_shown) {
         // The first key only shows where the ring is; nothing is pressed unseen.
-        shown_ = true;
+        _shown = true;
         return;
     }
     if (next != previous) MoveFocus(next ? 1 : -1);
@@ -163,8 +163,8 @@ void FocusRing::Update() {
 }
 
 void FocusRing::LateUpdate() {
-    engine::Selectable* s = focus_.Get();
-    const bool visible = shown_ && scope_.Get() && Focusable(s);
+    engine::Selectable* s = _focus.Get();
+    const bool visible = _shown && _scope.Get() && Focusable(s);
     ShowRing(visible);
     if (!visible) return;
     engine::GameObject* ring = gameObject().Find(RING_PATH);

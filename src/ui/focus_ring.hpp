@@ -39,10 +39,10 @@ public:
     static std::vector<engine::Selectable*> Targets(engine::GameObject* root_);
 
     // The ring shows on a screen's button: Confirm is the ring's, not the screen's own.
-    bool TakesConfirm() const { return shown_ && !onWindow_; }
+    bool TakesConfirm() const { return _shown && !_onWindow; }
 
-    engine::Selectable* focused() const { return focus_.Get(); }
-    bool shown() const { return shown_; }
+    engine::Selectable* focused() const { return _focus.Get(); }
+    bool shown() const { return _shown; }
 
     // One step along the reading order (+1 next, -1 previous), wrapping round.
     void MoveFocus(int step_);
@@ -55,10 +55,10 @@ public:
 
 private:
     void ShowRing(bool on_);
-    engine::Handle<engine::GameObject> scope_;
-    engine::Handle<engine::Selectable> focus_;
-    bool shown_ = false;
-    bool onWindow_ = false;  // the scope is a dialog or popup (else a screen)
+    engine::Handle<engine::GameObject> _scope;
+    engine::Handle<engine::Selectable> _focus;
+    bool _shown = false;
+    bool _onWindow = false;  // the scope is a dialog or popup (else a screen)
 };
 
 }  // namespace marblix

@@ -4,7 +4,7 @@
 //
 // The state of play has one writer, the board (BaseGrid): it holds play while it deals, waits on
 // a game's end or an offer, and lets it run again. Everyone else reads it.
-#include "board/rules/board_types.hpp"
+#include "rules/board_types.hpp"
 #include "ui/singleton_mono.hpp"
 
 namespace marblix {
@@ -22,6 +22,17 @@ public:
     GameState state() const { return _state; }
 
     void Awake() override;
+
+    // The preference that is 0 once the player has finished (or left) the board tutorial.
+    static constexpr const char* kTutorialKey = "TUTORIAL";
+    // Whether the board tutorial has not been played yet (by the store's word), whether or not this
+    // run offers it.
+    static bool TutorialNotPlayed();
+    // Whether the next (or current) game is the guided first game: the tutorial is offered and
+    // not yet played.
+    bool TutorialPending() const { return tutorialAvailable && TutorialNotPlayed(); }
+    // The tutorial is behind the player from now on.
+    static void MarkTutorialPlayed();
 
 private:
     friend class BaseGrid;

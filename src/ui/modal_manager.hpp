@@ -3,6 +3,7 @@
 // live manager (with none, Show and Hide do nothing and there is no current view). The mechanics
 // are in modal_stack.hpp; each manager names its fields there in a Traits of its own.
 #include "ui/action.hpp"
+#include "ui/game_services.hpp"
 #include "ui/singleton_mono.hpp"
 
 namespace engine {
@@ -14,6 +15,9 @@ namespace marblix {
 template <class Manager, class View, class Index, class ParamsPtr>
 class ModalManager : public SingletonMono<Manager> {
 public:
+    // The scene's services, which every view shown gets (set where the scene places its managers).
+    GameServices services;
+
     static void Show(Index id, ParamsPtr params = nullptr);
     // Hides the current view.
     static void Hide();

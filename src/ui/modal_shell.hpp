@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/core/component.hpp"
+#include "ui/game_services.hpp"
 #include "ui/modal_view.hpp"
 #include "ui/screen_fit.hpp"
 
@@ -13,6 +14,9 @@ namespace marblix {
 template <class Params>
 class ModalShell : public ModalView {
 public:
+    // The scene's services, handed over by the manager before Initialize.
+    GameServices services;
+
     // Receives the record given to Show (possibly none). Base: fits the view to narrow screens.
     virtual void Initialize(std::shared_ptr<Params>) { ApplyScreenFit(transform()); }
     // The view became current.

@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "board/rules/board_types.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/resources.hpp"
 #include "platform/core/routine.hpp"
@@ -14,6 +13,7 @@
 #include "platform/sys/log.hpp"
 #include "ui/action.hpp"
 #include "ui/modal_manager.hpp"
+#include "ui/template_folder.hpp"
 
 namespace marblix::detail {
 
@@ -36,7 +36,7 @@ struct ModalStack {
         const auto& dict = Traits::Dictionary(m);
         auto it = dict.find(id);
         if (it == dict.end()) return nullptr;
-        std::string path = std::string(GameConfig::GUI_PREFABS_BASE_PATH) + it->second;
+        std::string path = GuiTemplatePath(it->second);
         engine::Log::Info(std::string(Traits::kLogName) + " Load prefab " + path);
         return engine::Resources::Load(path);
     }
@@ -67,6 +67,7 @@ struct ModalStack {
         obj->transform().localScale = engine::Vec3::One();
         obj->transform().localPosition = engine::Vec3{};
         Traits::SetId(*view, id);
+        view->services = m.services;
         ViewHandle handle(view);
         // May show another view first (the inner view then lies below this one).
         view->Initialize(std::move(params));
@@ -90,7 +91,7 @@ struct ModalStack {
         }
         // Its walk-out is already under way (a second close event or a double tap).
         if (view->IsWalkingOut()) return;
-        view->walkingOut_ = true;
+        view->_walkingOut = true;
         m.StartRoutine(WalkOut(&m, ViewHandle(view), std::move(callback)));
     }
 

@@ -17,8 +17,8 @@ void ModalView::Awake() {
 }
 
 void ModalView::PlayClose(Action<> onCloseFinish_) {
-    if (closing_ || walkingOut_) return;
-    closing_ = true;
+    if (_closing || _walkingOut) return;
+    _closing = true;
     if (onCloseFinish_) OnCloseFinish = std::move(onCloseFinish_);
     auto* anim = gameObject().GetComponent<engine::Animator>();
     if (anim && anim->HasState(kCloseState))
@@ -28,7 +28,7 @@ void ModalView::PlayClose(Action<> onCloseFinish_) {
 }
 
 void ModalView::Hide() {
-    closing_ = false;
+    _closing = false;
     if (OnCloseFinish) {
         Action<> next = std::move(OnCloseFinish);
         OnCloseFinish = nullptr;

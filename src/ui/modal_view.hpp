@@ -36,13 +36,13 @@ public:
     // Plays "Close" and stores the follow-up (if given). Repeated calls while closing are ignored,
     // so a double tap cannot start two follow-ups. Without a "Close" state, Hide runs at once.
     void PlayClose(Action<> onCloseFinish_ = {});
-    bool IsClosing() const { return closing_; }
+    bool IsClosing() const { return _closing; }
 
     // Called when the close animation ends.
     virtual void Hide();
 
     // True from the manager's Hide until the view is destroyed.
-    bool IsWalkingOut() const { return walkingOut_; }
+    bool IsWalkingOut() const { return _walkingOut; }
 
 protected:
     virtual void HideThroughManager() = 0;
@@ -50,8 +50,8 @@ protected:
 private:
     template <class Traits>
     friend struct detail::ModalStack;
-    bool closing_ = false;
-    bool walkingOut_ = false;
+    bool _closing = false;
+    bool _walkingOut = false;
 };
 
 }  // namespace marblix

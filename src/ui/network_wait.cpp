@@ -6,16 +6,16 @@
 namespace marblix {
 
 int NetworkWait::Begin(double boundSeconds) {
-    bound_ = boundSeconds;
+    _bound = boundSeconds;
     end_ = WaitEnd::None;
     Restart();
-    return ++ticket_;
+    return ++_ticket;
 }
 
-void NetworkWait::Restart() { deadline_ = engine::Time::unscaledTimeAsDouble() + bound_; }
+void NetworkWait::Restart() { _deadline = engine::Time::unscaledTimeAsDouble() + _bound; }
 
 bool NetworkWait::End(int ticket, WaitEnd how) {
-    if (ticket != ticket_ || !waiting()) return false;
+    if (ticket != _ticket || !waiting()) return false;
     end_ = how;
     return true;
 }
@@ -28,7 +28,7 @@ void NetworkWait::Poll() {
     if (!waiting()) return;
     if (!engine::Device::internetReachable())
         end_ = WaitEnd::Offline;
-    else if (engine::Time::unscaledTimeAsDouble() >= deadline_)
+    else if (engine::Time::unscaledTimeAsDouble() >= _deadline)
         end_ = WaitEnd::TimedOut;
 }
 

@@ -22,15 +22,15 @@ public:
     // Once per frame while waiting: ends the wait when the device is offline or the bound has passed.
     void Poll();
 
-    bool waiting() const { return ticket_ != 0 && end_ == WaitEnd::None; }
+    bool waiting() const { return _ticket != 0 && end_ == WaitEnd::None; }
     WaitEnd end() const { return end_; }
-    int ticket() const { return ticket_; }
+    int ticket() const { return _ticket; }
 
 private:
     bool End(int ticket, WaitEnd how);
-    int ticket_ = 0;
-    double bound_ = kBoundSeconds;
-    double deadline_ = 0;
+    int _ticket = 0;
+    double _bound = kBoundSeconds;
+    double _deadline = 0;
     WaitEnd end_ = WaitEnd::None;
 };
 

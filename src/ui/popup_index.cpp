@@ -1,25 +1,38 @@
 #include "ui/popup_index.hpp"
 
+#include <array>
+
 namespace marblix {
 
+namespace {
+
+constexpr std::array kPopups{
+    PopupRow{PopupIndex::None, "None", ""},
+    PopupRow{PopupIndex::BasePopup, "BasePopup", ""},
+    PopupRow{PopupIndex::ShopConfirmPopup, "ShopConfirmPopup", "Popups/ShopConfirmPopup"},
+    PopupRow{PopupIndex::InfoPopup, "InfoPopup", "Popups/InfoPopup"},
+    PopupRow{PopupIndex::GameLossPopup, "GameLossPopup", "Popups/GameLossPopup"},
+};
+
+const PopupRow* RowOf(PopupIndex popupID) {
+    for (const PopupRow& row : kPopups)
+        if (row.id == popupID) return &row;
+    return nullptr;
+}
+
+}  // namespace
+
+std::span<const PopupRow> PopupTable() { return kPopups; }
+
 std::string ToString(PopupIndex popupID) {
-    switch (popupID) {
-        case PopupIndex::None: return "None";
-        case PopupIndex::BasePopup: return "BasePopup";
-        case PopupIndex::ShopConfirmPopup: return "ShopConfirmPopup";
-        case PopupIndex::InfoPopup: return "InfoPopup";
-        case PopupIndex::GameLossPopup: return "GameLossPopup";
-    }
+    if (const PopupRow* row = RowOf(popupID)) return std::string(row->name);
     return std::to_string(static_cast<int>(popupID));
 }
 
 std::optional<std::string_view> PopupTemplatePath(PopupIndex popupID) {
-    switch (popupID) {
-        case PopupIndex::ShopConfirmPopup: return "Popups/ShopConfirmPopup";
-        case PopupIndex::InfoPopup: return "Popups/InfoPopup";
-        case PopupIndex::GameLossPopup: return "Popups/GameLossPopup";
-        default: return std::nullopt;
-    }
+    const PopupRow* row = RowOf(popupID);
+    if (!row || row->templatePath.empty()) return std::nullopt;
+    return row->templatePath;
 }
 
 }  // namespace marblix

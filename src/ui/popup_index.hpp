@@ -1,6 +1,9 @@
 #pragma once
-// Identifiers of the popups and where their templates live (below GameConfig::GUI_PREFABS_BASE_PATH).
+// Identifiers of the popups and where their templates live (below kGuiTemplateFolder,
+// `ui/template_folder.hpp`). A popup is one identifier and one row of PopupTable(); its template is
+// registered under that row's path by the content (RegisterGuiTemplate).
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,6 +16,15 @@ enum class PopupIndex : int {
     InfoPopup = 101,
     GameLossPopup = 102,
 };
+
+struct PopupRow {
+    PopupIndex id;
+    std::string_view name;          // as log lines print it
+    std::string_view templatePath;  // relative to the GUI template folder; empty: no template
+};
+
+// Every identifier, once, with its name and template path.
+std::span<const PopupRow> PopupTable();
 
 // The name as log lines print it ("InfoPopup", "None"); a value outside the list prints as its number.
 std::string ToString(PopupIndex popupID);

@@ -20,8 +20,8 @@ struct PopupManager::Traits {
 template class ModalManager<PopupManager, BasePopup, PopupIndex, PopupParamsPtr>;
 
 void PopupManager::Awake() {
-    for (PopupIndex id : {PopupIndex::ShopConfirmPopup, PopupIndex::InfoPopup, PopupIndex::GameLossPopup})
-        popupDictionary[id] = std::string(*PopupTemplatePath(id));
+    for (const PopupRow& row : PopupTable())
+        if (!row.templatePath.empty()) popupDictionary[row.id] = std::string(row.templatePath);
     popupStack.clear();
     MakeModalLayer(gameObject(), kSortingOrder);
 }

@@ -31,11 +31,11 @@ public:
     // none. A stored instance whose object was destroyed counts as unset, so after a scene change
     // the next lookup finds the new scene's one.
     static T* instance() {
-        if (T* t = stored_.Get()) return t;
+        if (T* t = _stored.Get()) return t;
         engine::World* w = engine::World::Current();
         if (!w) return nullptr;
         T* found = w->FindObjectOfType<T>();
-        if (found) stored_.Reset(found);
+        if (found) _stored.Reset(found);
         return found;
     }
     // For scene builders: the live instance, or a new object "[@TypeName]" carrying a T (whose
@@ -43,13 +43,13 @@ public:
     static T& Place(engine::World& world) {
         if (T* t = instance()) return *t;
         T* made = world.CreateObject("[@" + ShortTypeName<T>() + "]")->template AddComponent<T>();
-        stored_.Reset(made);
+        _stored.Reset(made);
         return *made;
     }
-    static bool IsInstanceValid() { return stored_.Get() != nullptr; }
+    static bool IsInstanceValid() { return _stored.Get() != nullptr; }
 
 private:
-    static inline engine::Handle<T> stored_;
+    static inline engine::Handle<T> _stored;
 };
 
 // Plain-object counterpart: made with T's default constructor on first use.

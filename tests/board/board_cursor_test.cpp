@@ -6,7 +6,9 @@
 #include "platform/audio/audio_source.hpp"
 #include "screens/back_key_handler.hpp"
 #include "support/key_player.hpp"
+#include "items/dragable_shop_item.hpp"
 #include "ui/dialog_manager.hpp"
+#include "ui/popup_manager.hpp"
 
 namespace marblix::testing {
 namespace {
@@ -160,6 +162,22 @@ TEST_F(BoardCursorTest, TheCursorIsDeafWhileADialogIsOpen) {
     ASSERT_TRUE(DialogManager::isHaveDialog());
     tw.PressKey(Key::Up);
     EXPECT_FALSE(cursor().shown());
+}
+
+TEST_F(BoardCursorTest, APopupOverTheBoardHoldsTheKeysFromIt) {
+    Layout({{4, 4, ItemColor::Red}});
+    PopupManager::Show(PopupIndex::InfoPopup);
+    tw.RunSeconds(0.5);
+    ASSERT_TRUE(PopupManager::isHavePopup());
+    ASSERT_FALSE(DialogManager::isHaveDialog()) << "a popup alone, straight over the board";
+    tw.PressKey(Key::Up);
+    EXPECT_FALSE(cursor().shown());
+    tw.PressKey(Key::Return);
+    EXPECT_FALSE(BaseGrid::Live()->currentItem.Get()) << "no ball chosen under the popup";
+    tw.PressKey(Key::Num2);
+    auto* hammer = tw.world().FindObjectOfType<GUIManager_Main>()->gameObject().Find("BottomBar/HammerBtn");
+    ASSERT_NE(hammer, nullptr);
+    EXPECT_FALSE(hammer->GetComponent<DragableShopItem>()->IsLifted()) << "no item picked under the popup";
 }
 
 }  // namespace

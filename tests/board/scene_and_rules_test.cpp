@@ -3,7 +3,7 @@
 // by turn — and the scene shows, ball for ball, the board the rules hold.
 #include <optional>
 
-#include "board/rules/play_session.hpp"
+#include "rules/play_session.hpp"
 #include "board_fixture.hpp"
 #include "bot.hpp"
 

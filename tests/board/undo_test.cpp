@@ -1,7 +1,7 @@
 // Taking moves back, and paying for it.
 #include "board_fixture.hpp"
 #include "data/data_manager.hpp"
-#include "data/player_data.hpp"
+#include "service/player_data.hpp"
 
 namespace marblix::testing {
 namespace {

@@ -6,7 +6,12 @@
 
 #include <string>
 
+#include "board/base_grid.hpp"
 #include "content/content.hpp"
+#include "items/base_shop_item.hpp"
+#include "presentation/gui_manager_main.hpp"
+#include "screens/gui_manager_home.hpp"
+#include "screens/play_group.hpp"
 #include "data/data_manager.hpp"
 #include "platform/core/input.hpp"
 #include "screens/back_key_handler.hpp"
@@ -71,6 +76,64 @@ TEST(SceneManagers, LaterScenesFindTheLastingOnesAndBringTheirOwnLayers) {
         EXPECT_EQ(DataManager::instance(), record.Get()) << scene << ": one player record for the run";
     }
     EXPECT_EQ(homeDialogs.Get(), nullptr) << "the dialog layer went with its scene";
+}
+
+// Which service of the context differs from the scene's live manager, or "".
+std::string WrongService(const GameServices& s) {
+    const std::pair<const char*, bool> same[] = {
+        {"game", s.game.Get() == GameManager::instance()},
+        {"record", s.record.Get() == DataManager::instance()},
+        {"client", s.client.Get() == NetworkApiManager::instance()},
+        {"adverts", s.adverts.Get() == AdsManager::instance()},
+        {"social", s.social.Get() == FacebookManager::instance()},
+        {"audio", s.audio.Get() == AudioManager::instance()},
+        {"dialogs", s.dialogs.Get() == DialogManager::instance()},
+        {"popups", s.popups.Get() == PopupManager::instance()},
+    };
+    for (const auto& [name, ok] : same)
+        if (!ok) return name;
+    return GameManager::instance() && DataManager::instance() ? "" : "no managers at all";
+}
+
+TEST(SceneManagers, ThePlaySceneHandsOneContextToItsBoardHudItemsAndViews) {
+    RegisterContent();
+    for (const char* scene : {"Normal", "Arcade"}) {
+        TestWorld tw;
+        tw.LoadScene(scene);
+        tw.Step(2);
+        BaseGrid* board = BaseGrid::Live();
+        ASSERT_NE(board, nullptr) << scene;
+        EXPECT_EQ(WrongService(board->services), "") << scene << ": the board";
+        GUIManager_Main* hud = tw.world().FindObjectOfType<GUIManager_Main>();
+        ASSERT_NE(hud, nullptr) << scene;
+        EXPECT_EQ(WrongService(hud->services), "") << scene << ": the HUD";
+        for (const char* button : {"UndoBtn", "HammerBtn", "BombBtn", "TNTBtn"}) {
+            engine::GameObject* o = hud->gameObject().Find(std::string("BottomBar/") + button);
+            ASSERT_NE(o, nullptr) << button;
+            EXPECT_EQ(WrongService(o->GetComponent<BaseShopItem>()->services), "") << scene << ": " << button;
+        }
+        DialogManager::Show(DialogIndex::ShopDialog);
+        ASSERT_NE(DialogManager::CurrentDialog(), nullptr);
+        EXPECT_EQ(WrongService(DialogManager::CurrentDialog()->services), "") << scene << ": a dialog";
+        PopupManager::Show(PopupIndex::InfoPopup);
+        ASSERT_NE(PopupManager::CurrentPopup(), nullptr);
+        EXPECT_EQ(WrongService(PopupManager::CurrentPopup()->services), "") << scene << ": a popup";
+    }
+}
+
+TEST(SceneManagers, HomeHandsTheContextToItsViews) {
+    RegisterContent();
+    TestWorld tw;
+    tw.LoadScene("Home");
+    tw.Step(2);
+    GUIManager_Home* home = GUIManager_Home::instance();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(WrongService(home->services), "") << "Home";
+    ASSERT_NE(home->playGroup.Get(), nullptr);
+    EXPECT_EQ(WrongService(home->playGroup->services), "") << "the mode carousel";
+    DialogManager::Show(DialogIndex::SettingDialog);
+    ASSERT_NE(DialogManager::CurrentDialog(), nullptr);
+    EXPECT_EQ(WrongService(DialogManager::CurrentDialog()->services), "") << "a dialog";
 }
 
 TEST(SceneManagers, TheBackKeyInASceneWithoutABoardOrDialogsMakesNoManager) {

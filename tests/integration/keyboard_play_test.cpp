@@ -8,7 +8,7 @@
 #include "board/board_clear.hpp"
 #include "board/grid_manager.hpp"
 #include "presentation/gui_manager_main.hpp"
-#include "board/rules/saved_game.hpp"
+#include "rules/saved_game.hpp"
 #include "platform/core/time.hpp"
 #include "platform/sdk/ads_sdk.hpp"
 #include "platform/sys/device.hpp"

@@ -11,7 +11,7 @@
 #include "board/base_tile.hpp"
 #include "board/grid_manager.hpp"
 #include "presentation/gui_manager_main.hpp"
-#include "board/rules/saved_game.hpp"
+#include "rules/saved_game.hpp"
 #include "data/data_manager.hpp"
 #include "platform/core/time.hpp"
 #include "platform/widgets/text.hpp"

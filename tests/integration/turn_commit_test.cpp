@@ -6,7 +6,7 @@
 #include "board/base_item.hpp"
 #include "board/base_tile.hpp"
 #include "board/board_clear.hpp"
-#include "board/rules/saved_game.hpp"
+#include "rules/saved_game.hpp"
 #include "data/data_manager.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/store/preference_store.hpp"

@@ -11,7 +11,7 @@
 #include "platform/widgets/text.hpp"
 #include "presentation/audio_manager.hpp"
 #include "social/ads_manager.hpp"
-#include "board/rules/saved_game.hpp"
+#include "rules/saved_game.hpp"
 #include "data/local_player_data.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "screens/back_key_handler.hpp"
@@ -78,7 +78,7 @@ TEST_F(BombOfferTest, AnItemHeldOrCoinsForAHammerOfferTheItemsElseTheVideo) {
                          Row{"one bomb", {.bomb = 1}, Type::UseBomb}, Row{"one hammer", {.hammer = 1}, Type::UseBomb},
                          Row{"undo only", {.coins = 150, .undo = 3}, Type::WatchAds}}) {
         Give(r.stock);
-        EXPECT_EQ(BombConfirmDialog::AnalyzeType(), r.type) << r.name;
+        EXPECT_EQ(BombConfirmDialog::AnalyzeType(DataManager::instance()), r.type) << r.name;
     }
 }
 

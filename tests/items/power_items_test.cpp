@@ -4,7 +4,7 @@
 
 #include "board/board_cursor.hpp"
 #include "board/board_fixture.hpp"
-#include "board/rules/item_turns.hpp"
+#include "rules/item_turns.hpp"
 #include "data/data_manager.hpp"
 #include "give_stock.hpp"
 #include "items/bomb_confirm_dialog.hpp"
@@ -98,6 +98,21 @@ TEST_F(PowerItemsTest, AHammerAt199CoinsDoesNotReactAt200ItStrikesForTheFullPric
     EXPECT_EQ(BaseGrid::Live()->state, GridState::Idle);
     EXPECT_EQ(BaseGrid::Live()->point(), 0) << "no points for an item";
     EXPECT_TRUE(CursorHome("HammerBtn"));
+}
+
+TEST_F(PowerItemsTest, TheTargetIsTheHitCellsLocationWhateverTheCellIsCalled) {
+    Layout({{3, 3, ItemColor::Red}, {5, 5, ItemColor::Blue}});
+    Give({.coins = 5000, .hammer = 1});
+    // Names that read as another cell, or as none: only the cell's own location counts.
+    tile(3, 3).gameObject().name = "5 - 5";
+    tile(5, 5).gameObject().name = "Tile";
+    Hover("HammerBtn", 3, 3);
+    EXPECT_TRUE(tile(3, 3).IsLightShown());
+    EXPECT_EQ(LitCells(), 1);
+    Release();
+    tw.RunSeconds(1.5);
+    EXPECT_EQ(ball(3, 3), nullptr);
+    EXPECT_NE(ball(5, 5), nullptr);
 }
 
 TEST_F(PowerItemsTest, AHeldBombIsSpentBeforeCoinsAndClearsItsSquare) {

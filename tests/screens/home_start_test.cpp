@@ -2,7 +2,7 @@
 // saved game of that mode after the tutorial; both answers start the mode.
 #include <string>
 
-#include "board/rules/saved_game.hpp"
+#include "rules/saved_game.hpp"
 #include "screens/load_game_dialog.hpp"
 #include "screens_fixture.hpp"
 

@@ -108,8 +108,10 @@ TEST_P(Operations, UseAndBuyItemChangeEachItemsCountAndNeverBelowZero) {
         {"/CL_UseItem", "1", "1", 1, "hammerCount", 0},
         {"/CL_UseItem", "1", "1", 0, "hammerCount", 0},
         {"/CL_BuyItem", "2", "2", 1, "bombCount", 2},
+        {"/CL_UseItem", "2", "3", 0, "bombCount", 2},
         {"/CL_BuyItem", "3", "7", 1, "colorBombCount", 7},
         {"/CL_UseItem", "3", "7", 1, "colorBombCount", 0},
+        {"/CL_UseItem", "3", "1", 0, "colorBombCount", 0},
         {"/CL_BuyItem", "3", "2147483647", 1, "colorBombCount", 2147483647},
         {"/CL_BuyItem", "3", "1", 0, "colorBombCount", 2147483647},
     };

@@ -11,6 +11,7 @@
 #include "service/base_json.hpp"
 #include "service/fake_game_service.hpp"
 #include "service/game_request.hpp"
+#include "service/network_api_manager.hpp"
 #include "service/respond_checker.hpp"
 #include "service/service_test_support.hpp"
 #include "service/service_utils.hpp"
@@ -202,7 +203,9 @@ TEST_F(RequestPipelineTest, GetCarriesTheParametersInItsQuery) {
 }
 
 TEST_F(RequestPipelineTest, TransfersEndWithTheObjectTheyRunOn) {
-    DataManager* host = &DataManager::Place(tw.world());
+    DataManager::Place(tw.world());
+    NetworkApiManager* host = NetworkApiManager::instance();  // the record placed its client, which runs the transfers
+    ASSERT_NE(host, nullptr);
     tw.Step(1);  // start-up has asked the (refusing) default address nothing that matters here
     service.Hold("CL_UseItem");
     Send("CL_UseItem", {{"uuid", std::int64_t{7}}});

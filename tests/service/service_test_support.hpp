@@ -5,7 +5,7 @@
 #include <functional>
 #include <thread>
 
-#include "data/player_data.hpp"
+#include "service/player_data.hpp"
 #include "platform/net/http.hpp"
 #include "support/test_world.hpp"
 

@@ -188,6 +188,7 @@ TEST_F(FacebookManagerTest, FriendPicturesAreCachedAndAFailedDownloadStaysSilent
 
 TEST_F(FacebookManagerTest, FeedPostCarriesTheNormalBest) {
     DataManager* data = &DataManager::Place(tw.world());
+    fb->record.Reset(data);  // as the scenes hand it over
     PlayerData record;
     record.fbID = kPlayerId;
     record.normalBestScore = 1500;

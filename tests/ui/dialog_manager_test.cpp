@@ -52,7 +52,8 @@ TEST_F(DialogManagerTest, ShowWithoutATemplateLogsAndLeavesTheCurrentDialog) {
     DialogManager::Show(DialogIndex::GameOver);
     BaseDialog* a = DialogManager::CurrentDialog();
     ASSERT_NE(a, nullptr);
-    for (auto [id, line] : {std::pair{DialogIndex::QuitConfirm, "View prefab not found QuitConfirm"},
+    // An identifier outside the table, and the two rows without a template.
+    for (auto [id, line] : {std::pair{static_cast<DialogIndex>(999), "View prefab not found 999"},
                             std::pair{DialogIndex::BaseDialog, "View prefab not found BaseDialog"},
                             std::pair{DialogIndex::None, "View prefab not found None"}}) {
         engine::Log::ClearCaptured();

@@ -2,8 +2,8 @@
 // A simple player: completes a line when it can, otherwise extends its longest same-colour run.
 #include <optional>
 
-#include "board/rules/dice.hpp"
-#include "board/rules/mirror_grid.hpp"
+#include "rules/dice.hpp"
+#include "rules/mirror_grid.hpp"
 
 namespace marblix::sim {
 

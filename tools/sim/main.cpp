@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "board/rules/play_session.hpp"
+#include "rules/play_session.hpp"
 #include "bot.hpp"
 #include "random_mover.hpp"
 

@@ -1,6 +1,6 @@
 #include "random_mover.hpp"
 
-#include "board/rules/cell_bits.hpp"
+#include "rules/cell_bits.hpp"
 
 namespace marblix::sim {
 

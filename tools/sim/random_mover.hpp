@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "board/rules/mirror_grid.hpp"
+#include "rules/mirror_grid.hpp"
 #include "bot.hpp"
 
 namespace marblix::sim {

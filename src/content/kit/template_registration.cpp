@@ -1,6 +1,6 @@
 #include "content/kit/template_registration.hpp"
 
-#include "board/rules/board_types.hpp"
+#include "ui/template_folder.hpp"
 #include "platform/core/resources.hpp"
 
 namespace marblix {
@@ -10,7 +10,7 @@ void RegisterTemplate(const std::string& path, TemplateBuilder build) {
 }
 
 void RegisterGuiTemplate(std::string_view path, TemplateBuilder build) {
-    RegisterTemplate(std::string(GameConfig::GUI_PREFABS_BASE_PATH) + std::string(path), build);
+    RegisterTemplate(GuiTemplatePath(path), build);
 }
 
 }  // namespace marblix

@@ -18,6 +18,7 @@
 #include "screens/back_key_handler.hpp"
 #include "screens/scene_flow.hpp"
 #include "screens/gui_manager_home.hpp"
+#include "screens/play_group.hpp"
 #include "social/facebook_manager.hpp"
 
 namespace marblix {
@@ -35,22 +36,21 @@ void BuildHomeScene(engine::World& world) {
     camObj->AddComponent<engine::Camera>()->backgroundColor = engine::Color::Hex(0x0c0930);
 
     // Game-wide managers (they move themselves under the persistent root).
-    PlaceLastingManagers(world);
+    GameServices services = PlaceLastingManagers(world);
+    PlaceModalManagers(world, services);
     BackKeyHandler::Install(world);
     InstallFocusRing(world);
 
     BuildHomeScreen(world);
     if (GUIManager_Home* home = GUIManager_Home::instance()) {
-        home->socialAvatar = [] {
-            FacebookManager* fb = FacebookManager::instance();
-            return fb ? fb->avatar : nullptr;
-        };
-        home->loadSocialAvatar = [] {
-            if (FacebookManager* fb = FacebookManager::instance())
-                fb->StartRoutine(fb->LoadAvatarProcess(std::string()));
+        home->services = services;
+        if (PlayGroup* group = home->playGroup.Get()) group->services = services;
+        if (FacebookManager* fb = services.social.Get()) fb->ShowOn(*home);
+        home->socialAvatar = [social = services.social] { return social ? social->avatar : nullptr; };
+        home->loadSocialAvatar = [social = services.social] {
+            if (FacebookManager* fb = social.Get()) fb->StartRoutine(fb->LoadAvatarProcess(std::string()));
         };
     }
-    PlaceModalManagers(world);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "board/arcade_grid.hpp"
 #include "board/arcade_timer.hpp"
+#include "board/countdown_label.hpp"
 #include "ui/game_manager.hpp"
 #include "board/grid_manager.hpp"
 #include "board/normal_grid.hpp"
@@ -32,8 +33,10 @@ void BuildPlayScene(engine::World& world, GameMode mode_) {
     engine::SortingLayers::Define({"Default", "ItemsEffect", "UIsEffect"});
     // The scene is the mode: the home screen picked it already, and a scene opened straight from
     // the command line or replayed must save under its own key.
-    PlaceLastingManagers(world);
-    GameManager::instance()->mode = mode_;
+    GameServices services = PlaceLastingManagers(world);
+    if (GameManager* game = services.game.Get()) game->mode = mode_;
+    // The scene's own dialog and popup layers complete the context its parts are given.
+    PlaceModalManagers(world, services);
 
     engine::GameObject* camObj = world.CreateObject("Main Camera");
     camObj->tag = "MainCamera";
@@ -57,19 +60,22 @@ void BuildPlayScene(engine::World& world, GameMode mode_) {
     background->AddComponent<BoardBackdrop>()->Show(bg, {arcade ? "play_bg_arcade" : "play_bg", 7.2f, 12.8f}, fr,
                                                     {"board_frame", 7.2f, 7.26f}, WorldPixelsPerUnit());
     fr->sprite->pivot = {0.5f, 1.0f - 360.0f / 726.0f};  // the well's centre
-    if (arcade)
-        grid->AddComponent<ArcadeGrid>();
-    else
-        grid->AddComponent<NormalGrid>();
+    BaseGrid* board =
+        arcade ? static_cast<BaseGrid*>(grid->AddComponent<ArcadeGrid>()) : grid->AddComponent<NormalGrid>();
+    board->services = services;
     BuildBoardCursor(world, *grid);
 
-    GUIManager_Main* hud = BuildPlayHud(world, {.grid = grid, .arcade = arcade});
+    GUIManager_Main* hud = BuildPlayHud(world, {.grid = grid, .arcade = arcade, .services = services});
+    board->playHud.Reset(hud);
     if (arcade) {
         auto* timer = world.CreateObject("ArcadeTimer")->AddComponent<ArcadeTimer>();
-        if (engine::GameObject* fill = hud ? hud->gameObject().Find(kTimerFillPath) : nullptr)
+        if (engine::GameObject* fill = hud ? hud->gameObject().Find(kTimerFillPath) : nullptr) {
             timer->timerFG.Reset(fill->GetComponent<engine::Image>());
+            if (engine::GameObject* bar = fill->parent())
+                if (auto* countdown = bar->GetComponent<CountdownLabel>()) countdown->timer.Reset(timer);
+        }
+        static_cast<ArcadeGrid*>(board)->timer.Reset(timer);
     }
-    PlaceModalManagers(world);
 }
 
 }  // namespace marblix

@@ -5,6 +5,7 @@
 #include "platform/core/world.hpp"
 #include "platform/widgets/ui_sprite.hpp"
 #include "presentation/audio_manager.hpp"
+#include "service/network_api_manager.hpp"
 #include "social/ads_manager.hpp"
 #include "social/facebook_manager.hpp"
 #include "ui/dialog_manager.hpp"
@@ -14,20 +15,27 @@
 
 namespace marblix {
 
-void PlaceLastingManagers(engine::World& world) {
+GameServices PlaceLastingManagers(engine::World& world) {
+    GameServices services;
+    services.game.Reset(&GameManager::Place(world));
     // The player record places its service client itself.
-    GameManager::Place(world);
-    DataManager::Place(world);
-    AudioManager::Place(world);
-    AdsManager::Place(world);
+    services.record.Reset(&DataManager::Place(world));
+    services.client.Reset(NetworkApiManager::instance());
+    services.audio.Reset(&AudioManager::Place(world));
+    services.adverts.Reset(&AdsManager::Place(world));
     FacebookManager& social = FacebookManager::Place(world);
     if (!social.avatarDefault) social.avatarDefault = engine::UiSprite("avatar_default", 150, 150);
+    services.social.Reset(&social);
+    social.record = services.record;
     TransitionView::Place(world);
+    return services;
 }
 
-void PlaceModalManagers(engine::World& world) {
-    world.CreateObject("DialogManager")->AddComponent<DialogManager>();
-    world.CreateObject("PopupManager")->AddComponent<PopupManager>();
+void PlaceModalManagers(engine::World& world, GameServices& services) {
+    services.dialogs.Reset(world.CreateObject("DialogManager")->AddComponent<DialogManager>());
+    services.popups.Reset(world.CreateObject("PopupManager")->AddComponent<PopupManager>());
+    services.dialogs->services = services;
+    services.popups->services = services;
 }
 
 }  // namespace marblix

@@ -1,5 +1,8 @@
 #pragma once
-// The managers a game scene places while it is built, so that nobody's lookup has to make one.
+// The managers a game scene places while it is built, and the context of them (GameServices) the
+// scene hands to its views, its board and its items.
+#include "ui/game_services.hpp"
+
 namespace engine {
 class World;
 }
@@ -8,10 +11,11 @@ namespace marblix {
 
 // The run-long managers (mode, player record and its service client, sound, adverts, social,
 // transitions): found when an earlier scene placed them, placed now when this scene is the first
-// of the run. They move themselves under the persistent root.
-void PlaceLastingManagers(engine::World& world);
+// of the run. They move themselves under the persistent root. The answer holds them (its dialog
+// and popup layers are the scene's own: PlaceModalManagers fills them).
+GameServices PlaceLastingManagers(engine::World& world);
 
 // The scene's own dialog and popup layers; they go with the scene.
-void PlaceModalManagers(engine::World& world);
+void PlaceModalManagers(engine::World& world, GameServices& services);
 
 }  // namespace marblix

@@ -87,7 +87,7 @@ GameObject* BuildTapEffect(engine::World& w_, GameObject* parent_) {
 
 // A display ball from the board's ball template, sized for the demo's smaller cells.
 BaseItem* DemoBall(GameObject* parent_, const std::string& name_, ItemColor color_, Vec3 at_, bool hops_ = false) {
-    const engine::Template* t = ResourcesManager::instance()->Prefab(PrefabName::BaseItem);
+    const engine::Template* t = ResourcesManager::PrefabOf(PrefabName::BaseItem);
     GameObject* obj = engine::Resources::Instantiate(t, parent_);
     if (!obj) return nullptr;
     obj->name = name_;
@@ -383,7 +383,7 @@ void BuildTutorialItemsScene(engine::World& world) {
     auto* demo = root->AddComponent<Tutorial_Items>();
     demo->leave = [] { TransitionToScene(Tutorial_Items::kNextScene); };
     demo->clickEffect = engine::Resources::Load(kTapEffectPath);
-    demo->floatingScore = ResourcesManager::instance()->Effect(EffectName::FloatingScore);
+    demo->floatingScore = ResourcesManager::EffectOf(EffectName::FloatingScore);
     BuildBoard(root, world);
 
     using H = engine::Handle<BaseItem>;
@@ -423,8 +423,7 @@ void BuildTutorialItemsScene(engine::World& world) {
     // The hand: a rig the timeline moves, a press joint it squeezes, and the pointer scaled to the screen.
     GameObject* rig = world.CreateObject("HandRig", root);
     GameObject* press = world.CreateObject("HandPress", rig);
-    if (GameObject* hand =
-            engine::Resources::Instantiate(ResourcesManager::instance()->Effect(EffectName::Hand), press)) {
+    if (GameObject* hand = engine::Resources::Instantiate(ResourcesManager::EffectOf(EffectName::Hand), press)) {
         hand->name = "Hand";
         hand->transform().localPosition = {0, 0, 0};
         hand->transform().localScale = {0.8f, 0.8f, 1};

@@ -40,26 +40,6 @@ constexpr std::array<const char*, kColorCount> kColorNames{"green", "blue", "red
 constexpr const char* kCellPath = "Prefabs/Board/BaseTile";
 constexpr const char* kBallPath = "Prefabs/Board/BaseItem";
 
-// Effects by EffectName; empty for the slots the game never creates.
-constexpr std::array<const char*, kEffectCount> kEffectPaths{
-    "Prefabs/Effects/BlackHole",
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    "Prefabs/Effects/FloatingScore",
-    "Prefabs/Effects/RotatingCoin",
-    "Prefabs/Effects/HammerEffect",
-    "Prefabs/Effects/BombEffect_Light",
-    "Prefabs/Effects/BombEffect_Group",
-    nullptr,
-    nullptr,
-    nullptr,
-    "Prefabs/Effects/GiveBombEffect",
-    "Prefabs/Effects/Hand",
-};
-
 // Effects seed their particles themselves, so they never take numbers from the board's generator.
 std::uint32_t NextParticleSeed() {
     static std::uint32_t seed = 0x9E3779B9u;
@@ -361,27 +341,32 @@ BoardCursor* BuildBoardCursor(engine::World& world_, engine::GameObject& grid_) 
     return cursor->AddComponent<BoardCursor>();
 }
 
+const std::vector<EffectRow>& EffectTable() {
+    static const std::vector<EffectRow> table{
+        {EffectName::BlackHole, "Prefabs/Effects/BlackHole", BuildBlackHole},
+        {EffectName::FloatingScore, "Prefabs/Effects/FloatingScore", BuildFloatingScore},
+        {EffectName::RotatingCoin, "Prefabs/Effects/RotatingCoin", BuildCoin},
+        {EffectName::HammerEffect, "Prefabs/Effects/HammerEffect", BuildHammerEffect},
+        {EffectName::BombEffect_Light, "Prefabs/Effects/BombEffect_Light", BuildBombLight},
+        {EffectName::BombEffect_Group, "Prefabs/Effects/BombEffect_Group", BuildBombGroup},
+        {EffectName::GiveBombEffect, "Prefabs/Effects/GiveBombEffect", BuildGiveBomb},
+        {EffectName::Hand, "Prefabs/Effects/Hand", BuildHand},
+    };
+    return table;
+}
+
 void RegisterBoardTemplates() {
     RegisterTemplate(kCellPath, BuildCell);
     RegisterTemplate(kBallPath, BuildBall);
-    RegisterTemplate(kEffectPaths[0], BuildBlackHole);
-    RegisterTemplate(kEffectPaths[6], BuildFloatingScore);
-    RegisterTemplate(kEffectPaths[7], BuildCoin);
-    RegisterTemplate(kEffectPaths[8], BuildHammerEffect);
-    RegisterTemplate(kEffectPaths[9], BuildBombLight);
-    RegisterTemplate(kEffectPaths[10], BuildBombGroup);
-    RegisterTemplate(kEffectPaths[14], BuildGiveBomb);
-    RegisterTemplate(kEffectPaths[15], BuildHand);
+    for (const EffectRow& row : EffectTable()) RegisterTemplate(row.path, row.build);
 }
 
 void FillResources(ResourcesManager& resources_) {
     RegisterBoardTemplates();
     resources_.prefabs = {engine::Resources::Load(kCellPath), engine::Resources::Load(kBallPath)};
     resources_.effects.assign(kEffectCount, nullptr);
-    for (int i = 0; i < kEffectCount; ++i)
-        if (kEffectPaths[static_cast<std::size_t>(i)])
-            resources_.effects[static_cast<std::size_t>(i)] =
-                engine::Resources::Load(kEffectPaths[static_cast<std::size_t>(i)]);
+    for (const EffectRow& row : EffectTable())
+        resources_.effects[static_cast<std::size_t>(row.name)] = engine::Resources::Load(row.path);
     resources_.ballSprites.clear();
     resources_.symbolSprites.clear();
     for (const char* name : kColorNames) {

@@ -11,6 +11,7 @@
 #include "platform/widgets/text.hpp"
 #include "screens/game_over_dialog.hpp"
 #include "ui/focus_default.hpp"
+#include "ui/dialog_index.hpp"
 
 namespace marblix {
 
@@ -79,6 +80,6 @@ engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
 
 }  // namespace
 
-void RegisterGameOverDialogTemplate() { RegisterGuiTemplate("Dialogs/GameOverDialog", Build); }
+void RegisterGameOverDialogTemplate() { RegisterGuiTemplate(*DialogTemplatePath(DialogIndex::GameOver), Build); }
 
 }  // namespace marblix

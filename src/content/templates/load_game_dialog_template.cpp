@@ -10,6 +10,7 @@
 #include "platform/widgets/text.hpp"
 #include "screens/load_game_dialog.hpp"
 #include "ui/focus_default.hpp"
+#include "ui/dialog_index.hpp"
 
 namespace marblix {
 
@@ -33,6 +34,6 @@ engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
 
 }  // namespace
 
-void RegisterLoadGameDialogTemplate() { RegisterGuiTemplate("Dialogs/LoadGameDialog", Build); }
+void RegisterLoadGameDialogTemplate() { RegisterGuiTemplate(*DialogTemplatePath(DialogIndex::LoadGameDialog), Build); }
 
 }  // namespace marblix

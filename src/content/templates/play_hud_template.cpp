@@ -8,13 +8,14 @@
 #include "ui/game_manager.hpp"
 #include "board/grid_manager.hpp"
 #include "board/undo_refusal.hpp"
-#include "board/rules/board_types.hpp"
+#include "rules/board_types.hpp"
 #include "content/kit/buttons.hpp"
 #include "content/kit/label.hpp"
 #include "content/kit/on_click.hpp"
 #include "content/kit/picture.hpp"
 #include "content/kit/ui_node.hpp"
 #include "content/templates/hint_banner_template.hpp"
+#include "content/templates/power_item_table.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/anim/clip_builder.hpp"
 #include "platform/core/game_object.hpp"
@@ -203,9 +204,9 @@ void BuildCoinBoard(GameObject* bar, GUIManager_Main& hud) {
     hud.coinBoard.Reset(balance);
     // More coins' worth of items: the shop, except during the guided first game.
     engine::Button* plus = AddRoundIconButton(pill, "PlusBtn", "icon_plus", PillColor::Green, {196 * k, 30 * k}, 42);
-    plus->onClick.AddListener([] {
-        if (GameManager::instance()->tutorialAvailable && engine::PreferenceStore::Shared().GetInt("TUTORIAL", 1) != 0)
-            return;
+    plus->onClick.AddListener([self = engine::Handle<GUIManager_Main>(&hud)] {
+        const GameManager* game = self ? self->services.game.Get() : nullptr;
+        if (game && game->TutorialPending()) return;
         RaiseSound(SoundCue::ButtonPressed);
         OpenShop();
     });
@@ -321,16 +322,6 @@ void BuildTimerBar(GameObject* hud) {
 
 // ----- item bar --------------------------------------------------------------------------------
 
-struct ItemLook {
-    const char* name;
-    const char* icon;
-    PowerItemID id;
-};
-constexpr std::array<ItemLook, 4> kItems{{{"UndoBtn", "item_undo", PowerItemID::Undo},
-                                          {"HammerBtn", "item_hammer", PowerItemID::Hammer},
-                                          {"BombBtn", "item_bomb", PowerItemID::Bomb},
-                                          {"TNTBtn", "item_tnt", PowerItemID::TNT}}};
-
 // The item's picture on its button, which a press lifts and a drag carries over the board. Its own
 // canvas draws it above the whole bar; "Hightlighted" is the halo while it is lifted.
 GameObject* BuildItemCursor(GameObject* button, const char* icon) {
@@ -357,13 +348,14 @@ void BuildBottomBar(GameObject* hud, GUIManager_Main& gui) {
 
     auto* keys = bar->AddComponent<ItemKeyboard>();
     const Vec2 slot{kItemSlotSize, kItemSlotSize};
-    for (std::size_t i = 0; i < kItems.size(); ++i) {
-        const ItemLook& look = kItems[i];
-        GameObject* button = &AddPicture(bar, look.name, "item_slot", {kItemSlotX[i], kItemSlotY}, slot)->gameObject();
+    for (std::size_t i = 0; i < kPowerItems.size(); ++i) {
+        const PowerItemRow& look = kPowerItems[i];
+        GameObject* button =
+            &AddPicture(bar, look.button, "item_slot", {kItemSlotX[i], kItemSlotY}, slot)->gameObject();
         button->GetComponent<engine::Image>()->raycastTarget = true;
         GameObject* pressed = &AddPicture(button, "Hightlighted", "item_slot_highlight", {64, 64}, slot)->gameObject();
         pressed->SetActive(false);
-        GameObject* icon = BuildItemCursor(button, look.icon);
+        GameObject* icon = BuildItemCursor(button, look.art);
 
         GameObject* count = UiNode(button, "Count");
         PlaceAt(count, {110, 20}, {44, 44});
@@ -376,27 +368,10 @@ void BuildBottomBar(GameObject* hud, GUIManager_Main& gui) {
         AddLabel(price, "Value", CountText(cost), {66, 20}, {72, 34}, HudLook(24, kGold))->bestFit = true;
         price->SetActive(false);
 
-        BaseShopItem* item = nullptr;
-        switch (look.id) {
-            case PowerItemID::Undo:
-                gui.undoCount.Reset(countLabel);
-                item = button->AddComponent<UndoShopItem>();
-                button->AddComponent<UndoButtonLook>();
-                break;
-            case PowerItemID::Hammer:
-                gui.hammerCount.Reset(countLabel);
-                item = button->AddComponent<HammerShopItem>();
-                break;
-            case PowerItemID::Bomb:
-                gui.bombCount.Reset(countLabel);
-                item = button->AddComponent<BombShopItem>();
-                break;
-            case PowerItemID::TNT:
-                gui.coloredBombCount.Reset(countLabel);
-                item = button->AddComponent<TNTShopItem>();
-                break;
-            default: break;
-        }
+        (gui.*look.hudCount).Reset(countLabel);
+        BaseShopItem* item = look.addBehaviour(*button);
+        item->services = gui.services;
+        item->hud.Reset(&gui);
         if (auto* dragged = dynamic_cast<DragableShopItem*>(item))
             dragged->cursor.Reset(icon->GetComponent<engine::Image>());
         keys->items[i].Reset(item);
@@ -411,6 +386,7 @@ GUIManager_Main* BuildPlayHud(engine::World& world, const PlayHudOptions& option
     root->AddComponent<engine::Canvas>()->sortingOrder = 0;
     RectOf(root)->Stretch();
     auto* gui = root->AddComponent<GUIManager_Main>();
+    gui->services = options.services;
     if (options.grid) gui->gridTransform.Reset(options.grid);
 
     BuildTopBar(root, *gui);

@@ -10,6 +10,7 @@
 //     TimerBar            (Arcade only) the countdown groove; its "TimerFG" is the horizontal fill
 //     BottomBar           "UndoBtn", "HammerBtn", "BombBtn", "TNTBtn", each with "Icon", "Count", "Price"
 //     SettingBoard        SettingBoard: "ToggleBtn" and the slide-out "BG" with "MusicBtn"/"SoundBtn"
+#include "ui/game_services.hpp"
 namespace engine {
 class GameObject;
 class World;
@@ -24,6 +25,8 @@ struct PlayHudOptions {
     engine::GameObject* grid = nullptr;
     // Adds the countdown bar "TimerBar" (with its fill "TimerFG") under the top bar.
     bool arcade = false;
+    // The scene's services, for the HUD and the items on its bar.
+    GameServices services;
 };
 
 // Names the Arcade countdown looks for.

@@ -12,6 +12,7 @@
 #include "platform/widgets/text.hpp"
 #include "screens/quit_confirm_dialog.hpp"
 #include "ui/focus_default.hpp"
+#include "ui/dialog_index.hpp"
 
 namespace marblix {
 
@@ -41,6 +42,6 @@ engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
 
 }  // namespace
 
-void RegisterQuitConfirmDialogTemplate() { RegisterGuiTemplate(kQuitConfirmTemplatePath, Build); }
+void RegisterQuitConfirmDialogTemplate() { RegisterGuiTemplate(*DialogTemplatePath(DialogIndex::QuitConfirm), Build); }
 
 }  // namespace marblix

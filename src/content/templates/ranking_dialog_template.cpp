@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "board/rules/board_types.hpp"
+#include "ui/template_folder.hpp"
 #include "content/kit/busy_spinner.hpp"
 #include "content/kit/template_registration.hpp"
 #include "content/templates/dialog_frame.hpp"
@@ -124,8 +124,7 @@ engine::GameObject* AddList(engine::GameObject* parent, const std::string& name)
     RectOf(grid)->Place({0.5f, 1}, {0, 0}, {kRowWidth, 0}, {0.5f, 1});
 
     auto* list = view->AddComponent<InfiniteScrollView>();
-    list->rankingItem =
-        engine::Resources::Load(std::string(GameConfig::GUI_PREFABS_BASE_PATH) + kRankingItemTemplatePath);
+    list->rankingItem = engine::Resources::Load(GuiTemplatePath(kRankingItemTemplatePath));
     list->itemHeight = kItemHeight;
     list->content.Reset(crt);
     engine::Handle<InfiniteScrollView> h(list);

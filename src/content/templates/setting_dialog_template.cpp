@@ -13,6 +13,7 @@
 #include "presentation/mute_switches.hpp"
 #include "screens/setting_dialog.hpp"
 #include "ui/focus_default.hpp"
+#include "ui/dialog_index.hpp"
 
 namespace marblix {
 
@@ -60,6 +61,6 @@ engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
 
 }  // namespace
 
-void RegisterSettingDialogTemplate() { RegisterGuiTemplate("Dialogs/SettingDialog", Build); }
+void RegisterSettingDialogTemplate() { RegisterGuiTemplate(*DialogTemplatePath(DialogIndex::SettingDialog), Build); }
 
 }  // namespace marblix

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "board/rules/power_item_rules.hpp"
+#include "rules/power_item_rules.hpp"
 #include "content/kit/template_registration.hpp"
 #include "content/templates/dialog_frame.hpp"
-#include "content/templates/item_descriptions.hpp"
+#include "content/templates/power_item_table.hpp"
 #include "items/power_shop_item.hpp"
 #include "items/shop_confirm_popup.hpp"
 #include "items/shop_dialog.hpp"
@@ -64,8 +64,8 @@ engine::GameObject* BuildShop(engine::World& world, engine::GameObject* parent) 
     shop->coin.Reset(coin);
     engine::Handle<ShopDialog> self(shop);
 
-    for (std::size_t i = 0; i < kItemDescriptions.size(); ++i) {
-        const ItemDescription& d = kItemDescriptions[i];
+    for (std::size_t i = 0; i < kPowerItems.size(); ++i) {
+        const PowerItemRow& d = kPowerItems[i];
         const float x = 67.5f + 135.0f * static_cast<float>(i);
         engine::GameObject* tile = UiNode(c, std::string(ItemName(d.id)) + "Tile", {x, kTileY}, kTileSize);
         ShowPicture(tile, "shop_tile", kTileSize, true);
@@ -89,13 +89,7 @@ engine::GameObject* BuildShop(engine::World& world, engine::GameObject* parent) 
         item->item = UiSprite(d.art, {120, 120});
         if (i == 1) shop->currentItem.Reset(item);  // the hammer: the first item a new player meets
 
-        switch (d.id) {
-            case PowerItemID::Undo: shop->backCount.Reset(stock); break;
-            case PowerItemID::Hammer: shop->hammerCount.Reset(stock); break;
-            case PowerItemID::Bomb: shop->bombCount.Reset(stock); break;
-            case PowerItemID::TNT: shop->tntCount.Reset(stock); break;
-            default: break;
-        }
+        (shop->*d.shopCount).Reset(stock);
 
         engine::Button* buy = PriceButton(c, std::string(ItemName(d.id)) + "BuyBtn", ShopPrice(d.id), {x, kBuyY}, 128);
         const PowerItemID id = d.id;
@@ -131,7 +125,7 @@ engine::GameObject* BuildConfirm(engine::World& world, engine::GameObject* paren
     engine::GameObject* c = f.content;
     auto* popup = AddView<ShopConfirmPopup>(f);
 
-    for (const ItemDescription& d : kItemDescriptions) {
+    for (const PowerItemRow& d : kPowerItems) {
         engine::Image* picture = AddPicture(c, std::string(ItemName(d.id)) + "Picture", d.art, {80, 96}, {130, 130});
         picture->gameObject().SetActive(false);
         popup->items.emplace_back(&picture->gameObject());

@@ -12,6 +12,7 @@
 #include "screens/login_facebook_dialog.hpp"
 #include "ui/focus_default.hpp"
 #include "ui/popup_index.hpp"
+#include "ui/dialog_index.hpp"
 
 namespace marblix {
 
@@ -55,7 +56,7 @@ engine::GameObject* BuildLogin(engine::World& world, engine::GameObject* parent)
 
 void RegisterSocialTemplates() {
     RegisterGuiTemplate(*PopupTemplatePath(PopupIndex::InfoPopup), BuildInfo);
-    RegisterGuiTemplate(kLoginFacebookTemplatePath, BuildLogin);
+    RegisterGuiTemplate(*DialogTemplatePath(DialogIndex::LoginFacebook), BuildLogin);
 }
 
 }  // namespace marblix

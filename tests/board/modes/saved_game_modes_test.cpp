@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "board/arcade_timer.hpp"
-#include "board/rules/saved_game.hpp"
+#include "rules/saved_game.hpp"
 #include "board/board_fixture.hpp"
 #include "platform/store/preference_store.hpp"
 #include "presentation/score_board.hpp"

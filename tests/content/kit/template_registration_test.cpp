@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board/rules/board_types.hpp"
+#include "ui/template_folder.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/resources.hpp"
 #include "platform/core/world.hpp"
@@ -19,7 +19,7 @@ TEST(KitTemplateRegistration, TheFirstBuilderAtAPathStaysWhoeverAsksAgain) {
     testsupport::TestWorld tw;
     marblix::RegisterGuiTemplate("Dialogs/KitProbe", BuildFirst);
     marblix::RegisterGuiTemplate("Dialogs/KitProbe", BuildSecond);
-    const std::string path = std::string(marblix::GameConfig::GUI_PREFABS_BASE_PATH) + "Dialogs/KitProbe";
+    const std::string path = marblix::GuiTemplatePath("Dialogs/KitProbe");
     ASSERT_TRUE(engine::Resources::Exists(path));
     engine::GameObject* made = engine::Resources::Instantiate(engine::Resources::Load(path));
     ASSERT_NE(made, nullptr);

@@ -42,6 +42,7 @@ protected:
         const engine::Template* t = ResourcesManager::instance()->Effect(EffectName::RotatingCoin);
         engine::GameObject* obj = engine::Resources::Instantiate(t, {at.x, at.y, -10});
         obj->GetComponent<Coin>()->waitTime = wait;
+        obj->GetComponent<Coin>()->hud.Reset(hud);
         return engine::Handle<engine::GameObject>(obj);
     }
 };

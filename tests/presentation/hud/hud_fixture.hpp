@@ -58,10 +58,12 @@ protected:
         cam->tag = "MainCamera";
         cam->transform().localPosition = {0, 0, -10};
         cam->AddComponent<engine::Camera>();
-        data();                            // the record exists before the HUD reads it
-        AudioManager::Place(tw.world());   // the play music starts with the HUD
-        AdsManager::Place(tw.world());     // and the banner
-        DialogManager::Place(tw.world());  // the layer the settings button opens the pause menu on
+        // The managers it talks to, handed to it as the play scene does.
+        options.services.game.Reset(&GameManager::Place(tw.world()));
+        options.services.record.Reset(&data());                             // the record it shows
+        options.services.audio.Reset(&AudioManager::Place(tw.world()));     // the play music starts with it
+        options.services.adverts.Reset(&AdsManager::Place(tw.world()));     // and the banner
+        options.services.dialogs.Reset(&DialogManager::Place(tw.world()));  // the pause menu's layer
         hud = BuildPlayHud(tw.world(), options);
         tw.Step(1);
         return hud;
