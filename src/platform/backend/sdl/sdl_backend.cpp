@@ -288,6 +288,7 @@ public:
                 const int ms = std::isinf(left) ? kQuitCheckMs
                                                 : std::min(kQuitCheckMs, static_cast<int>(std::ceil(left * 1000.0)));
                 if (SDL_WaitEventTimeout(nullptr, ms) == 1) break;
+                AudioDevice::Current().AtQuietMoment();  // a sound that was still ending may have ended
             }
             return std::max(0.0, sinceFrame() - frame);
         }
