@@ -71,9 +71,9 @@ function(marblix_web_app target)
     # What emscripten's own SDL port would pull in: our SDL build's audio code calls these.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${_web}/library_functions.json"
     "SHELL:--shell-file ${_web}/shell.html" "SHELL:--pre-js ${_web}/storage.js" "SHELL:--pre-js ${_web}/wake.js"
-    "SHELL:--preload-file ${MARBLIX_WEB_FONT}@/assets/fonts/Quicksand-Bold.ttf")
+    "SHELL:--pre-js ${_web}/audio.js" "SHELL:--preload-file ${MARBLIX_WEB_FONT}@/assets/fonts/Quicksand-Bold.ttf")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${_web}/shell.html ${_web}/storage.js ${_web}/wake.js
-               ${_web}/library_functions.json)
+               ${_web}/audio.js ${_web}/library_functions.json)
 endfunction()
 
 # marblix_music.js: the synthesiser alone, as a Web Worker that makes the music's slices for the page.

@@ -22,6 +22,7 @@ FrameRunner::FrameRunner(World& world, Backend& backend, RenderSystem& render, F
 bool FrameRunner::Tick() {
     if (options_.maxFrames >= 0 && result_.frames >= options_.maxFrames) return false;
     float dt = backend_.BeginFrame(world_.input());
+    if (std::exchange(leftForeground_, false)) world_.input().LeftForeground();
     if (world_.screenWidth != backend_.pixelWidth() || world_.screenHeight != backend_.pixelHeight()) {
         world_.screenWidth = backend_.pixelWidth();
         world_.screenHeight = backend_.pixelHeight();

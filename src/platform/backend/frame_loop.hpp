@@ -41,6 +41,9 @@ public:
     double idleSeconds() const { return idle_; }
     // The host slept this long beyond the frame period: game time catches up on the next Tick.
     void Slept(double seconds) { slept_ = seconds; }
+    // The host saw the game stop being seen (a hidden page, a phone turned sideways): the next Tick
+    // reports it as input (InputState::leftForeground).
+    void LeftForeground() { leftForeground_ = true; }
     // The end: the screenshot, then the world quits.
     FrameLoopResult Finish();
 
@@ -53,6 +56,7 @@ private:
     FrameLoopResult result_;
     double slept_ = 0;
     double idle_ = 0;
+    bool leftForeground_ = false;
 };
 
 // Runs frames until the end. In the browser it hands the frames to the page and does not return.
