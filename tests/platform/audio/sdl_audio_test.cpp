@@ -141,7 +141,8 @@ TEST_F(SdlAudio, DummyDriverPullsAStreamedClipUntilItIsStopped) {
 template <class Done>
 bool Eventually(Done done) {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done() && std::chrono::steady_clock::now() < giveUp) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (!done() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     return done();
 }
 

@@ -137,9 +137,12 @@ struct AudibleCase {
 
 TEST(VoiceMixer, IsAudibleOnlyWhileSomeVoicePlaysAboveNoVolume) {
     const AudibleCase cases[] = {
-        {"nothing playing", -1, -1, false},       {"muted music alone", -1, 0, false},
-        {"an effect at no volume", 0, -1, false}, {"a soft effect over muted music", 0.1f, 0, true},
-        {"music", -1, 0.8f, true},                {"a volume too small for one step", 0.001f, -1, false},
+        {"nothing playing", -1, -1, false},
+        {"muted music alone", -1, 0, false},
+        {"an effect at no volume", 0, -1, false},
+        {"a soft effect over muted music", 0.1f, 0, true},
+        {"music", -1, 0.8f, true},
+        {"a volume too small for one step", 0.001f, -1, false},
     };
     auto samples = Constant(100, 1000, 1000);
     for (const AudibleCase& c : cases) {

@@ -1,8 +1,8 @@
 // Sound through SDL's audio callback and a mixer of our own: clips play in place from their
 // samples, music and effects have voices of their own. Without a sound card the device goes
 // silent after one log line. While nothing is heard (muted music, no effect) the output rests and
-// costs no CPU; the next sound to be heard starts it again in the same call. (SDL_mixer did this before; its decoders pulled fourteen libraries,
-// 2 MB resident and ~5 ms of start-up for nothing: every sound here is synthesised PCM.)
+// costs no CPU; the next sound to be heard starts it again in the same call. (SDL_mixer did this before; its decoders
+// pulled fourteen libraries, 2 MB resident and ~5 ms of start-up for nothing: every sound here is synthesised PCM.)
 #include <SDL.h>
 
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
@@ -262,7 +262,11 @@ private:
 #ifdef __EMSCRIPTEN__
     // The page (audio.js) suspends the audio context while the game rests it or the page is hidden.
     static void SetPageAudioResting(bool resting) {
-        EM_ASM({ if (Module['marblixAudioResting']) Module['marblixAudioResting']($0 !== 0); }, resting ? 1 : 0);
+        EM_ASM(
+            {
+                if (Module['marblixAudioResting']) Module['marblixAudioResting']($0 != = 0);
+            },
+            resting ? 1 : 0);
     }
 #endif
 
