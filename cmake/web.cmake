@@ -48,6 +48,12 @@ add_library(CURL::libcurl INTERFACE IMPORTED)
 add_library(Fontconfig::Fontconfig INTERFACE IMPORTED)
 add_library(Threads::Threads INTERFACE IMPORTED)
 
+# A phone downloads the page: the game is made for size (128 KiB less compressed than -O3, at about
+# 0.7 ms more script in a frame of a moving ball); the rules (their own -O3) and the music worker,
+# which synthesises all the time, keep the optimiser's best for speed.
+set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
+
 set(MARBLIX_BUILD_TESTS OFF CACHE BOOL "" FORCE)
 set(MARBLIX_BUILD_BENCH OFF CACHE BOOL "" FORCE)
 
@@ -85,5 +91,7 @@ function(marblix_web_music_worker)
   target_link_options(marblix_music PRIVATE -sBUILD_AS_WORKER=1 -sENVIRONMENT=worker -sALLOW_MEMORY_GROWTH=1
                       "-sEXPORTED_FUNCTIONS=[\"_marblix_music_slice\"]")
   marblix_target_options(marblix_music)
+  target_compile_options(marblix_music PRIVATE -O3)
+  target_link_options(marblix_music PRIVATE -O3)
   add_dependencies(marblix marblix_music)
 endfunction()
