@@ -14,7 +14,9 @@ const build = resolve(process.argv[2] ?? join(root, 'build-web'));
 const { chromium } = createRequire(join(root, 'tests/web/package.json'))('playwright-core');
 
 let raw = 0, packed = 0;
-for (const f of readdirSync(build).filter((n) => /^marblix(_music)?\.(html|js|wasm|data)$/.test(n))) {
+// What a first visit downloads: the page, what it loads, and what its service worker keeps for offline
+// play (the launcher's PNG icons are fetched only when the app is installed).
+for (const f of readdirSync(build).filter((n) => /^(marblix(_music)?\.(html|js|wasm|data)|sw\.js|manifest\.webmanifest|marblix\.svg)$/.test(n))) {
   const bytes = readFileSync(join(build, f));
   raw += bytes.length;
   packed += gzipSync(bytes, { level: 9 }).length;

@@ -98,5 +98,11 @@ FrameLoopResult RunFrameLoop(World& world, Backend& backend, RenderSystem& rende
 }  // namespace engine
 
 extern "C" EMSCRIPTEN_KEEPALIVE void marblix_wake() { engine::Resume(); }
+// The system's back gesture or button reached the page (its history went back).
+extern "C" EMSCRIPTEN_KEEPALIVE void marblix_back() {
+    if (!engine::loop.runner) return;
+    engine::loop.runner->PressBack();
+    engine::Resume();
+}
 // The page saw the game stop being seen in a way of its own (a phone turned sideways).
 extern "C" EMSCRIPTEN_KEEPALIVE void marblix_leave_foreground() { engine::LeaveForeground(); }

@@ -264,7 +264,7 @@ private:
     static void SetPageAudioResting(bool resting) {
         EM_ASM(
             {
-                if (Module['marblixAudioResting']) Module['marblixAudioResting']($0 != = 0);
+                if (Module['marblixAudioResting']) Module['marblixAudioResting']($0);
             },
             resting ? 1 : 0);
     }

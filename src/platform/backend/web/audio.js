@@ -13,7 +13,7 @@ Module['preRun'].push(function () {
       ctx.resume().catch(function () {});  // before the first touch the browser may refuse
     }
   }
-  Module['marblixAudioResting'] = function (value) { resting = value; apply(); };
+  Module['marblixAudioResting'] = function (value) { resting = !!value; apply(); };
   Module['marblixAudioState'] = function () {
     var ctx = Module['SDL2'] && Module['SDL2'].audioContext;
     return { resting: resting, context: ctx ? ctx.state : 'none' };
