@@ -6,7 +6,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn, execFileSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, existsSync, readFileSync } from 'node:fs';
+import { cpSync, mkdirSync, mkdtempSync, existsSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -39,8 +39,8 @@ function chromiumPath() {
   }
 }
 
-async function startServer() {
-  const child = spawn(process.execPath, [join(root, 'tools/web/serve.mjs'), buildDir, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+async function startServer(folder = buildDir) {
+  const child = spawn(process.execPath, [join(root, 'tools/web/serve.mjs'), folder, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
   const address = await new Promise((resolveAddress, reject) => {
     let text = '';
     child.stdout.on('data', (chunk) => {
@@ -255,7 +255,58 @@ test('the manifest and the service worker make it an installable app', async () 
   assert.match(worker.names[0], /^marblix-[0-9a-f]{12}$/);
   for (const f of ['/marblix.html', '/marblix.js', '/marblix.wasm', '/marblix.data', '/marblix_music.js'])
     assert.ok(worker.kept.includes(f), `${f} is not kept for offline play`);
+  // Chromium's own installability check (what an install prompt waits for) finds nothing missing.
+  const cdp = await context.newCDPSession(page);
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  // Playwright's contexts are private windows, where nothing installs; that is all that may be said.
+  assert.deepEqual(installabilityErrors.filter((e) => e.errorId !== 'in-incognito'), []);
+  await cdp.detach();
   assert.deepEqual(consoleErrors, []);
+});
+
+test('a new build is fetched in the background, said quietly, and used at the next start', async () => {
+  // A copy of the build on a server of its own, so the test can publish a "new build" there.
+  const copy = mkdtempSync(join(tmpdir(), 'marblix-web-update-'));
+  cpSync(buildDir, copy, { recursive: true, filter: (f) => !/\.(o|a|log|ninja)$|CMakeFiles/.test(f) });
+  const other = await startServer(copy);
+  const { ctx, page: p, lines, waitLine } = await freshPage();
+  const cacheNow = () => p.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    for (let i = 0; i < 100 && !navigator.serviceWorker.controller; ++i) await new Promise((r) => setTimeout(r, 50));
+    return (await caches.keys()).sort();
+  });
+  try {
+    await p.goto(`${other.address}?offline`);
+    await waitLine('ADS INIT ---> DONE!');
+    const first = await cacheNow();
+    assert.equal(first.length, 1);
+    const worker = join(copy, 'sw.js');
+    writeFileSync(worker, readFileSync(worker, 'utf8').replace(/const VERSION = '[0-9a-f]+'/, "const VERSION = '000000000000'"));
+    const from = lines.length;
+    await p.reload();
+    await waitLine('Update ---> a new build is ready for the next start', from);
+    assert.ok(await p.evaluate(() => document.getElementById('update').classList.contains('shown')), 'no notice');
+    // The game in play keeps its build until it is started again.
+    const during = await p.evaluate(async () => {
+      const reg = await navigator.serviceWorker.getRegistration();
+      return { waiting: !!reg.waiting, caches: (await caches.keys()).sort() };
+    });
+    assert.ok(during.waiting, 'the new build took over the page in play');
+    assert.ok(during.caches.includes(first[0]), 'the build in play lost its files');
+    await p.close();
+    const next = await ctx.newPage();
+    await next.goto(`${other.address}?offline`);
+    const after = await next.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      for (let i = 0; i < 100 && (await caches.keys()).length !== 1; ++i) await new Promise((r) => setTimeout(r, 50));
+      return (await caches.keys()).sort();
+    });
+    assert.deepEqual(after, ['marblix-000000000000']);
+  } finally {
+    await ctx.close();
+    other.child.kill();
+    rmSync(copy, { recursive: true, force: true });
+  }
 });
 
 test('after one visit, a reload with the network off starts the game and plays a move', async () => {
@@ -282,7 +333,8 @@ test('after one visit, a reload with the network off starts the game and plays a
   await p.screenshot({ path: join(artifacts, '10-offline-after-reload.png') });
   assert.notDeepEqual(await p.screenshot({ clip: SCORE }), before, 'the move made no points');
   assert.ok(await p.evaluate(() => !!navigator.serviceWorker.controller), 'the page did not come from the worker');
-  assert.deepEqual(errors.filter((e) => !e.includes('net::ERR_INTERNET_DISCONNECTED')), []);
+  // The only complaints are the service's calls failing, as offline they must.
+  assert.deepEqual(errors.filter((e) => !e.includes('net::ERR_INTERNET_DISCONNECTED') && !e.includes('Could not reach')), []);
   await ctx.close();
 });
 
