@@ -27,7 +27,14 @@ const server = spawn(process.execPath, [join(root, 'tools/web/serve.mjs'), build
 const address = await new Promise((ok) => server.stdout.on('data', (d) => { const m = String(d).match(/http:\S+/); if (m) ok(m[0]); }));
 const browser = await chromium.launch({ executablePath: execFileSync('which', ['chromium'], { encoding: 'utf8' }).trim(),
   args: ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update'] });
-const page = await (await browser.newContext({ viewport: { width: 720, height: 1280 }, deviceScaleFactor: Number(process.env.DPR ?? 2), hasTouch: true, isMobile: true })).newPage();
+const context = await browser.newContext({ viewport: { width: 720, height: 1280 }, deviceScaleFactor: Number(process.env.DPR ?? 2), hasTouch: true, isMobile: true });
+// What really crosses the network on a first visit, the service worker's own requests included.
+let wire = 0, workerRequests = 0;
+context.on('requestfinished', async (r) => {
+  if (r.serviceWorker()) ++workerRequests;
+  try { const sizes = await r.sizes(); wire += sizes.responseBodySize + sizes.responseHeadersSize; } catch { /* gone */ }
+});
+const page = await context.newPage();
 const seen = new Map();
 const start = Date.now();
 page.on('console', (m) => { for (const key of ['Renderer --->', 'ADS INIT']) if (m.text().includes(key) && !seen.has(key)) seen.set(key, Date.now() - start); });
@@ -35,6 +42,9 @@ await page.goto(`${address}?offline`);
 while (!seen.has('ADS INIT')) await page.waitForTimeout(20);
 await page.waitForTimeout(1500);
 console.log(`first frame (boot screen): ${seen.get('Renderer --->')} ms after navigation; Home built: ${seen.get('ADS INIT')} ms`);
+await page.evaluate(async () => { if (navigator.serviceWorker) await navigator.serviceWorker.ready; });
+await page.waitForTimeout(500);
+console.log(`first visit over the network: ${(wire / 1048576).toFixed(2)} MiB, with the ${workerRequests} requests of the service worker's copy for offline play`);
 
 await page.touchscreen.tap(360, 760);
 await page.waitForTimeout(2500);

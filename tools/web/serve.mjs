@@ -26,8 +26,16 @@ const server = createServer(async (req, res) => {
     if (file !== root && !file.startsWith(root + sep)) throw Object.assign(new Error('outside'), { code: 'ENOENT' });
     const info = await stat(file);
     if (!info.isFile()) throw Object.assign(new Error('not a file'), { code: 'ENOENT' });
+    // Always asked again, but answered "not modified" for what the browser has: the service worker's
+    // first install then takes the files the page has just downloaded from the browser's cache.
+    const etag = `"${info.size.toString(16)}-${Math.floor(info.mtimeMs).toString(16)}"`;
+    if (req.headers['if-none-match'] === etag) {
+      res.writeHead(304, { ETag: etag, 'Cache-Control': 'no-cache' });
+      res.end();
+      return;
+    }
     let body = await readFile(file);
-    const headers = { 'Content-Type': types[extname(file)] ?? 'application/octet-stream', 'Cache-Control': 'no-cache' };
+    const headers = { 'Content-Type': types[extname(file)] ?? 'application/octet-stream', 'Cache-Control': 'no-cache', ETag: etag };
     if (/\bgzip\b/.test(req.headers['accept-encoding'] ?? '') && body.length > 1024) {
       let hit = compressed.get(file);
       if (!hit || hit.mtimeMs !== info.mtimeMs) compressed.set(file, hit = { mtimeMs: info.mtimeMs, body: gzipSync(body, { level: 9 }) });

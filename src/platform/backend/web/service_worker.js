@@ -10,7 +10,8 @@ const CACHE = 'marblix-' + VERSION;
 const PAGE = 'marblix.html';
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: 'reload' })))));
+  // Through the browser's cache: a first visit's files are revalidated, not downloaded twice.
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: 'no-cache' })))));
 });
 
 self.addEventListener('activate', (event) => {
