@@ -19,6 +19,7 @@ namespace {
 struct BrowserLoop {
     std::unique_ptr<FrameRunner> runner;
     bool paused = false;
+    bool over = false;     // the game has quit: no frame runs again
     double pausedAt = 0;   // ms, when the loop was paused
     double wakeAfter = 0;  // s, how long the world could sleep
     long timer = 0;        // pending wake-up, 0 for none
@@ -56,7 +57,9 @@ void OnTimer(void*) {
 }
 
 void Frame() {
+    if (loop.over) return;
     if (!loop.runner->Tick()) {
+        loop.over = true;
         loop.runner->Finish();
         emscripten_cancel_main_loop();
         return;
