@@ -51,8 +51,9 @@ add_library(Threads::Threads INTERFACE IMPORTED)
 # A phone downloads the page: the game is made for size (128 KiB less compressed than -O3, at about
 # 0.7 ms more script in a frame of a moving ball); the rules (their own -O3) and the music worker,
 # which synthesises all the time, keep the optimiser's best for speed.
-set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG")
-set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
+set(MARBLIX_WEB_OPT "-Os" CACHE STRING "The game's optimisation in the browser build")
+set(CMAKE_C_FLAGS_RELEASE "${MARBLIX_WEB_OPT} -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "${MARBLIX_WEB_OPT} -DNDEBUG")
 
 set(MARBLIX_BUILD_TESTS OFF CACHE BOOL "" FORCE)
 set(MARBLIX_BUILD_BENCH OFF CACHE BOOL "" FORCE)

@@ -42,7 +42,11 @@ await page.goto(`${address}?offline`);
 while (!seen.has('ADS INIT')) await page.waitForTimeout(20);
 await page.waitForTimeout(1500);
 console.log(`first frame (boot screen): ${seen.get('Renderer --->')} ms after navigation; Home built: ${seen.get('ADS INIT')} ms`);
-await page.evaluate(async () => { if (navigator.serviceWorker) await navigator.serviceWorker.ready; });
+// A build with a service worker: until its copy is made (a build without one: nothing to wait for).
+await page.evaluate(async () => {
+  for (let i = 0; i < 40 && !(await navigator.serviceWorker.getRegistration()); ++i) await new Promise((r) => setTimeout(r, 50));
+  if (await navigator.serviceWorker.getRegistration()) await navigator.serviceWorker.ready;
+});
 await page.waitForTimeout(500);
 console.log(`first visit over the network: ${(wire / 1048576).toFixed(2)} MiB, with the ${workerRequests} requests of the service worker's copy for offline play`);
 
