@@ -22,6 +22,7 @@ const cell = (row, column) => ({ x: 50 + 77.5 * column, y: 925 - 77.5 * row });
 const NORMAL_CARD = { x: 360, y: 760 };
 const SETTINGS_BUTTON = { x: 665, y: 75 };
 const RESUME_BUTTON = { x: 360, y: 672 };
+const MUSIC_SWITCH = { x: 200, y: 486 };  // on the pause menu
 const CONTINUE_BUTTON = { x: 490, y: 777 };
 const SCORE = { x: 20, y: 48, width: 236, height: 66 };
 const ARCADE_CLOCK = { x: 30, y: 170, width: 590, height: 50 };  // the countdown bar and its seconds
@@ -370,7 +371,7 @@ test('a hidden page pauses Arcade: its clock stands still, its sound is suspende
   assert.deepEqual(consoleErrors, []);
 });
 
-test('the back gesture opens the pause menu instead of leaving the game', async () => {
+test('the back gesture opens the pause menu instead of leaving the game; with the music off the sound rests', async () => {
   const url = page.url();
   const from = consoleLines.length;
   await page.goBack({ waitUntil: 'commit' });
@@ -378,6 +379,16 @@ test('the back gesture opens the pause menu instead of leaving the game', async 
   await page.waitForTimeout(1000);
   await shot('15-back-pause.png');
   assert.equal(page.url(), url);
+  // The music switched off, and once the button's click has sounded nothing is heard: the page's
+  // audio context rests; the switch on again, it runs at once.
+  const audio = () => page.evaluate(() => Module.marblixAudioState());
+  assert.equal((await audio()).context, 'running');
+  await tap(MUSIC_SWITCH);
+  await page.waitForTimeout(3000);
+  assert.deepEqual(await audio(), { resting: true, context: 'suspended' });
+  await tap(MUSIC_SWITCH);
+  await page.waitForTimeout(500);
+  assert.deepEqual(await audio(), { resting: false, context: 'running' });
   // Again: the menu's own way out (play on); the page stays.
   await page.goBack({ waitUntil: 'commit' });
   await page.waitForTimeout(1500);
