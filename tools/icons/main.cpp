@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kMaskBackground = "#1b1038";  // the page's background and theme colour
 
 std::string Icon(int size, bool maskable) {
-    const std::string icon = marblix::AppIconSvg(size);
+    std::string icon = marblix::AppIconSvg(size);
     if (!maskable || icon.empty()) return icon;
     // The icon's own drawing is 76 units square.
     const std::string s = std::to_string(size);
