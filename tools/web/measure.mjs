@@ -24,6 +24,7 @@ for (const f of readdirSync(build).filter((n) => /^(marblix(_music)?\.(html|js|w
 console.log(`download: ${(raw / 1048576).toFixed(2)} MiB, ${(packed / 1048576).toFixed(2)} MiB gzip-compressed`);
 
 const server = spawn(process.execPath, [join(root, 'tools/web/serve.mjs'), build, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+process.on('exit', () => server.kill());  // also when this ends early (its output cut short, an error)
 const address = await new Promise((ok) => server.stdout.on('data', (d) => { const m = String(d).match(/http:\S+/); if (m) ok(m[0]); }));
 const browser = await chromium.launch({ executablePath: execFileSync('which', ['chromium'], { encoding: 'utf8' }).trim(),
   args: ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update'] });
