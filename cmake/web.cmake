@@ -48,6 +48,13 @@ add_library(CURL::libcurl INTERFACE IMPORTED)
 add_library(Fontconfig::Fontconfig INTERFACE IMPORTED)
 add_library(Threads::Threads INTERFACE IMPORTED)
 
+# A phone downloads the page: the game is made for size (128 KiB less compressed than -O3, at about
+# 0.7 ms more script in a frame of a moving ball); the rules (their own -O3) and the music worker,
+# which synthesises all the time, keep the optimiser's best for speed.
+set(MARBLIX_WEB_OPT "-Os" CACHE STRING "The game's optimisation in the browser build")
+set(CMAKE_C_FLAGS_RELEASE "${MARBLIX_WEB_OPT} -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "${MARBLIX_WEB_OPT} -DNDEBUG")
+
 set(MARBLIX_BUILD_TESTS OFF CACHE BOOL "" FORCE)
 set(MARBLIX_BUILD_BENCH OFF CACHE BOOL "" FORCE)
 
@@ -72,12 +79,12 @@ function(marblix_web_app target)
     # What emscripten's own SDL port would pull in: our SDL build's audio code calls these.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${_web}/library_functions.json"
     "SHELL:--shell-file ${_web}/shell.html" "SHELL:--pre-js ${_web}/storage.js" "SHELL:--pre-js ${_web}/wake.js"
-    "SHELL:--preload-file ${MARBLIX_WEB_FONT}@/assets/fonts/Quicksand-Bold.ttf"
+    "SHELL:--pre-js ${_web}/audio.js" "SHELL:--preload-file ${MARBLIX_WEB_FONT}@/assets/fonts/Quicksand-Bold.ttf"
     # The font's licence travels with it, in the page's data and beside the page.
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/LICENSES/OFL-1.1.txt@/assets/fonts/OFL-1.1.txt")
   configure_file(${CMAKE_SOURCE_DIR}/LICENSES/OFL-1.1.txt ${CMAKE_BINARY_DIR}/Quicksand-OFL-1.1.txt COPYONLY)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${_web}/shell.html ${_web}/storage.js ${_web}/wake.js
-               ${_web}/library_functions.json)
+               ${_web}/audio.js ${_web}/library_functions.json)
 endfunction()
 
 # marblix_music.js: the synthesiser alone, as a Web Worker that makes the music's slices for the page.
@@ -89,5 +96,7 @@ function(marblix_web_music_worker)
   target_link_options(marblix_music PRIVATE -sBUILD_AS_WORKER=1 -sENVIRONMENT=worker -sALLOW_MEMORY_GROWTH=1
                       "-sEXPORTED_FUNCTIONS=[\"_marblix_music_slice\"]")
   marblix_target_options(marblix_music)
+  target_compile_options(marblix_music PRIVATE -O3)
+  target_link_options(marblix_music PRIVATE -O3)
   add_dependencies(marblix marblix_music)
 endfunction()

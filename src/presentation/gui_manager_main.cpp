@@ -1,4 +1,6 @@
 #include "presentation/gui_manager_main.hpp"
+
+#include "platform/widgets/canvas.hpp"
 #include "rules/saturating.hpp"
 #include "rules/saved_game.hpp"
 
@@ -14,6 +16,7 @@
 #include "platform/render/camera.hpp"
 #include "platform/store/preference_store.hpp"
 #include "platform/tween/transform_tweens.hpp"
+#include "platform/widgets/canvas.hpp"
 #include "platform/widgets/image.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/text.hpp"
@@ -44,9 +47,9 @@ void Show(engine::GameObject* obj_, bool on_) {
 }
 }  // namespace
 
-float GUIManager_Main::BannerRoom(float dpi_, float screenWidthPixels_) {
-    if (screenWidthPixels_ <= 0) return 0;
-    return dpi_ * 50.0f / 160.0f * (720.0f / screenWidthPixels_);
+float GUIManager_Main::BannerRoom(float dpi_, int screenWidth_, int screenHeight_) {
+    if (screenWidth_ <= 0 || screenHeight_ <= 0) return 0;
+    return dpi_ * 50.0f / 160.0f / engine::Canvas::ScaleFor(screenWidth_, screenHeight_);
 }
 
 int GUIManager_Main::coin() const {
@@ -79,7 +82,7 @@ void GUIManager_Main::Start() {
 
     // Room for the banner: the board moves up by half of it (100 design pixels per world unit)
     // and the item bar sits just above it.
-    const float h = BannerRoom(world().screenDpi, static_cast<float>(world().screenWidth));
+    const float h = BannerRoom(world().screenDpi, world().screenWidth, world().screenHeight);
     if (engine::GameObject* grid = gridTransform.Get()) grid->transform().SetPosition({0, h / 200.0f, 0});
     if (engine::RectTransform* bottom = bottomTransform.Get()) bottom->anchoredPosition = {0, h + 200.0f};
     if (AdsManager* ads = services.adverts.Get()) ads->ShowBanner();

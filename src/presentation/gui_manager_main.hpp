@@ -51,8 +51,9 @@ public:
     std::vector<engine::SpritePtr> symbolSprites;           // colour-blind mark of each ItemColor
     std::vector<engine::Handle<engine::Image>> nextColors;  // the announced colours, in order
 
-    // Design pixels kept free for the banner under the board.
-    static float BannerRoom(float dpi_, float screenWidthPixels_);
+    // Canvas units (design pixels) kept free for the banner under the board: its 50 dp in pixels, in
+    // the canvas's units on that screen (a landscape window's canvas fits the height, not the width).
+    static float BannerRoom(float dpi_, int screenWidth_, int screenHeight_);
 
     // The player's balance. Setting it rolls the counter towards the balance; it never changes the
     // balance itself: credit first, then set the new balance plus the amount just credited.

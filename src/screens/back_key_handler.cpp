@@ -4,6 +4,7 @@
 #include "board/board_cursor.hpp"
 #include "board/grid_manager.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/core/input.hpp"
 #include "platform/core/world.hpp"
 #include "platform/sdk/ads_sdk.hpp"
 #include "platform/sdk/full_screen_ad.hpp"
@@ -72,7 +73,14 @@ void BackKeyHandler::Install(engine::World& world_) {
 void BackKeyHandler::Awake() { KeepAcrossScenes(*this); }
 
 void BackKeyHandler::Update() {
+    if (engine::Input::LeftForeground()) OnLeftForeground();
     if (KeyMap::Pressed(GameAction::Back)) OnBackKey();
+}
+
+void BackKeyHandler::OnLeftForeground() {
+    if (engine::AdsSdk::showingFullScreen() || InputGate::ScreenBusy() || IsHomeScene()) return;
+    if (PopupManager::isHavePopup() || DialogManager::isHaveDialog()) return;
+    OpenPauseMenu();
 }
 
 void BackKeyHandler::OnBackKey() {

@@ -1,7 +1,8 @@
 #pragma once
 // The back key of the desktop (Escape, pad B). On the social sign-in sheet it is Cancel. In play it lets go of a chosen
 // ball, else opens the pause menu; over a dialog or popup it does what that window's own way out does; on the Home
-// screen with nothing open it asks whether to quit. Lives across scenes.
+// screen with nothing open it asks whether to quit. Lives across scenes. It also pauses a game that
+// stops being seen.
 #include "platform/core/component.hpp"
 
 namespace engine {
@@ -20,6 +21,9 @@ public:
 
     // What one press of the back key does now.
     static void OnBackKey();
+    // The game stopped being seen (a hidden page, a locked phone, another app, a minimised window): a
+    // game in play pauses as the pause menu does; whatever is open already stays as it is.
+    static void OnLeftForeground();
 };
 
 }  // namespace marblix

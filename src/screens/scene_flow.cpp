@@ -3,7 +3,6 @@
 #include "data/data_manager.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/core/transform.hpp"
-#include "platform/render/camera.hpp"
 #include "social/ads_manager.hpp"
 #include "ui/screen_fit.hpp"
 #include "ui/transition_view.hpp"
@@ -30,8 +29,7 @@ void ReloadActiveScene() { TransitionToScene(engine::SceneManager::ActiveSceneNa
 
 void ApplyPlaySceneScale(engine::Transform& t) {
     if (IsHomeScene()) return;
-    engine::Camera* cam = engine::Camera::main();
-    const float aspect = cam ? cam->aspect() : 0.0f;
+    const float aspect = LayoutAspect();
     if (aspect <= 0) return;
     const float s = kDesignAspect / aspect;
     t.localScale = {s, s, s};

@@ -25,8 +25,8 @@ void TransitionToScene(const std::string& sceneName_, bool withInterstitial_ = f
 // The same for the scene that is active now (a replay).
 void ReloadActiveScene();
 
-// Outside the Home scene a dialog is drawn at 0.5625 / (the main camera's aspect) before the
-// screen-fit rule; on Home nothing changes.
+// Outside the Home scene a dialog is drawn at 0.5625 / (the layout's aspect, LayoutAspect: a landscape
+// window's is its 9:16 column's) before the screen-fit rule; on Home nothing changes.
 void ApplyPlaySceneScale(engine::Transform& t);
 
 // After a game: keeps and posts the best score of the mode (0: none) and pushes the local

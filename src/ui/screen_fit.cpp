@@ -13,6 +13,13 @@ std::optional<float> ScreenFitScale() {
     return aspect / kDesignAspect;
 }
 
+float LayoutAspect() {
+    engine::World* w = engine::World::Current();
+    if (!w || w->screenWidth <= 0 || w->screenHeight <= 0) return 0;
+    const float aspect = static_cast<float>(w->screenWidth) / static_cast<float>(w->screenHeight);
+    return aspect < kFitAspectLimit ? aspect : kDesignAspect;
+}
+
 void ApplyScreenFit(engine::Transform& t) {
     if (auto s = ScreenFitScale()) t.localScale = {*s, *s, *s};
 }

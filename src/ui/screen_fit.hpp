@@ -18,4 +18,9 @@ std::optional<float> ScreenFitScale();
 // Applies the fit scale to all three axes when the screen calls for it; otherwise leaves the scale.
 void ApplyScreenFit(engine::Transform& t);
 
+// The shape (width / height) of the screen the game's layout sees: the whole screen where the fit
+// rule applies (narrower than kFitAspectLimit); on any wider one (a landscape window, a phone or
+// tablet on its side) the 9:16 column the game is shown in. 0 without a screen.
+float LayoutAspect();
+
 }  // namespace marblix

@@ -140,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, GameOverDouble, ::testing::Bool(),
 
 class GameOverFit : public ::testing::TestWithParam<FitCase> {};
 
-// In a play scene the dialog follows the camera's aspect on wide screens and the fit rule on narrow ones.
+// In a play scene the dialog follows the fit rule on narrow screens; on wider ones (a 3:4 tablet, a
+// landscape window) the game stands in its 9:16 column and the dialog keeps the column's proportions.
 TEST_P(GameOverFit, ScaleFollowsTheScreen) {
     const FitCase c = GetParam();
     testsupport::TestWorld tw(c.width, c.height);
@@ -155,8 +156,8 @@ TEST_P(GameOverFit, ScaleFollowsTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GameOverFit,
-                         ::testing::Values(FitCase{720, 1280, 1.0f}, FitCase{1536, 2048, 0.75f},
-                                           FitCase{1080, 2160, 0.8889f}));
+                         ::testing::Values(FitCase{720, 1280, 1.0f}, FitCase{1536, 2048, 1.0f},
+                                           FitCase{1080, 2160, 0.8889f}, FitCase{1280, 720, 1.0f}));
 
 TEST_F(GameOverTest, ShareAsksToConnectFirstThenPostsTheNormalBest) {
     engine::SocialSdk::Reset();

@@ -6,7 +6,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn, execFileSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, existsSync, readFileSync } from 'node:fs';
+import { cpSync, mkdirSync, mkdtempSync, existsSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -22,8 +22,10 @@ const cell = (row, column) => ({ x: 50 + 77.5 * column, y: 925 - 77.5 * row });
 const NORMAL_CARD = { x: 360, y: 760 };
 const SETTINGS_BUTTON = { x: 665, y: 75 };
 const RESUME_BUTTON = { x: 360, y: 672 };
+const MUSIC_SWITCH = { x: 200, y: 486 };  // on the pause menu
 const CONTINUE_BUTTON = { x: 490, y: 777 };
 const SCORE = { x: 20, y: 48, width: 236, height: 66 };
+const ARCADE_CLOCK = { x: 30, y: 170, width: 590, height: 50 };  // the countdown bar and its seconds
 
 let server, service, browser, context, page;
 const consoleLines = [];
@@ -38,8 +40,8 @@ function chromiumPath() {
   }
 }
 
-async function startServer() {
-  const child = spawn(process.execPath, [join(root, 'tools/web/serve.mjs'), buildDir, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+async function startServer(folder = buildDir) {
+  const child = spawn(process.execPath, [join(root, 'tools/web/serve.mjs'), folder, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
   const address = await new Promise((resolveAddress, reject) => {
     let text = '';
     child.stdout.on('data', (chunk) => {
@@ -195,4 +197,223 @@ test('offline, the page still plays and asks nothing of the network', async () =
   assert.equal(lines.filter((l) => l.includes(' - param : ')).length, 0, 'a request was sent while offline');
   assert.deepEqual(errors, []);
   await offline.close();
+});
+
+const PHONE = { viewport: { width: 720, height: 1280 }, deviceScaleFactor: 1, hasTouch: true, isMobile: true };
+
+// A context of its own, its console kept apart.
+async function freshPage(options = PHONE) {
+  const ctx = await browser.newContext(options);
+  const p = await ctx.newPage();
+  const lines = [];
+  const errors = [];
+  p.on('console', (m) => { lines.push(m.text()); if (m.type() === 'error') errors.push(m.text()); });
+  p.on('pageerror', (e) => errors.push(String(e)));
+  const waitLine = async (text, from = 0, timeout = 20000) => {
+    const deadline = Date.now() + timeout;
+    while (Date.now() < deadline) {
+      if (lines.slice(from).some((l) => l.includes(text))) return;
+      await p.waitForTimeout(50);
+    }
+    assert.fail(`no log line with "${text}" within ${timeout} ms; last lines:\n${lines.slice(-15).join('\n')}`);
+  };
+  return { ctx, page: p, lines, errors, waitLine };
+}
+
+test('the manifest and the service worker make it an installable app', async () => {
+  const manifest = await page.evaluate(async () => {
+    const link = document.querySelector('link[rel=manifest]');
+    return (await fetch(link.href)).json();
+  });
+  assert.equal(manifest.name, 'Prismora: Marblix');
+  assert.equal(manifest.short_name, 'Marblix');
+  assert.equal(manifest.display, 'standalone');
+  assert.equal(manifest.orientation, 'portrait');
+  assert.equal(manifest.start_url, './');
+  assert.match(manifest.theme_color, /^#[0-9a-f]{6}$/);
+  assert.match(manifest.background_color, /^#[0-9a-f]{6}$/);
+  const wanted = [['192x192', 'any'], ['512x512', 'any'], ['512x512', 'maskable']];
+  for (const [sizes, purpose] of wanted) {
+    const icon = manifest.icons.find((i) => i.sizes === sizes && i.purpose === purpose);
+    assert.ok(icon, `no ${purpose} icon of ${sizes}`);
+    // Each is a PNG of its stated size.
+    const size = await page.evaluate(async (src) => {
+      const image = await createImageBitmap(await (await fetch(src)).blob());
+      return `${image.width}x${image.height}`;
+    }, icon.src);
+    assert.equal(size, sizes, icon.src);
+  }
+  const worker = await page.evaluate(async () => {
+    const reg = await navigator.serviceWorker.ready;
+    for (let i = 0; i < 100 && !navigator.serviceWorker.controller; ++i) await new Promise((r) => setTimeout(r, 50));
+    const names = await caches.keys();
+    const kept = names.length ? (await (await caches.open(names[0])).keys()).map((r) => new URL(r.url).pathname) : [];
+    return { active: reg.active && reg.active.state, controlled: !!navigator.serviceWorker.controller, names, kept };
+  });
+  assert.equal(worker.active, 'activated');
+  assert.ok(worker.controlled, 'the worker does not control the page');
+  assert.equal(worker.names.length, 1);
+  assert.match(worker.names[0], /^marblix-[0-9a-f]{12}$/);
+  for (const f of ['/marblix.html', '/marblix.js', '/marblix.wasm', '/marblix.data', '/marblix_music.js'])
+    assert.ok(worker.kept.includes(f), `${f} is not kept for offline play`);
+  // Chromium's own installability check (what an install prompt waits for) finds nothing missing.
+  const cdp = await context.newCDPSession(page);
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  // Playwright's contexts are private windows, where nothing installs; that is all that may be said.
+  assert.deepEqual(installabilityErrors.filter((e) => e.errorId !== 'in-incognito'), []);
+  await cdp.detach();
+  assert.deepEqual(consoleErrors, []);
+});
+
+test('a new build is fetched in the background, said quietly, and used at the next start', async () => {
+  // A copy of the build on a server of its own, so the test can publish a "new build" there.
+  const copy = mkdtempSync(join(tmpdir(), 'marblix-web-update-'));
+  cpSync(buildDir, copy, { recursive: true, filter: (f) => !/\.(o|a|log|ninja)$|CMakeFiles/.test(f) });
+  const other = await startServer(copy);
+  const { ctx, page: p, lines, waitLine } = await freshPage();
+  const cacheNow = () => p.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    for (let i = 0; i < 100 && !navigator.serviceWorker.controller; ++i) await new Promise((r) => setTimeout(r, 50));
+    return (await caches.keys()).sort();
+  });
+  try {
+    await p.goto(`${other.address}?offline`);
+    await waitLine('ADS INIT ---> DONE!');
+    const first = await cacheNow();
+    assert.equal(first.length, 1);
+    const worker = join(copy, 'sw.js');
+    writeFileSync(worker, readFileSync(worker, 'utf8').replace(/const VERSION = '[0-9a-f]+'/, "const VERSION = '000000000000'"));
+    const from = lines.length;
+    await p.reload();
+    await waitLine('Update ---> a new build is ready for the next start', from);
+    assert.ok(await p.evaluate(() => document.getElementById('update').classList.contains('shown')), 'no notice');
+    // The game in play keeps its build until it is started again.
+    const during = await p.evaluate(async () => {
+      const reg = await navigator.serviceWorker.getRegistration();
+      return { waiting: !!reg.waiting, caches: (await caches.keys()).sort() };
+    });
+    assert.ok(during.waiting, 'the new build took over the page in play');
+    assert.ok(during.caches.includes(first[0]), 'the build in play lost its files');
+    await p.close();
+    const next = await ctx.newPage();
+    await next.goto(`${other.address}?offline`);
+    const after = await next.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      for (let i = 0; i < 100 && (await caches.keys()).length !== 1; ++i) await new Promise((r) => setTimeout(r, 50));
+      return (await caches.keys()).sort();
+    });
+    assert.deepEqual(after, ['marblix-000000000000']);
+  } finally {
+    await ctx.close();
+    other.child.kill();
+    rmSync(copy, { recursive: true, force: true });
+  }
+});
+
+test('after one visit, a reload with the network off starts the game and plays a move', async () => {
+  const { ctx, page: p, errors, lines, waitLine } = await freshPage();
+  await p.goto(`${server.address}?seed=7&set=${encodeURIComponent(`service.base_url=${service.address}`)}`);
+  await waitLine('ADS INIT ---> DONE!');
+  await p.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    for (let i = 0; i < 100 && !navigator.serviceWorker.controller; ++i) await new Promise((r) => setTimeout(r, 50));
+  });
+  await ctx.setOffline(true);
+  const from = lines.length;
+  await p.reload();
+  await waitLine('ADS INIT ---> DONE!', from);
+  await p.waitForTimeout(1500);
+  await p.touchscreen.tap(NORMAL_CARD.x, NORMAL_CARD.y);
+  await p.waitForTimeout(2500);
+  const before = await p.screenshot({ clip: SCORE });
+  const [from1, to1] = [cell(0, 5), cell(4, 4)];  // the guided game's first move makes a line
+  await p.touchscreen.tap(from1.x, from1.y);
+  await p.waitForTimeout(300);
+  await p.touchscreen.tap(to1.x, to1.y);
+  await p.waitForTimeout(2500);
+  await p.screenshot({ path: join(artifacts, '10-offline-after-reload.png') });
+  assert.notDeepEqual(await p.screenshot({ clip: SCORE }), before, 'the move made no points');
+  assert.ok(await p.evaluate(() => !!navigator.serviceWorker.controller), 'the page did not come from the worker');
+  // The only complaints are the service's calls failing, as offline they must.
+  assert.deepEqual(errors.filter((e) => !e.includes('net::ERR_INTERNET_DISCONNECTED') && !e.includes('Could not reach')), []);
+  await ctx.close();
+});
+
+test('a hidden page pauses Arcade: its clock stands still, its sound is suspended', async () => {
+  const from = consoleLines.length;
+  await page.goto(`${server.address}?scene=Arcade&set=${encodeURIComponent(`service.base_url=${service.address}`)}`);
+  await logLine('ADS INIT ---> DONE!', from);
+  await page.waitForTimeout(3000);  // the opening deal
+  const running = await shot('11-arcade.png', ARCADE_CLOCK);
+  await page.waitForTimeout(1500);
+  assert.notDeepEqual(await shot('11-arcade-later.png', ARCADE_CLOCK), running, 'the clock does not run');
+  const hidden = consoleLines.length;
+  // What the browser does when the tab goes to the background or the phone locks.
+  const setHidden = (value) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, value);
+  await setHidden(true);
+  await logLine('Load prefab Prefabs/GUI/Dialogs/SettingDialog', hidden);
+  assert.equal((await page.evaluate(() => Module.marblixAudioState())).context, 'suspended');
+  await page.waitForTimeout(1000);
+  const paused = await shot('12-arcade-hidden.png', ARCADE_CLOCK);
+  await page.waitForTimeout(3000);
+  assert.deepEqual(await shot('12-arcade-hidden-later.png', ARCADE_CLOCK), paused, 'the clock ran while hidden');
+  await setHidden(false);
+  await page.waitForTimeout(1000);
+  await shot('13-arcade-back.png');
+  assert.deepEqual(await shot('13-arcade-back-clock.png', ARCADE_CLOCK), paused, 'the clock ran before the player resumed');
+  await tap(RESUME_BUTTON);
+  await page.waitForTimeout(2500);
+  assert.notDeepEqual(await shot('14-arcade-resumed.png', ARCADE_CLOCK), paused, 'the clock did not run again');
+  assert.deepEqual(consoleErrors, []);
+});
+
+test('the back gesture opens the pause menu instead of leaving the game; with the music off the sound rests', async () => {
+  const url = page.url();
+  const from = consoleLines.length;
+  await page.goBack({ waitUntil: 'commit' });
+  await logLine('Load prefab Prefabs/GUI/Dialogs/SettingDialog', from);
+  await page.waitForTimeout(1000);
+  await shot('15-back-pause.png');
+  assert.equal(page.url(), url);
+  // The music switched off, and once the button's click has sounded nothing is heard: the page's
+  // audio context rests; the switch on again, it runs at once.
+  const audio = () => page.evaluate(() => Module.marblixAudioState());
+  assert.equal((await audio()).context, 'running');
+  await tap(MUSIC_SWITCH);
+  await page.waitForTimeout(3000);
+  assert.deepEqual(await audio(), { resting: true, context: 'suspended' });
+  await tap(MUSIC_SWITCH);
+  await page.waitForTimeout(500);
+  assert.deepEqual(await audio(), { resting: false, context: 'running' });
+  // Again: the menu's own way out (play on); the page stays.
+  await page.goBack({ waitUntil: 'commit' });
+  await page.waitForTimeout(1500);
+  assert.equal(page.url(), url);
+  const again = consoleLines.length;
+  await page.goBack({ waitUntil: 'commit' });
+  await logLine('Load prefab Prefabs/GUI/Dialogs/SettingDialog', again);
+  assert.deepEqual(consoleErrors, []);
+});
+
+test('safe areas and a phone on its side never cover the game', async () => {
+  const { ctx, page: p, errors, waitLine } = await freshPage();
+  const cdp = await ctx.newCDPSession(p);
+  await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: 47, bottom: 34, left: 0, right: 0 } });
+  await p.goto(`${server.address}?offline`);
+  await waitLine('ADS INIT ---> DONE!');
+  const box = await p.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return { top: r.top, bottom: r.bottom };
+  });
+  assert.deepEqual(box, { top: 47, bottom: 1280 - 34 }, 'the canvas runs under the notch or the home indicator');
+  await p.setViewportSize({ width: 844, height: 390 });
+  await p.waitForTimeout(500);
+  await p.screenshot({ path: join(artifacts, '16-sideways.png') });
+  assert.equal(await p.evaluate(() => getComputedStyle(document.getElementById('turn')).display), 'flex');
+  assert.deepEqual(errors, []);
+  await ctx.close();
 });

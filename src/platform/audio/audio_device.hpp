@@ -32,9 +32,14 @@ public:
     virtual void Close() = 0;
     // True when nothing will be heard: the silent device, or a sound device that failed to open.
     virtual bool IsSilent() const = 0;
-    // Called when nothing moves on screen (the loop is about to sleep): a device that found no output
-    // may let go of what it still holds, even if that takes a moment.
+    // Called when nothing moves on screen (before the loop sleeps, and again each time it wakes
+    // without a frame to run): a device whose sounds are all silent or over lets its output rest until
+    // the next sound is to be heard (that sound starts it again at once); a device that found no output
+    // lets go of what it still holds. Either may take a moment.
     virtual void AtQuietMoment() {}
+    // The output is taking sound now (the desktop's audio thread, the page's audio context). False on
+    // the silent device and while the output rests.
+    virtual bool OutputRunning() const { return false; }
 
     // Used by AudioSource. Start returns 0 when nothing was started (silent, empty clip, no channel);
     // the source then keeps time itself.

@@ -45,6 +45,10 @@ void VoiceMixer::StopSource(const void* source) {
         if (v.samples == source || v.stream == source) v = Voice{};
 }
 
+bool VoiceMixer::Audible() const {
+    return std::any_of(voices_.begin(), voices_.end(), [](const Voice& v) { return Busy(v) && Gain(v) > 0; });
+}
+
 void VoiceMixer::MixStream(Voice& v, std::int32_t gain, std::int32_t* acc, std::size_t frames) {
     std::int16_t pulled[kBlock * 2];
     // What the stream has not made yet stays silent; it goes on from there next time.
@@ -60,9 +64,9 @@ void VoiceMixer::Mix(std::int16_t* out, std::size_t frames) {
         std::memset(acc, 0, sizeof(std::int32_t) * n * 2);
         for (Voice& v : voices_) {
             if (!Busy(v)) continue;
-            const auto gain = static_cast<std::int32_t>(std::clamp(v.volume, 0.0f, 1.0f) * 256.0f + 0.5f);
+            const std::int32_t gain = Gain(v);
             if (v.stream) {
-                MixStream(v, gain, acc, n);
+                if (gain > 0) MixStream(v, gain, acc, n);
                 continue;
             }
             std::size_t i = 0;

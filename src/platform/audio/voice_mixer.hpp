@@ -2,6 +2,7 @@
 // Mixes the playing voices into 16-bit stereo: each voice is a clip's samples read in place, at a
 // volume, once or looping, or a stream pulled as it plays. No threads or devices here; the audio backend calls it from
 // its callback under its own lock.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -38,12 +39,19 @@ public:
     bool Playing(int voice) const { return Busy(voices_[static_cast<std::size_t>(voice)]); }
     void SetVolume(int voice, float volume) { voices_[static_cast<std::size_t>(voice)].volume = volume; }
 
-    // Writes `frames` stereo frames (2 * frames samples) of the mix, advancing every voice.
+    // Writes `frames` stereo frames (2 * frames samples) of the mix, advancing every voice. A stream
+    // at no volume is not pulled (nothing is made for nobody): it goes on from there once it is heard.
     void Mix(std::int16_t* out, std::size_t frames);
+    // Some voice would be heard: it plays at a volume above nothing. Otherwise the output may rest.
+    bool Audible() const;
 
 private:
     static constexpr std::size_t kBlock = 512;  // frames mixed at a time
     static bool Busy(const Voice& v) { return v.samples != nullptr || v.stream != nullptr; }
+    // 0..256; 0 is not heard at all.
+    static std::int32_t Gain(const Voice& v) {
+        return static_cast<std::int32_t>(std::clamp(v.volume, 0.0f, 1.0f) * 256.0f + 0.5f);
+    }
     void MixStream(Voice& v, std::int32_t gain, std::int32_t* acc, std::size_t frames);
 
     std::array<Voice, kVoices> voices_{};

@@ -22,6 +22,14 @@ FrameRunner::FrameRunner(World& world, Backend& backend, RenderSystem& render, F
 bool FrameRunner::Tick() {
     if (options_.maxFrames >= 0 && result_.frames >= options_.maxFrames) return false;
     float dt = backend_.BeginFrame(world_.input());
+    if (std::exchange(leftForeground_, false)) world_.input().LeftForeground();
+    if (back_ == Back::Press) {
+        world_.input().KeyPressed(Key::Escape);
+        back_ = Back::Release;
+    } else if (back_ == Back::Release) {
+        world_.input().KeyReleased(Key::Escape);
+        back_ = Back::None;
+    }
     if (world_.screenWidth != backend_.pixelWidth() || world_.screenHeight != backend_.pixelHeight()) {
         world_.screenWidth = backend_.pixelWidth();
         world_.screenHeight = backend_.pixelHeight();
@@ -62,7 +70,8 @@ bool FrameRunner::Tick() {
     // A picture that changed may be moving by hand: look again next frame. Otherwise sleep
     // until input or the world's next timer. A playing script drives every frame itself.
     const bool scripted = script && !script->finished();
-    idle_ = (changed && !world_.demand().paced()) || scripted ? 0 : world_.SecondsUntilNextFrame();
+    idle_ =
+        (changed && !world_.demand().paced()) || scripted || back_ != Back::None ? 0 : world_.SecondsUntilNextFrame();
     if (idle_ > 0) ++result_.idleWaits;
     return true;
 }

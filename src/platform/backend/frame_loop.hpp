@@ -41,6 +41,12 @@ public:
     double idleSeconds() const { return idle_; }
     // The host slept this long beyond the frame period: game time catches up on the next Tick.
     void Slept(double seconds) { slept_ = seconds; }
+    // The host saw the game stop being seen (a hidden page, a phone turned sideways): the next Tick
+    // reports it as input (InputState::leftForeground).
+    void LeftForeground() { leftForeground_ = true; }
+    // The system's back gesture or button (a browser's history going back): the next Tick presses
+    // the back key (Escape), the one after lets it go.
+    void PressBack() { back_ = Back::Press; }
     // The end: the screenshot, then the world quits.
     FrameLoopResult Finish();
 
@@ -53,6 +59,9 @@ private:
     FrameLoopResult result_;
     double slept_ = 0;
     double idle_ = 0;
+    bool leftForeground_ = false;
+    enum class Back { None, Press, Release };
+    Back back_ = Back::None;
 };
 
 // Runs frames until the end. In the browser it hands the frames to the page and does not return.

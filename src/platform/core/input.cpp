@@ -11,6 +11,7 @@ void InputState::BeginFrame() {
     keyRepeat.fill(false);
     padDown.fill(false);
     padRepeat.fill(false);
+    leftForeground = false;
     if (!button) pressTakenByUI = false;
 }
 void InputState::PointerMoved(Vec2 screen) { mousePosition = screen; }
@@ -90,6 +91,8 @@ bool Input::GetPadButton(PadButton b) { return state && state->padHeld[static_ca
 bool Input::GetPadButtonRepeat(PadButton b) { return state && state->padRepeat[static_cast<int>(b)]; }
 int Input::padCount() { return state ? state->padsConnected : 0; }
 InputDevice Input::lastDevice() { return state ? state->lastDevice : InputDevice::Pointer; }
+bool Input::LeftForeground() { return state && state->leftForeground; }
+
 bool Input::AnythingPressed() {
     if (!state) return false;
     auto any = [](const auto& edges) {

@@ -83,6 +83,9 @@ struct InputState {
     int padsConnected = 0;
     InputDevice lastDevice = InputDevice::Pointer;
     bool quitRequested = false;
+    // This frame the game stopped being seen: a hidden page, a locked screen, another app in front,
+    // a phone turned sideways, a minimised window.
+    bool leftForeground = false;
 
     // Backend side: begin a frame's edges, then report events.
     void BeginFrame();
@@ -96,6 +99,7 @@ struct InputState {
     void PadReleased(PadButton b);
     // A pad went away: whatever it held is let go.
     void ReleaseAllPadButtons();
+    void LeftForeground() { leftForeground = true; }
     // The world's side, once a frame after the events: held keys and buttons repeat.
     void AdvanceRepeats(float unscaledSeconds);
 };
@@ -118,6 +122,8 @@ public:
     static InputDevice lastDevice();
     // Any button, key or pad button went down this frame (on the UI or not): the player did something.
     static bool AnythingPressed();
+    // The game stopped being seen this frame (InputState::leftForeground).
+    static bool LeftForeground();
 
     // Raw state, for the UI event system.
     static InputState* state;

@@ -137,4 +137,51 @@ TEST_F(SdlAudio, DummyDriverPullsAStreamedClipUntilItIsStopped) {
     EXPECT_EQ(stream->pulled, atStop);
 }
 
+// Waits (on the device's own thread) until `done` holds, or gives up after a generous while.
+template <class Done>
+bool Eventually(Done done) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return done();
+}
+
+TEST_F(SdlAudio, TheOutputRestsWhileNothingIsHeardAndStartsAgainWithTheNextSound) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AudioDevice& device = AudioDevice::OpenSdl();
+    auto stream = std::make_shared<CountingStream>();
+    auto* music = MakeSource(AudioClip::Streamed("stream", stream, 2.0));
+    music->group = engine::AudioGroup::Music;
+    music->volume = 0.0f;  // the music switch is off
+    music->Play();
+    ASSERT_TRUE(device.OutputRunning());  // opened by the first sound
+    device.AtQuietMoment();
+    EXPECT_FALSE(device.OutputRunning());
+    EXPECT_TRUE(music->isPlaying());  // the track is kept, only not made
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    EXPECT_EQ(stream->pulled, 0u);
+
+    auto* effect = MakeSource(Beep(0.05));
+    effect->Play();
+    EXPECT_TRUE(device.OutputRunning());  // in the same call, not a frame later
+    EXPECT_TRUE(effect->isPlaying());
+    device.AtQuietMoment();
+    EXPECT_TRUE(device.OutputRunning());  // still sounding
+    ASSERT_TRUE(Eventually([&] { return !effect->isPlaying(); }));
+    EXPECT_EQ(stream->pulled, 0u);  // muted music is not made even while an effect plays
+    device.AtQuietMoment();
+    EXPECT_FALSE(device.OutputRunning());
+
+    music->volume = 0.8f;  // switched on again
+    EXPECT_TRUE(device.OutputRunning());
+    EXPECT_TRUE(Eventually([&] { return stream->pulled > 0; }));
+    device.AtQuietMoment();
+    EXPECT_TRUE(device.OutputRunning());
+    music->Stop();
+    device.AtQuietMoment();
+    EXPECT_FALSE(device.OutputRunning());
+    EXPECT_FALSE(AnyErrorLine());
+    EXPECT_EQ(LinesStartingWith("Audio ---> dummy"), 1);  // one line for the first opening only
+}
+
 }  // namespace

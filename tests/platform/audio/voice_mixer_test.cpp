@@ -112,5 +112,53 @@ TEST(VoiceMixer, AStreamIsPulledAtItsVolumeAndWhatItLacksStaysSilent) {
     EXPECT_FALSE(m.Playing(v));
 }
 
+TEST(VoiceMixer, AStreamAtNoVolumeIsNotMadeAndGoesOnWhereItWasOnceHeard) {
+    VoiceMixer m;
+    CountingStream stream;
+    const int v = m.Pick(AudioGroup::Music);
+    m.PlayStream(v, &stream, 0.0f);  // muted music
+    std::vector<std::int16_t> out(2 * 4, 99);
+    m.Mix(out.data(), 4);
+    EXPECT_EQ(out, std::vector<std::int16_t>(2 * 4, 0));
+    EXPECT_EQ(stream.ready, 1000u);  // nothing pulled
+    EXPECT_TRUE(m.Playing(v));
+    m.SetVolume(v, 1.0f);
+    m.Mix(out.data(), 1);
+    EXPECT_EQ(out[0], 100);  // its first frame
+}
+
+// Whether anything would be heard decides whether the output may rest.
+struct AudibleCase {
+    const char* what;
+    float effectVolume;  // < 0: no effect playing
+    float streamVolume;  // < 0: no stream playing
+    bool audible;
+};
+
+TEST(VoiceMixer, IsAudibleOnlyWhileSomeVoicePlaysAboveNoVolume) {
+    const AudibleCase cases[] = {
+        {"nothing playing", -1, -1, false},
+        {"muted music alone", -1, 0, false},
+        {"an effect at no volume", 0, -1, false},
+        {"a soft effect over muted music", 0.1f, 0, true},
+        {"music", -1, 0.8f, true},
+        {"a volume too small for one step", 0.001f, -1, false},
+    };
+    auto samples = Constant(100, 1000, 1000);
+    for (const AudibleCase& c : cases) {
+        VoiceMixer m;
+        CountingStream stream;
+        if (c.effectVolume >= 0) m.Play(m.Pick(AudioGroup::Effects), samples.data(), 100, c.effectVolume, false);
+        if (c.streamVolume >= 0) m.PlayStream(m.Pick(AudioGroup::Music), &stream, c.streamVolume);
+        EXPECT_EQ(m.Audible(), c.audible) << c.what;
+    }
+    // A one-shot that has played out is heard no more.
+    VoiceMixer m;
+    m.Play(m.Pick(AudioGroup::Effects), samples.data(), 100, 1.0f, false);
+    std::vector<std::int16_t> out(2 * 100);
+    m.Mix(out.data(), 100);
+    EXPECT_FALSE(m.Audible());
+}
+
 }  // namespace
 }  // namespace engine

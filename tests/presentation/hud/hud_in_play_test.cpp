@@ -80,7 +80,7 @@ TEST_F(HudInPlayTest, TheSettingsButtonOpensThePauseMenuWhilePlayingAndNotOnceTh
 }
 
 TEST_F(HudInPlayTest, TheBoardSitsAboveTheBannerRoom) {
-    const float h = GUIManager_Main::BannerRoom(tw.world().screenDpi, static_cast<float>(tw.world().screenWidth));
+    const float h = GUIManager_Main::BannerRoom(tw.world().screenDpi, tw.world().screenWidth, tw.world().screenHeight);
     EXPECT_FLOAT_EQ(GridManager::instance()->GetGrid()->transform().position().y, h / 200);
     EXPECT_FLOAT_EQ(hud->bottomTransform->anchoredPosition.y, h + 200);
 }

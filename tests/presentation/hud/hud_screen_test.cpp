@@ -10,7 +10,7 @@ namespace {
 
 struct BannerCase {
     float dpi;
-    float width;
+    int width, height;
     float room;
 };
 
@@ -18,12 +18,16 @@ class BannerRoomTest : public ::testing::TestWithParam<BannerCase> {};
 
 TEST_P(BannerRoomTest, IsTheBannersHeightInDesignPixels) {
     const BannerCase c = GetParam();
-    EXPECT_FLOAT_EQ(GUIManager_Main::BannerRoom(c.dpi, c.width), c.room);
+    EXPECT_FLOAT_EQ(GUIManager_Main::BannerRoom(c.dpi, c.width, c.height), c.room);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BannerRoomTest,
-                         ::testing::Values(BannerCase{320, 720, 100}, BannerCase{160, 720, 50},
-                                           BannerCase{480, 1080, 100}, BannerCase{160, 1440, 25}));
+                         ::testing::Values(BannerCase{320, 720, 1280, 100}, BannerCase{160, 720, 1280, 50},
+                                           BannerCase{480, 1080, 1920, 100}, BannerCase{160, 1440, 2560, 25},
+                                           // Wider than 9:16 the canvas fits the height.
+                                           BannerCase{96, 1280, 720, 30.0f * 1280 / 720},
+                                           BannerCase{160, 1920, 1080, 50.0f * 1280 / 1080},
+                                           BannerCase{480, 2532, 1170, 150.0f * 1280 / 1170}));
 
 using HudScreenTest = HudTest;
 

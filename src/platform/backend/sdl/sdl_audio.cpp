@@ -1,11 +1,15 @@
 // Sound through SDL's audio callback and a mixer of our own: clips play in place from their
 // samples, music and effects have voices of their own. Without a sound card the device goes
-// silent after one log line. (SDL_mixer did this before; its decoders pulled fourteen libraries,
-// 2 MB resident and ~5 ms of start-up for nothing: every sound here is synthesised PCM.)
+// silent after one log line. While nothing is heard (muted music, no effect) the output rests and
+// costs no CPU; the next sound to be heard starts it again in the same call. (SDL_mixer did this before; its decoders
+// pulled fourteen libraries, 2 MB resident and ~5 ms of start-up for nothing: every sound here is synthesised PCM.)
 #include <SDL.h>
 
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
 #include <dlfcn.h>
+#endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
 #endif
 
 #include <array>
@@ -82,21 +86,10 @@ public:
     ~SdlAudioDevice() override { Close(); }
 
     bool Open() override {
-        if (state_ == State::Open) return true;
+        if (state_ == State::Open || state_ == State::Resting) return true;
         if (state_ == State::Failed) return false;
-        [[maybe_unused]] AlsaQuiet quiet;  // a guard: ALSA prints no errors while it is in scope
-        subsystemUp_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         auto session = std::make_shared<Session>();
-        SDL_AudioSpec want{};
-        want.freq = AudioClip::kSampleRate;
-        want.format = AUDIO_S16SYS;
-        want.channels = static_cast<Uint8>(AudioClip::kChannels);
-        want.samples = kChunkFrames;
-        want.callback = &SdlAudioDevice::Fill;
-        want.userdata = session.get();
-        // No format changes allowed: SDL converts if the card wants another, so clips stay raw samples.
-        if (subsystemUp_) session->device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-        if (!subsystemUp_ || session->device == 0) {
+        if (!StartOutput(*session)) {
             // The subsystem stays up until a quiet moment (AtQuietMoment) or Close: shutting ALSA down
             // waits for its hot-plug thread (up to 0.1 s), which would land in the middle of a frame.
             Log::Info(std::string("Audio ---> no sound device, playing silently: ") + SDL_GetError());
@@ -106,7 +99,6 @@ public:
         session_ = std::move(session);
         owner_.fill(0);
         state_ = State::Open;
-        SDL_PauseAudioDevice(session_->device, 0);
         const char* driver = SDL_GetCurrentAudioDriver();
         Log::Info(std::string("Audio ---> ") + (driver ? driver : "?") + ", " + std::to_string(AudioClip::kSampleRate) +
                   " Hz stereo, " + std::to_string(VoiceMixer::kVoices) + " channels");
@@ -114,25 +106,34 @@ public:
     }
 
     void Close() override {
-        if (state_ == State::Open) {
-            SDL_CloseAudioDevice(session_->device);  // the callback has returned for good
+        if (state_ == State::Open || state_ == State::Resting) {
+            StopOutput();  // the callback has returned for good
             session_.reset();
             owner_.fill(0);
         }
-        if (subsystemUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        subsystemUp_ = false;
+        QuitSubsystem();
         state_ = State::Closed;
     }
 
     bool IsSilent() const override { return state_ == State::Failed; }
+    bool OutputRunning() const override { return state_ == State::Open; }
 
-    // Without a device, ALSA's hot-plug thread would go on re-reading the device list every few seconds
-    // (9.5 ms of CPU per 10 s) for a device this run never opens; stopping it waits up to 0.1 s, unseen
-    // while nothing moves. The device stays failed: no later sound tries again.
+    // Nothing heard (no voice, or only voices at no volume such as muted music): the output rests, so
+    // no thread wakes for it. Without a device, ALSA's hot-plug thread would go on re-reading the device
+    // list every few seconds (9.5 ms of CPU per 10 s) for a device this run never opens; stopping it
+    // waits up to 0.1 s, unseen while nothing moves. A failed device stays failed: no later sound tries
+    // again.
     void AtQuietMoment() override {
-        if (state_ != State::Failed || !subsystemUp_) return;
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        subsystemUp_ = false;
+        if (state_ == State::Open) {
+            bool audible = false;
+            {
+                Locked lock(*session_);
+                audible = session_->mixer.Audible();
+            }
+            if (!audible) Rest();
+            return;
+        }
+        if (state_ == State::Failed) QuitSubsystem();
     }
 
     VoiceId Start(const AudioClip& clip, AudioGroup group, float volume, bool loop) override {
@@ -150,6 +151,8 @@ public:
         }
         const VoiceId voice = (++serial_ << 8) | static_cast<VoiceId>(v);
         owner_[static_cast<std::size_t>(v)] = voice;
+        lock.Release();
+        Wake();
         return voice;
     }
 
@@ -170,19 +173,102 @@ public:
 
     void SetVolume(VoiceId voice, float volume) override {
         if (int v = Owned(voice); v >= 0) {
-            Locked lock(*session_);
-            session_->mixer.SetVolume(v, volume);
+            {
+                Locked lock(*session_);
+                session_->mixer.SetVolume(v, volume);
+            }
+            Wake();
         }
     }
 
 private:
-    enum class State { Closed, Open, Failed };
+    // Resting: the voices are kept but no output runs, as nothing would be heard.
+    enum class State { Closed, Open, Resting, Failed };
 
+    // While the output rests no callback runs, so the voices need no lock (device 0 locks nothing).
     struct Locked {
         explicit Locked(const Session& s) : device(s.device) { SDL_LockAudioDevice(device); }
-        ~Locked() { SDL_UnlockAudioDevice(device); }
+        ~Locked() { Release(); }
+        Locked(const Locked&) = delete;
+        Locked& operator=(const Locked&) = delete;
+        void Release() {
+            if (device != 0) SDL_UnlockAudioDevice(device);
+            device = 0;
+        }
         SDL_AudioDeviceID device;
     };
+
+    // Opens the output for the session's mixer and lets it play.
+    bool StartOutput(Session& s) {
+        [[maybe_unused]] AlsaQuiet quiet;  // a guard: ALSA prints no errors while it is in scope
+#ifdef __EMSCRIPTEN__
+        if (s.device != 0) {  // the page's audio was only suspended
+            SDL_PauseAudioDevice(s.device, 0);
+            SetPageAudioResting(false);
+            return true;
+        }
+#endif
+        if (!subsystemUp_) subsystemUp_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        SDL_AudioSpec want{};
+        want.freq = AudioClip::kSampleRate;
+        want.format = AUDIO_S16SYS;
+        want.channels = static_cast<Uint8>(AudioClip::kChannels);
+        want.samples = kChunkFrames;
+        want.callback = &SdlAudioDevice::Fill;
+        want.userdata = &s;
+        // No format changes allowed: SDL converts if the card wants another, so clips stay raw samples.
+        s.device = subsystemUp_ ? SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0) : 0;
+        if (s.device == 0) return false;
+        SDL_PauseAudioDevice(s.device, 0);
+        return true;
+    }
+
+    void StopOutput() {
+        if (session_->device != 0) SDL_CloseAudioDevice(session_->device);
+        session_->device = 0;
+    }
+
+    // On the desktop the device closes (its thread ends) and so does the subsystem (ALSA's hot-plug
+    // thread with it); in the browser the device pauses and the page suspends its audio context.
+    void Rest() {
+#ifdef __EMSCRIPTEN__
+        SDL_PauseAudioDevice(session_->device, 1);
+        SetPageAudioResting(true);
+#else
+        StopOutput();
+        QuitSubsystem();
+#endif
+        state_ = State::Resting;
+    }
+
+    // After a change that may be heard: a resting output starts again at once, so the sound is not late.
+    void Wake() {
+        if (state_ != State::Resting || !session_->mixer.Audible()) return;
+        if (StartOutput(*session_)) {
+            state_ = State::Open;
+            return;
+        }
+        Log::Info(std::string("Audio ---> the sound device did not open again, playing silently: ") + SDL_GetError());
+        session_.reset();
+        owner_.fill(0);
+        state_ = State::Failed;
+    }
+
+    void QuitSubsystem() {
+        if (subsystemUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        subsystemUp_ = false;
+    }
+
+#ifdef __EMSCRIPTEN__
+    // The page (audio.js) suspends the audio context while the game rests it or the page is hidden.
+    static void SetPageAudioResting(bool resting) {
+        EM_ASM(
+            {
+                if (Module['marblixAudioResting']) Module['marblixAudioResting']($0);
+            },
+            resting ? 1 : 0);
+    }
+#endif
 
     static void SDLCALL Fill(void* userdata, Uint8* stream, int len) {
         auto* s = static_cast<Session*>(userdata);
@@ -192,7 +278,7 @@ private:
 
     // The voice still carrying this sound, or -1 once another sound took it over or the device closed.
     int Owned(VoiceId voice) const {
-        if (state_ != State::Open || voice == 0) return -1;
+        if ((state_ != State::Open && state_ != State::Resting) || voice == 0) return -1;
         const int v = static_cast<int>(voice & 0xFF);
         return v < VoiceMixer::kVoices && owner_[static_cast<std::size_t>(v)] == voice ? v : -1;
     }

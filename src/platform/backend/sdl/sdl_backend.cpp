@@ -232,7 +232,11 @@ public:
                     // Uncovered or restored: the kept framebuffer may be stale, so draw it whole.
                     if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED)
                         exposed_ = true;
+                    // Minimised, or (in a browser) the page hidden: the game is no longer seen.
+                    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                        in.LeftForeground();
                     break;
+                case SDL_APP_WILLENTERBACKGROUND: in.LeftForeground(); break;
                 case SDL_RENDER_TARGETS_RESET:
                 case SDL_RENDER_DEVICE_RESET:
                     // The GPU window's canvas lost its pixels: the next frame is drawn whole.
@@ -288,6 +292,7 @@ public:
                 const int ms = std::isinf(left) ? kQuitCheckMs
                                                 : std::min(kQuitCheckMs, static_cast<int>(std::ceil(left * 1000.0)));
                 if (SDL_WaitEventTimeout(nullptr, ms) == 1) break;
+                AudioDevice::Current().AtQuietMoment();  // a sound that was still ending may have ended
             }
             return std::max(0.0, sinceFrame() - frame);
         }
