@@ -1,21 +1,26 @@
 // marblix-service: answers the game's operations over HTTP, keeping players in SQLite or PostgreSQL.
-#include <httplib.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
+#include <future>
 #include <thread>
+#include <iostream>
 
 #include "db/storage.hpp"
 #include "game/game_service.hpp"
 #include "http/dev_graph.hpp"
 #include "http/game_routes.hpp"
 #include "http/http_service.hpp"
+#include "http/operator_routes.hpp"
 #include "log.hpp"
+#include "metered_storage.hpp"
 #include "service_options.hpp"
 
 namespace {
@@ -40,6 +45,25 @@ void MakeParentFolder(const std::string& db) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
 }
 
+// Every open connection is a descriptor: take all the process may have, and keep the connection
+// cap below it (with room for the database's connections and the files of the store).
+void FitConnectionsToDescriptors(marblix_service::HttpOptions& http, int dbConnections) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+    if (limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+        getrlimit(RLIMIT_NOFILE, &limit);
+    }
+    if (limit.rlim_cur == RLIM_INFINITY) return;
+    const long room = static_cast<long>(limit.rlim_cur) - 64 - 2L * dbConnections;
+    if (room < http.maxConnections) {
+        http.maxConnections = static_cast<int>(std::max(16L, room));
+        marblix_service::LogLine("at most " + std::to_string(http.maxConnections) +
+                                 " connections: the descriptor limit is " + std::to_string(limit.rlim_cur));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -47,7 +71,7 @@ int main(int argc, char** argv) {
     ServiceOptions options;
     if (int code = ParseServiceOptions(argc, argv, options); code >= 0) return code;
 
-    // Signals are taken by one thread that stops the server; the pool threads never see them.
+    // Stop signals are blocked in every thread (the server's inherit the mask): main waits for them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
@@ -60,12 +84,23 @@ int main(int argc, char** argv) {
         if (getppid() != parent) return 0;  // the parent ended before we asked
     }
 
+    // The address first: a port already in use is refused before the database is touched.
+    FitConnectionsToDescriptors(options.http, options.storage.connections);
+    HttpService http(options.http);
+    int port = 0;
+    try {
+        port = http.Bind();
+    } catch (const std::exception& e) {
+        std::cerr << "marblix-service: " << e.what() << "\n";
+        return 1;
+    }
+
     std::unique_ptr<Storage> storage;
     try {
         MakeParentFolder(options.db);
         storage = OpenStorage(options.db, options.storage);
     } catch (const std::exception& e) {
-        std::cerr << "marblix-service: " << e.what() << "\n";
+        std::cerr << "marblix-service: cannot open the database: " << e.what() << "\n";
         return 1;
     }
     std::shared_ptr<SocialGraph> graph;
@@ -73,9 +108,11 @@ int main(int argc, char** argv) {
         graph = HttpSocialGraph(options.socialGraph);
     else if (options.devGraph)
         graph = DevSocialGraph();
-    GameService game(*storage, graph);
-    HttpService http(options.http);
+    if (options.db.rfind("sqlite:", 0) != 0) http.metrics().databaseConnections = options.storage.connections;
+    MeteredStorage metered(*storage, http.metrics());
+    GameService game(metered, graph);
     AddGameRoutes(http.server(), game);
+    AddOperatorRoutes(http.server(), metered, http.metrics());
     if (options.devGraph) {
         try {
             SeedDevGraphFriends(game);
@@ -86,9 +123,8 @@ int main(int argc, char** argv) {
         }
         AddDevGraphRoutes(http.server(), options.graph);
     }
-    int port = 0;
     try {
-        port = http.Bind();
+        http.Start();
     } catch (const std::exception& e) {
         std::cerr << "marblix-service: " << e.what() << "\n";
         return 1;
@@ -97,18 +133,27 @@ int main(int argc, char** argv) {
         std::cerr << "marblix-service: cannot write " << options.portFile << "\n";
         return 1;
     }
-    LogLine("marblix-service listening on http://" + options.http.host + ":" + std::to_string(port) + "/ with " +
-            storage->Describe() + (options.devGraph ? " and the development social graph" : ""));
+    const std::string& host = options.http.host;
+    LogLine("marblix-service listening on http://" + (host.find(':') != std::string::npos ? "[" + host + "]" : host) +
+            ":" + std::to_string(port) + "/ with " + storage->Describe() +
+            (options.devGraph ? " and the development social graph" : ""));
 
+    int sig = 0;
+    sigwait(&stopSignals, &sig);
+    LogLine(std::string("stopping (") + (sig == SIGINT ? "SIGINT" : "SIGTERM") + ")");
+    // A request stuck in a database that no longer answers must not keep the process alive: past
+    // the grace (and a little), it ends without waiting; every acknowledged change is on disk.
+    std::promise<void> stopped;
     std::thread stopper([&] {
-        int sig = 0;
-        sigwait(&stopSignals, &sig);
-        LogLine(std::string("stopping (") + (sig == SIGINT ? "SIGINT" : "SIGTERM") + ")");
         http.Stop();
+        stopped.set_value();
     });
-    http.Run();
-    // Run can also end without a signal (the socket failed): wake the stopper so it can be joined.
-    pthread_kill(stopper.native_handle(), SIGTERM);
+    if (stopped.get_future().wait_for(std::chrono::seconds(options.http.stopSeconds + 2)) !=
+        std::future_status::ready) {
+        LogLine("stopped without waiting for the requests still in the database");
+        FlushLog();
+        std::_Exit(1);
+    }
     stopper.join();
     const std::string stats = storage->Stats();
     LogLine(stats.empty() ? "stopped" : "stopped after " + stats);

@@ -43,12 +43,46 @@ int ParseServiceOptions(int argc, char** argv, ServiceOptions& out) {
         ->envname("MARBLIX_SERVICE_DB")
         ->default_str(out.db);
     cli.add_option("--listen", listen, "Address to answer on, HOST:PORT (port 0: any free port)")->default_str(listen);
-    cli.add_option("--threads", out.http.threads, "Request threads (each open connection holds one while it waits)")
-        ->check(CLI::Range(1, 4096))
+    out.http.threads = 64;
+    out.http.perAddress.perSecond = 2000;
+    out.http.perPlayer.perSecond = 50;
+    cli.add_option("--threads", out.http.threads,
+                   "Request threads: each serves its share of the open connections (epoll), and a request holds "
+                   "its thread while the database answers it, so this is also how many are answered at once")
+        ->check(CLI::Range(1, 1024))
         ->default_str(std::to_string(out.http.threads));
     cli.add_option("--max-body", out.http.maxBodyBytes, "Largest request body in bytes")
         ->check(CLI::Range(1024, 16 * 1024 * 1024))
         ->default_str(std::to_string(out.http.maxBodyBytes));
+    cli.add_option("--max-connections", out.http.maxConnections,
+                   "Most connections open at once (bounded further by the process's descriptor limit)")
+        ->check(CLI::Range(16, 1000000))
+        ->default_str(std::to_string(out.http.maxConnections));
+    cli.add_option("--max-connections-per-address", out.http.maxConnectionsPerAddress,
+                   "Most connections open at once from one address (a balancer in front counts as one address)")
+        ->check(CLI::Range(1, 1000000))
+        ->default_str(std::to_string(out.http.maxConnectionsPerAddress));
+    cli.add_option("--idle-timeout", out.http.idleSeconds, "Seconds a silent keep-alive connection stays open")
+        ->check(CLI::Range(1, 3600))
+        ->default_str(std::to_string(out.http.idleSeconds));
+    cli.add_option("--request-timeout", out.http.requestSeconds,
+                   "Seconds a begun request (head and body) has to arrive whole; a slower one is cut off")
+        ->check(CLI::Range(1, 3600))
+        ->default_str(std::to_string(out.http.requestSeconds));
+    cli.add_option("--rate-per-address", out.http.perAddress.perSecond,
+                   "Requests per second from one address (bursts of twice that); more are answered 429. 0: no "
+                   "limit (behind a balancer, which limits per address itself)")
+        ->check(CLI::Range(0.0, 1e7))
+        ->default_str(std::to_string(static_cast<int>(out.http.perAddress.perSecond)));
+    cli.add_option("--rate-per-player", out.http.perPlayer.perSecond,
+                   "Requests per second naming one player (uuid), bursts of twice that; more are answered 429. 0: "
+                   "no limit")
+        ->check(CLI::Range(0.0, 1e7))
+        ->default_str(std::to_string(static_cast<int>(out.http.perPlayer.perSecond)));
+    cli.add_option("--stop-timeout", out.http.stopSeconds,
+                   "Seconds SIGTERM waits for the requests being answered before closing every connection")
+        ->check(CLI::Range(0, 600))
+        ->default_str(std::to_string(out.http.stopSeconds));
     cli.add_option("--allow-origin", out.http.allowedOrigins,
                    "A web page origin allowed to call the service from a browser, e.g. http://127.0.0.1:8080 "
                    "(repeatable; none by default)");
@@ -82,7 +116,9 @@ int ParseServiceOptions(int argc, char** argv, ServiceOptions& out) {
         "Examples:\n"
         "  marblix-service --db sqlite:/var/lib/marblix/service.sqlite --listen 127.0.0.1:8737\n"
         "  MARBLIX_SERVICE_DB=postgresql://marblix@db.example/marblix marblix-service --listen 0.0.0.0:8737\n"
-        "SIGINT or SIGTERM stop it; every answered change is already on disk.");
+        "GET /health answers 200 while the database answers (503 otherwise); GET /metrics the figures in the "
+        "Prometheus text format.\n"
+        "SIGINT or SIGTERM stop it: requests being answered finish, and every answered change is already on disk.");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -1,13 +1,10 @@
 #include "http/dev_graph.hpp"
 
-#include <httplib.h>
-
 #include <nlohmann/json.hpp>
 
 #include "game/game_service.hpp"
 #include "http/avatar_png.hpp"
 #include "http/form_reader.hpp"
-#include "http/http_service.hpp"
 
 namespace marblix_service {
 
@@ -15,22 +12,20 @@ namespace {
 
 constexpr int kDefaultPictureSide = 50;
 
-void GraphError(httplib::Response& res, int status, const std::string& message) {
+HttpAnswer GraphError(int status, const std::string& message) {
     nlohmann::json body = {{"error", {{"message", message}, {"type", "OAuthException"}}}};
-    res.status = status;
-    res.set_content(body.dump(), "application/json");
-    NoteOutcome(0, message);
+    return HttpAnswer::Json(status, body.dump(), 0, message);
 }
 
-// The signed-in player's id from the access token; empty (and the answer set) when there is none.
-std::string Viewer(const httplib::Request& req, httplib::Response& res) {
-    const std::string token = req.has_param("access_token") ? req.get_param_value("access_token") : "";
-    if (!IsSocialId(token)) {
-        GraphError(res, 400, "An active access token must be used to query information about the current user.");
-        return {};
-    }
-    return token;
+HttpAnswer Found(const nlohmann::json& body) { return HttpAnswer::Json(200, body.dump(), 1); }
+
+// The signed-in player's id from the access token; empty when there is none.
+std::string Viewer(const HttpRequest& req) {
+    const std::string* token = req.QueryValue("access_token");
+    return token && IsSocialId(*token) ? *token : std::string();
 }
+
+const char* kNoViewer = "An active access token must be used to query information about the current user.";
 
 std::string NameOf(const std::string& id, const DevGraphOptions& options) {
     if (id == options.playerId) return options.playerName;
@@ -39,11 +34,11 @@ std::string NameOf(const std::string& id, const DevGraphOptions& options) {
     return "Player " + id;
 }
 
-int PictureSide(const httplib::Request& req) {
-    if (!req.has_param("width")) return kDefaultPictureSide;
-    const std::string w = req.get_param_value("width");
-    if (w.empty() || w.size() > 4 || w.find_first_not_of("0123456789") != std::string::npos) return -1;
-    return std::stoi(w);
+int PictureSide(const HttpRequest& req) {
+    const std::string* w = req.QueryValue("width");
+    if (!w) return kDefaultPictureSide;
+    if (w->empty() || w->size() > 4 || w->find_first_not_of("0123456789") != std::string::npos) return -1;
+    return std::stoi(*w);
 }
 
 }  // namespace
@@ -73,30 +68,29 @@ void SeedDevGraphFriends(GameService& game) {
     }
 }
 
-void AddDevGraphRoutes(httplib::Server& server, const DevGraphOptions& options) {
-    server.Get("/me", [options](const httplib::Request& req, httplib::Response& res) {
-        const std::string id = Viewer(req, res);
-        if (id.empty()) return;
-        res.set_content(nlohmann::json({{"id", id}, {"name", NameOf(id, options)}}).dump(), "application/json");
-        NoteOutcome(1);
+void AddDevGraphRoutes(HttpRoutes& routes, const DevGraphOptions& options) {
+    routes.Get("/me", [options](const HttpRequest& req) {
+        const std::string id = Viewer(req);
+        if (id.empty()) return GraphError(400, kNoViewer);
+        return Found({{"id", id}, {"name", NameOf(id, options)}});
     });
-    server.Get("/me/friends", [](const httplib::Request& req, httplib::Response& res) {
-        if (Viewer(req, res).empty()) return;
+    routes.Get("/me/friends", [](const HttpRequest& req) {
+        if (Viewer(req).empty()) return GraphError(400, kNoViewer);
         nlohmann::json data = nlohmann::json::array();
         for (const DevFriend& f : DevGraphFriends()) data.push_back({{"id", f.id}});
-        res.set_content(nlohmann::json({{"data", data}}).dump(), "application/json");
-        NoteOutcome(1);
+        return Found({{"data", data}});
     });
-    server.Get(R"(/([A-Za-z0-9_.:-]{1,64})/picture)", [](const httplib::Request& req, httplib::Response& res) {
-        std::string id = req.matches[1];
-        if (id == "me" && (id = Viewer(req, res)).empty()) return;
+    routes.Get("/{id}/picture", [](const HttpRequest& req) {
+        std::string id = req.pathArgs.at(0);
+        if (id == "me" && (id = Viewer(req)).empty()) return GraphError(400, kNoViewer);
+        if (!IsSocialId(id)) return GraphError(404, "Unknown path components");
         const int side = PictureSide(req);
-        if (side < 16 || side > 512) {
-            GraphError(res, 400, "width must be 16 to 512");
-            return;
-        }
-        res.set_content(AvatarPng(id, side), "image/png");
-        NoteOutcome(1);
+        if (side < 16 || side > 512) return GraphError(400, "width must be 16 to 512");
+        HttpAnswer picture;
+        picture.body = AvatarPng(id, side);
+        picture.contentType = "image/png";
+        picture.respond = 1;
+        return picture;
     });
 }
 

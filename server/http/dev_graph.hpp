@@ -9,9 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace httplib {
-class Server;
-}
+#include "http/http_routes.hpp"
 
 namespace marblix_service {
 
@@ -34,6 +32,6 @@ const std::vector<DevFriend>& DevGraphFriends();
 // Gives each friend a record with its social id and scores; running it again changes nothing.
 void SeedDevGraphFriends(GameService& game);
 
-void AddDevGraphRoutes(httplib::Server& server, const DevGraphOptions& options);
+void AddDevGraphRoutes(HttpRoutes& routes, const DevGraphOptions& options);
 
 }  // namespace marblix_service

@@ -1,20 +1,13 @@
 #include "http/game_routes.hpp"
 
-#include <httplib.h>
-
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <memory>
-#include <set>
-#include <string_view>
-#include <unordered_map>
 #include <nlohmann/json.hpp>
 
 #include "game/applied_requests.hpp"
 #include "game/game_service.hpp"
 #include "http/form_reader.hpp"
-#include "http/http_service.hpp"
 
 namespace marblix_service {
 
@@ -133,49 +126,27 @@ const Route kRoutes[] = {
      }},
 };
 
-// httplib folds pieces of the very same text ("uuid=5&uuid=5") into one parameter; a repeat is a
-// fault whatever its value, so such a body is refused before the form is read.
-bool IdenticalRepeat(const std::string& body) {
-    std::set<std::string_view> seen;
-    for (std::string_view rest(body); !rest.empty();) {
-        const auto amp = rest.find('&');
-        const std::string_view piece = rest.substr(0, amp);
-        rest = amp == std::string_view::npos ? std::string_view() : rest.substr(amp + 1);
-        if (!piece.empty() && !seen.insert(piece).second) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
-void AddGameRoutes(httplib::Server& server, GameService& game) {
-    // One pattern for all operations and a table look-up, rather than a regular expression each.
-    auto table = std::make_shared<std::unordered_map<std::string, const Operation*>>();
-    for (const Route& route : kRoutes) (*table)[route.path] = &route.run;
-    const char* pattern = R"(/CL_[A-Za-z]+)";
-    server.Post(pattern, [table, &game](const httplib::Request& req, httplib::Response& res) {
-        auto it = table->find(req.path);
-        if (it == table->end()) {
-            res.status = 404;
-            return;
-        }
-        FormReader form(req.params);
-        const bool repeated = IdenticalRepeat(req.body);
-        nlohmann::json answer = repeated ? nlohmann::json() : (*it->second)(form, game);
-        if (repeated || !form.ok()) answer = {{"respond", kGeneralError}};
-        NoteOutcome(answer.value("respond", kGeneralError),
-                    repeated ? "a parameter given more than once" : form.fault());
-        res.set_content(answer.dump(), "application/json");
-    });
-    // The operations change things, so they are POSTs only.
-    server.Get(pattern, [table](const httplib::Request& req, httplib::Response& res) {
-        if (!table->count(req.path)) {
-            res.status = 404;
-            return;
-        }
-        res.status = 405;
-        res.set_header("Allow", "POST");
-    });
+OperationAnswer AnswerOperation(GameService& game, const std::string& path, const FormParams& params) {
+    for (const Route& route : kRoutes) {
+        if (path != route.path) continue;
+        const FormReader::Params byName(params.begin(), params.end());  // keeps the order of repeats
+        FormReader form(byName);
+        nlohmann::json answer = route.run(form, game);
+        if (!form.ok()) answer = {{"respond", kGeneralError}};
+        return {200, answer.dump(), answer.value("respond", kGeneralError), form.fault()};
+    }
+    return {404, "{\"respond\":2}", kGeneralError, {}};
+}
+
+void AddGameRoutes(HttpRoutes& routes, GameService& game) {
+    // The operations change things, so they are POSTs only (a GET is answered 405).
+    for (const Route& route : kRoutes)
+        routes.Post(route.path, [&game, path = std::string(route.path)](const HttpRequest& request) {
+            OperationAnswer a = AnswerOperation(game, path, request.form);
+            return HttpAnswer::Json(a.status, std::move(a.body), a.respond, std::move(a.fault));
+        });
 }
 
 }  // namespace marblix_service

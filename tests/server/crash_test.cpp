@@ -24,8 +24,9 @@ protected:
     int Spawn() {
         portFile_ = (folder_.path() / "port").string();
         std::remove(portFile_.c_str());
-        std::vector<std::string> args = {MARBLIX_SERVICE_BINARY, "--db",        databaseUrl(), "--listen",
-                                         "127.0.0.1:0",          "--port-file", portFile_,     "--quiet"};
+        std::vector<std::string> args = {
+            MARBLIX_SERVICE_BINARY, "--db",    databaseUrl(), "--listen",          "127.0.0.1:0",
+            "--port-file",          portFile_, "--quiet",     "--rate-per-player", "0"};
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);

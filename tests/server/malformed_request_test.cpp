@@ -85,7 +85,7 @@ TEST_P(MalformedRequests, OutsideTheOperationsAreRefusedByHttpStatusWithAJsonBod
         {"unknown path", Post("/CL_DeleteEverything", {{"uuid", "1"}}), 404},
         {"path without the slash form", Post("/cl_synscoin", {{"uuid", "1"}, {"gold", "1"}}), 404},
         {"GET of an operation", Get("/CL_GetRanking"), 405},
-        {"body over the cap", PostBody("/CL_SynsCoin", "uuid=1&gold=" + std::string(200 * 1024, '1')), 413},
+        {"body over the cap", PostBody("/CL_SynsCoin", "uuid=1&gold=" + std::string(1024 * 1024, '1')), 413},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.reply.status, c.status) << c.what;

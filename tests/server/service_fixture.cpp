@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include "http/game_routes.hpp"
+#include "http/operator_routes.hpp"
 
 namespace servicetest {
 
@@ -66,8 +67,10 @@ void ServiceFixture::StartService() {
     options.port = 0;
     options.threads = 16;
     options.logRequests = false;
+    Configure(options);
     http_ = std::make_unique<marblix_service::HttpService>(options);
     marblix_service::AddGameRoutes(http_->server(), *game_);
+    marblix_service::AddOperatorRoutes(http_->server(), *storage_, http_->metrics());
     port_ = http_->Bind();
     http_->Start();
 }

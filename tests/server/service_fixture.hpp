@@ -36,6 +36,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The service's options before it starts; a suite may change them (caps, limits).
+    virtual void Configure(marblix_service::HttpOptions&) {}
+
     // Stops the service and opens the same database again, as after a restart.
     void Restart();
 
