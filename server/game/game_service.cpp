@@ -6,7 +6,9 @@
 
 #include "game/applied_requests.hpp"
 #include "game/player_tokens.hpp"
+#include "game/score_verifier.hpp"
 #include "game/secrets.hpp"
+#include "log.hpp"
 
 namespace marblix_service {
 
@@ -136,9 +138,33 @@ nlohmann::json GameService::LinkSocial(const Caller& caller, const std::string& 
     });
 }
 
-nlohmann::json GameService::PostScore(const Caller& caller, std::int32_t bestScore, Mode mode) {
+nlohmann::json GameService::PostScore(const Caller& caller, std::int32_t bestScore, Mode mode,
+                                      const std::string& replay) {
+    // The caller is known first; the replay is then played outside the write transaction (its
+    // limits bound the work, and no lock is held for it).
+    bool known = false;
+    storage_.Read([&](Connection& db) { known = PlayerTokens(db).Valid(caller.uuid, caller.token); });
+    if (!known) return Refusal(kUnauthorised);
+    const std::optional<std::string> why =
+        replay.empty() ? std::optional<std::string>("no replay") : RefuseScore(bestScore, mode, replay);
+    if (why) {
+        LogLine("score refused uuid=" + std::to_string(caller.uuid) +
+                " mode=" + std::to_string(static_cast<int>(mode)) + " score=" + std::to_string(bestScore) +
+                " reason=\"" + *why + "\"");
+        nlohmann::json answer = Refusal(replay.empty() ? kReplayRequired : kReplayRefused);
+        answer["reason"] = *why;
+        return answer;
+    }
     return AsPlayer(caller, [&](Connection& db) {
-        return Answer(PlayerRepository(db).PostScore(caller.uuid, mode, bestScore, clock_()) ? kOK : kFailed);
+        return Answer(PlayerRepository(db).PostVerifiedScore(caller.uuid, mode, bestScore, replay, clock_()) ? kOK
+                                                                                                             : kFailed);
+    });
+}
+
+nlohmann::json GameService::PostDevelopmentScore(const Caller& caller, std::int32_t bestScore, Mode mode) {
+    return AsPlayer(caller, [&](Connection& db) {
+        return Answer(PlayerRepository(db).PostVerifiedScore(caller.uuid, mode, bestScore, "", clock_()) ? kOK
+                                                                                                         : kFailed);
     });
 }
 

@@ -41,11 +41,16 @@ public:
     bool SetSocial(std::int64_t uuid, const std::string& fbID);
     // Keeps the higher score; a new best remembers when it was reached, for ties.
     bool PostScore(std::int64_t uuid, Mode mode, std::int32_t score, std::int64_t now);
+    // A score its replay proved: kept as PostScore does, and beside it, when higher than the one
+    // there, as the player's ranked score of the mode with the replay that proves it.
+    bool PostVerifiedScore(std::int64_t uuid, Mode mode, std::int32_t score, const std::string& replay,
+                           std::int64_t now);
     // Never takes a count below 0 nor above the 32-bit range: such a change is refused whole.
     Change AddItems(std::int64_t uuid, Item item, std::int32_t delta);
 
+    // The best verified scores of the mode.
     std::vector<RankingEntry> Top(Mode mode, int limit);
-    // Normal best scores of the players linked to any of the ids (a JSON array of strings).
+    // Verified Normal best scores of the players linked to any of the ids (a JSON array of strings).
     std::vector<RankingEntry> AmongSocialIds(const std::string& idsJson);
 
 private:

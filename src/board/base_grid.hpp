@@ -115,6 +115,8 @@ public:
     // Writes the mode's saved game and its free bombs left in one store batch; a game that is not
     // kept leaves none.
     void StoreGame(engine::PreferenceStore& store_) const;
+    // Keeps the replay of a game that has ended under BestReplayKey when it beats the one kept.
+    void KeepBestReplay(engine::PreferenceStore& store_) const;
 
     // Mode hooks.
     virtual void GameOver();

@@ -5,6 +5,7 @@
 #include "board/base_grid.hpp"
 #include "ui/game_manager.hpp"
 #include "presentation/gui_manager_main.hpp"
+#include "rules/replay.hpp"
 #include "rules/saved_game.hpp"
 #include "rules/saturating.hpp"
 #include "data/data_manager.hpp"
@@ -53,6 +54,7 @@ void GameOverDialog::Initialize(DialogParamsPtr dialogParams_) {
         engine::PreferenceStore::Batch batch(store);
         store.SetString(SavedGameKey(game->mode), "");
         store.DeleteKey(FreeBombsKey(game->mode));
+        store.DeleteKey(ReplayKey(game->mode));
     }
     game->loadSavedGame = false;
 

@@ -179,12 +179,13 @@ void NetworkApiManager::GetDataPlayerByUUID(std::int64_t uuid_, GotPlayer onSucc
     Call<PlayerJSON>(path, uuid_, {{"uuid", uuid_}}, WithRecord(path, std::move(onSuccess_), onFailed_), {onFailed_});
 }
 
-void NetworkApiManager::PostScore(std::int64_t uuid_, std::int32_t score_, std::int32_t mode_, Done onSuccess_,
-                                  Done onSettled_) {
+void NetworkApiManager::PostScore(std::int64_t uuid_, std::int32_t score_, std::int32_t mode_,
+                                  const std::string& replay_, Done onSuccess_, Done onSettled_) {
     if (uuid_ == 0) return;
-    Call<BaseJSON>("CL_PostScore", uuid_,
-                   {{"uuid", uuid_}, {"bestScore", std::int64_t{score_}}, {"mode", std::int64_t{mode_}}},
-                   Confirmed(std::move(onSuccess_)), {nullptr, std::move(onSettled_)});
+    HttpParams params{{"uuid", uuid_}, {"bestScore", std::int64_t{score_}}, {"mode", std::int64_t{mode_}}};
+    if (!replay_.empty()) params.Add("replay", replay_);
+    Call<BaseJSON>("CL_PostScore", uuid_, std::move(params), Confirmed(std::move(onSuccess_)),
+                   {nullptr, std::move(onSettled_)});
 }
 
 void NetworkApiManager::ChangeUserName(std::int64_t uuid_, const std::string& userName, Done onSuccess_) {

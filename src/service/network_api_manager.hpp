@@ -54,7 +54,10 @@ public:
                         const std::string& accessToken_, Done onSuccess_, Done onFailed_);
     void GetDataPlayerByUUID(std::int64_t uuid_, GotPlayer onSuccess_, Done onFailed_);
     // Sends nothing for uuid 0.
-    void PostScore(std::int64_t uuid_, std::int32_t score_, std::int32_t mode_, Done onSuccess_, Done onSettled_ = {});
+    // replay_: the game that scored it (the service ranks only a score its replay proves); empty
+    // for a best that has none, which the service keeps out of the rankings.
+    void PostScore(std::int64_t uuid_, std::int32_t score_, std::int32_t mode_, const std::string& replay_,
+                   Done onSuccess_, Done onSettled_ = {});
     // Sends nothing for uuid 0.
     void ChangeUserName(std::int64_t uuid_, const std::string& userName, Done onSuccess_);
     // coin_ is the new balance, not a change.

@@ -16,8 +16,8 @@ TEST(Dice, GivesTheKnownNumbersForEachSeedAndRange) {
     for (const dice_known_values::Case& c : dice_known_values::kCases) {
         Dice dice(c.seed);
         for (std::size_t i = 0; i < c.draws.size(); ++i)
-            EXPECT_EQ(dice.Range(c.lo, c.hi), c.draws[i]) << "seed " << c.seed << " [" << c.lo << ", " << c.hi
-                                                          << ") draw " << i;
+            EXPECT_EQ(dice.Range(c.lo, c.hi), c.draws[i])
+                << "seed " << c.seed << " [" << c.lo << ", " << c.hi << ") draw " << i;
     }
 }
 
