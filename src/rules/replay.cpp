@@ -99,9 +99,7 @@ std::string ReadTurn(std::string_view word_, GameMode mode_, ReplayTurn& turn_) 
             if (rest.size() != 4 || !ReadCell(rest.substr(0, 2), turn_.from) || !ReadCell(rest.substr(2), turn_.to))
                 return "a move that is not two cells";
             return {};
-        case 'u':
-            turn_.kind = ReplayTurnKind::Undo;
-            return rest.empty() ? std::string{} : "an undo with arguments";
+        case 'u': turn_.kind = ReplayTurnKind::Undo; return rest.empty() ? std::string{} : "an undo with arguments";
         case 'h':
         case 'b':
         case 't':

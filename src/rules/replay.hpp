@@ -26,8 +26,8 @@ enum class ReplayTurnKind : char { Move = 'm', Undo = 'u', Hammer = 'h', Bomb = 
 
 struct ReplayTurn {
     ReplayTurnKind kind = ReplayTurnKind::Move;
-    TileLocation from, to;  // a move's cells; an item's cell is from
-    std::uint64_t seed = 0;  // Resume: the dice's new seed
+    TileLocation from, to;       // a move's cells; an item's cell is from
+    std::uint64_t seed = 0;      // Resume: the dice's new seed
     std::optional<int> clockMs;  // Arcade: the countdown used, milliseconds
     bool operator==(const ReplayTurn&) const = default;
 };

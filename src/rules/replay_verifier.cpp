@@ -19,7 +19,8 @@ bool SetClock(PlaySession& session_, const ReplayTurn& turn_, std::string& why_)
         return false;
     }
     if (*turn_.clockMs >= capMs) {
-        why_ = "played after the time was up (" + std::to_string(*turn_.clockMs) + " ms of " + std::to_string(capMs) + ")";
+        why_ =
+            "played after the time was up (" + std::to_string(*turn_.clockMs) + " ms of " + std::to_string(capMs) + ")";
         return false;
     }
     const float at = static_cast<float>(*turn_.clockMs) / 1000.0f;

@@ -27,11 +27,11 @@ struct ReplayVerdict {
     std::string reason;  // why it is not legal
     GameMode mode = GameMode::Normal;
     std::uint64_t seed = 0;
-    int turns = 0;       // turns played (all of them when legal)
-    int score = 0;       // the final score
-    int coins = 0;       // coins earned over the whole game
+    int turns = 0;  // turns played (all of them when legal)
+    int score = 0;  // the final score
+    int coins = 0;  // coins earned over the whole game
     bool gameOver = false;
-    std::string board;   // the final board as Normal saved-game text (balls and score)
+    std::string board;  // the final board as Normal saved-game text (balls and score)
 };
 
 ReplayVerdict VerifyReplay(std::string_view text_, const ReplayLimits& limits_ = {});

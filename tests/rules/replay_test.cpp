@@ -28,7 +28,9 @@ bool PlayATurn(PlaySession& game, Dice& dice, int turn) {
     }();
     if (full.empty()) return false;
     if (turn % 11 == 10) {
-        const PowerItemID item = turn % 3 == 0 ? PowerItemID::Hammer : turn % 3 == 1 ? PowerItemID::Bomb : PowerItemID::TNT;
+        const PowerItemID item = turn % 3 == 0   ? PowerItemID::Hammer
+                                 : turn % 3 == 1 ? PowerItemID::Bomb
+                                                 : PowerItemID::TNT;
         UseItem(game, item, full[static_cast<std::size_t>(dice.Range(0, static_cast<int>(full.size())))], result);
         if (result.Changed()) return true;
     }

@@ -40,7 +40,8 @@ const std::vector<RecordedGame>& RecordedGames(GameMode mode_, std::size_t count
         if (game.score <= 0 || !scores.insert(game.score).second) continue;
         games.push_back(std::move(game));
     }
-    std::sort(games.begin(), games.end(), [](const RecordedGame& a, const RecordedGame& b) { return a.score < b.score; });
+    std::sort(games.begin(), games.end(),
+              [](const RecordedGame& a, const RecordedGame& b) { return a.score < b.score; });
     return games;
 }
 
