@@ -70,6 +70,17 @@ const std::vector<std::vector<const char*>>& Steps() {
             " PRIMARY KEY (uuid, mode))",
             "CREATE INDEX best_replays_rank ON best_replays (mode, score DESC, posted_at, uuid)",
         },
+        {
+            // 4: the daily board: each player's best verified score of each UTC day, with its replay.
+            "CREATE TABLE daily_scores ("
+            " uuid BIGINT NOT NULL REFERENCES players (uuid),"
+            " day INTEGER NOT NULL,"
+            " score INTEGER NOT NULL CHECK (score >= 0),"
+            " replay TEXT NOT NULL,"
+            " posted_at BIGINT NOT NULL,"
+            " PRIMARY KEY (uuid, day))",
+            "CREATE INDEX daily_scores_rank ON daily_scores (day, score DESC, posted_at, uuid)",
+        },
     };
     return steps;
 }

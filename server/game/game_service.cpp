@@ -145,19 +145,23 @@ nlohmann::json GameService::PostScore(const Caller& caller, std::int32_t bestSco
     bool known = false;
     storage_.Read([&](Connection& db) { known = PlayerTokens(db).Valid(caller.uuid, caller.token); });
     if (!known) return Refusal(kUnauthorised);
-    const std::optional<std::string> why =
-        replay.empty() ? std::optional<std::string>("no replay") : RefuseScore(bestScore, mode, replay);
-    if (why) {
+    const ScoreCheck check = CheckScore(bestScore, mode, replay, DayOfMicros(clock_()));
+    if (!check.ok()) {
         LogLine("score refused uuid=" + std::to_string(caller.uuid) +
                 " mode=" + std::to_string(static_cast<int>(mode)) + " score=" + std::to_string(bestScore) +
-                " reason=\"" + *why + "\"");
+                " reason=\"" + check.refusal + "\"");
         nlohmann::json answer = Refusal(replay.empty() ? kReplayRequired : kReplayRefused);
-        answer["reason"] = *why;
+        answer["reason"] = check.refusal;
         return answer;
     }
     return AsPlayer(caller, [&](Connection& db) {
-        return Answer(PlayerRepository(db).PostVerifiedScore(caller.uuid, mode, bestScore, replay, clock_()) ? kOK
-                                                                                                             : kFailed);
+        PlayerRepository players(db);
+        if (mode == Mode::Daily) {
+            if (!players.Exists(caller.uuid)) return Answer(kFailed);
+            players.PostDailyScore(caller.uuid, check.day, bestScore, replay, clock_());
+            return Answer(kOK);
+        }
+        return Answer(players.PostVerifiedScore(caller.uuid, mode, bestScore, replay, clock_()) ? kOK : kFailed);
     });
 }
 
@@ -211,17 +215,37 @@ nlohmann::json GameService::BuyItem(const Caller& caller, const std::string& req
 }
 
 nlohmann::json GameService::GetRanking(const std::vector<std::string>& friends) {
-    std::vector<RankingEntry> normal, arcade, social;
+    std::vector<RankingEntry> normal, arcade, social, daily, dailySocial;
+    // The day's board starts over at midnight UTC by the service's clock.
+    const int today = DayOfMicros(clock_());
     storage_.Read([&](Connection& db) {
         PlayerRepository players(db);
         normal = players.Top(Mode::Normal, kRankingSize);
         arcade = players.Top(Mode::Arcade, kRankingSize);
-        social = friends.empty() ? std::vector<RankingEntry>{} : players.AmongSocialIds(nlohmann::json(friends).dump());
+        daily = players.TopOfDay(today, kRankingSize);
+        if (!friends.empty()) {
+            const std::string ids = nlohmann::json(friends).dump();
+            social = players.AmongSocialIds(ids);
+            dailySocial = players.DayAmongSocialIds(today, ids);
+        }
     });
     return {{"respond", kOK},
             {"fbRankingList", ToJson(social)},
             {"arcadeRankingList", ToJson(arcade)},
-            {"normalRankingList", ToJson(normal)}};
+            {"normalRankingList", ToJson(normal)},
+            {"dailyRankingList", ToJson(daily)},
+            {"dailyFbRankingList", ToJson(dailySocial)},
+            {"day", today}};
+}
+
+nlohmann::json GameService::GetReplay(std::int64_t uuid, Mode mode, std::optional<int> day) {
+    std::optional<std::string> replay;
+    const int which = day.value_or(DayOfMicros(clock_()));
+    storage_.Read([&](Connection& db) { replay = PlayerRepository(db).ReplayOf(uuid, mode, which); });
+    if (!replay) return Refusal(kNoReplay);
+    nlohmann::json answer = {{"respond", kOK}, {"replay", *replay}};
+    if (mode == Mode::Daily) answer["day"] = which;
+    return answer;
 }
 
 nlohmann::json GameService::PushNotification(const Caller& caller) {

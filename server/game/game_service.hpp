@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -31,6 +32,7 @@ inline constexpr const char* kSocialTokenRefused = "social_token_refused";      
 inline constexpr const char* kSocialGraphUnavailable = "social_graph_unavailable";  // respond 2
 inline constexpr const char* kRequestIdRequired = "request_id_required";            // respond 0
 inline constexpr const char* kReplayRequired = "replay_required";                   // respond 0
+inline constexpr const char* kNoReplay = "no_replay";                               // respond 0
 inline constexpr const char* kReplayRefused = "replay_refused";                     // respond 0
 
 // Who asks: the player's uuid and the token identifying gave it.
@@ -62,7 +64,12 @@ public:
     nlohmann::json SynsCoin(const Caller& caller, const std::string& requestId, std::int32_t gold);
     nlohmann::json UseItem(const Caller& caller, const std::string& requestId, Item item, std::int32_t count);
     nlohmann::json BuyItem(const Caller& caller, const std::string& requestId, Item item, std::int32_t count);
+    // Beside the lists of the modes' best, the day's board (UTC, by the service's clock): its best
+    // (dailyRankingList) and the friends' of the day (dailyFbRankingList), and which day it is.
     nlohmann::json GetRanking(const std::vector<std::string>& friends);
+    // The replay behind a ranking row: the player's ranked best of the mode, or of a day's board
+    // (today when no day is given); kNoReplay when there is none to watch. Public, as the rankings.
+    nlohmann::json GetReplay(std::int64_t uuid, Mode mode, std::optional<int> day);
     nlohmann::json PushNotification(const Caller& caller);
 
     static constexpr int kRankingSize = 100;

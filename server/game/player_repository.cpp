@@ -59,6 +59,25 @@ const Sql kFriendsPostgres{62,
                            " LEFT JOIN best_replays r ON r.uuid = p.uuid AND r.mode = 0"
                            " WHERE p.fb_id IN (SELECT json_array_elements_text(CAST(? AS json)))"
                            " ORDER BY COALESCE(r.score, 0) DESC, COALESCE(r.posted_at, 0), p.uuid"};
+const Sql kKeepDaily{64,
+                     "INSERT INTO daily_scores (uuid, day, score, replay, posted_at) VALUES (?, ?, ?, ?, ?)"
+                     " ON CONFLICT (uuid, day) DO UPDATE SET score = excluded.score, replay = excluded.replay,"
+                     " posted_at = excluded.posted_at WHERE daily_scores.score < excluded.score"};
+const Sql kTopOfDay{65,
+                    "SELECT p.uuid, p.fb_id, p.user_name, d.score FROM daily_scores d JOIN players p ON p.uuid = d.uuid"
+                    " WHERE d.day = ? ORDER BY d.score DESC, d.posted_at, d.uuid LIMIT ?"};
+const Sql kDayFriendsSqlite{66,
+                            "SELECT p.uuid, p.fb_id, p.user_name, d.score FROM daily_scores d"
+                            " JOIN players p ON p.uuid = d.uuid"
+                            " WHERE d.day = ? AND p.fb_id IN (SELECT value FROM json_each(?))"
+                            " ORDER BY d.score DESC, d.posted_at, d.uuid"};
+const Sql kDayFriendsPostgres{67,
+                              "SELECT p.uuid, p.fb_id, p.user_name, d.score FROM daily_scores d"
+                              " JOIN players p ON p.uuid = d.uuid"
+                              " WHERE d.day = ? AND p.fb_id IN (SELECT json_array_elements_text(CAST(? AS json)))"
+                              " ORDER BY d.score DESC, d.posted_at, d.uuid"};
+const Sql kBestReplay{68, "SELECT replay FROM best_replays WHERE uuid = ? AND mode = ?"};
+const Sql kDailyReplay{69, "SELECT replay FROM daily_scores WHERE uuid = ? AND day = ?"};
 // A higher verified score replaces the one kept, with its replay.
 const Sql kKeepReplay{63,
                       "INSERT INTO best_replays (uuid, mode, score, replay, posted_at) VALUES (?, ?, ?, ?, ?)"
@@ -169,6 +188,27 @@ bool PlayerRepository::PostVerifiedScore(std::int64_t uuid, Mode mode, std::int3
     if (!PostScore(uuid, mode, score, now)) return false;
     db_.Run(kKeepReplay, {uuid, std::int64_t{static_cast<int>(mode)}, std::int64_t{score}, replay, now});
     return true;
+}
+
+void PlayerRepository::PostDailyScore(std::int64_t uuid, int day, std::int32_t score, const std::string& replay,
+                                      std::int64_t now) {
+    db_.Run(kKeepDaily, {uuid, std::int64_t{day}, std::int64_t{score}, replay, now});
+}
+
+std::vector<RankingEntry> PlayerRepository::TopOfDay(int day, int limit) {
+    return Entries(db_.Run(kTopOfDay, {std::int64_t{day}, std::int64_t{limit}}));
+}
+
+std::vector<RankingEntry> PlayerRepository::DayAmongSocialIds(int day, const std::string& idsJson) {
+    return Entries(db_.Run(db_.dialect() == Dialect::SQLite ? kDayFriendsSqlite : kDayFriendsPostgres,
+                           {std::int64_t{day}, idsJson}));
+}
+
+std::optional<std::string> PlayerRepository::ReplayOf(std::int64_t uuid, Mode mode, int day) {
+    const Result r = mode == Mode::Daily ? db_.Run(kDailyReplay, {uuid, std::int64_t{day}})
+                                         : db_.Run(kBestReplay, {uuid, std::int64_t{static_cast<int>(mode)}});
+    if (r.rows.empty() || r.rows[0].Text(0).empty()) return std::nullopt;
+    return r.rows[0].Text(0);
 }
 
 std::vector<RankingEntry> PlayerRepository::Top(Mode mode, int limit) {

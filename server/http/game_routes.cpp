@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "game/applied_requests.hpp"
@@ -85,7 +86,7 @@ const Route kRoutes[] = {
      [](FormReader& f, GameService& g) {
          auto caller = Player(f);
          auto score = static_cast<std::int32_t>(f.Int("bestScore", 0, kMaxInt32));
-         auto mode = static_cast<Mode>(f.Int("mode", 0, 1));
+         auto mode = static_cast<Mode>(f.Int("mode", 0, 2));
          auto replay = Optional(f, "replay", kMaxReplayChars);
          return WhenOk(f, [&] { return g.PostScore(caller, score, mode, replay); });
      }},
@@ -122,6 +123,14 @@ const Route kRoutes[] = {
      [](FormReader& f, GameService& g) {
          auto friends = f.SocialIdList("listFriends", kMaxFriends);
          return WhenOk(f, [&] { return g.GetRanking(friends); });
+     }},
+    {"/CL_GetReplay",
+     [](FormReader& f, GameService& g) {
+         auto uuid = Uuid(f);
+         auto mode = static_cast<Mode>(f.Int("mode", 0, 2));
+         std::optional<int> day;
+         if (f.Has("day")) day = static_cast<int>(f.Int("day", 1, 10000000));
+         return WhenOk(f, [&] { return g.GetReplay(uuid, mode, day); });
      }},
     {"/CL_PushNotification",
      [](FormReader& f, GameService& g) {

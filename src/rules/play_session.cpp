@@ -62,7 +62,7 @@ FixedList<TileLocation, 2 * GameConfig::RESPAWN_COUNT> PlaySession::NewGame() {
     if (isTutorial)
         replay.Stop();
     else
-        replay.Start(mode, seed);
+        replay.Start(mode, seed, dailyDay);
     return placed;
 }
 
@@ -96,7 +96,7 @@ bool PlaySession::ContinueReplay(std::string stored_) {
     if (isTutorial || stored_.empty()) return false;
     const ReplayVerdict verdict = VerifyReplay(stored_);
     // The board and score must be the saved game's; the Arcade clock may have run on since.
-    if (!verdict.legal || verdict.mode != mode || verdict.score != score ||
+    if (!verdict.legal || verdict.mode != mode || verdict.day != dailyDay || verdict.score != score ||
         verdict.board != WriteSavedGame(grid, score, GameMode::Normal))
         return false;
     replay.Continue(std::move(stored_), mode);

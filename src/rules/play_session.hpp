@@ -113,6 +113,7 @@ public:
     int tutorialStep = 0;
     bool isGameOver = false;
     std::uint64_t seed = 1;  // the dice's seed when the session was made (a new game deals from it)
+    int dailyDay = 0;        // the daily board's day (seed is then DailySeed of it); 0 for other games
     Dice dice;
     // Every turn of the game as it is played, from its deal (NewGame) on; the tutorial's guided game
     // records nothing. Load leaves it alone: the play scene continues the stored replay of a resumed

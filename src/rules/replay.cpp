@@ -4,12 +4,19 @@
 #include <charconv>
 #include <cmath>
 
+#include "rules/daily_deal.hpp"
+
 namespace marblix {
 
-void Replay::Start(GameMode mode_, std::uint64_t seed_) {
-    _mode = mode_ == GameMode::Arcade ? GameMode::Arcade : GameMode::Normal;
+void Replay::Start(GameMode mode_, std::uint64_t seed_, int day_) {
+    _mode = mode_ == GameMode::Arcade && day_ <= 0 ? GameMode::Arcade : GameMode::Normal;
     _text.clear();
     _text += "R1 ";
+    if (day_ > 0) {
+        _text += "D ";
+        _text += std::to_string(day_);
+        return;
+    }
     _text += _mode == GameMode::Arcade ? 'A' : 'N';
     _text += ' ';
     _text += std::to_string(seed_);
@@ -136,7 +143,7 @@ ReplayRead ReadReplay(std::string_view text_, const ReplayLimits& limits_) {
         read.error = "not a replay (it must start R1 <mode> <seed>)";
         return read;
     }
-    if (parts[1] == "N")
+    if (parts[1] == "N" || parts[1] == "D")
         read.mode = GameMode::Normal;
     else if (parts[1] == "A")
         read.mode = GameMode::Arcade;
@@ -144,7 +151,13 @@ ReplayRead ReadReplay(std::string_view text_, const ReplayLimits& limits_) {
         read.error = "an unknown mode '" + std::string(parts[1].substr(0, 8)) + "'";
         return read;
     }
-    if (!ReadNumber(parts[2], read.seed)) {
+    if (parts[1] == "D") {
+        if (!ReadNumber(parts[2], read.day) || read.day <= 0) {
+            read.error = "a daily board's day that is not a number";
+            return read;
+        }
+        read.seed = DailySeed(read.day);
+    } else if (!ReadNumber(parts[2], read.seed)) {
         read.error = "a seed that is not a number";
         return read;
     }

@@ -4,7 +4,8 @@
 //
 //   R1 <mode> <seed> <turn> <turn> ...
 //
-// mode is N (Normal) or A (Arcade), seed the deal's seed in decimal. A turn is one word:
+// mode is N (Normal) or A (Arcade), seed the deal's seed in decimal; the daily board writes
+// "R1 D <day>" (Normal rules, the deal of that UTC day, rules/daily_deal.hpp). A turn is one word:
 //   mXYxy   a move of the ball at column X, row Y to column x, row y (digits 0-8)
 //   u       the newest move taken back
 //   hXY bXY tXY   the hammer, bomb or TNT on the cell X,Y
@@ -36,7 +37,8 @@ struct ReplayTurn {
 // tutorial's guided game is not a replay.
 class Replay {
 public:
-    void Start(GameMode mode_, std::uint64_t seed_);
+    // day_ above 0: the daily board of that day, whose deal the day names.
+    void Start(GameMode mode_, std::uint64_t seed_, int day_ = 0);
     void Stop() { _text.clear(); }
     bool Recording() const { return !_text.empty(); }
     // Continues a replay kept in the store (the text must come from Start and the appends below).
@@ -65,6 +67,7 @@ private:
 struct ReplayRead {
     GameMode mode = GameMode::Normal;
     std::uint64_t seed = 0;
+    int day = 0;  // the daily board's day (its seed is DailySeed(day)); 0 for the other games
     std::vector<ReplayTurn> turns;
     std::string error;  // empty when it reads
     explicit operator bool() const { return error.empty(); }

@@ -36,6 +36,7 @@ bool SetClock(PlaySession& session_, const ReplayTurn& turn_, std::string& why_)
 
 PlaySession StartReplay(const ReplayRead& read_) {
     PlaySession session(read_.seed, read_.mode);
+    session.dailyDay = read_.day;
     session.NewGame();
     return session;
 }
@@ -81,6 +82,7 @@ ReplayVerdict VerifyReplay(std::string_view text_, const ReplayLimits& limits_) 
     }
     verdict.mode = read.mode;
     verdict.seed = read.seed;
+    verdict.day = read.day;
     PlaySession session = StartReplay(read);
     TurnResult result;
     int coinsBefore = 0;

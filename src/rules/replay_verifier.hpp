@@ -27,6 +27,7 @@ struct ReplayVerdict {
     std::string reason;  // why it is not legal
     GameMode mode = GameMode::Normal;
     std::uint64_t seed = 0;
+    int day = 0;    // the daily board's day, 0 for other games
     int turns = 0;  // turns played (all of them when legal)
     int score = 0;  // the final score
     int coins = 0;  // coins earned over the whole game

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "rules/daily_deal.hpp"
 #include "rules/item_turns.hpp"
+#include "rules/replay_playback.hpp"
 #include "rules/replay_verifier.hpp"
 
 namespace marblix {
@@ -178,6 +180,79 @@ TEST(Replay, ForgedOrDamagedReplaysAreRefused) {
         EXPECT_FALSE(verdict.legal) << c.what;
         EXPECT_NE(verdict.reason.find(c.reason), std::string::npos) << c.what << ": " << verdict.reason;
     }
+}
+
+}  // namespace
+}  // namespace marblix
+
+namespace marblix {
+namespace {
+
+// The daily board deals by its day alone, and its replay names the day, not a seed.
+TEST(Replay, ADailyBoardsReplayNamesItsDayAndPlaysAgain) {
+    PlaySession game(DailySeed(20457));
+    game.dailyDay = 20457;
+    game.NewGame();
+    Play(game, 8, 60);
+    EXPECT_EQ(game.replay.Text().rfind("R1 D 20457", 0), 0u) << game.replay.Text();
+    const ReplayVerdict verdict = VerifyReplay(game.replay.Text());
+    ASSERT_TRUE(verdict.legal) << verdict.reason;
+    EXPECT_EQ(verdict.day, 20457);
+    EXPECT_EQ(verdict.score, game.score);
+    EXPECT_EQ(verdict.board, WriteSavedGame(game.grid, game.score, GameMode::Normal));
+    // The same turns on the day after are another deal: not that game.
+    std::string otherDay = game.replay.Text();
+    otherDay.replace(5, 5, "20458");
+    const ReplayVerdict other = VerifyReplay(otherDay);
+    EXPECT_FALSE(other.legal && other.board == verdict.board);
+    EXPECT_FALSE(VerifyReplay("R1 D 0").legal);
+    EXPECT_FALSE(VerifyReplay("R1 D x").legal);
+}
+
+TEST(DailyDeal, DaysAreCountedInUtcFrom1970) {
+    EXPECT_EQ(DayOfUnixTime(0), 0);
+    EXPECT_EQ(DayOfUnixTime(86399), 0);
+    EXPECT_EQ(DayOfUnixTime(86400), 1);
+    EXPECT_EQ(DayOfUnixTime(-1), -1);
+    EXPECT_EQ(DayOfUnixTime(1767484800), 20457);  // 2026-01-04T00:00:00Z
+    EXPECT_NE(DailySeed(20457), DailySeed(20458));
+}
+
+}  // namespace
+}  // namespace marblix
+
+namespace marblix {
+namespace {
+
+// Watching: played back a turn at a time, a recorded game ends on the board and score it ended on;
+// a seek (the scrubber) lands where stepping does.
+TEST(ReplayPlayback, EndsOnTheGamesBoardAndScoreAndSeeksToAnyTurn) {
+    for (const GameMode mode : {GameMode::Normal, GameMode::Arcade}) {
+        PlaySession game(606, mode);
+        game.NewGame();
+        Play(game, 6, 300);
+        ReplayPlayback playback(ReadReplay(game.replay.Text()));
+        ASSERT_TRUE(playback.ok()) << playback.error();
+        std::vector<std::string> boards{playback.session().SavedText()};
+        TurnResult result;
+        while (playback.Step(result)) {
+            EXPECT_TRUE(result.Changed() || playback.NextTurn() == nullptr || result.outcome == TurnOutcome::Rejected);
+            boards.push_back(WriteSavedGame(playback.session().grid, playback.session().score, GameMode::Normal));
+        }
+        EXPECT_TRUE(playback.stopped().empty()) << playback.stopped();
+        EXPECT_EQ(playback.turn(), playback.turnCount());
+        EXPECT_EQ(playback.session().score, game.score);
+        EXPECT_EQ(playback.session().grid, game.grid);
+        for (const int at : {playback.turnCount() / 2, 3, playback.turnCount(), 0}) {
+            playback.Seek(at);
+            EXPECT_EQ(playback.turn(), at);
+            if (at > 0)
+                EXPECT_EQ(WriteSavedGame(playback.session().grid, playback.session().score, GameMode::Normal),
+                          boards[static_cast<std::size_t>(at)])
+                    << "seek to " << at;
+        }
+    }
+    EXPECT_FALSE(ReplayPlayback(ReadReplay("hello")).ok());
 }
 
 }  // namespace

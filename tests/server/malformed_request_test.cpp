@@ -46,7 +46,7 @@ TEST_P(MalformedRequests, AreAnsweredWithAFaultAndChangeNothing) {
         {"unknown item", "/CL_BuyItem", {{"uuid", u}, {"token", t}, {"itemID", "4"}, {"count", "1"}}},
         {"negative item", "/CL_UseItem", {{"uuid", u}, {"token", t}, {"itemID", "-1"}, {"count", "1"}}},
         {"negative score", "/CL_PostScore", {{"uuid", u}, {"token", t}, {"bestScore", "-10"}, {"mode", "0"}}},
-        {"unknown mode", "/CL_PostScore", {{"uuid", u}, {"token", t}, {"bestScore", "10"}, {"mode", "2"}}},
+        {"unknown mode", "/CL_PostScore", {{"uuid", u}, {"token", t}, {"bestScore", "10"}, {"mode", "3"}}},
         {"empty name", "/CL_ChangeUserName", {{"uuid", u}, {"token", t}, {"userName", ""}}},
         {"huge name", "/CL_ChangeUserName", {{"uuid", u}, {"token", t}, {"userName", huge}}},
         {"name with a control character", "/CL_ChangeUserName", {{"uuid", u}, {"token", t}, {"userName", "A\nB"}}},

@@ -60,9 +60,9 @@ TEST_P(ReplayVerification, ForgedAndDamagedReplaysAreRefusedAndChangeNothing) {
         {"not a replay", "10", 0, "hello"},
     };
     for (const Case& c : cases) {
-        const Reply r = Post("/CL_PostScore", Signed(uuid, {{"bestScore", c.score},
-                                                            {"mode", std::to_string(c.mode)},
-                                                            {"replay", c.replay}}));
+        const Reply r =
+            Post("/CL_PostScore",
+                 Signed(uuid, {{"bestScore", c.score}, {"mode", std::to_string(c.mode)}, {"replay", c.replay}}));
         EXPECT_EQ(r.status, 200) << c.what;
         EXPECT_EQ(r.respond(), 0) << c.what;
         EXPECT_EQ(r.body.value("error", ""), "replay_refused") << c.what;

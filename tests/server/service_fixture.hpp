@@ -50,6 +50,8 @@ protected:
 
     // The service's options before it starts; a suite may change them (caps, limits).
     virtual void Configure(marblix_service::HttpOptions&) {}
+    // The service's clock (microseconds since 1970); none: the system's.
+    virtual marblix_service::GameService::MicrosClock Clock() { return {}; }
 
     // Stops the service and opens the same database again, as after a restart.
     void Restart();
