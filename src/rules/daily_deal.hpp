@@ -11,7 +11,8 @@ inline constexpr std::int64_t kSecondsPerDay = 86400;
 
 // The UTC day of a Unix time in seconds (days before 1970 count down from -1).
 constexpr int DayOfUnixTime(std::int64_t seconds_) {
-    const std::int64_t day = seconds_ >= 0 ? seconds_ / kSecondsPerDay : -((-seconds_ + kSecondsPerDay - 1) / kSecondsPerDay);
+    const std::int64_t day =
+        seconds_ >= 0 ? seconds_ / kSecondsPerDay : -((-seconds_ + kSecondsPerDay - 1) / kSecondsPerDay);
     return static_cast<int>(day);
 }
 

@@ -11,7 +11,8 @@ ReplayPlayback::ReplayPlayback(ReplayRead read_) : _read(std::move(read_)) {
 bool ReplayPlayback::Step(TurnResult& result_) {
     result_.Clear();
     if (!ok() || AtEnd()) return false;
-    if (!PlayReplayTurn(_session, _read.turns[static_cast<std::size_t>(_turn)], result_, _why, _coinsBefore)) return false;
+    if (!PlayReplayTurn(_session, _read.turns[static_cast<std::size_t>(_turn)], result_, _why, _coinsBefore))
+        return false;
     ++_turn;
     return true;
 }
@@ -26,8 +27,7 @@ void ReplayPlayback::Seek(int turn_) {
         _why.clear();
     }
     TurnResult result;
-    while (_turn < target && Step(result)) {
-    }
+    while (_turn < target && Step(result)) {}
 }
 
 }  // namespace marblix

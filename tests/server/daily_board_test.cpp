@@ -112,9 +112,9 @@ TEST_P(DailyBoard, TheTodayListRanksTheDaysBestAndStartsOverAtMidnightUtc) {
     // Yesterday's replays are still taken (the player's time zone), for yesterday's board.
     EXPECT_EQ(PostDaily(ann, DailyGame(kDay)).respond(), 1);
     EXPECT_TRUE(Ranking()["dailyRankingList"].empty());
-    EXPECT_EQ(Post("/CL_GetReplay", {{"uuid", std::to_string(ann)}, {"mode", "2"}, {"day", std::to_string(kDay)}})
-                  .respond(),
-              1);
+    EXPECT_EQ(
+        Post("/CL_GetReplay", {{"uuid", std::to_string(ann)}, {"mode", "2"}, {"day", std::to_string(kDay)}}).respond(),
+        1);
 }
 
 TEST_P(DailyBoard, AnswersTheReplayBehindAModesRankingRow) {
