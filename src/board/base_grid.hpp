@@ -45,10 +45,10 @@ public:
 
     // Timings of a turn, in seconds.
     static constexpr float SPAWN_WAIT = 0.25f;
-    static constexpr float MOVE_SECONDS_PER_CELL = 0.05f;
+    static constexpr float MOVE_SECONDS_PER_CELL = GameConfig::MOVE_SECONDS_PER_CELL;
     static constexpr float MATCH_WAIT = 0.75f;
     static constexpr float GAME_OVER_WAIT = 0.5f;
-    static constexpr float UNDO_SECONDS_PER_CELL = 0.075f;
+    static constexpr float UNDO_SECONDS_PER_CELL = GameConfig::UNDO_SECONDS_PER_CELL;
     static constexpr float VANISH_WAIT = 1.5f;
     static constexpr float SCORE_WAIT = 0.6f;
 

@@ -11,8 +11,7 @@ ReplayPlayback::ReplayPlayback(ReplayRead read_) : _read(std::move(read_)) {
 bool ReplayPlayback::Step(TurnResult& result_) {
     result_.Clear();
     if (!ok() || AtEnd()) return false;
-    if (!PlayReplayTurn(_session, _read.turns[static_cast<std::size_t>(_turn)], result_, _why, _coinsBefore))
-        return false;
+    if (!PlayReplayTurn(_session, _read.turns[static_cast<std::size_t>(_turn)], result_, _why, _progress)) return false;
     ++_turn;
     return true;
 }
@@ -23,7 +22,7 @@ void ReplayPlayback::Seek(int turn_) {
     if (target < _turn || !_why.empty()) {
         _session = StartReplay(_read);
         _turn = 0;
-        _coinsBefore = 0;
+        _progress = {};
         _why.clear();
     }
     TurnResult result;

@@ -31,7 +31,7 @@ private:
     ReplayRead _read;
     PlaySession _session;
     int _turn = 0;
-    int _coinsBefore = 0;
+    ReplayProgress _progress;
     std::string _why;
 };
 

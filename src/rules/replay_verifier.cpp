@@ -11,7 +11,7 @@ namespace {
 // verifier's own bonuses left.
 constexpr float kClockSlack = 0.002f;
 
-bool SetClock(PlaySession& session_, const ReplayTurn& turn_, std::string& why_) {
+bool SetClock(PlaySession& session_, const ReplayTurn& turn_, std::string& why_, const ReplayProgress& progress_) {
     if (session_.mode != GameMode::Arcade || !turn_.clockMs) return true;
     const int capMs = static_cast<int>(GameConfig::ARCADE_TIME_CAP * 1000.0f);
     if (session_.isGameOver && session_.RemainingTime() <= 0) {
@@ -28,6 +28,10 @@ bool SetClock(PlaySession& session_, const ReplayTurn& turn_, std::string& why_)
         why_ = "its clock runs backwards";
         return false;
     }
+    if (at + kClockSlack < progress_.earliestClock) {
+        why_ = "played while the last ball was still on its way";
+        return false;
+    }
     if (at > session_.elapsedTime) session_.elapsedTime = at;
     return true;
 }
@@ -42,8 +46,8 @@ PlaySession StartReplay(const ReplayRead& read_) {
 }
 
 bool PlayReplayTurn(PlaySession& session_, const ReplayTurn& turn_, TurnResult& result_, std::string& why_,
-                    int& coinsBefore_) {
-    if (!SetClock(session_, turn_, why_)) return false;
+                    ReplayProgress& progress_) {
+    if (!SetClock(session_, turn_, why_, progress_)) return false;
     switch (turn_.kind) {
         case ReplayTurnKind::Move:
             session_.Move(turn_.from, turn_.to, result_);
@@ -61,14 +65,20 @@ bool PlayReplayTurn(PlaySession& session_, const ReplayTurn& turn_, TurnResult& 
                 why_ = "a resume of a game that cannot be saved";
                 return false;
             }
-            coinsBefore_ = SaturatingAdd(coinsBefore_, session_.collectedGold);
+            progress_.coinsBefore = SaturatingAdd(progress_.coinsBefore, session_.collectedGold);
             session_.Seed(turn_.seed);
             session_.Load(*saved.game);
             result_.Clear();
             return true;
         }
     }
-    if (result_.Changed()) return true;
+    if (result_.Changed()) {
+        const float perCell = turn_.kind == ReplayTurnKind::Move   ? GameConfig::MOVE_SECONDS_PER_CELL
+                              : turn_.kind == ReplayTurnKind::Undo ? GameConfig::UNDO_SECONDS_PER_CELL
+                                                                   : 0.0f;
+        progress_.earliestClock = session_.elapsedTime + 0.5f * perCell * static_cast<float>(result_.route.size());
+        return true;
+    }
     if (why_.empty()) why_ = session_.isGameOver ? "played after the game was over" : "a turn the rules refuse";
     return false;
 }
@@ -85,10 +95,10 @@ ReplayVerdict VerifyReplay(std::string_view text_, const ReplayLimits& limits_) 
     verdict.day = read.day;
     PlaySession session = StartReplay(read);
     TurnResult result;
-    int coinsBefore = 0;
+    ReplayProgress progress;
     for (const ReplayTurn& turn : read.turns) {
         std::string why;
-        if (!PlayReplayTurn(session, turn, result, why, coinsBefore)) {
+        if (!PlayReplayTurn(session, turn, result, why, progress)) {
             verdict.reason = "turn " + std::to_string(verdict.turns + 1) + ": " + why;
             break;
         }
@@ -96,7 +106,7 @@ ReplayVerdict VerifyReplay(std::string_view text_, const ReplayLimits& limits_) 
     }
     verdict.legal = verdict.reason.empty();
     verdict.score = session.score;
-    verdict.coins = SaturatingAdd(coinsBefore, session.collectedGold);
+    verdict.coins = SaturatingAdd(progress.coinsBefore, session.collectedGold);
     verdict.gameOver = session.isGameOver;
     verdict.board = WriteSavedGame(session.grid, session.score, GameMode::Normal);
     return verdict;

@@ -16,11 +16,18 @@ namespace marblix {
 // The game a replay deals, before its first turn.
 PlaySession StartReplay(const ReplayRead& read_);
 
+// What a replay carries from turn to turn beside the session.
+struct ReplayProgress {
+    int coinsBefore = 0;  // coins earned before the last resume (a resumed session counts from 0)
+    // Arcade: the earliest clock of the next turn. The play scene takes no turn while a ball is on
+    // its way, and the clock runs meanwhile; half of that time is asked for, as slack.
+    float earliestClock = 0;
+};
+
 // Plays one turn of the replay on session_ (started by StartReplay, earlier turns played): false,
-// with why_ said, when it is not a legal turn. A resume keeps the coins earned before it in
-// coinsBefore_ (a resumed session counts its own from 0, as the play scene's does).
+// with why_ said, when it is not a legal turn.
 bool PlayReplayTurn(PlaySession& session_, const ReplayTurn& turn_, TurnResult& result_, std::string& why_,
-                    int& coinsBefore_);
+                    ReplayProgress& progress_);
 
 struct ReplayVerdict {
     bool legal = false;

@@ -15,8 +15,7 @@ namespace {
 
 // A random legal turn: now and then an undo or an item, otherwise a move with a route. False when
 // no move is left.
-bool PlayATurn(PlaySession& game, Dice& dice, int turn) {
-    TurnResult result;
+bool PlayATurn(PlaySession& game, Dice& dice, int turn, TurnResult& result) {
     if (turn % 7 == 6 && game.CanUndo()) {
         game.Undo(result);
         return true;
@@ -45,12 +44,16 @@ bool PlayATurn(PlaySession& game, Dice& dice, int turn) {
     return false;
 }
 
-// Plays turns until the game ends or `turns` were played; Arcade's clock runs `step` a turn.
+// Plays turns until the game ends or `turns` were played; Arcade's clock runs `step` a turn and
+// while a ball is on its way, as on the board.
 void Play(PlaySession& game, std::uint64_t seed, int turns, float step = 0.7f) {
     Dice dice(seed * 31 + 7);
+    TurnResult result;
     for (int t = 0; t < turns && !game.isGameOver; ++t) {
         if (game.mode == GameMode::Arcade && game.AdvanceTime(step)) break;
-        if (!PlayATurn(game, dice, t)) break;
+        if (!PlayATurn(game, dice, t, result)) break;
+        if (game.mode == GameMode::Arcade)
+            game.AdvanceTime(GameConfig::UNDO_SECONDS_PER_CELL * static_cast<float>(result.route.size()));
     }
 }
 
@@ -149,6 +152,16 @@ TEST(Replay, ForgedOrDamagedReplaysAreRefused) {
     std::string lastClockLate = arcadeGood;
     lastClockLate.replace(lastClockLate.rfind('@') + 1, std::string::npos, "120000");
     std::string clockBack = arcadeGood + " u@0";
+    // Two moves at the same millisecond: the second while the first ball still runs.
+    std::string tooFast = "R1 A 12";
+    {
+        PlaySession fast(12, GameMode::Arcade);
+        fast.NewGame();
+        Dice dice(4);
+        TurnResult result;
+        for (int t = 0; t < 2; ++t) PlayATurn(fast, dice, 0, result);
+        tooFast = fast.replay.Text();
+    }
     std::string manyTurns = "R1 N 5";
     for (int i = 0; i < 20001; ++i) manyTurns += " u";
     struct Case {
@@ -162,6 +175,7 @@ TEST(Replay, ForgedOrDamagedReplaysAreRefused) {
         {"an undo with nothing to take back", "R1 N 11 u", "turn 1: a turn the rules refuse"},
         {"an Arcade turn after the time", lastClockLate, "after the time was up"},
         {"an Arcade clock running backwards", clockBack, "backwards"},
+        {"an Arcade turn while a ball still runs", tooFast, "still on its way"},
         {"an Arcade turn without its clock", "R1 A 12 m0011", "without its clock"},
         {"a clock in a Normal game", "R1 N 12 m0011@5", "clock in a Normal"},
         {"a truncated turn", good.substr(0, firstMove + 4), "turn 1"},

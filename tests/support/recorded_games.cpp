@@ -22,6 +22,9 @@ RecordedGame PlayRecordedGame(std::uint64_t seed_, GameMode mode_, float seconds
         if (!move) break;
         game.Move(move->from, move->to, result);
         ++recorded.turns;
+        // The ball's run takes its time, as on the board.
+        if (mode_ == GameMode::Arcade)
+            game.AdvanceTime(GameConfig::MOVE_SECONDS_PER_CELL * static_cast<float>(result.route.size()));
     }
     recorded.replay = game.replay.Text();
     recorded.score = game.score;
