@@ -9,6 +9,7 @@
 #include "server/service_fixture.hpp"
 #include "service/network_api_manager.hpp"
 #include "service/ranking_json.hpp"
+#include "service/replay_json.hpp"
 #include "service/service_test_support.hpp"
 
 namespace marblix {
@@ -79,6 +80,16 @@ TEST_P(AgainstReferenceService, EveryOperationIsConfirmed) {
     EXPECT_EQ(ranking->normalRankingList[0].bestScore, normal.score);
     ASSERT_FALSE(ranking->fbRankingList.empty());
     EXPECT_EQ(ranking->fbRankingList[0].fbID, "fb-1");
+
+    // The replay behind the ranking row, to watch; a mode the player has none of says so.
+    std::optional<ReplayJSON> watched;
+    bool none = false;
+    api().GetReplay(uuid, 0, 0, [&](const ReplayJSON& r) { watched = r; }, {});
+    api().GetReplay(uuid, 2, 0, {}, [&] { none = true; });
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(watched);
+    EXPECT_EQ(watched->replay, normal.replay);
+    EXPECT_TRUE(none) << "no daily board played today";
 
     const auto record = Record(uuid);
     EXPECT_EQ(record["gold"], 250);
