@@ -58,6 +58,29 @@ const std::vector<std::vector<const char*>>& Steps() {
             " PRIMARY KEY (uuid, request_id))",
             "CREATE INDEX applied_requests_by_serial ON applied_requests (uuid, serial)",
         },
+        {
+            // 3: the best score of each player and mode that its replay proved, with that replay;
+            // the rankings are made of these alone.
+            "CREATE TABLE best_replays ("
+            " uuid BIGINT NOT NULL REFERENCES players (uuid),"
+            " mode INTEGER NOT NULL,"
+            " score INTEGER NOT NULL CHECK (score >= 0),"
+            " replay TEXT NOT NULL,"
+            " posted_at BIGINT NOT NULL,"
+            " PRIMARY KEY (uuid, mode))",
+            "CREATE INDEX best_replays_rank ON best_replays (mode, score DESC, posted_at, uuid)",
+        },
+        {
+            // 4: the daily board: each player's best verified score of each UTC day, with its replay.
+            "CREATE TABLE daily_scores ("
+            " uuid BIGINT NOT NULL REFERENCES players (uuid),"
+            " day INTEGER NOT NULL,"
+            " score INTEGER NOT NULL CHECK (score >= 0),"
+            " replay TEXT NOT NULL,"
+            " posted_at BIGINT NOT NULL,"
+            " PRIMARY KEY (uuid, day))",
+            "CREATE INDEX daily_scores_rank ON daily_scores (day, score DESC, posted_at, uuid)",
+        },
     };
     return steps;
 }

@@ -6,7 +6,9 @@
 
 #include "game/applied_requests.hpp"
 #include "game/player_tokens.hpp"
+#include "game/score_verifier.hpp"
 #include "game/secrets.hpp"
+#include "log.hpp"
 
 namespace marblix_service {
 
@@ -136,9 +138,37 @@ nlohmann::json GameService::LinkSocial(const Caller& caller, const std::string& 
     });
 }
 
-nlohmann::json GameService::PostScore(const Caller& caller, std::int32_t bestScore, Mode mode) {
+nlohmann::json GameService::PostScore(const Caller& caller, std::int32_t bestScore, Mode mode,
+                                      const std::string& replay) {
+    // The caller is known first; the replay is then played outside the write transaction (its
+    // limits bound the work, and no lock is held for it).
+    bool known = false;
+    storage_.Read([&](Connection& db) { known = PlayerTokens(db).Valid(caller.uuid, caller.token); });
+    if (!known) return Refusal(kUnauthorised);
+    const ScoreCheck check = CheckScore(bestScore, mode, replay, DayOfMicros(clock_()));
+    if (!check.ok()) {
+        LogLine("score refused uuid=" + std::to_string(caller.uuid) +
+                " mode=" + std::to_string(static_cast<int>(mode)) + " score=" + std::to_string(bestScore) +
+                " reason=\"" + check.refusal + "\"");
+        nlohmann::json answer = Refusal(replay.empty() ? kReplayRequired : kReplayRefused);
+        answer["reason"] = check.refusal;
+        return answer;
+    }
     return AsPlayer(caller, [&](Connection& db) {
-        return Answer(PlayerRepository(db).PostScore(caller.uuid, mode, bestScore, clock_()) ? kOK : kFailed);
+        PlayerRepository players(db);
+        if (mode == Mode::Daily) {
+            if (!players.Exists(caller.uuid)) return Answer(kFailed);
+            players.PostDailyScore(caller.uuid, check.day, bestScore, replay, clock_());
+            return Answer(kOK);
+        }
+        return Answer(players.PostVerifiedScore(caller.uuid, mode, bestScore, replay, clock_()) ? kOK : kFailed);
+    });
+}
+
+nlohmann::json GameService::PostDevelopmentScore(const Caller& caller, std::int32_t bestScore, Mode mode) {
+    return AsPlayer(caller, [&](Connection& db) {
+        return Answer(PlayerRepository(db).PostVerifiedScore(caller.uuid, mode, bestScore, "", clock_()) ? kOK
+                                                                                                         : kFailed);
     });
 }
 
@@ -185,17 +215,37 @@ nlohmann::json GameService::BuyItem(const Caller& caller, const std::string& req
 }
 
 nlohmann::json GameService::GetRanking(const std::vector<std::string>& friends) {
-    std::vector<RankingEntry> normal, arcade, social;
+    std::vector<RankingEntry> normal, arcade, social, daily, dailySocial;
+    // The day's board starts over at midnight UTC by the service's clock.
+    const int today = DayOfMicros(clock_());
     storage_.Read([&](Connection& db) {
         PlayerRepository players(db);
         normal = players.Top(Mode::Normal, kRankingSize);
         arcade = players.Top(Mode::Arcade, kRankingSize);
-        social = friends.empty() ? std::vector<RankingEntry>{} : players.AmongSocialIds(nlohmann::json(friends).dump());
+        daily = players.TopOfDay(today, kRankingSize);
+        if (!friends.empty()) {
+            const std::string ids = nlohmann::json(friends).dump();
+            social = players.AmongSocialIds(ids);
+            dailySocial = players.DayAmongSocialIds(today, ids);
+        }
     });
     return {{"respond", kOK},
             {"fbRankingList", ToJson(social)},
             {"arcadeRankingList", ToJson(arcade)},
-            {"normalRankingList", ToJson(normal)}};
+            {"normalRankingList", ToJson(normal)},
+            {"dailyRankingList", ToJson(daily)},
+            {"dailyFbRankingList", ToJson(dailySocial)},
+            {"day", today}};
+}
+
+nlohmann::json GameService::GetReplay(std::int64_t uuid, Mode mode, std::optional<int> day) {
+    std::optional<std::string> replay;
+    const int which = day.value_or(DayOfMicros(clock_()));
+    storage_.Read([&](Connection& db) { replay = PlayerRepository(db).ReplayOf(uuid, mode, which); });
+    if (!replay) return Refusal(kNoReplay);
+    nlohmann::json answer = {{"respond", kOK}, {"replay", *replay}};
+    if (mode == Mode::Daily) answer["day"] = which;
+    return answer;
 }
 
 nlohmann::json GameService::PushNotification(const Caller& caller) {

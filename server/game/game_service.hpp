@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -30,6 +31,9 @@ inline constexpr const char* kSocialMismatch = "social_mismatch";               
 inline constexpr const char* kSocialTokenRefused = "social_token_refused";          // respond 0
 inline constexpr const char* kSocialGraphUnavailable = "social_graph_unavailable";  // respond 2
 inline constexpr const char* kRequestIdRequired = "request_id_required";            // respond 0
+inline constexpr const char* kReplayRequired = "replay_required";                   // respond 0
+inline constexpr const char* kNoReplay = "no_replay";                               // respond 0
+inline constexpr const char* kReplayRefused = "replay_refused";                     // respond 0
 
 // Who asks: the player's uuid and the token identifying gave it.
 struct Caller {
@@ -49,13 +53,23 @@ public:
     // facebookID, when not empty, must be the account the graph names for accessToken.
     nlohmann::json FaceBookConnect(const Caller& caller, const std::string& accessToken, const std::string& facebookID,
                                    const std::string& name);
-    nlohmann::json PostScore(const Caller& caller, std::int32_t bestScore, Mode mode);
+    // Kept only when replay, played again by the rules, is a legal game of the mode ending on
+    // bestScore (an Arcade one within its clock); else refused with kReplayRequired (none sent) or
+    // kReplayRefused and a member "reason" saying why. The refusal is logged with its reason.
+    nlohmann::json PostScore(const Caller& caller, std::int32_t bestScore, Mode mode, const std::string& replay);
+    // The development graph's own players: their scores are ranked without a replay.
+    nlohmann::json PostDevelopmentScore(const Caller& caller, std::int32_t bestScore, Mode mode);
     nlohmann::json ChangeUserName(const Caller& caller, const std::string& userName);
     // A balance, not a change, so a request id is optional; with one, the balance is set once.
     nlohmann::json SynsCoin(const Caller& caller, const std::string& requestId, std::int32_t gold);
     nlohmann::json UseItem(const Caller& caller, const std::string& requestId, Item item, std::int32_t count);
     nlohmann::json BuyItem(const Caller& caller, const std::string& requestId, Item item, std::int32_t count);
+    // Beside the lists of the modes' best, the day's board (UTC, by the service's clock): its best
+    // (dailyRankingList) and the friends' of the day (dailyFbRankingList), and which day it is.
     nlohmann::json GetRanking(const std::vector<std::string>& friends);
+    // The replay behind a ranking row: the player's ranked best of the mode, or of a day's board
+    // (today when no day is given); kNoReplay when there is none to watch. Public, as the rankings.
+    nlohmann::json GetReplay(std::int64_t uuid, Mode mode, std::optional<int> day);
     nlohmann::json PushNotification(const Caller& caller);
 
     static constexpr int kRankingSize = 100;

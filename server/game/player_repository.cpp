@@ -43,21 +43,46 @@ const Sql kAddItem[4] = {
      "UPDATE players SET color_bomb_count = color_bomb_count + ? WHERE uuid = ?"
      " AND CAST(color_bomb_count AS BIGINT) + ? BETWEEN 0 AND 2147483647"},
 };
-const Sql kTopNormal{19,
-                     "SELECT uuid, fb_id, user_name, normal_best FROM players WHERE normal_best > 0"
-                     " ORDER BY normal_best DESC, normal_best_at, uuid LIMIT ?"};
-const Sql kTopArcade{20,
-                     "SELECT uuid, fb_id, user_name, arcade_best FROM players WHERE arcade_best > 0"
-                     " ORDER BY arcade_best DESC, arcade_best_at, uuid LIMIT ?"};
-// The one statement whose form differs: expanding a JSON array of ids into rows.
-const Sql kFriendsSqlite{21,
-                         "SELECT uuid, fb_id, user_name, normal_best FROM players"
-                         " WHERE fb_id IN (SELECT value FROM json_each(?))"
-                         " ORDER BY normal_best DESC, normal_best_at, uuid"};
-const Sql kFriendsPostgres{22,
-                           "SELECT uuid, fb_id, user_name, normal_best FROM players"
-                           " WHERE fb_id IN (SELECT json_array_elements_text(CAST(? AS json)))"
-                           " ORDER BY normal_best DESC, normal_best_at, uuid"};
+// The rankings hold verified scores only: those a replay proved (best_replays).
+const Sql kTop{60,
+               "SELECT p.uuid, p.fb_id, p.user_name, r.score FROM best_replays r JOIN players p ON p.uuid = r.uuid"
+               " WHERE r.mode = ? AND r.score > 0 ORDER BY r.score DESC, r.posted_at, r.uuid LIMIT ?"};
+// The one statement whose form differs: expanding a JSON array of ids into rows. A friend without
+// a verified Normal score is listed with 0.
+const Sql kFriendsSqlite{61,
+                         "SELECT p.uuid, p.fb_id, p.user_name, COALESCE(r.score, 0) FROM players p"
+                         " LEFT JOIN best_replays r ON r.uuid = p.uuid AND r.mode = 0"
+                         " WHERE p.fb_id IN (SELECT value FROM json_each(?))"
+                         " ORDER BY COALESCE(r.score, 0) DESC, COALESCE(r.posted_at, 0), p.uuid"};
+const Sql kFriendsPostgres{62,
+                           "SELECT p.uuid, p.fb_id, p.user_name, COALESCE(r.score, 0) FROM players p"
+                           " LEFT JOIN best_replays r ON r.uuid = p.uuid AND r.mode = 0"
+                           " WHERE p.fb_id IN (SELECT json_array_elements_text(CAST(? AS json)))"
+                           " ORDER BY COALESCE(r.score, 0) DESC, COALESCE(r.posted_at, 0), p.uuid"};
+const Sql kKeepDaily{64,
+                     "INSERT INTO daily_scores (uuid, day, score, replay, posted_at) VALUES (?, ?, ?, ?, ?)"
+                     " ON CONFLICT (uuid, day) DO UPDATE SET score = excluded.score, replay = excluded.replay,"
+                     " posted_at = excluded.posted_at WHERE daily_scores.score < excluded.score"};
+const Sql kTopOfDay{65,
+                    "SELECT p.uuid, p.fb_id, p.user_name, d.score FROM daily_scores d JOIN players p ON p.uuid = d.uuid"
+                    " WHERE d.day = ? ORDER BY d.score DESC, d.posted_at, d.uuid LIMIT ?"};
+const Sql kDayFriendsSqlite{66,
+                            "SELECT p.uuid, p.fb_id, p.user_name, d.score FROM daily_scores d"
+                            " JOIN players p ON p.uuid = d.uuid"
+                            " WHERE d.day = ? AND p.fb_id IN (SELECT value FROM json_each(?))"
+                            " ORDER BY d.score DESC, d.posted_at, d.uuid"};
+const Sql kDayFriendsPostgres{67,
+                              "SELECT p.uuid, p.fb_id, p.user_name, d.score FROM daily_scores d"
+                              " JOIN players p ON p.uuid = d.uuid"
+                              " WHERE d.day = ? AND p.fb_id IN (SELECT json_array_elements_text(CAST(? AS json)))"
+                              " ORDER BY d.score DESC, d.posted_at, d.uuid"};
+const Sql kBestReplay{68, "SELECT replay FROM best_replays WHERE uuid = ? AND mode = ?"};
+const Sql kDailyReplay{69, "SELECT replay FROM daily_scores WHERE uuid = ? AND day = ?"};
+// A higher verified score replaces the one kept, with its replay.
+const Sql kKeepReplay{63,
+                      "INSERT INTO best_replays (uuid, mode, score, replay, posted_at) VALUES (?, ?, ?, ?, ?)"
+                      " ON CONFLICT (uuid, mode) DO UPDATE SET score = excluded.score, replay = excluded.replay,"
+                      " posted_at = excluded.posted_at WHERE best_replays.score < excluded.score"};
 
 std::optional<std::int64_t> FirstInt(const Result& r) {
     if (r.rows.empty()) return std::nullopt;
@@ -158,8 +183,36 @@ Change PlayerRepository::AddItems(std::int64_t uuid, Item item, std::int32_t del
     return Exists(uuid) ? Change::Refused : Change::NoPlayer;
 }
 
+bool PlayerRepository::PostVerifiedScore(std::int64_t uuid, Mode mode, std::int32_t score, const std::string& replay,
+                                         std::int64_t now) {
+    if (!PostScore(uuid, mode, score, now)) return false;
+    db_.Run(kKeepReplay, {uuid, std::int64_t{static_cast<int>(mode)}, std::int64_t{score}, replay, now});
+    return true;
+}
+
+void PlayerRepository::PostDailyScore(std::int64_t uuid, int day, std::int32_t score, const std::string& replay,
+                                      std::int64_t now) {
+    db_.Run(kKeepDaily, {uuid, std::int64_t{day}, std::int64_t{score}, replay, now});
+}
+
+std::vector<RankingEntry> PlayerRepository::TopOfDay(int day, int limit) {
+    return Entries(db_.Run(kTopOfDay, {std::int64_t{day}, std::int64_t{limit}}));
+}
+
+std::vector<RankingEntry> PlayerRepository::DayAmongSocialIds(int day, const std::string& idsJson) {
+    return Entries(db_.Run(db_.dialect() == Dialect::SQLite ? kDayFriendsSqlite : kDayFriendsPostgres,
+                           {std::int64_t{day}, idsJson}));
+}
+
+std::optional<std::string> PlayerRepository::ReplayOf(std::int64_t uuid, Mode mode, int day) {
+    const Result r = mode == Mode::Daily ? db_.Run(kDailyReplay, {uuid, std::int64_t{day}})
+                                         : db_.Run(kBestReplay, {uuid, std::int64_t{static_cast<int>(mode)}});
+    if (r.rows.empty() || r.rows[0].Text(0).empty()) return std::nullopt;
+    return r.rows[0].Text(0);
+}
+
 std::vector<RankingEntry> PlayerRepository::Top(Mode mode, int limit) {
-    return Entries(db_.Run(mode == Mode::Normal ? kTopNormal : kTopArcade, {std::int64_t{limit}}));
+    return Entries(db_.Run(kTop, {std::int64_t{static_cast<int>(mode)}, std::int64_t{limit}}));
 }
 
 std::vector<RankingEntry> PlayerRepository::AmongSocialIds(const std::string& idsJson) {

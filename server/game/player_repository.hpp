@@ -10,7 +10,8 @@
 
 namespace marblix_service {
 
-enum class Mode { Normal = 0, Arcade = 1 };
+// Daily: the daily board (Normal rules on the deal of a UTC day), ranked per day.
+enum class Mode { Normal = 0, Arcade = 1, Daily = 2 };
 enum class Item { Undo = 0, Hammer = 1, Bomb = 2, TNT = 3 };
 enum class Change { Done, NoPlayer, Refused };
 
@@ -41,11 +42,24 @@ public:
     bool SetSocial(std::int64_t uuid, const std::string& fbID);
     // Keeps the higher score; a new best remembers when it was reached, for ties.
     bool PostScore(std::int64_t uuid, Mode mode, std::int32_t score, std::int64_t now);
+    // A score its replay proved: kept as PostScore does, and beside it, when higher than the one
+    // there, as the player's ranked score of the mode with the replay that proves it.
+    bool PostVerifiedScore(std::int64_t uuid, Mode mode, std::int32_t score, const std::string& replay,
+                           std::int64_t now);
+    // The daily board of day (days since 1970-01-01 UTC): the player's best of that day.
+    void PostDailyScore(std::int64_t uuid, int day, std::int32_t score, const std::string& replay, std::int64_t now);
+    // The best scores of a day's board.
+    std::vector<RankingEntry> TopOfDay(int day, int limit);
+    // The day's scores of the players linked to any of the ids (a JSON array of strings).
+    std::vector<RankingEntry> DayAmongSocialIds(int day, const std::string& idsJson);
+    // The replay that proves a ranked score: of a mode's best, or of a day's best.
+    std::optional<std::string> ReplayOf(std::int64_t uuid, Mode mode, int day);
     // Never takes a count below 0 nor above the 32-bit range: such a change is refused whole.
     Change AddItems(std::int64_t uuid, Item item, std::int32_t delta);
 
+    // The best verified scores of the mode.
     std::vector<RankingEntry> Top(Mode mode, int limit);
-    // Normal best scores of the players linked to any of the ids (a JSON array of strings).
+    // Verified Normal best scores of the players linked to any of the ids (a JSON array of strings).
     std::vector<RankingEntry> AmongSocialIds(const std::string& idsJson);
 
 private:

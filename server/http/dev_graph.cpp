@@ -63,8 +63,8 @@ void SeedDevGraphFriends(GameService& game) {
         if (friendOf.uuid == 0) continue;
         // Linked the way a player links: the graph (this one, where a token is the id) names the account.
         game.FaceBookConnect(friendOf, f.id, f.id, f.name);
-        game.PostScore(friendOf, f.normalBest, Mode::Normal);
-        game.PostScore(friendOf, f.arcadeBest, Mode::Arcade);
+        game.PostDevelopmentScore(friendOf, f.normalBest, Mode::Normal);
+        game.PostDevelopmentScore(friendOf, f.arcadeBest, Mode::Arcade);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "game/applied_requests.hpp"
@@ -21,6 +22,9 @@ constexpr std::size_t kMaxFriends = 5000;
 constexpr std::size_t kMaxTokenChars = 128;
 constexpr std::size_t kMaxRequestIdChars = 64;
 constexpr std::size_t kMaxAccessTokenChars = 4096;
+// Longer than any replay the rules accept, so that the rules' own limit refuses an oversized one
+// with its reason (the body cap bounds what arrives at all).
+constexpr std::size_t kMaxReplayChars = 4 * 1024 * 1024;
 
 using Operation = std::function<nlohmann::json(FormReader&, GameService&)>;
 
@@ -82,8 +86,9 @@ const Route kRoutes[] = {
      [](FormReader& f, GameService& g) {
          auto caller = Player(f);
          auto score = static_cast<std::int32_t>(f.Int("bestScore", 0, kMaxInt32));
-         auto mode = static_cast<Mode>(f.Int("mode", 0, 1));
-         return WhenOk(f, [&] { return g.PostScore(caller, score, mode); });
+         auto mode = static_cast<Mode>(f.Int("mode", 0, 2));
+         auto replay = Optional(f, "replay", kMaxReplayChars);
+         return WhenOk(f, [&] { return g.PostScore(caller, score, mode, replay); });
      }},
     {"/CL_ChangeUserName",
      [](FormReader& f, GameService& g) {
@@ -119,6 +124,14 @@ const Route kRoutes[] = {
          auto friends = f.SocialIdList("listFriends", kMaxFriends);
          return WhenOk(f, [&] { return g.GetRanking(friends); });
      }},
+    {"/CL_GetReplay",
+     [](FormReader& f, GameService& g) {
+         auto uuid = Uuid(f);
+         auto mode = static_cast<Mode>(f.Int("mode", 0, 2));
+         std::optional<int> day;
+         if (f.Has("day")) day = static_cast<int>(f.Int("day", 1, 10000000));
+         return WhenOk(f, [&] { return g.GetReplay(uuid, mode, day); });
+     }},
     {"/CL_PushNotification",
      [](FormReader& f, GameService& g) {
          auto caller = Player(f);
@@ -135,7 +148,10 @@ OperationAnswer AnswerOperation(GameService& game, const std::string& path, cons
         FormReader form(byName);
         nlohmann::json answer = route.run(form, game);
         if (!form.ok()) answer = {{"respond", kGeneralError}};
-        return {200, answer.dump(), answer.value("respond", kGeneralError), form.fault()};
+        // A refusal's reason (never a parameter's value) goes to the request's log line too.
+        std::string fault = form.fault();
+        if (fault.empty() && answer.contains("reason") && answer["reason"].is_string()) fault = answer["reason"];
+        return {200, answer.dump(), answer.value("respond", kGeneralError), std::move(fault)};
     }
     return {404, "{\"respond\":2}", kGeneralError, {}};
 }

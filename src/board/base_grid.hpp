@@ -54,10 +54,10 @@ public:
 
     // Timings of a turn, in seconds.
     static constexpr float SPAWN_WAIT = 0.25f;
-    static constexpr float MOVE_SECONDS_PER_CELL = 0.05f;
+    static constexpr float MOVE_SECONDS_PER_CELL = GameConfig::MOVE_SECONDS_PER_CELL;
     static constexpr float MATCH_WAIT = 0.75f;
     static constexpr float GAME_OVER_WAIT = 0.5f;
-    static constexpr float UNDO_SECONDS_PER_CELL = 0.075f;
+    static constexpr float UNDO_SECONDS_PER_CELL = GameConfig::UNDO_SECONDS_PER_CELL;
     static constexpr float VANISH_WAIT = 1.5f;
     static constexpr float SCORE_WAIT = 0.6f;
 
@@ -126,6 +126,8 @@ public:
     // Writes the mode's saved game and its free bombs left in one store batch; a game that is not
     // kept leaves none.
     void StoreGame(engine::PreferenceStore& store_) const;
+    // Keeps the replay of a game that has ended under BestReplayKey when it beats the one kept.
+    void KeepBestReplay(engine::PreferenceStore& store_) const;
 
     // Mode hooks.
     virtual void GameOver();

@@ -7,6 +7,7 @@
 #include "ui/game_manager.hpp"
 #include "presentation/gui_manager_main.hpp"
 #include "rules/item_turns.hpp"
+#include "rules/replay_verifier.hpp"
 #include "rules/saved_game.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/store/preference_store.hpp"
@@ -33,13 +34,29 @@ int BaseGrid::FreeBombsLeft() const {
 void BaseGrid::StoreGame(engine::PreferenceStore& store_) const {
     const GameMode mode = SaveMode();
     engine::PreferenceStore::Batch batch(store_);
+    KeepBestReplay(store_);
     if (!KeepsGame()) {
         store_.SetString(SavedGameKey(mode), "");
         store_.DeleteKey(FreeBombsKey(mode));
+        store_.DeleteKey(ReplayKey(mode));
         return;
     }
     store_.SetString(SavedGameKey(mode), session.SavedText());
     store_.SetInt(FreeBombsKey(mode), FreeBombsLeft());
+    if (session.replay.Recording())
+        store_.SetString(ReplayKey(mode), session.replay.Text());
+    else
+        store_.DeleteKey(ReplayKey(mode));
+}
+
+void BaseGrid::KeepBestReplay(engine::PreferenceStore& store_) const {
+    // A game that has ended (or waits at its last chance) with more points than the best kept:
+    // its replay is what proves the best to the service.
+    if (!session.isGameOver || !session.replay.Recording() || session.score <= 0) return;
+    const std::string key = BestReplayKey(SaveMode());
+    const std::string kept = store_.GetString(key);
+    if (!kept.empty() && VerifyReplay(kept).score >= session.score) return;
+    store_.SetString(key, session.replay.Text());
 }
 
 void BaseGrid::SaveCurrentGame() {
@@ -75,7 +92,11 @@ void BaseGrid::LoadSavedGame() {
     const GameMode mode = SaveMode();
     const std::string text = engine::PreferenceStore::Shared().GetString(SavedGameKey(mode));
     // A text that is not a whole game must not leave the player without a board.
-    if (!LayOutSavedGame(text, mode)) {
+    const bool laidOut = LayOutSavedGame(text, mode);
+    // The replay goes on where the saved game stands; a game saved without one plays on unrecorded.
+    if (laidOut && !session.ContinueReplay(engine::PreferenceStore::Shared().GetString(ReplayKey(mode))))
+        engine::Log::Info("Replay ---> the saved game has no replay of its own: it plays on unrecorded");
+    if (!laidOut) {
         if (HasSavedGame(text)) {
             // Kept aside as it was, and no longer offered as a game to resume.
             engine::PreferenceStore& store = engine::PreferenceStore::Shared();

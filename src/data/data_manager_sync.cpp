@@ -13,6 +13,7 @@
 #include "platform/sys/device.hpp"
 #include "platform/sys/log.hpp"
 #include "platform/sys/random.hpp"
+#include "rules/replay_verifier.hpp"
 #include "service/network_api_manager.hpp"
 
 namespace marblix {
@@ -240,6 +241,17 @@ bool DataManager::IdentifyIfUnheard(bool now_) {
 
 void DataManager::PostBest(GameMode mode_, std::int64_t uuid_, std::int32_t best_) {
     const std::size_t m = ModeIndex(mode_);
+    // The service ranks a best only with the game that scored it: the replay kept with the best.
+    // A best reached before games were recorded goes without one (kept out of the rankings); when
+    // a recorded game is kept, its own score goes with it.
+    std::string replay = engine::PreferenceStore::Shared().GetString(BestReplayKey(mode_));
+    if (!replay.empty()) {
+        const ReplayVerdict verdict = VerifyReplay(replay);
+        if (verdict.legal && verdict.mode == mode_ && verdict.score > 0)
+            best_ = verdict.score;
+        else
+            replay.clear();
+    }
     if (uuid_ == 0 || _bestInFlight[m] >= best_) return;  // no one to post for, or already on its way
     NetworkApiManager* api = Api();
     if (!api) return;
@@ -248,7 +260,7 @@ void DataManager::PostBest(GameMode mode_, std::int64_t uuid_, std::int32_t best
     const std::string done =
         std::string("UPDATE BEST SCORE - ") + (m == 1 ? "ARCADE" : "NORMAL") + " ON SERVER ---> DONE";
     api->PostScore(
-        uuid_, best_, static_cast<std::int32_t>(m),
+        uuid_, best_, static_cast<std::int32_t>(m), replay,
         [self, mode_, m, best_, done] {
             engine::Log::Info(done);
             DataManager* d = self.Get();

@@ -45,6 +45,10 @@ struct GameConfig {
     static constexpr float ARCADE_TIME_CAP = 120.0f;
     static constexpr float ARCADE_TIME_BONUS = 5.0f;
     static constexpr int REWARD_COUNT = 2;
+    // How long a moved ball takes per cell of its route, and an undone one on its way back; the
+    // next turn waits for it, so an Arcade replay's clock moves on by at least that much.
+    static constexpr float MOVE_SECONDS_PER_CELL = 0.05f;
+    static constexpr float UNDO_SECONDS_PER_CELL = 0.075f;
     // Indexed by PowerItemID.
     static constexpr std::array<int, 4> ITEM_PRICES{100, 200, 1500, 3000};
 

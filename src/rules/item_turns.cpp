@@ -18,7 +18,10 @@ bool Begin(PlaySession& session_, TurnResult& result_, PowerItemID item_, bool h
     return session_.BeginTurn(result_, item_);
 }
 
-void Remove(PlaySession& session_, const CellList& cells_, TurnResult& result_) {
+void Remove(PlaySession& session_, PowerItemID item_, TileLocation cell_, const CellList& cells_, TurnResult& result_) {
+    // Written before the time bonus or a spawn could change what the turn is: the cell is the
+    // player's, the rest follows from the rules.
+    session_.replay.Item(item_, cell_, session_.elapsedTime);
     for (const TileLocation& cell : cells_) {
         if (session_.grid.At(cell).IsEmpty()) continue;
         session_.grid.Clear(cell);
@@ -43,19 +46,19 @@ void UseHammer(PlaySession& session_, TileLocation cell_, TurnResult& result_) {
     if (!Begin(session_, result_, PowerItemID::Hammer, target.has_value())) return;
     CellList cells;
     cells.push_back(*target);
-    Remove(session_, cells, result_);
+    Remove(session_, PowerItemID::Hammer, cell_, cells, result_);
 }
 
 void UseBomb(PlaySession& session_, TileLocation centre_, TurnResult& result_) {
     const CellList strikes = IsOnBoard(centre_) ? BombStrikes(session_.grid, centre_) : CellList{};
     if (!Begin(session_, result_, PowerItemID::Bomb, !strikes.empty())) return;
-    Remove(session_, strikes, result_);
+    Remove(session_, PowerItemID::Bomb, centre_, strikes, result_);
 }
 
 void UseTNT(PlaySession& session_, TileLocation cell_, TurnResult& result_) {
     const CellList targets = TNTTargets(session_.grid, cell_);
     if (!Begin(session_, result_, PowerItemID::TNT, !targets.empty())) return;
-    Remove(session_, targets, result_);
+    Remove(session_, PowerItemID::TNT, cell_, targets, result_);
 }
 
 void UseItem(PlaySession& session_, PowerItemID item_, TileLocation cell_, TurnResult& result_) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "rules/cell_bits.hpp"
+#include "rules/replay_verifier.hpp"
 #include "rules/saturating.hpp"
 
 namespace marblix {
@@ -58,6 +59,10 @@ FixedList<TileLocation, 2 * GameConfig::RESPAWN_COUNT> PlaySession::NewGame() {
         rows.erase(b);
     }
     UpdateNextColors();
+    if (isTutorial)
+        replay.Stop();
+    else
+        replay.Start(mode, seed, dailyDay);
     return placed;
 }
 
@@ -85,6 +90,19 @@ SavedGame PlaySession::Save() const {
 }
 
 std::string PlaySession::SavedText() const { return WriteSavedGame(Save(), mode); }
+
+bool PlaySession::ContinueReplay(std::string stored_) {
+    replay.Stop();
+    if (isTutorial || stored_.empty()) return false;
+    const ReplayVerdict verdict = VerifyReplay(stored_);
+    // The board and score must be the saved game's; the Arcade clock may have run on since.
+    if (!verdict.legal || verdict.mode != mode || verdict.day != dailyDay || verdict.score != score ||
+        verdict.board != WriteSavedGame(grid, score, GameMode::Normal))
+        return false;
+    replay.Continue(std::move(stored_), mode);
+    replay.Resume(seed, elapsedTime);
+    return true;
+}
 
 void PlaySession::UpdateNextColors() {
     nextColors.clear();
@@ -134,6 +152,7 @@ void PlaySession::Move(TileLocation from_, TileLocation to_, TurnResult& result_
     FindLine(to_, _found);
     if (!_found.empty()) {
         result_.outcome = TurnOutcome::Matched;
+        if (!isTutorial) replay.Move(from_, to_, elapsedTime);
         Vanish(_found, result_);
         return;
     }
@@ -153,6 +172,7 @@ void PlaySession::Move(TileLocation from_, TileLocation to_, TurnResult& result_
     const bool full = Respawn(result_, _found);
     for (const TileLocation& cell : result_.announced) history.back().announced.push_back(cell);
     result_.outcome = TurnOutcome::Grown;
+    if (!isTutorial) replay.Move(from_, to_, elapsedTime);
     if (!_found.empty()) {
         Vanish(_found, result_);
     } else if (full) {
@@ -265,6 +285,7 @@ void PlaySession::Undo(TurnResult& result_) {
     grid = snapshot.grid;
     smallList = snapshot.smallList;
     history.pop_back();
+    if (!isTutorial) replay.Undo(elapsedTime);
 }
 
 TurnResult PlaySession::Undo() {

@@ -30,6 +30,7 @@
 #include "rules/dice.hpp"
 #include "rules/match_checker.hpp"
 #include "rules/path_finder.hpp"
+#include "rules/replay.hpp"
 #include "rules/saved_game.hpp"
 
 namespace marblix {
@@ -111,7 +112,13 @@ public:
     bool isTutorial = false;
     int tutorialStep = 0;
     bool isGameOver = false;
+    std::uint64_t seed = 1;  // the dice's seed when the session was made (a new game deals from it)
+    int dailyDay = 0;        // the daily board's day (seed is then DailySeed of it); 0 for other games
     Dice dice;
+    // Every turn of the game as it is played, from its deal (NewGame) on; the tutorial's guided game
+    // records nothing. Load leaves it alone: the play scene continues the stored replay of a resumed
+    // game (ContinueReplay).
+    Replay replay;
 
     // Cells of the tutorial steps 0 to 5, as (column, row); step 6 ends the tutorial.
     static constexpr int TUTORIAL_LAST_STEP = 6;
@@ -119,19 +126,31 @@ public:
         {{5, 0}, {4, 4}, {8, 5}, {0, 4}, {0, 0}, {6, 8}}};
 
     PlaySession() = default;
-    explicit PlaySession(std::uint64_t seed_, GameMode mode_ = GameMode::Normal) : mode(mode_), dice(seed_) {}
+    explicit PlaySession(std::uint64_t seed_, GameMode mode_ = GameMode::Normal)
+        : mode(mode_), seed(seed_), dice(seed_) {}
+    // The dice start over from seed_, the next game deals from it.
+    void Seed(std::uint64_t seed_) {
+        seed = seed_;
+        dice.Seed(seed_);
+    }
 
     // Empty board, zero colour counters, no next colours, score, coins and time 0, no history;
     // keeps the mode and the dice.
     void Initialize();
     // Initialize, then the opening: three Half and three Full balls of drawn colours in six
     // different rows and columns, then the next colours. Answers the six cells in the order placed.
+    // A new replay starts from the session's seed (none in the tutorial).
     FixedList<TileLocation, 2 * GameConfig::RESPAWN_COUNT> NewGame();
     // Initialize, then the saved balls (Half ones announced, in row-major order), the score, the
     // Arcade time (kept inside the countdown) and fresh next colours. A full board is a game over
     // (in Normal still awaiting an item: AwaitsItem).
     void Load(const SavedGame& game_);
     SavedGame Save() const;
+    // After Load: continues stored_, the replay of the game that was saved, when it plays to this
+    // very board and score; the resume and the dice's new seed become its next turn. Otherwise (a
+    // game saved without one, or a replay that does not lead here) the game goes on unrecorded.
+    // True when the replay continues.
+    bool ContinueReplay(std::string stored_);
     // The mode's saved-game text of the game as it stands.
     std::string SavedText() const;
 

@@ -5,6 +5,7 @@
 #include "board/base_grid.hpp"
 #include "ui/game_manager.hpp"
 #include "presentation/gui_manager_main.hpp"
+#include "rules/replay.hpp"
 #include "rules/saved_game.hpp"
 #include "rules/saturating.hpp"
 #include "data/data_manager.hpp"
@@ -54,6 +55,7 @@ void GameOverDialog::Initialize(DialogParamsPtr dialogParams_) {
         engine::PreferenceStore::Batch batch(store);
         store.SetString(SavedGameKey(mode), "");
         store.DeleteKey(FreeBombsKey(mode));
+        store.DeleteKey(ReplayKey(mode));
         game->loadSavedGame = false;
     }
 

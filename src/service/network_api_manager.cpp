@@ -11,6 +11,7 @@
 #include "service/game_request.hpp"
 #include "service/player_json.hpp"
 #include "service/ranking_json.hpp"
+#include "service/replay_json.hpp"
 #include "service/respond_checker.hpp"
 #include "service/secret_params.hpp"
 #include "platform/sys/device.hpp"
@@ -179,12 +180,13 @@ void NetworkApiManager::GetDataPlayerByUUID(std::int64_t uuid_, GotPlayer onSucc
     Call<PlayerJSON>(path, uuid_, {{"uuid", uuid_}}, WithRecord(path, std::move(onSuccess_), onFailed_), {onFailed_});
 }
 
-void NetworkApiManager::PostScore(std::int64_t uuid_, std::int32_t score_, std::int32_t mode_, Done onSuccess_,
-                                  Done onSettled_) {
+void NetworkApiManager::PostScore(std::int64_t uuid_, std::int32_t score_, std::int32_t mode_,
+                                  const std::string& replay_, Done onSuccess_, Done onSettled_) {
     if (uuid_ == 0) return;
-    Call<BaseJSON>("CL_PostScore", uuid_,
-                   {{"uuid", uuid_}, {"bestScore", std::int64_t{score_}}, {"mode", std::int64_t{mode_}}},
-                   Confirmed(std::move(onSuccess_)), {nullptr, std::move(onSettled_)});
+    HttpParams params{{"uuid", uuid_}, {"bestScore", std::int64_t{score_}}, {"mode", std::int64_t{mode_}}};
+    if (!replay_.empty()) params.Add("replay", replay_);
+    Call<BaseJSON>("CL_PostScore", uuid_, std::move(params), Confirmed(std::move(onSuccess_)),
+                   {nullptr, std::move(onSettled_)});
 }
 
 void NetworkApiManager::ChangeUserName(std::int64_t uuid_, const std::string& userName, Done onSuccess_) {
@@ -215,6 +217,18 @@ void NetworkApiManager::GetRanking(const std::vector<std::string>& friends, GotR
     CallAwaited<RankingJSON>(
         "CL_GetRanking", 0, {{"listFriends", FriendsParameter(friends)}},
         [onSuccess_ = std::move(onSuccess_)](const RankingJSON& answer) {
+            if (onSuccess_) onSuccess_(answer);
+        },
+        std::move(onFailed_));
+}
+
+void NetworkApiManager::GetReplay(std::int64_t uuid_, int mode_, int day_, GotReplay onSuccess_, Done onFailed_) {
+    // Public, as the rankings: no token goes with it (the uuid is another player's).
+    HttpParams params{{"uuid", uuid_}, {"mode", std::int64_t{mode_}}};
+    if (mode_ == 2 && day_ > 0) params.Add("day", std::int64_t{day_});
+    CallAwaited<ReplayJSON>(
+        "CL_GetReplay", 0, std::move(params),
+        [onSuccess_ = std::move(onSuccess_)](const ReplayJSON& answer) {
             if (onSuccess_) onSuccess_(answer);
         },
         std::move(onFailed_));

@@ -28,6 +28,7 @@ namespace marblix {
 
 struct PlayerData;
 struct RankingJSON;
+struct ReplayJSON;
 class URLRequest;
 
 class NetworkApiManager : public SingletonMono<NetworkApiManager> {
@@ -35,6 +36,7 @@ public:
     using Done = std::function<void()>;
     using GotPlayer = std::function<void(const PlayerData&)>;
     using GotRanking = std::function<void(const RankingJSON&)>;
+    using GotReplay = std::function<void(const ReplayJSON&)>;
 
     void Awake() override;
 
@@ -54,7 +56,10 @@ public:
                         const std::string& accessToken_, Done onSuccess_, Done onFailed_);
     void GetDataPlayerByUUID(std::int64_t uuid_, GotPlayer onSuccess_, Done onFailed_);
     // Sends nothing for uuid 0.
-    void PostScore(std::int64_t uuid_, std::int32_t score_, std::int32_t mode_, Done onSuccess_, Done onSettled_ = {});
+    // replay_: the game that scored it (the service ranks only a score its replay proves); empty
+    // for a best that has none, which the service keeps out of the rankings.
+    void PostScore(std::int64_t uuid_, std::int32_t score_, std::int32_t mode_, const std::string& replay_,
+                   Done onSuccess_, Done onSettled_ = {});
     // Sends nothing for uuid 0.
     void ChangeUserName(std::int64_t uuid_, const std::string& userName, Done onSuccess_);
     // coin_ is the new balance, not a change.
@@ -66,6 +71,10 @@ public:
                  Done onSuccess_, Done onSettled_ = {}, Done onRefused_ = {});
     // onFailed_ runs for every end but a confirmed list (no answer, a refusal, a garbled one).
     void GetRanking(const std::vector<std::string>& friends, GotRanking onSuccess_, Done onFailed_ = {});
+    // The replay behind a ranking row, to watch: the player's ranked best of mode_ (0 Normal,
+    // 1 Arcade) or of a daily board (2; day_ 0: the service's today). onFailed_ for every other
+    // end, a row without a replay (the development graph's players) included.
+    void GetReplay(std::int64_t uuid_, int mode_, int day_, GotReplay onSuccess_, Done onFailed_);
     // For the live record's uuid.
     void PushNotification(Done onSuccess_);
 

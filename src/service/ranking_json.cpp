@@ -44,8 +44,11 @@ std::optional<RankingJSON> RankingJSON::FromJson(std::string_view text, std::str
     if (!answer_json::ReadRespond(*doc, answer.respond, error) ||
         !ReadList(*doc, "fbRankingList", answer.fbRankingList, error) ||
         !ReadList(*doc, "arcadeRankingList", answer.arcadeRankingList, error) ||
-        !ReadList(*doc, "normalRankingList", answer.normalRankingList, error))
+        !ReadList(*doc, "normalRankingList", answer.normalRankingList, error) ||
+        !ReadList(*doc, "dailyRankingList", answer.dailyRankingList, error) ||
+        !ReadList(*doc, "dailyFbRankingList", answer.dailyFbRankingList, error))
         return std::nullopt;
+    if (const auto day = doc->find("day"); day != doc->end() && day->is_number_integer()) answer.day = day->get<int>();
     return answer;
 }
 

@@ -59,7 +59,7 @@ TEST_P(Concurrency, MixedChangesOfDifferentMembersDoNotOverwriteEachOther) {
     for (int k = 0; k < 4; ++k) {
         repeat(20, "/CL_BuyItem", {{"itemID", "3"}, {"count", "2"}});
         repeat(20, "/CL_SynsCoin", {{"gold", "777"}});
-        repeat(20, "/CL_PostScore", {{"bestScore", std::to_string(1000 + k)}, {"mode", "0"}});
+        repeat(20, "/CL_PostScore", PostedGame(NormalGames()[static_cast<std::size_t>(k)], 0));
         repeat(20, "/CL_BuyItem", {{"itemID", "0"}, {"count", "1"}});
     }
     for (auto& t : threads) t.join();
@@ -68,7 +68,7 @@ TEST_P(Concurrency, MixedChangesOfDifferentMembersDoNotOverwriteEachOther) {
     EXPECT_EQ(rec["colorBombCount"], 160);
     EXPECT_EQ(rec["backCount"], 81);
     EXPECT_EQ(rec["gold"], 777);
-    EXPECT_EQ(rec["normalBestScore"], 1003);
+    EXPECT_EQ(rec["normalBestScore"], NormalGames()[3].score);
 }
 
 TEST_P(Concurrency, OneDeviceStartingTwiceAtOnceGetsOnePlayer) {

@@ -53,22 +53,23 @@ TEST_P(Operations, GetDataPlayerByUuidAnswersTheRecordOrRefusesAnUnknownPlayer) 
 
 TEST_P(Operations, PostScoreKeepsTheBestOfEachMode) {
     const auto uuid = NewPlayer("device-3");
-    const auto u = std::to_string(uuid);
+    const auto& normal = NormalGames();
+    const auto& arcade = ArcadeGames();
     struct Case {
-        const char* score;
-        const char* mode;
+        const marblix::testing_support::RecordedGame& game;
+        int mode;
         int normal, arcade;
     };
-    const Case cases[] = {{"500", "0", 500, 0},
-                          {"300", "0", 500, 0},
-                          {"900", "1", 500, 900},
-                          {"800", "0", 800, 900},
-                          {"0", "1", 800, 900}};
+    const Case cases[] = {{normal[3], 0, normal[3].score, 0},
+                          {normal[1], 0, normal[3].score, 0},
+                          {arcade[2], 1, normal[3].score, arcade[2].score},
+                          {normal[5], 0, normal[5].score, arcade[2].score},
+                          {arcade[0], 1, normal[5].score, arcade[2].score}};
     for (const auto& c : cases) {
-        EXPECT_EQ(Post("/CL_PostScore", Signed(uuid, {{"bestScore", c.score}, {"mode", c.mode}})).respond(), 1);
+        EXPECT_EQ(Post("/CL_PostScore", Signed(uuid, PostedGame(c.game, c.mode))).respond(), 1);
         auto rec = Record(uuid);
-        EXPECT_EQ(rec["normalBestScore"], c.normal) << "after " << c.score << " in mode " << c.mode;
-        EXPECT_EQ(rec["arcadeBestScore"], c.arcade) << "after " << c.score << " in mode " << c.mode;
+        EXPECT_EQ(rec["normalBestScore"], c.normal) << "after " << c.game.score << " in mode " << c.mode;
+        EXPECT_EQ(rec["arcadeBestScore"], c.arcade) << "after " << c.game.score << " in mode " << c.mode;
     }
     EXPECT_EQ(Post("/CL_PostScore", {{"uuid", "12345"}, {"bestScore", "1"}, {"mode", "0"}}).respond(), 0);
 }
@@ -143,15 +144,15 @@ TEST_P(Operations, FaceBookConnectLinksTheCallerAndTakesTheSocialNameOverAGenera
 TEST_P(Operations, GetRankingAnswersThreeLists) {
     const auto a = NewPlayer("device-8", "Ann");
     const auto b = NewPlayer("device-9", "Bob");
-    Post("/CL_PostScore", Signed(a, {{"bestScore", "300"}, {"mode", "0"}}));
-    Post("/CL_PostScore", Signed(b, {{"bestScore", "700"}, {"mode", "1"}}));
+    Post("/CL_PostScore", Signed(a, PostedGame(NormalGames()[2], 0)));
+    Post("/CL_PostScore", Signed(b, PostedGame(ArcadeGames()[4], 1)));
     Link(a, "fb-a", "Ann");
     auto r = Post("/CL_GetRanking", {{"listFriends", R"(["fb-a","fb-unknown"])"}});
     ASSERT_EQ(r.respond(), 1);
     ASSERT_EQ(r.body["normalRankingList"].size(), 1u);
     EXPECT_EQ(r.body["normalRankingList"][0]["uuid"], a);
     EXPECT_EQ(r.body["normalRankingList"][0]["name"], "Ann");
-    EXPECT_EQ(r.body["normalRankingList"][0]["bestScore"], 300);
+    EXPECT_EQ(r.body["normalRankingList"][0]["bestScore"], NormalGames()[2].score);
     EXPECT_EQ(r.body["normalRankingList"][0]["fbID"], "fb-a");
     ASSERT_EQ(r.body["arcadeRankingList"].size(), 1u);
     EXPECT_EQ(r.body["arcadeRankingList"][0]["uuid"], b);
@@ -174,7 +175,7 @@ TEST_P(Operations, ARestartKeepsEveryPlayerAndValue) {
     const auto u = std::to_string(uuid);
     Post("/CL_SynsCoin", Signed(uuid, {{"gold", "321"}}));
     Post("/CL_BuyItem", SignedChange(uuid, {{"itemID", "2"}, {"count", "4"}}));
-    Post("/CL_PostScore", Signed(uuid, {{"bestScore", "1234"}, {"mode", "1"}}));
+    ASSERT_EQ(Post("/CL_PostScore", Signed(uuid, PostedGame(ArcadeGames()[1], 1))).respond(), 1);
     Link(uuid, "fb-11", "Kim");
     auto before = Record(uuid);
 

@@ -62,7 +62,7 @@ void ServiceFixture::TearDown() {
 void ServiceFixture::StartService() {
     storage_ = marblix_service::OpenStorage(url_, storageOptions_);
     // The development graph's rule: an access token is the social id it signs in.
-    game_ = std::make_unique<marblix_service::GameService>(*storage_, marblix_service::DevSocialGraph());
+    game_ = std::make_unique<marblix_service::GameService>(*storage_, marblix_service::DevSocialGraph(), Clock());
     marblix_service::HttpOptions options;
     options.port = 0;
     options.threads = 16;

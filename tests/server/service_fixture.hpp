@@ -13,6 +13,7 @@
 #include "db/storage.hpp"
 #include "game/game_service.hpp"
 #include "http/http_service.hpp"
+#include "support/recorded_games.hpp"
 #include "support/temp_folder.hpp"
 
 namespace servicetest {
@@ -31,6 +32,17 @@ struct Reply {
     int respond() const { return body.is_object() ? body.value("respond", -1) : -1; }
 };
 
+// CL_PostScore's parameters for a recorded game: its score and mode (0 Normal, 1 Arcade) and its replay.
+inline Form PostedGame(const marblix::testing_support::RecordedGame& game, int mode) {
+    return {{"bestScore", std::to_string(game.score)}, {"mode", std::to_string(mode)}, {"replay", game.replay}};
+}
+inline const std::vector<marblix::testing_support::RecordedGame>& NormalGames() {
+    return marblix::testing_support::RecordedGames(marblix::GameMode::Normal);
+}
+inline const std::vector<marblix::testing_support::RecordedGame>& ArcadeGames() {
+    return marblix::testing_support::RecordedGames(marblix::GameMode::Arcade);
+}
+
 class ServiceFixture : public testing::TestWithParam<Backend> {
 protected:
     void SetUp() override;
@@ -38,6 +50,8 @@ protected:
 
     // The service's options before it starts; a suite may change them (caps, limits).
     virtual void Configure(marblix_service::HttpOptions&) {}
+    // The service's clock (microseconds since 1970); none: the system's.
+    virtual marblix_service::GameService::MicrosClock Clock() { return {}; }
 
     // Stops the service and opens the same database again, as after a restart.
     void Restart();

@@ -11,7 +11,7 @@ TEST_P(SocialLink, ASecondDeviceAdoptsThePlayerAlreadyLinkedAndKeepsIt) {
     const auto phone = NewPlayer("phone", "Player1001");
     const auto p = std::to_string(phone);
     Post("/CL_SynsCoin", Signed(phone, {{"gold", "900"}}));
-    Post("/CL_PostScore", Signed(phone, {{"bestScore", "4200"}, {"mode", "0"}}));
+    Post("/CL_PostScore", Signed(phone, PostedGame(NormalGames()[4], 0)));
     ASSERT_EQ(Link(phone, "555", "Mia").respond(), 1);
 
     const auto tablet = NewPlayer("tablet", "Player2002");
@@ -21,7 +21,7 @@ TEST_P(SocialLink, ASecondDeviceAdoptsThePlayerAlreadyLinkedAndKeepsIt) {
     ASSERT_EQ(r.respond(), 1);
     EXPECT_EQ(r.body["playerData"]["uuid"], phone);
     EXPECT_EQ(r.body["playerData"]["gold"], 900);
-    EXPECT_EQ(r.body["playerData"]["normalBestScore"], 4200);
+    EXPECT_EQ(r.body["playerData"]["normalBestScore"], NormalGames()[4].score);
     EXPECT_EQ(r.body["playerData"]["fbID"], "555");
 
     // The tablet's next first start (say, after a reinstall) finds the adopted player.

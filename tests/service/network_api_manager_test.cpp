@@ -47,7 +47,7 @@ TEST_F(NetworkApiManagerTest, EachOperationPostsItsParametersInOrderToItsPath) {
          [](auto& a) { a.GetDataPlayerByUUID(5000000000, {}, {}); },
          {{"uuid", "5000000000"}}},
         {"CL_PostScore",
-         [](auto& a) { a.PostScore(7, 800, 1, {}); },
+         [](auto& a) { a.PostScore(7, 800, 1, "", {}); },
          {{"uuid", "7"}, {"bestScore", "800"}, {"mode", "1"}}},
         {"CL_ChangeUserName",
          [](auto& a) { a.ChangeUserName(7, "Ann & Bo", {}); },
@@ -90,7 +90,7 @@ TEST_F(NetworkApiManagerTest, PushNotificationNamesTheLivePlayer) {
 TEST_F(NetworkApiManagerTest, ScoreAndNameAreNeverSentForPlayerZero) {
     bool called = false;
     api().PostScore(
-        0, 800, 0, [&] { called = true; }, [&] { called = true; });
+        0, 800, 0, "", [&] { called = true; }, [&] { called = true; });
     api().ChangeUserName(0, "Ann", [&] { called = true; });
     ASSERT_TRUE(Settle());
     EXPECT_EQ(service.Calls().size(), 0u);
@@ -182,14 +182,14 @@ TEST_F(NetworkApiManagerTest, ALinkThatDoesNotHappenEndsTheWaitOnce) {
 TEST_F(NetworkApiManagerTest, AskedToSlowDownTheGameSendsNothingUntilTheTimeTheServiceNamed) {
     service.RetryAfter("2");
     service.Answer("CL_PostScore", Reply{429, R"({"respond":2,"error":"rate_limited"})"});
-    api().PostScore(7, 800, 0, {});
+    api().PostScore(7, 800, 0, "", {});
     ASSERT_TRUE(Settle());
     ASSERT_EQ(service.Count("CL_PostScore"), 1);
     EXPECT_TRUE(ServiceBackoff::Waiting());
 
     service.Answer("CL_PostScore", Reply{});
     bool confirmed = false;
-    api().PostScore(7, 900, 0, [&] { confirmed = true; });
+    api().PostScore(7, 900, 0, "", [&] { confirmed = true; });
     clienttest::StepFor(tw, 0.3);
     EXPECT_EQ(service.Count("CL_PostScore"), 1) << "held back while the service asked for a pause";
     ASSERT_TRUE(clienttest::StepUntil(tw, [&] { return confirmed; }));

@@ -5,9 +5,11 @@
 #include "data/data_manager.hpp"
 #include "platform/store/preference_store.hpp"
 #include "platform/sys/settings.hpp"
+#include "rules/replay.hpp"
 #include "server/service_fixture.hpp"
 #include "service/network_api_manager.hpp"
 #include "service/ranking_json.hpp"
+#include "service/replay_json.hpp"
 #include "service/service_test_support.hpp"
 
 namespace marblix {
@@ -50,8 +52,10 @@ TEST_P(AgainstReferenceService, EveryOperationIsConfirmed) {
     api().GetDataPlayerByUUID(uuid, [&](const PlayerData& p) { fetched = p; }, {});
     int confirmed = 0;
     auto count = [&] { ++confirmed; };
-    api().PostScore(uuid, 700, 0, count);
-    api().PostScore(uuid, 350, 1, count);
+    const auto& normal = servicetest::NormalGames().back();
+    const auto& arcade = servicetest::ArcadeGames().front();
+    api().PostScore(uuid, normal.score, 0, normal.replay, count);
+    api().PostScore(uuid, arcade.score, 1, arcade.replay, count);
     api().UpdateCoin(uuid, 250, "", count);
     api().UseItem(uuid, PowerItemID::Undo, 1, "use-1", count);
     api().BuyItem(uuid, PowerItemID::Bomb, 2, "buy-1", count);
@@ -73,14 +77,24 @@ TEST_P(AgainstReferenceService, EveryOperationIsConfirmed) {
     ASSERT_TRUE(ranking);
     ASSERT_FALSE(ranking->normalRankingList.empty());
     EXPECT_EQ(ranking->normalRankingList[0].uuid, uuid);
-    EXPECT_EQ(ranking->normalRankingList[0].bestScore, 700);
+    EXPECT_EQ(ranking->normalRankingList[0].bestScore, normal.score);
     ASSERT_FALSE(ranking->fbRankingList.empty());
     EXPECT_EQ(ranking->fbRankingList[0].fbID, "fb-1");
 
+    // The replay behind the ranking row, to watch; a mode the player has none of says so.
+    std::optional<ReplayJSON> watched;
+    bool none = false;
+    api().GetReplay(uuid, 0, 0, [&](const ReplayJSON& r) { watched = r; }, {});
+    api().GetReplay(uuid, 2, 0, {}, [&] { none = true; });
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(watched);
+    EXPECT_EQ(watched->replay, normal.replay);
+    EXPECT_TRUE(none) << "no daily board played today";
+
     const auto record = Record(uuid);
     EXPECT_EQ(record["gold"], 250);
-    EXPECT_EQ(record["normalBestScore"], 700);
-    EXPECT_EQ(record["arcadeBestScore"], 350);
+    EXPECT_EQ(record["normalBestScore"], normal.score);
+    EXPECT_EQ(record["arcadeBestScore"], arcade.score);
     EXPECT_EQ(record["backCount"], me->backCount - 1);
     EXPECT_EQ(record["bombCount"], me->bombCount + 2);
 }
@@ -93,11 +107,14 @@ TEST_P(AgainstReferenceService, AnOfflineStretchReconcilesExactlyOnceWhenTheServ
     KeepToken(uuid, *d->playerData->token);
     const nlohmann::json fresh = Record(uuid);
 
-    // Offline: a game collects 40 coins, uses the hammer and sets a best; its end reaches nobody.
+    // Offline: a game collects 40 coins, uses the hammer and sets a best, whose replay waits in the
+    // store; its end reaches nobody.
     tw.SetOffline(true);
+    const auto& best = servicetest::NormalGames().back();
     d->localData.usedGold(d->localData.usedGold() - 40);
     d->localData.usedHammer(d->localData.usedHammer() + 1);
-    d->UpdatePlayerDataOnServer(GameMode::Normal, 900);
+    engine::PreferenceStore::Shared().SetString(BestReplayKey(GameMode::Normal), best.replay);
+    d->UpdatePlayerDataOnServer(GameMode::Normal, best.score);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Record(uuid), fresh);
 
@@ -108,10 +125,10 @@ TEST_P(AgainstReferenceService, AnOfflineStretchReconcilesExactlyOnceWhenTheServ
     auto record = Record(uuid);
     EXPECT_EQ(record["gold"], fresh["gold"].get<int>() + 40);
     EXPECT_EQ(record["hammerCount"], fresh["hammerCount"].get<int>() - 1);
-    EXPECT_EQ(record["normalBestScore"], 900);
+    EXPECT_EQ(record["normalBestScore"], best.score);
     EXPECT_EQ(d->GetCoin(), record["gold"].get<int>());
     EXPECT_EQ(d->GetHammerCount(), record["hammerCount"].get<int>());
-    EXPECT_EQ(d->playerData->normalBestScore, 900);
+    EXPECT_EQ(d->playerData->normalBestScore, best.score);
     for (const char* key : {"usedGold", "usedHammer"}) EXPECT_EQ(engine::PreferenceStore::Shared().GetInt(key), 0);
 
     // And the one after that changes nothing: every change went over once.

@@ -125,6 +125,15 @@ test('the page loads with no console error, at device-pixel resolution, and meet
   assert.deepEqual(consoleErrors, []);
 });
 
+// The rules' dice compiled by emscripten, under the browser build's standard library, give the same
+// numbers as the native tests' table (tests/rules/dice_known_values.hpp).
+test('the rules\' dice give the known numbers in the browser build', () => {
+  const check = join(buildDir, 'marblix-dice-check.js');
+  assert.ok(existsSync(check), `no ${check}: build the target marblix-dice-check of the browser build`);
+  const out = execFileSync(process.execPath, [check], { encoding: 'utf8' });
+  assert.match(out, /^dice: \d+ cases match$/m, out);
+});
+
 let scoreBefore;
 test('the tutorial is played by touch: each move makes a line and the score changes', async () => {
   await tap(NORMAL_CARD);

@@ -6,12 +6,16 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
 
 #include "rules/play_session.hpp"
+#include "rules/replay_verifier.hpp"
 #include "bot.hpp"
 #include "random_mover.hpp"
 
@@ -54,7 +58,21 @@ GameMode ParseMode(const std::string& text) {
     throw BadInput{"--mode must be Normal or Arcade, got '" + text + "'"};
 }
 
-int RunGames(int games, std::uint64_t seed, int maxTurns, bool verbose, bool randomBot) {
+// Writes a game's replay to DIR/game-<index>.replay.
+void WriteReplay(const std::string& dir, int gameIndex, const std::string& text) {
+    const std::filesystem::path file = std::filesystem::path(dir) / ("game-" + std::to_string(gameIndex) + ".replay");
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text << "\n";
+    out.close();
+    if (!out) throw BadInput{"cannot write " + file.string()};
+}
+
+int RunGames(int games, std::uint64_t seed, int maxTurns, bool verbose, bool randomBot, const std::string& replays) {
+    if (!replays.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(replays, error);
+        if (!std::filesystem::is_directory(replays)) throw BadInput{"--replays: " + replays + " is not a folder"};
+    }
     long long turns = 0;
     long long total = 0;
     int best = 0;
@@ -69,7 +87,7 @@ int RunGames(int games, std::uint64_t seed, int maxTurns, bool verbose, bool ran
         sim::QuickRandom quick(~gameSeed);
         std::optional<Dice> bot;
         if (!randomBot) bot.emplace(~gameSeed);
-        game.dice.Seed(gameSeed);
+        game.Seed(gameSeed);
         game.NewGame();
         int played = 0;
         while (!game.isGameOver && played < maxTurns) {
@@ -90,7 +108,12 @@ int RunGames(int games, std::uint64_t seed, int maxTurns, bool verbose, bool ran
         turns += played;
         total += game.score;
         if (game.score > best) best = game.score;
-        if (verbose) std::cout << "game " << g << ": turns " << played << ", score " << game.score << "\n";
+        if (!replays.empty()) {
+            WriteReplay(replays, g, game.replay.Text());
+            std::cout << "game " << g << ": score " << game.score << "\n";
+        } else if (verbose) {
+            std::cout << "game " << g << ": turns " << played << ", score " << game.score << "\n";
+        }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     std::printf("games: %d\nturns: %lld\nmean score: %.2f\nbest score: %d\nturns/s: %.0f\n", games, turns,
@@ -122,6 +145,27 @@ int RunReplay(std::uint64_t seed, int gameIndex, GameMode mode, const std::strin
                   << ", coins earned " << game.collectedGold << "\n"
                   << "board: " << game.SavedText() << "\n";
     }
+    return 0;
+}
+
+// Plays a replay file again: its final score, coins and board, or why it is not a legal game.
+int RunVerify(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw BadInput{"cannot read " + file};
+    // Read a little past the limit, so that an oversized file is refused as such.
+    const ReplayLimits limits;
+    std::string text(limits.maxBytes + 2, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    const ReplayVerdict verdict = VerifyReplay(text, limits);
+    if (!verdict.legal) {
+        std::cout << "illegal: " << verdict.reason << "\n";
+        return kBadInput;
+    }
+    std::cout << "mode: " << ToString(verdict.mode) << "\nseed: " << verdict.seed << "\nturns: " << verdict.turns
+              << "\nscore: " << verdict.score << "\ncoins: " << verdict.coins
+              << "\nover: " << (verdict.gameOver ? "yes" : "no") << "\nboard: " << verdict.board << "\n";
     return 0;
 }
 
@@ -192,6 +236,11 @@ int main(int argc, char** argv) {
     replay->add_option("--moves", movesText, "Moves as fx,fy:tx,ty separated by spaces")->required();
     replay->add_option("--game", gameIndex, "Which board of the run (0 is the first the game sets up)");
     replay->add_option("--mode", modeText, "Normal or Arcade");
+    std::string replays, verifyFile;
+    app.add_option("--replays", replays, "Write each game's replay to this folder (game-N.replay) and print its score");
+    CLI::App* verify = app.add_subcommand(
+        "verify", "Play a replay file again: its score, coins and board, or why it is illegal (exit 2)");
+    verify->add_option("file", verifyFile, "Replay file")->required();
     CLI::App* match = app.add_subcommand("match", "Print the group CheckMatch returns and its score");
     match->add_option("--board", boardText, "Board as saved-game text")->required();
     match->add_option("--cell", cellText, "Cell X,Y holding a ball")->required();
@@ -204,13 +253,14 @@ int main(int argc, char** argv) {
     try {
         if (path->parsed()) return RunPath(boardText, fromText, toText);
         if (match->parsed()) return RunMatch(boardText, cellText);
+        if (verify->parsed()) return RunVerify(verifyFile);
         if (replay->parsed()) {
             if (gameIndex < 0) throw BadInput{"--game must be 0 or more"};
             return RunReplay(seed, gameIndex, ParseMode(modeText), movesText);
         }
         if (games < 0) throw BadInput{"--games must be 0 or more"};
         if (maxTurns < 1) throw BadInput{"--max-turns must be 1 or more"};
-        return RunGames(games, seed, maxTurns, verbose, botName == "random");
+        return RunGames(games, seed, maxTurns, verbose, botName == "random", replays);
     } catch (const BadInput& e) {
         std::cerr << "error: " << e.message << "\n";
         return kBadInput;
