@@ -1,6 +1,7 @@
 #include "ui/input_gate.hpp"
 
 #include "platform/sdk/ads_sdk.hpp"
+#include "platform/sdk/social_sign_in_sheet.hpp"
 #include "ui/dialog_manager.hpp"
 #include "ui/popup_manager.hpp"
 #include "ui/transition_view.hpp"
@@ -12,6 +13,9 @@ bool InputGate::ScreenBusy() {
     return engine::AdsSdk::showingFullScreen() != nullptr;
 }
 
-bool InputGate::ModalOpen() { return DialogManager::isHaveDialog() || PopupManager::isHavePopup(); }
+bool InputGate::ModalOpen() {
+    // The social network's sign-in sheet is a window over everything, the game's dialogs included.
+    return DialogManager::isHaveDialog() || PopupManager::isHavePopup() || engine::SocialSignInSheetShown();
+}
 
 }  // namespace marblix

@@ -7,7 +7,7 @@ namespace marblix {
 struct InputGate {
     // A scene fade or a full-screen advert is on screen: no key does anything of the game's.
     static bool ScreenBusy();
-    // A dialog or popup is open (its focus ring takes the keys).
+    // A dialog or popup is open (its focus ring takes the keys), or the social sign-in sheet (its own).
     static bool ModalOpen();
     // Neither: the screen beneath may use the keys.
     static bool ScreenFree() { return !ScreenBusy() && !ModalOpen(); }

@@ -146,6 +146,19 @@ TEST_F(SocialWindowsTest, TheBackKeyOnTheSignInSheetCancelsIt) {
     EXPECT_FALSE(Linked());
 }
 
+// The sheet is the top window: Return answers it with Continue and reaches nothing behind it (it
+// started the front card's game, the sheet still up over the board).
+TEST_F(SocialWindowsTest, ReturnOnTheSignInSheetContinuesAndStartsNothingBehindIt) {
+    Tap(Find("FbBtn"));
+    tw.Step(1);
+    ASSERT_TRUE(SocialSdk::SignInSheetOpen());
+    tw.PressKey(engine::Key::Return);
+    ASSERT_TRUE(Until([&] { return Log::Count("Facebook Sync ---> DONE!") == 1; })) << CapturedLog();
+    EXPECT_FALSE(SocialSdk::SignInSheetOpen());
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Home");
+    EXPECT_TRUE(Linked());
+}
+
 // Signed in, Home says who: the network's name instead of the generated one, a tick on the picture
 // and on the button, which now reads SIGNED IN and asks nothing more.
 TEST_F(SocialWindowsTest, ASignedInPlayerSeesItOnHome) {

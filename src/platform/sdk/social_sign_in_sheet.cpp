@@ -2,6 +2,8 @@
 
 #include "platform/core/game_object.hpp"
 #include "platform/core/handle.hpp"
+#include "platform/core/input.hpp"
+#include "platform/core/time.hpp"
 #include "platform/core/world.hpp"
 #include "platform/sdk/overlay_parts.hpp"
 #include "platform/sdk/social_sdk.hpp"
@@ -49,6 +51,21 @@ Button* Choice(GameObject* card, const char* name, float y, const std::string& l
     return button;
 }
 
+// The sheet is the top window while it is up: Confirm (Return, Space, the pad's A) answers with its
+// primary button, as the network's own sheet does; the back key is the game's to map to Cancel.
+class SheetKeys final : public Component {
+public:
+    void Awake() override { _opened = Time::frameCount(); }
+    void Update() override {
+        if (Time::frameCount() == _opened) return;  // the press that opened the sheet is not its answer
+        if (Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::Space) || Input::GetPadButtonDown(PadButton::A))
+            SocialSdk::AnswerSignIn(true);
+    }
+
+private:
+    long long _opened = 0;
+};
+
 }  // namespace
 
 void OpenSocialSignInSheet(const std::string& userName) {
@@ -73,8 +90,11 @@ void OpenSocialSignInSheet(const std::string& userName) {
           kMuted);
     Choice(card, "Continue", 200, "Continue as " + userName, kNetworkBlue, Color::White(), true);
     Choice(card, "Cancel", 80, "Cancel", kCancelFace, kInk, false);
+    root->AddComponent<SheetKeys>();
     SheetRoot().Reset(root);
 }
+
+bool SocialSignInSheetShown() { return static_cast<bool>(SheetRoot().Get()); }
 
 void CloseSocialSignInSheet() {
     if (GameObject* root = SheetRoot().Get()) root->world().Destroy(root);

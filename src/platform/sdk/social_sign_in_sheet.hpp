@@ -11,5 +11,7 @@ constexpr int kSocialSheetSortingOrder = 30100;
 void OpenSocialSignInSheet(const std::string& userName);
 // Removes the sheet when it is up; nothing otherwise.
 void CloseSocialSignInSheet();
+// Whether the sheet is on screen (it then takes the keys: Confirm is its Continue).
+bool SocialSignInSheetShown();
 
 }  // namespace engine
