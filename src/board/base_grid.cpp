@@ -33,7 +33,7 @@
 namespace marblix {
 
 BaseGrid* BaseGrid::Live() {
-    GridManager* manager = GridManager::instance();
+    auto manager = GridManager::instance();
     return manager ? manager->GetGrid() : nullptr;
 }
 

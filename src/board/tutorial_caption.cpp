@@ -10,7 +10,7 @@
 namespace marblix {
 
 void TutorialCaption::Update() {
-    GridManager* grids = GridManager::instance();
+    auto grids = GridManager::instance();
     const BaseGrid* grid = grids ? grids->GetGrid() : nullptr;
     int step = -1;
     if (grid && grid->isTutorial() && grid->currentStep() >= 0 && grid->currentStep() < BaseGrid::TUTORIAL_LAST_STEP)

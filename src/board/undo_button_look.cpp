@@ -10,7 +10,7 @@
 namespace marblix {
 
 void UndoButtonLook::Update() {
-    GridManager* grids = GridManager::instance();
+    auto grids = GridManager::instance();
     const BaseGrid* grid = grids ? grids->GetGrid() : nullptr;
     if (!grid) return;
     // Only lasting reasons change the look; a move in progress or an open dialog does not.

@@ -26,7 +26,7 @@ UndoRefusal WhyNoUndo(const BaseGrid& grid_) {
 }
 
 bool RequestUndo() {
-    GridManager* grids = GridManager::instance();
+    auto grids = GridManager::instance();
     BaseGrid* grid = grids ? grids->GetGrid() : nullptr;
     if (!grid) return false;
     switch (WhyNoUndo(*grid)) {

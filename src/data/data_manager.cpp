@@ -48,7 +48,7 @@ void DataManager::Awake() {
 }
 
 void DataManager::OnDestroy() {
-    if (NetworkApiManager* api = NetworkApiManager::instance()) api->LetGoOf(this);
+    if (auto api = NetworkApiManager::instance()) api->LetGoOf(this);
 }
 
 bool DataManager::LoadPlayerData() {

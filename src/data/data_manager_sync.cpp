@@ -51,7 +51,7 @@ PlayerData KeepingBetterBests(PlayerData received, const std::optional<PlayerDat
 }
 
 // The record's service client (it places it in Awake and keeps it for the run); none once it is gone.
-NetworkApiManager* Api() { return NetworkApiManager::instance(); }
+NetworkApiManager* Api() { return NetworkApiManager::instance().OrNull(); }
 
 }  // namespace
 

@@ -44,7 +44,7 @@ void BombConfirmDialog::Initialize(DialogParamsPtr dialogParams_) {
 void BombConfirmDialog::WalkIn() {
     // Both free bombs of this game are gone and nothing else can clear room: the game is over.
     if (_type != ConfirmType::WatchAds || _gaveWay) return;
-    if (const GUIManager_Main* hud = GUIManager_Main::instance(); hud && hud->rewardCount > 0) return;
+    if (auto hud = GUIManager_Main::instance(); hud && hud->rewardCount > 0) return;
     _gaveWay = true;
     DialogManager::Show(DialogIndex::GameOver);
 }
@@ -72,7 +72,7 @@ void BombConfirmDialog::OnOKBtn() {
                     engine::Log::Info("Give 1 bomb to player");
                     DialogManager::Hide();
                     // Play resumes when the bomb has landed on its button.
-                    if (GUIManager_Main* hud = GUIManager_Main::instance())
+                    if (auto hud = GUIManager_Main::instance())
                         hud->GiveBombAsReward([] {
                             if (BaseGrid* grid = BaseGrid::Live()) grid->ResumePlay();
                         });

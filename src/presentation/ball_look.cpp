@@ -13,7 +13,7 @@
 namespace marblix {
 
 void BallLook::ShowColor(ItemColor color_) {
-    ResourcesManager* res = ResourcesManager::instance();
+    auto res = ResourcesManager::instance();
     const int c = static_cast<int>(color_);
     if (texture) texture->sprite = res->BallSprite(c);
     if (symbol) {

@@ -9,25 +9,25 @@ namespace marblix {
 void MuteSwitches::Start() { Refresh(); }
 
 void MuteSwitches::Update() {
-    const AudioManager* audio = AudioManager::instance();
+    auto audio = AudioManager::instance();
     if (audio && audio->muteChanges != _seenChanges) Refresh();
 }
 
 void MuteSwitches::ToggleMusic() {
-    if (AudioManager* audio = AudioManager::instance()) audio->isMusicMuted(!audio->isMusicMuted());
+    if (auto audio = AudioManager::instance()) audio->isMusicMuted(!audio->isMusicMuted());
     RaiseSound(SoundCue::ButtonPressed);
     Refresh();
 }
 
 void MuteSwitches::ToggleSound() {
-    if (AudioManager* audio = AudioManager::instance()) audio->isSoundMuted(!audio->isSoundMuted());
+    if (auto audio = AudioManager::instance()) audio->isSoundMuted(!audio->isSoundMuted());
     // After the switch: turning effects off is silent, turning them on clicks.
     RaiseSound(SoundCue::ButtonPressed);
     Refresh();
 }
 
 void MuteSwitches::Refresh() {
-    const AudioManager* audio = AudioManager::instance();
+    auto audio = AudioManager::instance();
     if (!audio) return;
     _seenChanges = audio->muteChanges;
     ShowOffIcon(gameObject().Find(musicPath), audio->isMusicMuted());

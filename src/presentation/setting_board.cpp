@@ -43,7 +43,7 @@ bool SettingBoard::PressedElsewhere() const {
 }
 
 void SettingBoard::RefreshToggleIcon() {
-    const AudioManager* audio = AudioManager::instance();
+    auto audio = AudioManager::instance();
     engine::Image* icon = toggleIcon.Get();
     if (!audio || !icon) return;
     const engine::SpritePtr& want = audio->isMusicMuted() && audio->isSoundMuted() ? soundOffIcon : soundOnIcon;

@@ -153,7 +153,7 @@ void GameOverDialog::OnX2CoinBtn() {
         const std::int32_t collected = grid ? grid->session.collectedGold : 0;
         // The balance grows by the collected amount once; the label shows the doubled total.
         data->localData.usedGold(SaturatingAdd(data->localData.usedGold(), -std::int64_t{collected}));
-        if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->coin(SaturatingAdd(data->GetCoin(), collected));
+        if (auto hud = GUIManager_Main::instance()) hud->coin(SaturatingAdd(data->GetCoin(), collected));
         const std::int32_t doubled = SaturatingAdd(collected, collected);
         if (grid) grid->session.collectedGold = doubled;
         if (GameOverDialog* d = self.Get()) {

@@ -35,7 +35,7 @@ void RankingItem::Initialize(int rank_, const RankingData& data_) {
     Write(rank, std::to_string(rank_) + ". ");
     Write(score, std::to_string(data_.bestScore));
 
-    DataManager* data = DataManager::instance();
+    auto data = DataManager::instance();
     const bool own = data && data->playerData && data->playerData->uuid == data_.uuid;
     Show(focus, own);
 
@@ -46,7 +46,7 @@ void RankingItem::Initialize(int rank_, const RankingData& data_) {
     Show(Normal, medal == RankMedal::Normal);
     if (engine::Image* frame = border.Get()) frame->sprite = frames[static_cast<std::size_t>(FrameIndexForRank(rank_))];
 
-    FacebookManager* social = FacebookManager::instance();
+    auto social = FacebookManager::instance();
     // Until this entry's picture comes, the row shows the plain one, never the last entry's.
     if (engine::Image* picture = avatar.Get()) {
         if (!_plainPicture) _plainPicture = picture->sprite;  // the template's, for a scene without one

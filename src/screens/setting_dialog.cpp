@@ -44,7 +44,7 @@ void SettingDialog::OnSymbolsBtnClick() {
     MuteSwitches::ShowOffIcon(gameObject().Find(SYMBOLS_BTN_PATH), !ColorSymbolsEnabled());
     BallLook::RefreshAllSymbols(world());
     // The announced colours in the tray carry the marks too, at once.
-    if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->RefreshNextColors(hud->shownColors());
+    if (auto hud = GUIManager_Main::instance()) hud->RefreshNextColors(hud->shownColors());
 }
 
 void SettingDialog::Leave(Action<> continuation_, bool advert_) {
@@ -67,7 +67,7 @@ void SettingDialog::OnHomeBtnClick() {
         RaiseSound(SoundCue::ButtonPressed);
         PlayClose([s = services] {
             // A scene without a board has nothing to save.
-            if (GridManager* grids = GridManager::instance())
+            if (auto grids = GridManager::instance())
                 if (BaseGrid* grid = grids->GetGrid()) grid->SaveCurrentGame();
             if (DataManager* data = s.record.Get()) data->SavePlayerData();
             UpdatePlayerDataOnServer(s.record.Get(), s.game ? s.game->mode : GameMode::None, 0);

@@ -88,7 +88,7 @@ engine::Routine Bound(std::shared_ptr<SignIn> signIn) {
 std::string SignInMessage(SignInEnd end_) {
     switch (end_) {
         case SignInEnd::Linked: {
-            FacebookManager* social = FacebookManager::instance();
+            auto social = FacebookManager::instance();
             const std::string name = social ? social->userName : "";
             return name.empty() ? "You're connected!" : "Connected as " + name;
         }
@@ -103,33 +103,33 @@ std::string SignInMessage(SignInEnd end_) {
 
 bool SigningIn() {
     const std::shared_ptr<SignIn>& s = Current();
-    FacebookManager* social = FacebookManager::instance();
+    auto social = FacebookManager::instance();
     return s && !s->over && social && s->host.Get() == social;
 }
 
 bool SignedInAndLinked() {
-    FacebookManager* social = FacebookManager::instance();
-    DataManager* data = DataManager::instance();
+    auto social = FacebookManager::instance();
+    auto data = DataManager::instance();
     const bool linked = data && data->playerData && data->playerData->fbID && !data->playerData->fbID->empty();
     return social && social->IsLoggedIn() && linked && !SigningIn();
 }
 
 void SetHomeBusy(bool on) {
-    GUIManager_Home* home = GUIManager_Home::instance();
+    auto home = GUIManager_Home::instance();
     if (engine::GameObject* busy = home ? home->loading.Get() : nullptr) busy->SetActive(on);
 }
 
 void AskRankingWithFriends(Action<const RankingJSON&> onRanking, Action<> onFailed) {
     // The friends may come after the screen that asked is gone: the clients are looked up again
     // then, and a missing one ends the wait as a failure.
-    FacebookManager* social = FacebookManager::instance();
+    auto social = FacebookManager::instance();
     if (!social) {
         Invoke(onFailed);
         return;
     }
     social->WhenFriendsKnown([onRanking = std::move(onRanking), onFailed = std::move(onFailed)] {
-        NetworkApiManager* api = NetworkApiManager::instance();
-        const FacebookManager* now = FacebookManager::instance();
+        auto api = NetworkApiManager::instance();
+        auto now = FacebookManager::instance();
         if (!api || !now) {
             Invoke(onFailed);
             return;
@@ -139,19 +139,18 @@ void AskRankingWithFriends(Action<const RankingJSON&> onRanking, Action<> onFail
 }
 
 void LoginAndLinkAccount(Action<> onSignedIn, Action<SignInEnd> onEnd) {
-    FacebookManager* social = FacebookManager::instance();
+    auto social = FacebookManager::instance();
     if (SigningIn()) return Invoke(onEnd, SignInEnd::AlreadyConnecting);
     if (!social || !engine::Device::internetReachable()) return Invoke(onEnd, SignInEnd::Offline);
 
     // The link needs the player's uuid: a player the service has never answered for (it was out
     // of reach at start) is asked for now, while the sheet is up.
-    if (DataManager* records = DataManager::instance();
-        records && records->playerData && records->playerData->uuid == 0)
+    if (auto records = DataManager::instance(); records && records->playerData && records->playerData->uuid == 0)
         records->IdentifyIfUnheard(true);
 
     auto signIn = std::make_shared<SignIn>();
     Current() = signIn;
-    signIn->host.Reset(social);
+    signIn->host = social;
     signIn->ticket = signIn->wait.Begin();
     signIn->onEnd = std::move(onEnd);
     SetHomeBusy(true);
@@ -170,7 +169,7 @@ void LoginAndLinkAccount(Action<> onSignedIn, Action<SignInEnd> onEnd) {
             // The link is a request of its own, with a bound of its own.
             s->wait.Restart();
             Invoke(onSignedIn);
-            DataManager* data = DataManager::instance();
+            auto data = DataManager::instance();
             const std::int64_t uuid = data && data->playerData ? data->playerData->uuid : 0;
             if (uuid == 0) {
                 // Still no answer on who the player is: asked again, for the next try.
@@ -186,21 +185,21 @@ void LoginAndLinkAccount(Action<> onSignedIn, Action<SignInEnd> onEnd) {
                 now->linked = true;
                 // The record reconciliation leaves the social id alone, so the link writes it itself:
                 // the avatar and the feed posts of later runs need it.
-                if (DataManager* d = DataManager::instance(); d && d->playerData) {
+                if (auto d = DataManager::instance(); d && d->playerData) {
                     d->playerData->fbID = id;
                     d->SavePlayerData();
                 }
                 engine::Log::Info("Facebook Sync ---> DONE!");
                 Conclude(*now);
                 // The picture may have come (or failed) before the id was known: show it or ask again.
-                if (GUIManager_Home* home = GUIManager_Home::instance()) home->ActiveFbAvatar();
+                if (auto home = GUIManager_Home::instance()) home->ActiveFbAvatar();
             };
             auto linkFailed = [weak] {
                 engine::Log::Info("Facebook Sync ---> FAILED!");
                 if (std::shared_ptr<SignIn> now = weak.lock(); now && now->wait.Fail(now->ticket)) Conclude(*now);
             };
             const auto token = engine::SocialSdk::CurrentAccessToken();
-            if (NetworkApiManager* api = NetworkApiManager::instance())
+            if (auto api = NetworkApiManager::instance())
                 api->SyncFacebookID(uuid, id, who.at(1), token ? token->token : std::string(), linked, linkFailed);
             else
                 linkFailed();

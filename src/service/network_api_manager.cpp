@@ -50,14 +50,14 @@ struct Outcome {
 template <class Answer>
 void Call(const char* path, std::int64_t uuid, HttpParams params, std::function<void(const Answer&)> onOk,
           Outcome outcome, bool again = false) {
-    NetworkApiManager* api = NetworkApiManager::instance();
+    auto api = NetworkApiManager::instance();
     HttpParams sent = uuid != 0 && api ? WithToken(params, api->TokenFor(uuid)) : params;
     GameRequest::Request(
         path, HttpMehod::POST, std::move(sent),
         [path, uuid, params, onOk, outcome, again](URLRequest& request) {
             const bool unauthorised = uuid != 0 && SaysUnauthorised(request.respondText);
             if (unauthorised && !again) {
-                if (NetworkApiManager* a = NetworkApiManager::instance()) {
+                if (auto a = NetworkApiManager::instance()) {
                     engine::Log::Info(std::string("[NetworkApiManager] ") + path +
                                       " ---> unauthorised, identifying again");
                     a->IdentifyAgain(
@@ -107,7 +107,7 @@ std::function<void(const PlayerJSON&)> WithRecord(const char* path, NetworkApiMa
             return;
         }
         if (answer.playerData->token)
-            if (NetworkApiManager* api = NetworkApiManager::instance())
+            if (auto api = NetworkApiManager::instance())
                 api->KnowToken(answer.playerData->uuid, *answer.playerData->token);
         if (onSuccess) onSuccess(*answer.playerData);
     };

@@ -97,7 +97,7 @@ TEST_F(RegistriesTest, EveryEffectHasOneRowAndItsTemplateMakesAnObject) {
         EXPECT_TRUE(paths.insert(row.path).second) << row.path;
     }
     for (int i = 0; i < kEffectCount; ++i) EXPECT_TRUE(names.count(i)) << "EffectName " << i << " has no row";
-    ResourcesManager* resources = ResourcesManager::instance();
+    auto resources = ResourcesManager::instance();
     ASSERT_NE(resources, nullptr);
     for (const EffectRow& row : EffectTable()) {
         const engine::Template* effect = resources->Effect(row.name);

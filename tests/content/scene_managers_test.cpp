@@ -126,7 +126,7 @@ TEST(SceneManagers, HomeHandsTheContextToItsViews) {
     TestWorld tw;
     tw.LoadScene("Home");
     tw.Step(2);
-    GUIManager_Home* home = GUIManager_Home::instance();
+    auto home = GUIManager_Home::instance();
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(WrongService(home->services), "") << "Home";
     ASSERT_NE(home->playGroup.Get(), nullptr);

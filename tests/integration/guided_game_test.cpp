@@ -62,7 +62,7 @@ TEST_F(GuidedGameTest, TheCountdownShowsTheSecondsLeftRedAtTheEndAndEveryBonusRi
     TutorialDone();
     OpenPlay("Arcade");
     tw.RunSeconds(2.0);
-    ArcadeTimer* timer = ArcadeTimer::instance();
+    auto timer = ArcadeTimer::instance();
     ASSERT_LT(timer->remainingTime(), GameConfig::ARCADE_TIME_CAP);
     EXPECT_EQ(Seconds(), std::to_string(static_cast<int>(std::ceil(timer->remainingTime()))));
     EXPECT_FALSE(countdown().warning());

@@ -78,7 +78,7 @@ TEST_F(BombOfferTest, AnItemHeldOrCoinsForAHammerOfferTheItemsElseTheVideo) {
                          Row{"one bomb", {.bomb = 1}, Type::UseBomb}, Row{"one hammer", {.hammer = 1}, Type::UseBomb},
                          Row{"undo only", {.coins = 150, .undo = 3}, Type::WatchAds}}) {
         Give(r.stock);
-        EXPECT_EQ(BombConfirmDialog::AnalyzeType(DataManager::instance()), r.type) << r.name;
+        EXPECT_EQ(BombConfirmDialog::AnalyzeType(DataManager::instance().OrNull()), r.type) << r.name;
     }
 }
 

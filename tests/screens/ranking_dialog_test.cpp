@@ -225,7 +225,7 @@ TEST_F(RankingDialogTest, APictureArrivingForARecycledRowIsDropped) {
     ASSERT_NE(dialog, nullptr);
     InfiniteScrollView& list = List(dialog->normalRanking);
     RankingItem* row = list.items.front().Get();
-    FacebookManager* social = FacebookManager::instance();
+    auto social = FacebookManager::instance();
     ASSERT_EQ(row->rankingData().fbID, "f0");
     EXPECT_EQ(row->avatar->sprite, social->avatarDefault);  // still on its way
 

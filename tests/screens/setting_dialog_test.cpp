@@ -94,7 +94,7 @@ TEST_F(SettingTest, SymbolsSwitchShowsASymbolOnEveryBallAndIsRemembered) {
 TEST_F(SettingTest, MusicSwitchedTwiceIsBackWhereItWasWithTheIconFollowing) {
     SettingDialog* d = Open();
     ASSERT_NE(d, nullptr);
-    AudioManager* audio = AudioManager::instance();
+    auto audio = AudioManager::instance();
     const bool before = audio->isMusicMuted();
     EXPECT_EQ(OffIconShown(d->musicBtn()), before);
     Tap(d->musicBtn());

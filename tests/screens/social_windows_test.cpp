@@ -113,7 +113,7 @@ TEST_F(SocialWindowsTest, AfterConnectingTheRankingsShowTheFriendsFromTheService
     }
     EXPECT_EQ(friends.items.back()->rankingData().uuid, own);
     EXPECT_TRUE(friends.items.back()->focus->activeSelf());
-    FacebookManager* social = FacebookManager::instance();
+    auto social = FacebookManager::instance();
     const std::string firstFriend = *friends.items.front()->rankingData().fbID;
     ASSERT_TRUE(Until([&] { return social->friendImages.count(firstFriend) > 0; }));
     tw.Step(2);

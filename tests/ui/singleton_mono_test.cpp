@@ -62,11 +62,11 @@ TEST(SingletonMono, FindsTheOnePlacedInTheSceneAndTheNewSceneOneAfterALoad) {
     engine::SceneManager::Register("ProbeA", BuildWithProbe);
     engine::SceneManager::Register("ProbeB", BuildWithProbe);
     tw.LoadScene("ProbeA");
-    ProbeManager* first = ProbeManager::instance();
+    auto first = ProbeManager::instance();
     EXPECT_EQ(first->gameObject().name, "Placed");
     tw.LoadScene("ProbeB");
     EXPECT_FALSE(ProbeManager::IsInstanceValid());  // the stored one died with its scene
-    ProbeManager* second = ProbeManager::instance();
+    auto second = ProbeManager::instance();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->gameObject().name, "Placed");
     EXPECT_TRUE(ProbeManager::IsInstanceValid());

@@ -42,7 +42,7 @@ void BuildHomeScene(engine::World& world) {
     InstallFocusRing(world);
 
     BuildHomeScreen(world);
-    if (GUIManager_Home* home = GUIManager_Home::instance()) {
+    if (auto home = GUIManager_Home::instance()) {
         home->services = services;
         if (PlayGroup* group = home->playGroup.Get()) group->services = services;
         if (FacebookManager* fb = services.social.Get()) fb->ShowOn(*home);

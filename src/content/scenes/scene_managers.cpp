@@ -20,7 +20,7 @@ GameServices PlaceLastingManagers(engine::World& world) {
     services.game.Reset(&GameManager::Place(world));
     // The player record places its service client itself.
     services.record.Reset(&DataManager::Place(world));
-    services.client.Reset(NetworkApiManager::instance());
+    services.client = NetworkApiManager::instance();
     services.audio.Reset(&AudioManager::Place(world));
     services.adverts.Reset(&AdsManager::Place(world));
     FacebookManager& social = FacebookManager::Place(world);
