@@ -44,7 +44,7 @@ void BombConfirmDialog::Initialize(DialogParamsPtr dialogParams_) {
 void BombConfirmDialog::WalkIn() {
     // Both free bombs of this game are gone and nothing else can clear room: the game is over.
     if (_type != ConfirmType::WatchAds || _gaveWay) return;
-    if (auto hud = GUIManager_Main::instance(); hud && hud->rewardCount > 0) return;
+    if (const GUIManager_Main* hud = services.hud.Get(); hud && hud->rewardCount > 0) return;
     _gaveWay = true;
     DialogManager::Show(DialogIndex::GameOver);
 }
@@ -68,11 +68,11 @@ void BombConfirmDialog::OnOKBtn() {
                 BombConfirmDialog* d = self.Get();
                 if (!d) return;
                 d->_watching = false;
-                d->PlayClose([] {
+                d->PlayClose([hud = d->services.hud] {
                     engine::Log::Info("Give 1 bomb to player");
                     DialogManager::Hide();
                     // Play resumes when the bomb has landed on its button.
-                    if (auto hud = GUIManager_Main::instance())
+                    if (hud)
                         hud->GiveBombAsReward([] {
                             if (BaseGrid* grid = BaseGrid::Live()) grid->ResumePlay();
                         });

@@ -146,14 +146,14 @@ void GameOverDialog::OnX2CoinBtn() {
 
     engine::Handle<GameOverDialog> self(this);
     // The video may end after the dialog has gone: the record is held on its own.
-    auto done = [self, record = services.record] {
+    auto done = [self, record = services.record, playHud = services.hud] {
         DataManager* data = record.Get();
         if (!data) return;
         BaseGrid* grid = BaseGrid::Live();
         const std::int32_t collected = grid ? grid->session.collectedGold : 0;
         // The balance grows by the collected amount once; the label shows the doubled total.
         data->localData.usedGold(SaturatingAdd(data->localData.usedGold(), -std::int64_t{collected}));
-        if (auto hud = GUIManager_Main::instance()) hud->coin(SaturatingAdd(data->GetCoin(), collected));
+        if (GUIManager_Main* hud = playHud.Get()) hud->coin(SaturatingAdd(data->GetCoin(), collected));
         const std::int32_t doubled = SaturatingAdd(collected, collected);
         if (grid) grid->session.collectedGold = doubled;
         if (GameOverDialog* d = self.Get()) {

@@ -7,6 +7,10 @@
 #include <string>
 
 #include "board/base_grid.hpp"
+#include "board/grid_manager.hpp"
+#include "board/tutorial_caption.hpp"
+#include "presentation/mute_switches.hpp"
+#include "presentation/setting_board.hpp"
 #include "content/content.hpp"
 #include "items/base_shop_item.hpp"
 #include "presentation/gui_manager_main.hpp"
@@ -95,6 +99,13 @@ std::string WrongService(const GameServices& s) {
     return GameManager::instance() && DataManager::instance() ? "" : "no managers at all";
 }
 
+// Which of the play scene's own parts the context of a view shown over the board misses, or "".
+std::string WrongPlayPart(const GameServices& s, const GUIManager_Main* hud) {
+    if (!s.grids || s.grids.Get() != GridManager::instance()) return "grids";
+    if (!s.hud || s.hud.Get() != hud) return "hud";
+    return "";
+}
+
 TEST(SceneManagers, ThePlaySceneHandsOneContextToItsBoardHudItemsAndViews) {
     RegisterContent();
     for (const char* scene : {"Normal", "Arcade"}) {
@@ -115,9 +126,20 @@ TEST(SceneManagers, ThePlaySceneHandsOneContextToItsBoardHudItemsAndViews) {
         DialogManager::Show(DialogIndex::ShopDialog);
         ASSERT_NE(DialogManager::CurrentDialog(), nullptr);
         EXPECT_EQ(WrongService(DialogManager::CurrentDialog()->services), "") << scene << ": a dialog";
+        EXPECT_EQ(WrongPlayPart(DialogManager::CurrentDialog()->services, hud), "") << scene << ": a dialog";
         PopupManager::Show(PopupIndex::InfoPopup);
         ASSERT_NE(PopupManager::CurrentPopup(), nullptr);
         EXPECT_EQ(WrongService(PopupManager::CurrentPopup()->services), "") << scene << ": a popup";
+        EXPECT_EQ(WrongPlayPart(PopupManager::CurrentPopup()->services, hud), "") << scene << ": a popup";
+        // The HUD's own parts that follow the board and the sound hold the scene's managers.
+        const auto* caption = hud->gameObject().GetComponentInChildren<TutorialCaption>(true);
+        ASSERT_NE(caption, nullptr) << scene;
+        EXPECT_EQ(caption->grids.Get(), GridManager::instance().OrNull()) << scene << ": the guided game's caption";
+        const auto* switches = hud->gameObject().GetComponentInChildren<MuteSwitches>(true);
+        const auto* soundBoard = hud->gameObject().GetComponentInChildren<SettingBoard>(true);
+        ASSERT_TRUE(switches && soundBoard) << scene;
+        EXPECT_EQ(switches->audio.Get(), AudioManager::instance().OrNull()) << scene << ": the sound switches";
+        EXPECT_EQ(soundBoard->audio.Get(), AudioManager::instance().OrNull()) << scene << ": the sound board";
     }
 }
 

@@ -34,8 +34,12 @@ GameServices PlaceLastingManagers(engine::World& world) {
 void PlaceModalManagers(engine::World& world, GameServices& services) {
     services.dialogs.Reset(world.CreateObject("DialogManager")->AddComponent<DialogManager>());
     services.popups.Reset(world.CreateObject("PopupManager")->AddComponent<PopupManager>());
-    services.dialogs->services = services;
-    services.popups->services = services;
+    HandToModalManagers(services);
+}
+
+void HandToModalManagers(const GameServices& services) {
+    if (DialogManager* dialogs = services.dialogs.Get()) dialogs->services = services;
+    if (PopupManager* popups = services.popups.Get()) popups->services = services;
 }
 
 }  // namespace marblix
