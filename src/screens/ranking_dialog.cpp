@@ -159,8 +159,8 @@ void RankingDialog::OnTryAgainClick() {
 void RankingDialog::FillLists() {
     if (!ranking) return;
     // An empty list says why instead of staying blank.
-    auto fill = [](engine::GameObject* panel, const std::vector<RankingData>& entries, const char* why) {
-        if (InfiniteScrollView* l = ListOf(panel)) l->Initialize(entries);
+    auto fill = [this](engine::GameObject* panel, const std::vector<RankingData>& entries, const char* why) {
+        if (InfiniteScrollView* l = ListOf(panel)) l->Initialize(entries, services);
         engine::GameObject* hint = panel ? panel->Find("Empty") : nullptr;
         if (!hint) return;
         hint->SetActive(entries.empty());
