@@ -356,7 +356,7 @@ void BaseGrid::GameOver() {
 engine::Routine BaseGrid::GameOverProcess() {
     co_await engine::WaitSeconds(GAME_OVER_WAIT);
     engine::Log::Info("Game Over ---> BombConfirm");
-    DialogManager::Show(DialogIndex::BombConfirm);
+    if (DialogManager* dialogs = services.dialogs.Get()) dialogs->Show(DialogIndex::BombConfirm);
 }
 
 }  // namespace marblix

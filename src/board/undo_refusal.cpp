@@ -34,7 +34,7 @@ bool RequestUndo() {
         case UndoRefusal::NotNow: break;
         case UndoRefusal::Busy: Refuse(kBusyHint); break;
         case UndoRefusal::NothingToUndo: Refuse(kNothingToUndoHint); break;
-        case UndoRefusal::NoCoins: RefuseForCoins(); break;
+        case UndoRefusal::NoCoins: RefuseForCoins(grid->services); break;
     }
     engine::Log::Info("Undo ---> refused");
     return false;

@@ -46,7 +46,7 @@ void BombConfirmDialog::WalkIn() {
     if (_type != ConfirmType::WatchAds || _gaveWay) return;
     if (const GUIManager_Main* hud = services.hud.Get(); hud && hud->rewardCount > 0) return;
     _gaveWay = true;
-    DialogManager::Show(DialogIndex::GameOver);
+    if (DialogManager* dialogs = services.dialogs.Get()) dialogs->Show(DialogIndex::GameOver);
 }
 
 void BombConfirmDialog::OnOKBtn() {
@@ -104,7 +104,9 @@ void BombConfirmDialog::ShowVideoFailed() {
 void BombConfirmDialog::OnCloseBtn() {
     if (_watching || IsClosing()) return;
     RaiseSound(SoundCue::WindowClosed);
-    PlayClose([] { DialogManager::Show(DialogIndex::GameOver); });
+    PlayClose([dialogs = services.dialogs] {
+        if (dialogs) dialogs->Show(DialogIndex::GameOver);
+    });
 }
 
 void BombConfirmDialog::AskBeforeEnding() {
@@ -117,7 +119,7 @@ void BombConfirmDialog::AskBeforeEnding() {
     ask->onLose = [self] {
         if (BombConfirmDialog* d = self.Get()) d->OnCloseBtn();
     };
-    AskBeforeLosingGame(std::move(ask));
+    AskBeforeLosingGame(services, std::move(ask));
 }
 
 void BombConfirmDialog::Hide() {

@@ -42,8 +42,7 @@ void CloseTopView(engine::Component* view_) {
 }
 
 void AskToQuit() {
-    if (!DialogManager::instance()) return;
-    DialogManager::Show(DialogIndex::QuitConfirm);
+    if (auto dialogs = DialogManager::instance()) dialogs->Show(DialogIndex::QuitConfirm);
 }
 
 // A chosen ball is let go before the pause menu opens, as a press beside the board would.

@@ -1,4 +1,5 @@
 #include "screens/gui_manager_home.hpp"
+#include "ui/open_shop.hpp"
 
 #include "rules/board_types.hpp"
 #include "data/data_manager.hpp"
@@ -113,11 +114,15 @@ void GUIManager_Home::RefreshPlayerInfo() {
     RefreshSocialState();
 }
 
-void GUIManager_Home::OnShopBtn() { DialogManager::Show(DialogIndex::ShopDialog); }
+void GUIManager_Home::OnShopBtn() { OpenShop(services); }
 
-void GUIManager_Home::OnRankingBtnClick() { DialogManager::Show(DialogIndex::RankingDialog); }
+void GUIManager_Home::OnRankingBtnClick() {
+    if (DialogManager* dialogs = services.dialogs.Get()) dialogs->Show(DialogIndex::RankingDialog);
+}
 
-void GUIManager_Home::OnInfoBtnClick() { PopupManager::Show(PopupIndex::InfoPopup); }
+void GUIManager_Home::OnInfoBtnClick() {
+    if (PopupManager* popups = services.popups.Get()) popups->Show(PopupIndex::InfoPopup);
+}
 
 void GUIManager_Home::OnFbBtnClick() {
     RaiseSound(SoundCue::ButtonPressed);
@@ -134,8 +139,7 @@ void GUIManager_Home::OnPlayerBadgeClick() {
     // Unlinked, the badge explains what connecting brings; linked, it says who is signed in.
     if (SignedInAndLinked(services)) return SignInEnded(SignInEnd::Linked);
     if (SigningIn()) return SignInEnded(SignInEnd::AlreadyConnecting);
-    if (!services.dialogs) return;
-    DialogManager::Show(DialogIndex::LoginFacebook);
+    if (DialogManager* dialogs = services.dialogs.Get()) dialogs->Show(DialogIndex::LoginFacebook);
 }
 
 void GUIManager_Home::ShowSocialBusy(bool on) {

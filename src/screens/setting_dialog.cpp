@@ -114,7 +114,7 @@ void SettingDialog::OnReplayBtnClick() {
                                      d->services.game ? d->services.game->mode : GameMode::None, g->point());
         d->Replay();
     };
-    AskBeforeLosingGame(std::move(ask));
+    AskBeforeLosingGame(services, std::move(ask));
 }
 
 void SettingDialog::Replay() {

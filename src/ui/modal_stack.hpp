@@ -140,7 +140,7 @@ namespace marblix {
 
 template <class Manager, class View, class Index, class ParamsPtr>
 void ModalManager<Manager, View, Index, ParamsPtr>::Show(Index id, ParamsPtr params) {
-    if (auto m = Manager::instance()) detail::ModalStack<typename Manager::Traits>::Show(*m, id, std::move(params));
+    detail::ModalStack<typename Manager::Traits>::Show(static_cast<Manager&>(*this), id, std::move(params));
 }
 
 template <class Manager, class View, class Index, class ParamsPtr>

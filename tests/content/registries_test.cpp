@@ -63,7 +63,7 @@ TEST_F(RegistriesTest, EveryDialogRowHasATemplateThatOpens) {
             continue;
         }
         EXPECT_TRUE(engine::Resources::Exists(GuiTemplatePath(row.templatePath))) << row.name << " never registered";
-        DialogManager::Show(row.id);
+        DialogManager::instance()->Show(row.id);
         BaseDialog* shown = DialogManager::CurrentDialog();
         ASSERT_NE(shown, nullptr) << row.name << " does not open";
         EXPECT_EQ(DialogManager::CurrentDialogIndex(), row.id);
@@ -81,7 +81,7 @@ TEST_F(RegistriesTest, EveryPopupRowHasATemplateThatOpens) {
             continue;
         }
         EXPECT_TRUE(engine::Resources::Exists(GuiTemplatePath(row.templatePath))) << row.name << " never registered";
-        PopupManager::Show(row.id);
+        PopupManager::instance()->Show(row.id);
         BasePopup* shown = PopupManager::CurrentPopup();
         ASSERT_NE(shown, nullptr) << row.name << " does not open";
         EXPECT_EQ(shown->popupID, row.id);

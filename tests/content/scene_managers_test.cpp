@@ -123,11 +123,11 @@ TEST(SceneManagers, ThePlaySceneHandsOneContextToItsBoardHudItemsAndViews) {
             ASSERT_NE(o, nullptr) << button;
             EXPECT_EQ(WrongService(o->GetComponent<BaseShopItem>()->services), "") << scene << ": " << button;
         }
-        DialogManager::Show(DialogIndex::ShopDialog);
+        DialogManager::instance()->Show(DialogIndex::ShopDialog);
         ASSERT_NE(DialogManager::CurrentDialog(), nullptr);
         EXPECT_EQ(WrongService(DialogManager::CurrentDialog()->services), "") << scene << ": a dialog";
         EXPECT_EQ(WrongPlayPart(DialogManager::CurrentDialog()->services, hud), "") << scene << ": a dialog";
-        PopupManager::Show(PopupIndex::InfoPopup);
+        PopupManager::instance()->Show(PopupIndex::InfoPopup);
         ASSERT_NE(PopupManager::CurrentPopup(), nullptr);
         EXPECT_EQ(WrongService(PopupManager::CurrentPopup()->services), "") << scene << ": a popup";
         EXPECT_EQ(WrongPlayPart(PopupManager::CurrentPopup()->services, hud), "") << scene << ": a popup";
@@ -153,7 +153,7 @@ TEST(SceneManagers, HomeHandsTheContextToItsViews) {
     EXPECT_EQ(WrongService(home->services), "") << "Home";
     ASSERT_NE(home->playGroup.Get(), nullptr);
     EXPECT_EQ(WrongService(home->playGroup->services), "") << "the mode carousel";
-    DialogManager::Show(DialogIndex::SettingDialog);
+    DialogManager::instance()->Show(DialogIndex::SettingDialog);
     ASSERT_NE(DialogManager::CurrentDialog(), nullptr);
     EXPECT_EQ(WrongService(DialogManager::CurrentDialog()->services), "") << "a dialog";
 }

@@ -53,7 +53,7 @@ TEST_F(GuidedGameTest, TheArcadeClockStandsWhileADialogCoversTheBoard) {
     OpenPlay("Arcade");
     tw.RunSeconds(2.0);
     const float before = ArcadeTimer::instance()->remainingTime();
-    DialogManager::Show(DialogIndex::ShopDialog);  // as the shop button of a refusal opens it
+    DialogManager::instance()->Show(DialogIndex::ShopDialog);  // as the shop button of a refusal opens it
     tw.RunSeconds(10);
     EXPECT_FLOAT_EQ(ArcadeTimer::instance()->remainingTime(), before);
 }

@@ -29,7 +29,7 @@ protected:
     }
     SettingDialog* Open() {
         const std::size_t before = engine::Log::Captured().size();
-        DialogManager::Show(DialogIndex::SettingDialog);
+        DialogManager::instance()->Show(DialogIndex::SettingDialog);
         tw.RunSeconds(0.4);
         // The opening plays to its end without an error line (the browser's console shows them).
         const auto& lines = engine::Log::Captured();

@@ -204,11 +204,11 @@ TEST_F(SocialWindowsTest, TheBadgeAsksToConnectAndTheDialogStaysAfterwards) {
 }
 
 TEST_F(SocialWindowsTest, InfoPopupOpensItsAddressesAndClosingLeavesTheDialogBeneath) {
-    DialogManager::Show(DialogIndex::ShopDialog);
+    DialogManager::instance()->Show(DialogIndex::ShopDialog);
     tw.RunSeconds(0.4);
     BaseDialog* shop = DialogManager::CurrentDialog();
     ASSERT_NE(shop, nullptr);
-    PopupManager::Show(PopupIndex::InfoPopup);
+    PopupManager::instance()->Show(PopupIndex::InfoPopup);
     tw.RunSeconds(0.4);
     BasePopup* info = PopupManager::CurrentPopup();
     ASSERT_NE(dynamic_cast<InfoPopup*>(info), nullptr);

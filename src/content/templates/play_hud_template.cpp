@@ -208,7 +208,7 @@ void BuildCoinBoard(GameObject* bar, GUIManager_Main& hud) {
         const GameManager* game = self ? self->services.game.Get() : nullptr;
         if (game && game->TutorialPending()) return;
         RaiseSound(SoundCue::ButtonPressed);
-        OpenShop();
+        OpenShop(self->services);
     });
 }
 
