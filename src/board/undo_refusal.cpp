@@ -25,9 +25,8 @@ UndoRefusal WhyNoUndo(const BaseGrid& grid_) {
     return UndoRefusal::None;
 }
 
-bool RequestUndo() {
-    auto grids = GridManager::instance();
-    BaseGrid* grid = grids ? grids->GetGrid() : nullptr;
+bool RequestUndo(const GridManager* grids_) {
+    BaseGrid* grid = grids_ ? grids_->GetGrid() : nullptr;
     if (!grid) return false;
     switch (WhyNoUndo(*grid)) {
         case UndoRefusal::None: return grid->Undo();

@@ -9,6 +9,7 @@
 #include "board/base_grid.hpp"
 #include "board/grid_manager.hpp"
 #include "board/tutorial_caption.hpp"
+#include "board/undo_button_look.hpp"
 #include "presentation/mute_switches.hpp"
 #include "presentation/setting_board.hpp"
 #include "content/content.hpp"
@@ -132,6 +133,9 @@ TEST(SceneManagers, ThePlaySceneHandsOneContextToItsBoardHudItemsAndViews) {
         EXPECT_EQ(WrongService(PopupManager::CurrentPopup()->services), "") << scene << ": a popup";
         EXPECT_EQ(WrongPlayPart(PopupManager::CurrentPopup()->services, hud), "") << scene << ": a popup";
         // The HUD's own parts that follow the board and the sound hold the scene's managers.
+        const auto* undoLook = hud->gameObject().GetComponentInChildren<UndoButtonLook>(true);
+        ASSERT_NE(undoLook, nullptr) << scene;
+        EXPECT_EQ(undoLook->grids.Get(), GridManager::instance().OrNull()) << scene << ": the undo button's look";
         const auto* caption = hud->gameObject().GetComponentInChildren<TutorialCaption>(true);
         ASSERT_NE(caption, nullptr) << scene;
         EXPECT_EQ(caption->grids.Get(), GridManager::instance().OrNull()) << scene << ": the guided game's caption";

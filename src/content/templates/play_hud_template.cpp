@@ -375,6 +375,7 @@ void BuildBottomBar(GameObject* hud, GUIManager_Main& gui) {
         (gui.*look.hudCount).Reset(countLabel);
         BaseShopItem* item = look.addBehaviour(*button);
         item->services = gui.services;
+        if (auto* undoLook = button->GetComponent<UndoButtonLook>()) undoLook->grids = gui.services.grids;
         item->hud.Reset(&gui);
         if (auto* dragged = dynamic_cast<DragableShopItem*>(item))
             dragged->cursor.Reset(icon->GetComponent<engine::Image>());
