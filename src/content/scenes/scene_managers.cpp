@@ -19,8 +19,9 @@ GameServices PlaceLastingManagers(engine::World& world) {
     GameServices services;
     services.game.Reset(&GameManager::Place(world));
     // The player record places its service client itself.
-    services.record.Reset(&DataManager::Place(world));
-    services.client = NetworkApiManager::instance();
+    DataManager& record = DataManager::Place(world);
+    services.record.Reset(&record);
+    services.client.Reset(record.client());
     services.audio.Reset(&AudioManager::Place(world));
     services.adverts.Reset(&AdsManager::Place(world));
     FacebookManager& social = FacebookManager::Place(world);
