@@ -37,6 +37,11 @@ BaseGrid* BaseGrid::Live() {
     return manager ? manager->GetGrid() : nullptr;
 }
 
+BaseGrid* BaseGrid::Of(const engine::Handle<GridManager>& grids_) {
+    const GridManager* manager = grids_.Get();
+    return manager ? manager->GetGrid() : nullptr;
+}
+
 BaseTile* BaseGrid::GetTile(TileLocation location_) {
     const BaseGrid* grid = Live();
     return grid ? grid->Tile(location_) : nullptr;

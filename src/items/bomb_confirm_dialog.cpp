@@ -54,9 +54,9 @@ void BombConfirmDialog::OnOKBtn() {
     RaiseSound(SoundCue::ButtonPressed);
     switch (_type) {
         case ConfirmType::UseBomb:
-            PlayClose([] {
+            PlayClose([grids = services.grids] {
                 DialogManager::Hide();
-                if (BaseGrid* grid = BaseGrid::Live()) grid->ResumePlay();
+                if (BaseGrid* grid = BaseGrid::Of(grids)) grid->ResumePlay();
             });
             break;
         case ConfirmType::WatchAds: {
@@ -68,13 +68,13 @@ void BombConfirmDialog::OnOKBtn() {
                 BombConfirmDialog* d = self.Get();
                 if (!d) return;
                 d->_watching = false;
-                d->PlayClose([hud = d->services.hud] {
+                d->PlayClose([hud = d->services.hud, grids = d->services.grids] {
                     engine::Log::Info("Give 1 bomb to player");
                     DialogManager::Hide();
                     // Play resumes when the bomb has landed on its button.
                     if (hud)
-                        hud->GiveBombAsReward([] {
-                            if (BaseGrid* grid = BaseGrid::Live()) grid->ResumePlay();
+                        hud->GiveBombAsReward([grids] {
+                            if (BaseGrid* grid = BaseGrid::Of(grids)) grid->ResumePlay();
                         });
                 });
             };

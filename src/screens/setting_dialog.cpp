@@ -94,7 +94,7 @@ void SettingDialog::OnResumeBtnClick() {
 
 void SettingDialog::OnReplayBtnClick() {
     if (_leaving) return;
-    const BaseGrid* grid = BaseGrid::Live();
+    const BaseGrid* grid = BaseGrid::Of(services.grids);
     if (!grid || !grid->KeepsGame()) {
         Replay();
         return;
@@ -109,7 +109,7 @@ void SettingDialog::OnReplayBtnClick() {
         SettingDialog* d = self.Get();
         if (!d) return;
         // The game given up was played: its points count toward the best.
-        if (const BaseGrid* g = BaseGrid::Live())
+        if (const BaseGrid* g = BaseGrid::Of(d->services.grids))
             UpdatePlayerDataOnServer(d->services.record.Get(),
                                      d->services.game ? d->services.game->mode : GameMode::None, g->point());
         d->Replay();
