@@ -1,5 +1,5 @@
 #pragma once
-// What a lookup answers: the live object, or none. Using it says which: `if (auto m = X::instance())
+// What a lookup answers: the live object, or none. Using it says which: `if (auto m = lookup())
 // m->...` reads it where it is there; reaching through an empty one (`->`, `*`) is the caller's fault
 // and stops the program with the type's name rather than dereferencing null. Kept as a handle
 // (`engine::Handle<T>`), it empties when the object goes.

@@ -72,6 +72,26 @@ TEST(SingletonMono, FindsTheOnePlacedInTheSceneAndTheNewSceneOneAfterALoad) {
     EXPECT_TRUE(ProbeManager::IsInstanceValid());
 }
 
+// The lookup's answer says it may be none: read after a check, kept as a handle that empties with
+// the manager, and reaching through an empty one stops with the manager's name, never a null read.
+TEST(SingletonMono, ALookupAnswersMaybeWhichIsCheckedBeforeUse) {
+    TestWorld tw;
+    const Maybe<ProbeManager> none = ProbeManager::instance();
+    EXPECT_FALSE(none);
+    EXPECT_EQ(none.OrNull(), nullptr);
+    EXPECT_DEATH((void)none->awakeCalls, "ProbeManager used where there is none");
+    ProbeManager& p = ProbeManager::Place(tw.world());
+    const Maybe<ProbeManager> found = ProbeManager::instance();
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->awakeCalls, 1);
+    EXPECT_EQ(&*found, &p);
+    const engine::Handle<ProbeManager> kept = ProbeManager::instance();
+    EXPECT_EQ(kept.Get(), &p);
+    tw.world().Destroy(&p.gameObject());
+    tw.Step();
+    EXPECT_EQ(kept.Get(), nullptr) << "a kept answer empties when its manager goes";
+}
+
 TEST(SceneLoad, PersistentObjectSurvivesLoadsOnceAndTheRestIsReplaced) {
     TestWorld tw;
     engine::SceneManager::Register("Empty", BuildEmpty);
