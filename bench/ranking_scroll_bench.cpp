@@ -59,7 +59,7 @@ struct RankingScene {
         marblix::OnWorldCreated(*world);
         engine::SceneManager::LoadScene("Home");
         Frames(renderer, 30);
-        marblix::DialogManager::Show(marblix::DialogIndex::RankingDialog);
+        marblix::DialogManager::instance()->Show(marblix::DialogIndex::RankingDialog);
         dialog = dynamic_cast<RankingDialog*>(marblix::DialogManager::CurrentDialog());
         if (!dialog) return;
         marblix::RankingJSON answer;

@@ -15,7 +15,7 @@ void ArcadeGrid::GameOver() {
     CommitTurn(TurnResult{});
     if (ArcadeTimer* clock = timer.Get()) clock->Refresh();
     engine::Log::Info("Game Over ---> GameOver");
-    DialogManager::Show(DialogIndex::GameOver);
+    if (DialogManager* dialogs = services.dialogs.Get()) dialogs->Show(DialogIndex::GameOver);
 }
 
 // The seconds were given back when the line vanished; the bar shows them now.

@@ -33,7 +33,12 @@
 namespace marblix {
 
 BaseGrid* BaseGrid::Live() {
-    GridManager* manager = GridManager::instance();
+    auto manager = GridManager::instance();
+    return manager ? manager->GetGrid() : nullptr;
+}
+
+BaseGrid* BaseGrid::Of(const engine::Handle<GridManager>& grids_) {
+    const GridManager* manager = grids_.Get();
     return manager ? manager->GetGrid() : nullptr;
 }
 
@@ -356,7 +361,7 @@ void BaseGrid::GameOver() {
 engine::Routine BaseGrid::GameOverProcess() {
     co_await engine::WaitSeconds(GAME_OVER_WAIT);
     engine::Log::Info("Game Over ---> BombConfirm");
-    DialogManager::Show(DialogIndex::BombConfirm);
+    if (DialogManager* dialogs = services.dialogs.Get()) dialogs->Show(DialogIndex::BombConfirm);
 }
 
 }  // namespace marblix

@@ -66,6 +66,8 @@ public:
 
     // The board of the loaded play scene, or none.
     static BaseGrid* Live();
+    // The board a context's GridManager holds, or none.
+    static BaseGrid* Of(const engine::Handle<GridManager>& grids_);
     // Cell (x, y) of the live board, or none.
     static BaseTile* GetTile(TileLocation location_);
     // Cell (x, y) of this board, or none.

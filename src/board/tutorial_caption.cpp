@@ -10,8 +10,8 @@
 namespace marblix {
 
 void TutorialCaption::Update() {
-    GridManager* grids = GridManager::instance();
-    const BaseGrid* grid = grids ? grids->GetGrid() : nullptr;
+    const GridManager* manager = grids.Get();
+    const BaseGrid* grid = manager ? manager->GetGrid() : nullptr;
     int step = -1;
     if (grid && grid->isTutorial() && grid->currentStep() >= 0 && grid->currentStep() < BaseGrid::TUTORIAL_LAST_STEP)
         step = grid->currentStep();

@@ -14,6 +14,8 @@ class Text;
 
 namespace marblix {
 
+class GridManager;
+
 class TutorialCaption : public engine::Component {
 public:
     static constexpr std::array<std::string_view, BaseGrid::TUTORIAL_LAST_STEP> kLines{
@@ -26,6 +28,7 @@ public:
     };
 
     engine::Handle<engine::Text> label;
+    engine::Handle<GridManager> grids;  // the scene's board, which the HUD's builder hands it
 
     void Update() override;
     // The step whose line shows, or -1.

@@ -10,8 +10,8 @@
 namespace marblix {
 
 void UndoButtonLook::Update() {
-    GridManager* grids = GridManager::instance();
-    const BaseGrid* grid = grids ? grids->GetGrid() : nullptr;
+    const GridManager* manager = grids.Get();
+    const BaseGrid* grid = manager ? manager->GetGrid() : nullptr;
     if (!grid) return;
     // Only lasting reasons change the look; a move in progress or an open dialog does not.
     const UndoRefusal why = WhyNoUndo(*grid);

@@ -25,16 +25,15 @@ UndoRefusal WhyNoUndo(const BaseGrid& grid_) {
     return UndoRefusal::None;
 }
 
-bool RequestUndo() {
-    GridManager* grids = GridManager::instance();
-    BaseGrid* grid = grids ? grids->GetGrid() : nullptr;
+bool RequestUndo(const GridManager* grids_) {
+    BaseGrid* grid = grids_ ? grids_->GetGrid() : nullptr;
     if (!grid) return false;
     switch (WhyNoUndo(*grid)) {
         case UndoRefusal::None: return grid->Undo();
         case UndoRefusal::NotNow: break;
         case UndoRefusal::Busy: Refuse(kBusyHint); break;
         case UndoRefusal::NothingToUndo: Refuse(kNothingToUndoHint); break;
-        case UndoRefusal::NoCoins: RefuseForCoins(); break;
+        case UndoRefusal::NoCoins: RefuseForCoins(grid->services); break;
     }
     engine::Log::Info("Undo ---> refused");
     return false;

@@ -4,6 +4,7 @@
 namespace marblix {
 
 class BaseGrid;
+class GridManager;
 
 enum class UndoRefusal {
     None,           // it can
@@ -17,6 +18,7 @@ UndoRefusal WhyNoUndo(const BaseGrid& grid_);
 
 // Takes the newest move back, or says why not: nothing at all while something else has the screen,
 // otherwise the wrong-move sound and a hint (with the way to the shop when coins are short).
-bool RequestUndo();
+// On the board the scene's GridManager holds (none: nothing to undo).
+bool RequestUndo(const GridManager* grids_);
 
 }  // namespace marblix

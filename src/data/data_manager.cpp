@@ -39,7 +39,9 @@ std::string LocalPlayerId() {
 void DataManager::Awake() {
     if (!KeepAcrossScenes(*this)) return;
     // The record's synchronisation talks to the service through this client, from its first Start.
-    NetworkApiManager::Place(world()).AnswerTo(this);
+    NetworkApiManager& api = NetworkApiManager::Place(world());
+    _client.Reset(&api);
+    api.AnswerTo(this);
     // A new DataManager is a new run: it identifies and reconciles afresh.
     IsSynchronized = false;
     // Readers get a record from the first frame; start-up decides whether it is kept.
@@ -48,7 +50,7 @@ void DataManager::Awake() {
 }
 
 void DataManager::OnDestroy() {
-    if (NetworkApiManager* api = NetworkApiManager::instance()) api->LetGoOf(this);
+    if (NetworkApiManager* api = _client.Get()) api->LetGoOf(this);
 }
 
 bool DataManager::LoadPlayerData() {

@@ -29,6 +29,10 @@
 #include "ui/singleton_mono.hpp"
 
 namespace marblix {
+class NetworkApiManager;
+}
+
+namespace marblix {
 
 struct ItemCounter;
 
@@ -96,7 +100,11 @@ public:
     // Raised on every save of the record, so screens can tell when to show balances again.
     std::uint64_t recordVersion() const { return _recordVersion; }
 
+    // The service client this record placed and talks through; none once it is gone.
+    NetworkApiManager* client() const { return _client.Get(); }
+
 private:
+    engine::Handle<NetworkApiManager> _client;
     static constexpr std::size_t kCoinSlot = 0;  // then 1 + PowerItemID for the items
     static constexpr std::size_t kSlots = 5;
 

@@ -51,9 +51,6 @@ PlayerData KeepingBetterBests(PlayerData received, const std::optional<PlayerDat
     return received;
 }
 
-// The record's service client (it places it in Awake and keeps it for the run); none once it is gone.
-NetworkApiManager* Api() { return NetworkApiManager::instance(); }
-
 }  // namespace
 
 void DataManager::Start() {
@@ -98,7 +95,7 @@ void DataManager::CheckPlayerDataFromServer(const std::string& platformId, const
     // what happened to it since.
     if (_liveFromStore || LoadPlayerData()) {
         if (playerData->uuid != 0) {
-            if (NetworkApiManager* api = Api()) api->GetDataPlayerByUUID(playerData->uuid, reconcile, nullptr);
+            if (NetworkApiManager* api = client()) api->GetDataPlayerByUUID(playerData->uuid, reconcile, nullptr);
             return;
         }
         // A stored record the service has not numbered yet: identify as the games-service user.
@@ -106,7 +103,7 @@ void DataManager::CheckPlayerDataFromServer(const std::string& platformId, const
         // such device the same record; this device's identity is used then.
         const bool signedIn = engine::GamesService::IsAuthenticated();
         if (signedIn) _identity = {engine::GamesService::LocalUserId(), "IOS", engine::GamesService::LocalUserName()};
-        if (NetworkApiManager* api = Api())
+        if (NetworkApiManager* api = client())
             api->CheckIdentify(signedIn ? engine::GamesService::LocalUserId() : platformId, signedIn ? "IOS" : platform,
                                signedIn ? engine::GamesService::LocalUserName() : name, engine::Device::deviceModel(),
                                reconcile, nullptr);
@@ -128,7 +125,7 @@ void DataManager::CheckPlayerDataFromServer(const std::string& platformId, const
         engine::Log::Info("Failed on getting player data from server. Use local data -> uuid = " +
                           std::to_string(d->playerData->uuid));
     };
-    NetworkApiManager* api = Api();
+    NetworkApiManager* api = client();
     if (!IsInternetConnected() || !api) {
         useLocal();
         return;
@@ -190,7 +187,7 @@ void DataManager::SyncName(const PlayerData& received_) {
             if (!ok || !d || !d->playerData) return;
             d->playerData->userName = engine::GamesService::LocalUserName();
             d->SavePlayerData();
-            if (NetworkApiManager* api = Api())
+            if (NetworkApiManager* api = d->client())
                 api->ChangeUserName(d->playerData->uuid, *d->playerData->userName, nullptr);
         });
         return;
@@ -198,7 +195,7 @@ void DataManager::SyncName(const PlayerData& received_) {
     const std::optional<std::string>& live = playerData->userName;
     const std::optional<std::string>& received = received_.userName;
     const bool receivedGenerated = received && received->starts_with("Player");
-    if (NetworkApiManager* api = Api(); api && receivedGenerated && live != received)
+    if (NetworkApiManager* api = client(); api && receivedGenerated && live != received)
         api->ChangeUserName(playerData->uuid, live.value_or(""), nullptr);
 }
 
@@ -253,7 +250,7 @@ void DataManager::PostBest(GameMode mode_, std::int64_t uuid_, std::int32_t best
             replay.clear();
     }
     if (uuid_ == 0 || _bestInFlight[m] >= best_) return;  // no one to post for, or already on its way
-    NetworkApiManager* api = Api();
+    NetworkApiManager* api = client();
     if (!api) return;
     _bestInFlight[m] = best_;
     engine::Handle<DataManager> self(this);
@@ -299,7 +296,7 @@ void DataManager::PushCoins(std::int64_t uuid_, std::optional<std::int32_t> rece
         _pushAgain[kCoinSlot] = true;  // what was earned or spent since follows the resend
     }
     const PendingChange change = *pending;
-    NetworkApiManager* api = Api();
+    NetworkApiManager* api = client();
     if (!api) return;  // waits in its counter
     _inFlight[kCoinSlot] = true;
     engine::Handle<DataManager> self(this);
@@ -371,7 +368,7 @@ void DataManager::SendItemChange(const ItemCounter& item_, std::int64_t uuid_, s
         _pushAgain[slot] = true;  // the change sent before goes again as it was; the rest follows
     }
     const PendingChange change = *pending;
-    NetworkApiManager* api = Api();
+    NetworkApiManager* api = client();
     if (!api) return;  // waits in its counter
     _inFlight[slot] = true;
     engine::Handle<DataManager> self(this);

@@ -44,9 +44,9 @@ void BombConfirmDialog::Initialize(DialogParamsPtr dialogParams_) {
 void BombConfirmDialog::WalkIn() {
     // Both free bombs of this game are gone and nothing else can clear room: the game is over.
     if (_type != ConfirmType::WatchAds || _gaveWay) return;
-    if (const GUIManager_Main* hud = GUIManager_Main::instance(); hud && hud->rewardCount > 0) return;
+    if (const GUIManager_Main* hud = services.hud.Get(); hud && hud->rewardCount > 0) return;
     _gaveWay = true;
-    DialogManager::Show(DialogIndex::GameOver);
+    if (DialogManager* dialogs = services.dialogs.Get()) dialogs->Show(DialogIndex::GameOver);
 }
 
 void BombConfirmDialog::OnOKBtn() {
@@ -54,9 +54,9 @@ void BombConfirmDialog::OnOKBtn() {
     RaiseSound(SoundCue::ButtonPressed);
     switch (_type) {
         case ConfirmType::UseBomb:
-            PlayClose([] {
+            PlayClose([grids = services.grids] {
                 DialogManager::Hide();
-                if (BaseGrid* grid = BaseGrid::Live()) grid->ResumePlay();
+                if (BaseGrid* grid = BaseGrid::Of(grids)) grid->ResumePlay();
             });
             break;
         case ConfirmType::WatchAds: {
@@ -68,13 +68,13 @@ void BombConfirmDialog::OnOKBtn() {
                 BombConfirmDialog* d = self.Get();
                 if (!d) return;
                 d->_watching = false;
-                d->PlayClose([] {
+                d->PlayClose([hud = d->services.hud, grids = d->services.grids] {
                     engine::Log::Info("Give 1 bomb to player");
                     DialogManager::Hide();
                     // Play resumes when the bomb has landed on its button.
-                    if (GUIManager_Main* hud = GUIManager_Main::instance())
-                        hud->GiveBombAsReward([] {
-                            if (BaseGrid* grid = BaseGrid::Live()) grid->ResumePlay();
+                    if (hud)
+                        hud->GiveBombAsReward([grids] {
+                            if (BaseGrid* grid = BaseGrid::Of(grids)) grid->ResumePlay();
                         });
                 });
             };
@@ -104,7 +104,9 @@ void BombConfirmDialog::ShowVideoFailed() {
 void BombConfirmDialog::OnCloseBtn() {
     if (_watching || IsClosing()) return;
     RaiseSound(SoundCue::WindowClosed);
-    PlayClose([] { DialogManager::Show(DialogIndex::GameOver); });
+    PlayClose([dialogs = services.dialogs] {
+        if (dialogs) dialogs->Show(DialogIndex::GameOver);
+    });
 }
 
 void BombConfirmDialog::AskBeforeEnding() {
@@ -117,7 +119,7 @@ void BombConfirmDialog::AskBeforeEnding() {
     ask->onLose = [self] {
         if (BombConfirmDialog* d = self.Get()) d->OnCloseBtn();
     };
-    AskBeforeLosingGame(std::move(ask));
+    AskBeforeLosingGame(services, std::move(ask));
 }
 
 void BombConfirmDialog::Hide() {

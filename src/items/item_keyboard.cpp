@@ -26,7 +26,7 @@ void ItemKeyboard::Pick(int slot_) {
     if (again) return;
     _slot = slot_;
     if (!dragged) {
-        RequestUndo();
+        RequestUndo(item ? item->services.grids.Get() : nullptr);
         return;
     }
     if (!dragged->Lift()) return;

@@ -13,7 +13,7 @@ bool RefuseItemIfUnusable(PowerItemID id_, const GameServices& services_) {
     if (game && game->TutorialPending()) return false;
     const DataManager* data = services_.record.Get();
     if (data && CheckItemCount(*data, id_)) return false;
-    RefuseForCoins();
+    RefuseForCoins(services_);
     return true;
 }
 

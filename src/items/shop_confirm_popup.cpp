@@ -48,7 +48,7 @@ void ShopConfirmPopup::OnOkBtnClick() {
 
     if (auto* shop = dynamic_cast<ShopDialog*>(DialogManager::CurrentDialog())) shop->RefreshUI();
     // Bought during a game (the HUD's coin button): the item bar shows the new stock at once.
-    if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->RefreshCountingUI();
+    if (GUIManager_Main* hud = services.hud.Get()) hud->RefreshCountingUI();
 
     PlayClose([] { PopupManager::Hide(); });
 }

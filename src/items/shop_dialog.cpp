@@ -92,7 +92,8 @@ void ShopDialog::SetItem(ShopDialogItem* item_) {
 }
 
 void ShopDialog::OnPowerBuyClick(PowerItemID itemID_) {
-    PopupManager::Show(PopupIndex::ShopConfirmPopup, std::make_shared<ShopConfirmPopupParams>(itemID_));
+    if (PopupManager* popups = services.popups.Get())
+        popups->Show(PopupIndex::ShopConfirmPopup, std::make_shared<ShopConfirmPopupParams>(itemID_));
     RaiseSound(SoundCue::ButtonPressed);
 }
 

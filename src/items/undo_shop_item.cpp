@@ -12,7 +12,7 @@ bool UndoShopItem::CheckCount() {
 }
 
 // The board's undo, or the reason it cannot: nothing to take back, a turn still showing, no coins.
-bool UndoShopItem::DoItemExecution() { return RequestUndo(); }
+bool UndoShopItem::DoItemExecution() { return RequestUndo(services.grids.Get()); }
 
 // A click that cannot undo is not silent: RequestUndo says why (with the way to the shop when
 // neither an Undo nor its price is at hand), so the click always asks.

@@ -13,7 +13,8 @@
 namespace marblix {
 
 void BallLook::ShowColor(ItemColor color_) {
-    ResourcesManager* res = ResourcesManager::instance();
+    auto res = ResourcesManager::instance();
+    if (!res) return;  // a scene without the play scene's pictures keeps the template's
     const int c = static_cast<int>(color_);
     if (texture) texture->sprite = res->BallSprite(c);
     if (symbol) {

@@ -186,7 +186,7 @@ void GUIManager_Main::OnSettingBtnClick() {
         return;
     }
     if (game->state() != GameState::Playing) return;
-    DialogManager::Show(DialogIndex::SettingDialog);
+    if (DialogManager* dialogs = services.dialogs.Get()) dialogs->Show(DialogIndex::SettingDialog);
     RaiseSound(SoundCue::ButtonPressed);
 }
 
@@ -196,7 +196,7 @@ void GUIManager_Main::DealLanded() {
     _dealing = false;
     if (!std::exchange(_pauseAfterDeal, false) || DialogManager::isHaveDialog()) return;
     if (const GameManager* game = services.game.Get(); game && game->state() == GameState::Playing)
-        DialogManager::Show(DialogIndex::SettingDialog);
+        if (DialogManager* dialogs = services.dialogs.Get()) dialogs->Show(DialogIndex::SettingDialog);
 }
 
 void GUIManager_Main::GiveBombAsReward(Action<> landed_) {

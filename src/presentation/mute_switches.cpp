@@ -9,29 +9,29 @@ namespace marblix {
 void MuteSwitches::Start() { Refresh(); }
 
 void MuteSwitches::Update() {
-    const AudioManager* audio = AudioManager::instance();
-    if (audio && audio->muteChanges != _seenChanges) Refresh();
+    const AudioManager* sound = audio.Get();
+    if (sound && sound->muteChanges != _seenChanges) Refresh();
 }
 
 void MuteSwitches::ToggleMusic() {
-    if (AudioManager* audio = AudioManager::instance()) audio->isMusicMuted(!audio->isMusicMuted());
+    if (AudioManager* sound = audio.Get()) sound->isMusicMuted(!sound->isMusicMuted());
     RaiseSound(SoundCue::ButtonPressed);
     Refresh();
 }
 
 void MuteSwitches::ToggleSound() {
-    if (AudioManager* audio = AudioManager::instance()) audio->isSoundMuted(!audio->isSoundMuted());
+    if (AudioManager* sound = audio.Get()) sound->isSoundMuted(!sound->isSoundMuted());
     // After the switch: turning effects off is silent, turning them on clicks.
     RaiseSound(SoundCue::ButtonPressed);
     Refresh();
 }
 
 void MuteSwitches::Refresh() {
-    const AudioManager* audio = AudioManager::instance();
-    if (!audio) return;
-    _seenChanges = audio->muteChanges;
-    ShowOffIcon(gameObject().Find(musicPath), audio->isMusicMuted());
-    ShowOffIcon(gameObject().Find(soundPath), audio->isSoundMuted());
+    const AudioManager* sound = audio.Get();
+    if (!sound) return;
+    _seenChanges = sound->muteChanges;
+    ShowOffIcon(gameObject().Find(musicPath), sound->isMusicMuted());
+    ShowOffIcon(gameObject().Find(soundPath), sound->isSoundMuted());
     if (onRefreshed) onRefreshed();
 }
 

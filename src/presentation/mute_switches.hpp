@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/component.hpp"
+#include "platform/core/handle.hpp"
 
 namespace engine {
 class GameObject;
@@ -14,8 +15,11 @@ class GameObject;
 
 namespace marblix {
 
+class AudioManager;
+
 class MuteSwitches : public engine::Component {
 public:
+    engine::Handle<AudioManager> audio;  // from the view's context, set by whoever builds or shows it
     std::string musicPath;
     std::string soundPath;
     // After the icons were brought up to date (the board's toggle shows silence too).

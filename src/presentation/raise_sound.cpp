@@ -5,7 +5,7 @@
 namespace marblix {
 
 void RaiseSound(SoundCue cue_) {
-    if (AudioManager* audio = AudioManager::instance()) audio->Play(cue_);
+    if (auto audio = AudioManager::instance()) audio->Play(cue_);
 }
 
 }  // namespace marblix

@@ -28,9 +28,9 @@ void Refuse(std::string_view hint_) {
     if (HintBanner* banner = Banner()) banner->Show(hint_);
 }
 
-void RefuseForCoins() {
+void RefuseForCoins(const GameServices& services_) {
     RaiseSound(SoundCue::MoveRefused);
-    if (HintBanner* banner = Banner()) banner->Show(kNotEnoughCoinHint, "SHOP", [] { OpenShop(); });
+    if (HintBanner* banner = Banner()) banner->Show(kNotEnoughCoinHint, "SHOP", [services_] { OpenShop(services_); });
 }
 
 void ShakeBall(engine::GameObject& ball_) {

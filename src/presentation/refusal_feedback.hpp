@@ -3,6 +3,8 @@
 // for a move that cannot be made, the ball shaking its head.
 #include <string_view>
 
+#include "ui/game_services.hpp"
+
 namespace engine {
 class GameObject;
 }
@@ -17,7 +19,7 @@ inline constexpr std::string_view kNotEnoughCoinHint = "You don't have enough co
 // The sound and the hint (when the scene has a hint line).
 void Refuse(std::string_view hint_);
 // A refusal the shop can mend: the hint carries a button to it.
-void RefuseForCoins();
+void RefuseForCoins(const GameServices& services_);
 // The ball's picture shakes sideways for a moment; the ball itself stays where it is.
 void ShakeBall(engine::GameObject& ball_);
 

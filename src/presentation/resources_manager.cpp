@@ -10,11 +10,11 @@ T At(const std::vector<T>& list_, int index_) {
 }  // namespace
 
 const engine::Template* ResourcesManager::PrefabOf(PrefabName name_) {
-    const ResourcesManager* r = instance();
+    auto r = instance();
     return r ? r->Prefab(name_) : nullptr;
 }
 const engine::Template* ResourcesManager::EffectOf(EffectName name_) {
-    const ResourcesManager* r = instance();
+    auto r = instance();
     return r ? r->Effect(name_) : nullptr;
 }
 

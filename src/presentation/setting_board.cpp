@@ -43,10 +43,10 @@ bool SettingBoard::PressedElsewhere() const {
 }
 
 void SettingBoard::RefreshToggleIcon() {
-    const AudioManager* audio = AudioManager::instance();
+    const AudioManager* sound = audio.Get();
     engine::Image* icon = toggleIcon.Get();
-    if (!audio || !icon) return;
-    const engine::SpritePtr& want = audio->isMusicMuted() && audio->isSoundMuted() ? soundOffIcon : soundOnIcon;
+    if (!sound || !icon) return;
+    const engine::SpritePtr& want = sound->isMusicMuted() && sound->isSoundMuted() ? soundOffIcon : soundOnIcon;
     if (want) icon->sprite = want;
 }
 

@@ -15,6 +15,8 @@ class Image;
 
 namespace marblix {
 
+class AudioManager;
+
 class SettingBoard : public engine::Component {
 public:
     static constexpr const char* BOARD_PATH = "BG";
@@ -22,6 +24,7 @@ public:
     static constexpr const char* SOUND_BTN_PATH = "BG/SoundBtn";
     static constexpr const char* SHOWED_PARAMETER = "isShowed";
 
+    engine::Handle<AudioManager> audio;  // from the HUD's context
     bool isShowed = false;
     engine::Handle<engine::GameObject> toggle;  // the button that slides the board out
     engine::Handle<engine::Image> toggleIcon;

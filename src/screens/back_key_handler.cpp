@@ -43,13 +43,12 @@ void CloseTopView(engine::Component* view_) {
 }
 
 void AskToQuit() {
-    if (!DialogManager::instance()) return;
-    DialogManager::Show(DialogIndex::QuitConfirm);
+    if (auto dialogs = DialogManager::instance()) dialogs->Show(DialogIndex::QuitConfirm);
 }
 
 // A chosen ball is let go before the pause menu opens, as a press beside the board would.
 bool DeselectBall() {
-    GridManager* grids = GridManager::instance();
+    auto grids = GridManager::instance();
     BaseGrid* grid = grids ? grids->GetGrid() : nullptr;
     return grid && grid->Deselect();
 }
@@ -57,10 +56,10 @@ bool DeselectBall() {
 // The pause menu, as the HUD's settings button opens it: never during the guided game, after the
 // opening deal when asked for during it.
 void OpenPauseMenu() {
-    GridManager* grids = GridManager::instance();
+    auto grids = GridManager::instance();
     BaseGrid* grid = grids ? grids->GetGrid() : nullptr;
     if (!grid || grid->isTutorial()) return;
-    if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->OnSettingBtnClick();
+    if (auto hud = GUIManager_Main::instance()) hud->OnSettingBtnClick();
 }
 
 }  // namespace

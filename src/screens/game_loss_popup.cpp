@@ -9,8 +9,8 @@
 
 namespace marblix {
 
-void AskBeforeLosingGame(std::shared_ptr<GameLossPopupParams> params_) {
-    PopupManager::Show(PopupIndex::GameLossPopup, std::move(params_));
+void AskBeforeLosingGame(const GameServices& services_, std::shared_ptr<GameLossPopupParams> params_) {
+    if (PopupManager* popups = services_.popups.Get()) popups->Show(PopupIndex::GameLossPopup, std::move(params_));
 }
 
 void GameLossPopup::Initialize(PopupParamsPtr popupParams_) {

@@ -25,7 +25,7 @@ struct GameLossPopupParams : PopupParams {
 };
 
 // Shows the question over whatever is open (popups draw above dialogs).
-void AskBeforeLosingGame(std::shared_ptr<GameLossPopupParams> params_);
+void AskBeforeLosingGame(const GameServices& services_, std::shared_ptr<GameLossPopupParams> params_);
 
 class GameLossPopup : public BasePopup, public BackKeyTarget {
 public:

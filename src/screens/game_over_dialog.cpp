@@ -59,7 +59,7 @@ void GameOverDialog::Initialize(DialogParamsPtr dialogParams_) {
         game->loadSavedGame = false;
     }
 
-    const BaseGrid* grid = BaseGrid::Live();
+    const BaseGrid* grid = BaseGrid::Of(services.grids);
     const std::int32_t collected = grid ? grid->collectedGold() : 0;
     if (engine::GameObject* x2 = x2Label.Get())
         x2->SetActive(services.adverts && services.adverts->IsRewardLoaded() && collected >= 1);
@@ -148,14 +148,14 @@ void GameOverDialog::OnX2CoinBtn() {
 
     engine::Handle<GameOverDialog> self(this);
     // The video may end after the dialog has gone: the record is held on its own.
-    auto done = [self, record = services.record] {
+    auto done = [self, record = services.record, playHud = services.hud, grids = services.grids] {
         DataManager* data = record.Get();
         if (!data) return;
-        BaseGrid* grid = BaseGrid::Live();
+        BaseGrid* grid = BaseGrid::Of(grids);
         const std::int32_t collected = grid ? grid->session.collectedGold : 0;
         // The balance grows by the collected amount once; the label shows the doubled total.
         data->localData.usedGold(SaturatingAdd(data->localData.usedGold(), -std::int64_t{collected}));
-        if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->coin(SaturatingAdd(data->GetCoin(), collected));
+        if (GUIManager_Main* hud = playHud.Get()) hud->coin(SaturatingAdd(data->GetCoin(), collected));
         const std::int32_t doubled = SaturatingAdd(collected, collected);
         if (grid) grid->session.collectedGold = doubled;
         if (GameOverDialog* d = self.Get()) {

@@ -1,4 +1,5 @@
 #include "screens/gui_manager_home.hpp"
+#include "ui/open_shop.hpp"
 
 #include "rules/board_types.hpp"
 #include "data/data_manager.hpp"
@@ -45,7 +46,7 @@ void GUIManager_Home::Update() {
 }
 
 void GUIManager_Home::RefreshSocialState() {
-    const int state = SignedInAndLinked() ? 2 : SigningIn() ? 1 : 0;
+    const int state = SignedInAndLinked(services) ? 2 : SigningIn() ? 1 : 0;
     if (state == _shownSocial) return;
     _shownSocial = state;
     if (engine::Text* t = connectCaption.Get())
@@ -73,7 +74,7 @@ engine::Routine GUIManager_Home::HideNoticeLater(int shown_) {
 
 void GUIManager_Home::SignInEnded(SignInEnd end_) {
     if (end_ != SignInEnd::Linked && end_ != SignInEnd::Cancelled) RaiseSound(SoundCue::MoveRefused);
-    ShowNotice(SignInMessage(end_));
+    ShowNotice(SignInMessage(end_, services));
 }
 
 void GUIManager_Home::RefreshModeInfo() {
@@ -104,7 +105,7 @@ void GUIManager_Home::RefreshPlayerInfo() {
     if (name.empty() || name == "None") name = "Player";
     // Signed in, the player is who the social network says.
     if (const FacebookManager* social = services.social.Get();
-        social && !social->userName.empty() && SignedInAndLinked())
+        social && !social->userName.empty() && SignedInAndLinked(services))
         name = social->userName;
     if (engine::Text* t = nameLabel.Get(); t && name != _shownName) {
         t->text = name;
@@ -113,18 +114,22 @@ void GUIManager_Home::RefreshPlayerInfo() {
     RefreshSocialState();
 }
 
-void GUIManager_Home::OnShopBtn() { DialogManager::Show(DialogIndex::ShopDialog); }
+void GUIManager_Home::OnShopBtn() { OpenShop(services); }
 
-void GUIManager_Home::OnRankingBtnClick() { DialogManager::Show(DialogIndex::RankingDialog); }
+void GUIManager_Home::OnRankingBtnClick() {
+    if (DialogManager* dialogs = services.dialogs.Get()) dialogs->Show(DialogIndex::RankingDialog);
+}
 
-void GUIManager_Home::OnInfoBtnClick() { PopupManager::Show(PopupIndex::InfoPopup); }
+void GUIManager_Home::OnInfoBtnClick() {
+    if (PopupManager* popups = services.popups.Get()) popups->Show(PopupIndex::InfoPopup);
+}
 
 void GUIManager_Home::OnFbBtnClick() {
     RaiseSound(SoundCue::ButtonPressed);
     // Signed in, the button is a badge: it says who, and asks nothing.
-    if (SignedInAndLinked()) return SignInEnded(SignInEnd::Linked);
+    if (SignedInAndLinked(services)) return SignInEnded(SignInEnd::Linked);
     engine::Handle<GUIManager_Home> self(this);
-    LoginAndLinkAccount({}, [self](SignInEnd end) {
+    LoginAndLinkAccount(services, {}, [self](SignInEnd end) {
         if (GUIManager_Home* home = self.Get()) home->SignInEnded(end);
     });
 }
@@ -132,14 +137,13 @@ void GUIManager_Home::OnFbBtnClick() {
 void GUIManager_Home::OnPlayerBadgeClick() {
     RaiseSound(SoundCue::ButtonPressed);
     // Unlinked, the badge explains what connecting brings; linked, it says who is signed in.
-    if (SignedInAndLinked()) return SignInEnded(SignInEnd::Linked);
+    if (SignedInAndLinked(services)) return SignInEnded(SignInEnd::Linked);
     if (SigningIn()) return SignInEnded(SignInEnd::AlreadyConnecting);
-    if (!services.dialogs) return;
-    DialogManager::Show(DialogIndex::LoginFacebook);
+    if (DialogManager* dialogs = services.dialogs.Get()) dialogs->Show(DialogIndex::LoginFacebook);
 }
 
-void GUIManager_Home::StopSocialBusy() {
-    if (engine::GameObject* busy = loading.Get()) busy->SetActive(false);
+void GUIManager_Home::ShowSocialBusy(bool on) {
+    if (engine::GameObject* busy = loading.Get()) busy->SetActive(on);
 }
 
 void GUIManager_Home::ActiveFbAvatar() {

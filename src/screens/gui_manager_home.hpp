@@ -71,7 +71,7 @@ public:
     void ActiveFbAvatar();
     void ShowSocialAvatar() override { ActiveFbAvatar(); }
     // The sign-in's busy indicator goes (the player cancelled it).
-    void StopSocialBusy() override;
+    void ShowSocialBusy(bool on) override;
     // Says `text_` in the notice for kNoticeSeconds (a later notice replaces it).
     void ShowNotice(const std::string& text_);
 

@@ -24,7 +24,8 @@ void InfiniteScrollView::Place(RankingItem& row, float y) {
     if (engine::RectTransform* rt = row.rectTransform.Get()) rt->anchoredPosition = {rt->anchoredPosition.x, y};
 }
 
-void InfiniteScrollView::Initialize(const std::vector<RankingData>& ranking_) {
+void InfiniteScrollView::Initialize(const std::vector<RankingData>& ranking_, const GameServices& services_) {
+    _services = services_;
     for (const auto& h : items)
         if (RankingItem* row = h.Get()) world().Destroy(&row->gameObject());
     result = ranking_;
@@ -45,6 +46,8 @@ void InfiniteScrollView::Initialize(const std::vector<RankingData>& ranking_) {
         RankingItem* row = obj ? obj->GetComponent<RankingItem>() : nullptr;
         if (!row) continue;
         obj->transform().localScale = {1, 1, 1};
+        row->record = _services.record;
+        row->social = _services.social;
         Place(*row, -itemHeight * static_cast<float>(j));
         items.emplace_back(row);
     }

@@ -12,6 +12,7 @@
 #include "platform/core/handle.hpp"
 #include "screens/ranking_rows.hpp"
 #include "service/ranking_data.hpp"
+#include "ui/game_services.hpp"
 
 namespace engine {
 class RectTransform;
@@ -35,8 +36,9 @@ public:
     int countCap = 2;
     engine::Handle<RankingItem> temp;
 
-    // Fills the list with these entries, from the top. The rows of an earlier fill go.
-    void Initialize(const std::vector<RankingData>& ranking_);
+    // Fills the list with these entries, from the top, each row reading the player record and the
+    // social client of the context. The rows of an earlier fill go.
+    void Initialize(const std::vector<RankingData>& ranking_, const GameServices& services_);
     // Bound to the scroll view's position changes: moves at most one row.
     void OnChanged();
     // Page Up / Page Down (a pad's shoulders) turn a page of the list on top of the screen.
@@ -50,6 +52,7 @@ private:
     bool OnTop() const;
     void Place(RankingItem& row, float y);
     RankingRowWindow _window;
+    GameServices _services;
     bool _behind = false;
 };
 

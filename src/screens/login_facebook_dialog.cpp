@@ -15,10 +15,11 @@ void LoginFacebookDialog::OnFbLoginClick() {
     RaiseSound(SoundCue::ButtonPressed);
     engine::Handle<LoginFacebookDialog> self(this);
     // The friends ranking is fetched at once, so the rankings open with the friends in them.
-    LoginAndLinkAccount([] { AskRankingWithFriends({}); },
-                        [self](SignInEnd end) {
-                            if (LoginFacebookDialog* d = self.Get()) d->Ended(end);
-                        });
+    LoginAndLinkAccount(
+        services, [s = services] { AskRankingWithFriends(s, {}); },
+        [self](SignInEnd end) {
+            if (LoginFacebookDialog* d = self.Get()) d->Ended(end);
+        });
     if (SigningIn()) Say(kConnecting);
 }
 
@@ -31,7 +32,7 @@ void LoginFacebookDialog::Ended(SignInEnd end_) {
         RaiseSound(SoundCue::MoveRefused);
         if (engine::Text* t = buttonLabel.Get()) t->text = "TRY AGAIN";
     }
-    Say(SignInMessage(end_));
+    Say(SignInMessage(end_, services));
 }
 
 void LoginFacebookDialog::OnCloseBtn() {

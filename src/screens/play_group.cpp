@@ -269,7 +269,8 @@ void PlayGroup::OnPlayBtn(int mode_) {
         auto stay = [self] {
             if (PlayGroup* g = self.Get()) g->playBtnClicked = false;
         };
-        DialogManager::Show(DialogIndex::LoadGameDialog, std::make_shared<LoadGameDialogParams>(start, stay));
+        if (DialogManager* dialogs = services.dialogs.Get())
+            dialogs->Show(DialogIndex::LoadGameDialog, std::make_shared<LoadGameDialogParams>(start, stay));
     } else {
         start();
     }

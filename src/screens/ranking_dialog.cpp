@@ -46,6 +46,7 @@ void RankingDialog::RequestRanking(bool quietly) {
     // A friends query still on its way (signed in at start, say) is waited for. Only the latest
     // request's answer counts: one from before a sign-in lacks the friends.
     AskRankingWithFriends(
+        services,
         [self, ticket](const RankingJSON& data) {
             if (RankingDialog* d = self.Get(); d && d->_wait.Answer(ticket)) {
                 d->ranking = data;
@@ -159,8 +160,8 @@ void RankingDialog::OnTryAgainClick() {
 void RankingDialog::FillLists() {
     if (!ranking) return;
     // An empty list says why instead of staying blank.
-    auto fill = [](engine::GameObject* panel, const std::vector<RankingData>& entries, const char* why) {
-        if (InfiniteScrollView* l = ListOf(panel)) l->Initialize(entries);
+    auto fill = [this](engine::GameObject* panel, const std::vector<RankingData>& entries, const char* why) {
+        if (InfiniteScrollView* l = ListOf(panel)) l->Initialize(entries, services);
         engine::GameObject* hint = panel ? panel->Find("Empty") : nullptr;
         if (!hint) return;
         hint->SetActive(entries.empty());
@@ -198,6 +199,7 @@ void RankingDialog::OnCloseBtnClick() {
 void RankingDialog::OnFbLoginClick() {
     engine::Handle<RankingDialog> self(this);
     LoginAndLinkAccount(
+        services,
         [self] {
             RankingDialog* d = self.Get();
             if (!d) return;
@@ -209,7 +211,7 @@ void RankingDialog::OnFbLoginClick() {
             RankingDialog* d = self.Get();
             if (!d) return;
             if (end != SignInEnd::Linked && end != SignInEnd::Cancelled)
-                d->StartRoutine(d->TellAndShowLists(SignInMessage(end)));
+                d->StartRoutine(d->TellAndShowLists(SignInMessage(end, d->services)));
             else if (engine::GameObject* busy = d->loading.Get(); busy && !busy->activeSelf())
                 d->ShowButtons();  // the lists are on show: invite now, or connect again
         });

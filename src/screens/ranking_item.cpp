@@ -35,7 +35,7 @@ void RankingItem::Initialize(int rank_, const RankingData& data_) {
     Write(rank, std::to_string(rank_) + ". ");
     Write(score, std::to_string(data_.bestScore));
 
-    DataManager* data = DataManager::instance();
+    const DataManager* data = record.Get();
     const bool own = data && data->playerData && data->playerData->uuid == data_.uuid;
     Show(focus, own);
 
@@ -46,15 +46,16 @@ void RankingItem::Initialize(int rank_, const RankingData& data_) {
     Show(Normal, medal == RankMedal::Normal);
     if (engine::Image* frame = border.Get()) frame->sprite = frames[static_cast<std::size_t>(FrameIndexForRank(rank_))];
 
-    FacebookManager* social = FacebookManager::instance();
+    FacebookManager* pictures = social.Get();
     // Until this entry's picture comes, the row shows the plain one, never the last entry's.
     if (engine::Image* picture = avatar.Get()) {
         if (!_plainPicture) _plainPicture = picture->sprite;  // the template's, for a scene without one
-        picture->sprite = social->avatarDefault ? social->avatarDefault : _plainPicture;
+        picture->sprite = pictures && pictures->avatarDefault ? pictures->avatarDefault : _plainPicture;
     }
+    if (!pictures) return;  // no social client: the plain picture stays
     const std::string id = data_.fbID.value_or("");
     engine::Handle<RankingItem> self(this);
-    social->GetPictureByUserID(
+    pictures->GetPictureByUserID(
         id,
         [self, id](engine::SpritePtr picture) {
             RankingItem* row = self.Get();

@@ -18,6 +18,9 @@ class Text;
 
 namespace marblix {
 
+class DataManager;
+class FacebookManager;
+
 class RankingItem : public engine::Component {
 public:
     // Width of the pictures asked of the social client.
@@ -35,6 +38,9 @@ public:
     engine::Handle<engine::GameObject> Normal;
     engine::Handle<engine::GameObject> focus;  // on the player's own row
     engine::Handle<engine::RectTransform> rectTransform;
+    // The list's context: whose row is the player's own, and where the pictures come from.
+    engine::Handle<DataManager> record;
+    engine::Handle<FacebookManager> social;
 
     void Awake() override;
     void Initialize(int rank_, const RankingData& data_);

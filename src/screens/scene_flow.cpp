@@ -14,13 +14,13 @@ std::string ModeSceneName(GameMode mode_) { return mode_ == GameMode::Arcade ? "
 bool IsHomeScene() { return engine::SceneManager::ActiveSceneName() == kHomeSceneName; }
 
 void TransitionToScene(const std::string& sceneName_, bool withInterstitial_) {
-    TransitionView* view = TransitionView::instance();
+    auto view = TransitionView::instance();
     if (!view) return;
     view->LoadView(
         [sceneName_, withInterstitial_] {
             engine::SceneManager::LoadScene(sceneName_);
             if (withInterstitial_)
-                if (AdsManager* ads = AdsManager::instance()) ads->ShowInterstitial();
+                if (auto ads = AdsManager::instance()) ads->ShowInterstitial();
         },
         nullptr, false);
 }

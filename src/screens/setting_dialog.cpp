@@ -33,7 +33,10 @@ void SettingDialog::Initialize(DialogParamsPtr dialogParams_) {
     RaiseSound(SoundCue::WindowOpened);
     ApplyPlaySceneScale(transform());
     BaseDialog::Initialize(dialogParams_);
-    if (auto* switches = gameObject().GetComponent<MuteSwitches>()) switches->Refresh();
+    if (auto* switches = gameObject().GetComponent<MuteSwitches>()) {
+        switches->audio = services.audio;
+        switches->Refresh();
+    }
     MuteSwitches::ShowOffIcon(gameObject().Find(SYMBOLS_BTN_PATH), !ColorSymbolsEnabled());
     if (AdsManager* ads = services.adverts.Get()) ads->HideBanner();
 }
@@ -44,7 +47,7 @@ void SettingDialog::OnSymbolsBtnClick() {
     MuteSwitches::ShowOffIcon(gameObject().Find(SYMBOLS_BTN_PATH), !ColorSymbolsEnabled());
     BallLook::RefreshAllSymbols(world());
     // The announced colours in the tray carry the marks too, at once.
-    if (GUIManager_Main* hud = GUIManager_Main::instance()) hud->RefreshNextColors(hud->shownColors());
+    if (GUIManager_Main* hud = services.hud.Get()) hud->RefreshNextColors(hud->shownColors());
 }
 
 void SettingDialog::Leave(Action<> continuation_, bool advert_) {
@@ -67,7 +70,7 @@ void SettingDialog::OnHomeBtnClick() {
         RaiseSound(SoundCue::ButtonPressed);
         PlayClose([s = services] {
             // A scene without a board has nothing to save.
-            if (GridManager* grids = GridManager::instance())
+            if (GridManager* grids = s.grids.Get())
                 if (BaseGrid* grid = grids->GetGrid()) grid->SaveCurrentGame();
             if (DataManager* data = s.record.Get()) data->SavePlayerData();
             UpdatePlayerDataOnServer(s.record.Get(), s.game ? s.game->mode : GameMode::None, 0);
@@ -91,7 +94,7 @@ void SettingDialog::OnResumeBtnClick() {
 
 void SettingDialog::OnReplayBtnClick() {
     if (_leaving) return;
-    const BaseGrid* grid = BaseGrid::Live();
+    const BaseGrid* grid = BaseGrid::Of(services.grids);
     if (!grid || !grid->KeepsGame()) {
         Replay();
         return;
@@ -106,12 +109,12 @@ void SettingDialog::OnReplayBtnClick() {
         SettingDialog* d = self.Get();
         if (!d) return;
         // The game given up was played: its points count toward the best.
-        if (const BaseGrid* g = BaseGrid::Live())
+        if (const BaseGrid* g = BaseGrid::Of(d->services.grids))
             UpdatePlayerDataOnServer(d->services.record.Get(),
                                      d->services.game ? d->services.game->mode : GameMode::None, g->point());
         d->Replay();
     };
-    AskBeforeLosingGame(std::move(ask));
+    AskBeforeLosingGame(services, std::move(ask));
 }
 
 void SettingDialog::Replay() {

@@ -10,11 +10,11 @@
 #include "platform/sdk/social_sdk.hpp"
 #include "platform/sys/device.hpp"
 #include "platform/sys/log.hpp"
-#include "screens/gui_manager_home.hpp"
 #include "service/network_api_manager.hpp"
 #include "service/ranking_json.hpp"
 #include "service/url_request.hpp"
 #include "social/facebook_manager.hpp"
+#include "social/social_screen.hpp"
 #include "ui/network_wait.hpp"
 
 namespace marblix {
@@ -32,7 +32,9 @@ struct SignIn {
     bool cancelled = false;  // by the player, on the sheet
     bool over = false;
     Action<SignInEnd> onEnd;
-    engine::Handle<FacebookManager> host;  // the routine that watches its bound runs there
+    engine::Handle<FacebookManager> host;  // the social client; the routine that watches the bound runs there
+    engine::Handle<DataManager> record;
+    engine::Handle<NetworkApiManager> client;
 };
 
 std::shared_ptr<SignIn>& Current() {
@@ -50,6 +52,12 @@ SignInEnd EndOf(const SignIn& s) {
     }
 }
 
+// The social client's screen (Home) shows the sign-in as busy, when it is up.
+void ShowBusy(const SignIn& s, bool on) {
+    if (const FacebookManager* social = s.host.Get())
+        if (SocialScreen* screen = social->Screen()) screen->ShowSocialBusy(on);
+}
+
 // Ends the sign-in the moment its outcome is known: an answer, a failure, or the bound.
 void Conclude(SignIn& s) {
     if (s.over) return;
@@ -61,7 +69,7 @@ void Conclude(SignIn& s) {
     if (end == SignInEnd::TimedOut || end == SignInEnd::Offline)
         engine::Log::Info(std::string("[SocialLogin] ---> ") +
                           (end == SignInEnd::Offline ? "offline" : "no answer in time"));
-    SetHomeBusy(false);
+    ShowBusy(s, false);
     Action<SignInEnd> onEnd = std::move(s.onEnd);
     Invoke(onEnd, end);
 }
@@ -85,10 +93,10 @@ engine::Routine Bound(std::shared_ptr<SignIn> signIn) {
 
 }  // namespace
 
-std::string SignInMessage(SignInEnd end_) {
+std::string SignInMessage(SignInEnd end_, const GameServices& services_) {
     switch (end_) {
         case SignInEnd::Linked: {
-            FacebookManager* social = FacebookManager::instance();
+            const FacebookManager* social = services_.social.Get();
             const std::string name = social ? social->userName : "";
             return name.empty() ? "You're connected!" : "Connected as " + name;
         }
@@ -103,33 +111,28 @@ std::string SignInMessage(SignInEnd end_) {
 
 bool SigningIn() {
     const std::shared_ptr<SignIn>& s = Current();
-    FacebookManager* social = FacebookManager::instance();
-    return s && !s->over && social && s->host.Get() == social;
+    return s && !s->over && s->host;
 }
 
-bool SignedInAndLinked() {
-    FacebookManager* social = FacebookManager::instance();
-    DataManager* data = DataManager::instance();
+bool SignedInAndLinked(const GameServices& services_) {
+    const FacebookManager* social = services_.social.Get();
+    const DataManager* data = services_.record.Get();
     const bool linked = data && data->playerData && data->playerData->fbID && !data->playerData->fbID->empty();
     return social && social->IsLoggedIn() && linked && !SigningIn();
 }
 
-void SetHomeBusy(bool on) {
-    GUIManager_Home* home = GUIManager_Home::instance();
-    if (engine::GameObject* busy = home ? home->loading.Get() : nullptr) busy->SetActive(on);
-}
-
-void AskRankingWithFriends(Action<const RankingJSON&> onRanking, Action<> onFailed) {
-    // The friends may come after the screen that asked is gone: the clients are looked up again
-    // then, and a missing one ends the wait as a failure.
-    FacebookManager* social = FacebookManager::instance();
+void AskRankingWithFriends(const GameServices& services_, Action<const RankingJSON&> onRanking, Action<> onFailed) {
+    // The friends may come after the screen that asked is gone: the clients are held as handles,
+    // and one gone by then ends the wait as a failure.
+    FacebookManager* social = services_.social.Get();
     if (!social) {
         Invoke(onFailed);
         return;
     }
-    social->WhenFriendsKnown([onRanking = std::move(onRanking), onFailed = std::move(onFailed)] {
-        NetworkApiManager* api = NetworkApiManager::instance();
-        const FacebookManager* now = FacebookManager::instance();
+    social->WhenFriendsKnown([onRanking = std::move(onRanking), onFailed = std::move(onFailed),
+                              client = services_.client, friendsOf = services_.social] {
+        NetworkApiManager* api = client.Get();
+        const FacebookManager* now = friendsOf.Get();
         if (!api || !now) {
             Invoke(onFailed);
             return;
@@ -138,23 +141,24 @@ void AskRankingWithFriends(Action<const RankingJSON&> onRanking, Action<> onFail
     });
 }
 
-void LoginAndLinkAccount(Action<> onSignedIn, Action<SignInEnd> onEnd) {
-    FacebookManager* social = FacebookManager::instance();
+void LoginAndLinkAccount(const GameServices& services_, Action<> onSignedIn, Action<SignInEnd> onEnd) {
+    FacebookManager* social = services_.social.Get();
     if (SigningIn()) return Invoke(onEnd, SignInEnd::AlreadyConnecting);
     if (!social || !engine::Device::internetReachable()) return Invoke(onEnd, SignInEnd::Offline);
 
     // The link needs the player's uuid: a player the service has never answered for (it was out
     // of reach at start) is asked for now, while the sheet is up.
-    if (DataManager* records = DataManager::instance();
-        records && records->playerData && records->playerData->uuid == 0)
+    if (DataManager* records = services_.record.Get(); records && records->playerData && records->playerData->uuid == 0)
         records->IdentifyIfUnheard(true);
 
     auto signIn = std::make_shared<SignIn>();
     Current() = signIn;
     signIn->host.Reset(social);
+    signIn->record = services_.record;
+    signIn->client = services_.client;
     signIn->ticket = signIn->wait.Begin();
     signIn->onEnd = std::move(onEnd);
-    SetHomeBusy(true);
+    ShowBusy(*signIn, true);
 
     std::weak_ptr<SignIn> weak = signIn;
     auto failed = [weak](bool byPlayer) {
@@ -170,7 +174,7 @@ void LoginAndLinkAccount(Action<> onSignedIn, Action<SignInEnd> onEnd) {
             // The link is a request of its own, with a bound of its own.
             s->wait.Restart();
             Invoke(onSignedIn);
-            DataManager* data = DataManager::instance();
+            DataManager* data = s->record.Get();
             const std::int64_t uuid = data && data->playerData ? data->playerData->uuid : 0;
             if (uuid == 0) {
                 // Still no answer on who the player is: asked again, for the next try.
@@ -186,21 +190,22 @@ void LoginAndLinkAccount(Action<> onSignedIn, Action<SignInEnd> onEnd) {
                 now->linked = true;
                 // The record reconciliation leaves the social id alone, so the link writes it itself:
                 // the avatar and the feed posts of later runs need it.
-                if (DataManager* d = DataManager::instance(); d && d->playerData) {
+                if (DataManager* d = now->record.Get(); d && d->playerData) {
                     d->playerData->fbID = id;
                     d->SavePlayerData();
                 }
                 engine::Log::Info("Facebook Sync ---> DONE!");
                 Conclude(*now);
                 // The picture may have come (or failed) before the id was known: show it or ask again.
-                if (GUIManager_Home* home = GUIManager_Home::instance()) home->ActiveFbAvatar();
+                if (const FacebookManager* client = now->host.Get())
+                    if (SocialScreen* screen = client->Screen()) screen->ShowSocialAvatar();
             };
             auto linkFailed = [weak] {
                 engine::Log::Info("Facebook Sync ---> FAILED!");
                 if (std::shared_ptr<SignIn> now = weak.lock(); now && now->wait.Fail(now->ticket)) Conclude(*now);
             };
             const auto token = engine::SocialSdk::CurrentAccessToken();
-            if (NetworkApiManager* api = NetworkApiManager::instance())
+            if (NetworkApiManager* api = s->client.Get())
                 api->SyncFacebookID(uuid, id, who.at(1), token ? token->token : std::string(), linked, linkFailed);
             else
                 linkFailed();

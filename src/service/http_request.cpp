@@ -50,7 +50,7 @@ void HTTPRequest::Send(std::shared_ptr<URLRequest> requestHandler, std::string m
 
 void HTTPRequest::Request(std::shared_ptr<URLRequest> requestHandler, std::string method) {
     engine::Component* host = this;
-    if (NetworkApiManager* client = NetworkApiManager::instance()) host = client;
+    if (auto client = NetworkApiManager::instance()) host = &*client;
     host->StartRoutine(
         Transfer(std::move(requestHandler), std::move(method), engine::Handle<engine::GameObject>(&gameObject())));
 }

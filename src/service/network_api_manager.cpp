@@ -49,21 +49,23 @@ struct Outcome {
 // One POST with the pipeline's checks: onOk for result 1 only. A call naming a player (uuid not 0)
 // carries its token; answered "unauthorised" it identifies again and is sent once more.
 template <class Answer>
-void Call(const char* path, std::int64_t uuid, HttpParams params, std::function<void(const Answer&)> onOk,
-          Outcome outcome, bool again = false) {
-    NetworkApiManager* api = NetworkApiManager::instance();
+void Call(const engine::Handle<NetworkApiManager>& client, const char* path, std::int64_t uuid, HttpParams params,
+          std::function<void(const Answer&)> onOk, Outcome outcome, bool again = false) {
+    NetworkApiManager* api = client.Get();
     HttpParams sent = uuid != 0 && api ? WithToken(params, api->TokenFor(uuid)) : params;
     GameRequest::Request(
         path, HttpMehod::POST, std::move(sent),
-        [path, uuid, params, onOk, outcome, again](URLRequest& request) {
+        [client, path, uuid, params, onOk, outcome, again](URLRequest& request) {
             const bool unauthorised = uuid != 0 && SaysUnauthorised(request.respondText);
             if (unauthorised && !again) {
-                if (NetworkApiManager* a = NetworkApiManager::instance()) {
+                if (NetworkApiManager* a = client.Get()) {
                     engine::Log::Info(std::string("[NetworkApiManager] ") + path +
                                       " ---> unauthorised, identifying again");
                     a->IdentifyAgain(
                         uuid,
-                        [path, uuid, params, onOk, outcome] { Call<Answer>(path, uuid, params, onOk, outcome, true); },
+                        [client, path, uuid, params, onOk, outcome] {
+                            Call<Answer>(client, path, uuid, params, onOk, outcome, true);
+                        },
                         outcome.onSettled);
                     return;
                 }
@@ -84,10 +86,10 @@ void Call(const char* path, std::int64_t uuid, HttpParams params, std::function<
 // For the operations a screen waits on: onFailed for every end but a confirmed answer (a transport
 // failure, a refusal, a garbled text), so the screen can always say what happened.
 template <class Answer>
-void CallAwaited(const char* path, std::int64_t uuid, HttpParams params, std::function<void(const Answer&)> onOk,
-                 Done onFailed) {
+void CallAwaited(const engine::Handle<NetworkApiManager>& client, const char* path, std::int64_t uuid,
+                 HttpParams params, std::function<void(const Answer&)> onOk, Done onFailed) {
     auto confirmed = std::make_shared<bool>(false);
-    Call<Answer>(path, uuid, std::move(params),
+    Call<Answer>(client, path, uuid, std::move(params),
                  [confirmed, onOk = std::move(onOk)](const Answer& answer) {
                      *confirmed = true;
                      if (onOk) onOk(answer);
@@ -99,16 +101,17 @@ void CallAwaited(const char* path, std::int64_t uuid, HttpParams params, std::fu
 
 // A confirmed answer that should carry the record and does not is a failure of that operation. A
 // token that comes with the record is kept for the calls that follow.
-std::function<void(const PlayerJSON&)> WithRecord(const char* path, NetworkApiManager::GotPlayer onSuccess,
+std::function<void(const PlayerJSON&)> WithRecord(const engine::Handle<NetworkApiManager>& client, const char* path,
+                                                  NetworkApiManager::GotPlayer onSuccess,
                                                   NetworkApiManager::Done onFailed) {
-    return [path, onSuccess = std::move(onSuccess), onFailed = std::move(onFailed)](const PlayerJSON& answer) {
+    return [client, path, onSuccess = std::move(onSuccess), onFailed = std::move(onFailed)](const PlayerJSON& answer) {
         if (!answer.playerData) {
             engine::Log::Error(std::string("[NetworkApiManager] ") + path + " ---> answer without playerData");
             if (onFailed) onFailed();
             return;
         }
         if (answer.playerData->token)
-            if (NetworkApiManager* api = NetworkApiManager::instance())
+            if (NetworkApiManager* api = client.Get())
                 api->KnowToken(answer.playerData->uuid, *answer.playerData->token);
         if (onSuccess) onSuccess(*answer.playerData);
     };
@@ -134,8 +137,9 @@ void NetworkApiManager::Awake() { KeepAcrossScenes(*this); }
 void NetworkApiManager::CheckIdentify(const std::string& id_, const std::string& platform_, const std::string& name_,
                                       const std::string& deviceModel_, GotPlayer onSuccess_, Done onFailed_) {
     constexpr const char* path = "CL_CheckIdentify";
-    Call<PlayerJSON>(path, 0, {{"id", id_}, {"platform", platform_}, {"name", name_}, {"deviceModel", deviceModel_}},
-                     WithRecord(path, std::move(onSuccess_), onFailed_), {onFailed_});
+    Call<PlayerJSON>(this, path, 0,
+                     {{"id", id_}, {"platform", platform_}, {"name", name_}, {"deviceModel", deviceModel_}},
+                     WithRecord(this, path, std::move(onSuccess_), onFailed_), {onFailed_});
 }
 
 void NetworkApiManager::IdentifyAgain(std::int64_t uuid_, Done then_, Done otherwise_) {
@@ -154,10 +158,11 @@ void NetworkApiManager::IdentifyAgain(std::int64_t uuid_, Done then_, Done other
     };
     constexpr const char* path = "CL_CheckIdentify";
     Call<PlayerJSON>(
-        path, 0, {{"id", id}, {"platform", platform}, {"name", name}, {"deviceModel", engine::Device::deviceModel()}},
-        WithRecord(path, kept, nullptr), {nullptr, [renewed, otherwise_] {
-                                              if (!*renewed && otherwise_) otherwise_();
-                                          }});
+        this, path, 0,
+        {{"id", id}, {"platform", platform}, {"name", name}, {"deviceModel", engine::Device::deviceModel()}},
+        WithRecord(this, path, kept, nullptr), {nullptr, [renewed, otherwise_] {
+                                                    if (!*renewed && otherwise_) otherwise_();
+                                                }});
 }
 
 void NetworkApiManager::SyncFacebookID(std::int64_t uuid_, const std::string& fbID_, const std::string& name_,
@@ -170,14 +175,15 @@ void NetworkApiManager::SyncFacebookID(std::int64_t uuid_, const std::string& fb
         if (ServiceRecord* live = self ? self->_record : nullptr) live->SyncPlayerData(record);
         if (onSuccess_) onSuccess_();
     };
-    CallAwaited<PlayerJSON>(path, uuid_,
+    CallAwaited<PlayerJSON>(this, path, uuid_,
                             {{"uuid", uuid_}, {"facebookID", fbID_}, {"name", name_}, {"accessToken", accessToken_}},
-                            WithRecord(path, std::move(merge), onFailed_), onFailed_);
+                            WithRecord(this, path, std::move(merge), onFailed_), onFailed_);
 }
 
 void NetworkApiManager::GetDataPlayerByUUID(std::int64_t uuid_, GotPlayer onSuccess_, Done onFailed_) {
     constexpr const char* path = "CL_GetDataPlayerByUUID";
-    Call<PlayerJSON>(path, uuid_, {{"uuid", uuid_}}, WithRecord(path, std::move(onSuccess_), onFailed_), {onFailed_});
+    Call<PlayerJSON>(this, path, uuid_, {{"uuid", uuid_}}, WithRecord(this, path, std::move(onSuccess_), onFailed_),
+                     {onFailed_});
 }
 
 void NetworkApiManager::PostScore(std::int64_t uuid_, std::int32_t score_, std::int32_t mode_,
@@ -185,37 +191,38 @@ void NetworkApiManager::PostScore(std::int64_t uuid_, std::int32_t score_, std::
     if (uuid_ == 0) return;
     HttpParams params{{"uuid", uuid_}, {"bestScore", std::int64_t{score_}}, {"mode", std::int64_t{mode_}}};
     if (!replay_.empty()) params.Add("replay", replay_);
-    Call<BaseJSON>("CL_PostScore", uuid_, std::move(params), Confirmed(std::move(onSuccess_)),
+    Call<BaseJSON>(this, "CL_PostScore", uuid_, std::move(params), Confirmed(std::move(onSuccess_)),
                    {nullptr, std::move(onSettled_)});
 }
 
 void NetworkApiManager::ChangeUserName(std::int64_t uuid_, const std::string& userName, Done onSuccess_) {
     if (uuid_ == 0) return;
-    Call<BaseJSON>("CL_ChangeUserName", uuid_, {{"uuid", uuid_}, {"userName", userName}},
+    Call<BaseJSON>(this, "CL_ChangeUserName", uuid_, {{"uuid", uuid_}, {"userName", userName}},
                    Confirmed(std::move(onSuccess_)), {});
 }
 
 void NetworkApiManager::UpdateCoin(std::int64_t uuid_, std::int32_t coin_, const std::string& requestId_,
                                    Done onSuccess_, Done onSettled_, Done onRefused_) {
-    Call<BaseJSON>("CL_SynsCoin", uuid_, {{"uuid", uuid_}, {"gold", std::int64_t{coin_}}, {"requestId", requestId_}},
+    Call<BaseJSON>(this, "CL_SynsCoin", uuid_,
+                   {{"uuid", uuid_}, {"gold", std::int64_t{coin_}}, {"requestId", requestId_}},
                    Confirmed(std::move(onSuccess_)), {nullptr, std::move(onSettled_), std::move(onRefused_)});
 }
 
 void NetworkApiManager::UseItem(std::int64_t uuid_, PowerItemID itemID_, std::int32_t count,
                                 const std::string& requestId_, Done onSuccess_, Done onSettled_, Done onRefused_) {
-    Call<BaseJSON>("CL_UseItem", uuid_, ItemParams(uuid_, itemID_, count, requestId_), Confirmed(std::move(onSuccess_)),
-                   {nullptr, std::move(onSettled_), std::move(onRefused_)});
+    Call<BaseJSON>(this, "CL_UseItem", uuid_, ItemParams(uuid_, itemID_, count, requestId_),
+                   Confirmed(std::move(onSuccess_)), {nullptr, std::move(onSettled_), std::move(onRefused_)});
 }
 
 void NetworkApiManager::BuyItem(std::int64_t uuid_, PowerItemID itemID_, std::int32_t count,
                                 const std::string& requestId_, Done onSuccess_, Done onSettled_, Done onRefused_) {
-    Call<BaseJSON>("CL_BuyItem", uuid_, ItemParams(uuid_, itemID_, count, requestId_), Confirmed(std::move(onSuccess_)),
-                   {nullptr, std::move(onSettled_), std::move(onRefused_)});
+    Call<BaseJSON>(this, "CL_BuyItem", uuid_, ItemParams(uuid_, itemID_, count, requestId_),
+                   Confirmed(std::move(onSuccess_)), {nullptr, std::move(onSettled_), std::move(onRefused_)});
 }
 
 void NetworkApiManager::GetRanking(const std::vector<std::string>& friends, GotRanking onSuccess_, Done onFailed_) {
     CallAwaited<RankingJSON>(
-        "CL_GetRanking", 0, {{"listFriends", FriendsParameter(friends)}},
+        this, "CL_GetRanking", 0, {{"listFriends", FriendsParameter(friends)}},
         [onSuccess_ = std::move(onSuccess_)](const RankingJSON& answer) {
             if (onSuccess_) onSuccess_(answer);
         },
@@ -227,7 +234,7 @@ void NetworkApiManager::GetReplay(std::int64_t uuid_, int mode_, int day_, GotRe
     HttpParams params{{"uuid", uuid_}, {"mode", std::int64_t{mode_}}};
     if (mode_ == 2 && day_ > 0) params.Add("day", std::int64_t{day_});
     CallAwaited<ReplayJSON>(
-        "CL_GetReplay", 0, std::move(params),
+        this, "CL_GetReplay", 0, std::move(params),
         [onSuccess_ = std::move(onSuccess_)](const ReplayJSON& answer) {
             if (onSuccess_) onSuccess_(answer);
         },
@@ -237,7 +244,7 @@ void NetworkApiManager::GetReplay(std::int64_t uuid_, int mode_, int day_, GotRe
 void NetworkApiManager::PushNotification(Done onSuccess_) {
     std::int64_t uuid = 0;
     if (const PlayerData* live = _record ? _record->LiveRecord() : nullptr) uuid = live->uuid;
-    Call<BaseJSON>("CL_PushNotification", uuid, {{"uuid", uuid}}, Confirmed(std::move(onSuccess_)), {});
+    Call<BaseJSON>(this, "CL_PushNotification", uuid, {{"uuid", uuid}}, Confirmed(std::move(onSuccess_)), {});
 }
 
 std::string NetworkApiManager::TokenFor(std::int64_t uuid_) const {

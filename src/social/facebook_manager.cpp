@@ -121,7 +121,7 @@ void FacebookManager::Login(Action<std::vector<std::string>> onLoginSuccess_, Ac
 
 void FacebookManager::AuthCallback(const engine::SocialLoginResult& result) {
     if (!SocialSdk::IsLoggedIn()) {
-        if (SocialScreen* screen = Screen()) screen->StopSocialBusy();
+        if (SocialScreen* screen = Screen()) screen->ShowSocialBusy(false);
         Log::Info("User cancelled login");
         FailLogin(result.cancelled);
         return;

@@ -46,13 +46,14 @@ public:
     // lasting managers; none: no id, no score).
     engine::Handle<DataManager> record;
 
-    // The screen told of a new avatar and of a cancelled sign-in, while it lives (a component that
-    // is a SocialScreen: Home).
+    // The screen told of a new avatar and of a sign-in's busy time, while it lives (a component
+    // that is a SocialScreen: Home); none without one.
     template <class Screen>
     void ShowOn(Screen& screen_) {
         _screen = &screen_;
         _screenLife.Reset(&screen_);
     }
+    SocialScreen* Screen() const { return _screenLife ? _screen : nullptr; }
     void Start() override;
 
     bool IsLoggedIn() const;
@@ -95,8 +96,6 @@ public:
     void WhenFriendsKnown(Action<> then);
 
 private:
-    SocialScreen* Screen() const { return _screenLife ? _screen : nullptr; }
-
     SocialScreen* _screen = nullptr;
     engine::Handle<engine::Component> _screenLife;
     void AskFriends();

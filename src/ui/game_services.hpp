@@ -1,8 +1,8 @@
 #pragma once
 // The game's services as a scene hands them to its views, its board and its items: the mode and
 // state of play, the player record and its sync, the service client, adverts, social, audio cues,
-// and the scene's dialog and popup layers. Built where the scene places its managers
-// (content/scenes/scene_managers.hpp) and given to whoever needs them when the scene is built.
+// the scene's dialog and popup layers, and in the play scene its board and HUD. Built where the scene places its
+// managers (content/scenes/scene_managers.hpp) and given to whoever needs them when the scene is built.
 //
 // Each member is a handle: empty where the scene (or a test's part of one) has no such manager, and
 // empty again once the manager is gone, so the type says it may be empty and a reader checks it.
@@ -19,6 +19,8 @@ class FacebookManager;
 class AudioManager;
 class DialogManager;
 class PopupManager;
+class GridManager;
+class GUIManager_Main;
 
 struct GameServices {
     engine::Handle<GameManager> game;
@@ -29,6 +31,9 @@ struct GameServices {
     engine::Handle<AudioManager> audio;
     engine::Handle<DialogManager> dialogs;
     engine::Handle<PopupManager> popups;
+    // The play scene's board and HUD, for the views shown over them; empty in other scenes.
+    engine::Handle<GridManager> grids;
+    engine::Handle<GUIManager_Main> hud;
 };
 
 }  // namespace marblix

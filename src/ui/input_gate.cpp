@@ -9,7 +9,7 @@
 namespace marblix {
 
 bool InputGate::ScreenBusy() {
-    if (const TransitionView* t = TransitionView::instance(); t && t->IsTransitioning()) return true;
+    if (auto t = TransitionView::instance(); t && t->IsTransitioning()) return true;
     return engine::AdsSdk::showingFullScreen() != nullptr;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// What DialogManager and PopupManager share: the calls the game makes, answered by the scene's
-// live manager (with none, Show and Hide do nothing and there is no current view). The mechanics
+// What DialogManager and PopupManager share: a view is shown on the manager a part holds in its
+// context (`if (DialogManager* d = services.dialogs.Get()) d->Show(id)`); hiding and asking what is
+// on screen are answered by the scene's live manager (with none, Hide does nothing and there is no
+// current view). The mechanics
 // are in modal_stack.hpp; each manager names its fields there in a Traits of its own.
 #include "ui/action.hpp"
 #include "ui/game_services.hpp"
@@ -18,7 +20,8 @@ public:
     // The scene's services, which every view shown gets (set where the scene places its managers).
     GameServices services;
 
-    static void Show(Index id, ParamsPtr params = nullptr);
+    // Shows the identifier's view on this manager's layer.
+    void Show(Index id, ParamsPtr params = nullptr);
     // Hides the current view.
     static void Hide();
     static void Hide(View* view);

@@ -140,7 +140,7 @@ namespace marblix {
 
 template <class Manager, class View, class Index, class ParamsPtr>
 void ModalManager<Manager, View, Index, ParamsPtr>::Show(Index id, ParamsPtr params) {
-    if (Manager* m = Manager::instance()) detail::ModalStack<typename Manager::Traits>::Show(*m, id, std::move(params));
+    detail::ModalStack<typename Manager::Traits>::Show(static_cast<Manager&>(*this), id, std::move(params));
 }
 
 template <class Manager, class View, class Index, class ParamsPtr>
@@ -155,19 +155,19 @@ void ModalManager<Manager, View, Index, ParamsPtr>::Hide(View* view) {
 
 template <class Manager, class View, class Index, class ParamsPtr>
 void ModalManager<Manager, View, Index, ParamsPtr>::HideAndRun(View* view, Action<> callback) {
-    if (Manager* m = Manager::instance())
+    if (auto m = Manager::instance())
         detail::ModalStack<typename Manager::Traits>::HideAndRun(*m, view, std::move(callback));
 }
 
 template <class Manager, class View, class Index, class ParamsPtr>
 View* ModalManager<Manager, View, Index, ParamsPtr>::Current() {
-    Manager* m = Manager::instance();
+    auto m = Manager::instance();
     return m ? Manager::Traits::Current(*m).Get() : nullptr;
 }
 
 template <class Manager, class View, class Index, class ParamsPtr>
 bool ModalManager<Manager, View, Index, ParamsPtr>::HasAny() {
-    Manager* m = Manager::instance();
+    auto m = Manager::instance();
     if (!m) return false;
     detail::ModalStack<typename Manager::Traits>::Prune(*m);
     return !Manager::Traits::Stack(*m).empty();
@@ -175,7 +175,7 @@ bool ModalManager<Manager, View, Index, ParamsPtr>::HasAny() {
 
 template <class Manager, class View, class Index, class ParamsPtr>
 const engine::Template* ModalManager<Manager, View, Index, ParamsPtr>::Prefab(Index id) {
-    Manager* m = Manager::instance();
+    auto m = Manager::instance();
     return m ? detail::ModalStack<typename Manager::Traits>::GetPrefab(*m, id) : nullptr;
 }
 

@@ -4,6 +4,8 @@
 
 namespace marblix {
 
-void OpenShop() { DialogManager::Show(DialogIndex::ShopDialog); }
+void OpenShop(const GameServices& services_) {
+    if (DialogManager* dialogs = services_.dialogs.Get()) dialogs->Show(DialogIndex::ShopDialog);
+}
 
 }  // namespace marblix

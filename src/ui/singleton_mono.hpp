@@ -8,6 +8,7 @@
 #include "platform/core/component.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/world.hpp"
+#include "ui/maybe.hpp"
 
 namespace marblix {
 
@@ -29,19 +30,13 @@ class SingletonMono : public engine::Component {
 public:
     // The stored instance while its object lives; else an active one in the loaded scenes; else
     // none. A stored instance whose object was destroyed counts as unset, so after a scene change
-    // the next lookup finds the new scene's one.
-    static T* instance() {
-        if (T* t = _stored.Get()) return t;
-        engine::World* w = engine::World::Current();
-        if (!w) return nullptr;
-        T* found = w->FindObjectOfType<T>();
-        if (found) _stored.Reset(found);
-        return found;
-    }
+    // the next lookup finds the new scene's one. The answer says it may be none (Maybe); a part a
+    // scene builds is handed its managers (GameServices) instead.
+    static Maybe<T> instance() { return Maybe<T>(Find()); }
     // For scene builders: the live instance, or a new object "[@TypeName]" carrying a T (whose
     // Awake runs at once). A lasting manager's Awake may move the new object under the kept root.
     static T& Place(engine::World& world) {
-        if (T* t = instance()) return *t;
+        if (T* t = Find()) return *t;
         T* made = world.CreateObject("[@" + ShortTypeName<T>() + "]")->template AddComponent<T>();
         _stored.Reset(made);
         return *made;
@@ -49,6 +44,14 @@ public:
     static bool IsInstanceValid() { return _stored.Get() != nullptr; }
 
 private:
+    static T* Find() {
+        if (T* t = _stored.Get()) return t;
+        engine::World* w = engine::World::Current();
+        if (!w) return nullptr;
+        T* found = w->FindObjectOfType<T>();
+        if (found) _stored.Reset(found);
+        return found;
+    }
     static inline engine::Handle<T> _stored;
 };
 

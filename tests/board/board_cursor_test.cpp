@@ -166,7 +166,7 @@ TEST_F(BoardCursorTest, TheCursorIsDeafWhileADialogIsOpen) {
 
 TEST_F(BoardCursorTest, APopupOverTheBoardHoldsTheKeysFromIt) {
     Layout({{4, 4, ItemColor::Red}});
-    PopupManager::Show(PopupIndex::InfoPopup);
+    PopupManager::instance()->Show(PopupIndex::InfoPopup);
     tw.RunSeconds(0.5);
     ASSERT_TRUE(PopupManager::isHavePopup());
     ASSERT_FALSE(DialogManager::isHaveDialog()) << "a popup alone, straight over the board";

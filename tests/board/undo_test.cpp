@@ -10,7 +10,7 @@ class UndoTest : public BoardTest {
 protected:
     // The player's record: `undos` Undo items and `coins` coins, nothing used yet.
     void Stock(int undos, int coins) {
-        DataManager* data = DataManager::instance();
+        auto data = DataManager::instance();
         data->playerData = PlayerData{};
         data->playerData->backCount = undos;
         data->playerData->gold = coins;

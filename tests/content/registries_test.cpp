@@ -63,7 +63,7 @@ TEST_F(RegistriesTest, EveryDialogRowHasATemplateThatOpens) {
             continue;
         }
         EXPECT_TRUE(engine::Resources::Exists(GuiTemplatePath(row.templatePath))) << row.name << " never registered";
-        DialogManager::Show(row.id);
+        DialogManager::instance()->Show(row.id);
         BaseDialog* shown = DialogManager::CurrentDialog();
         ASSERT_NE(shown, nullptr) << row.name << " does not open";
         EXPECT_EQ(DialogManager::CurrentDialogIndex(), row.id);
@@ -81,7 +81,7 @@ TEST_F(RegistriesTest, EveryPopupRowHasATemplateThatOpens) {
             continue;
         }
         EXPECT_TRUE(engine::Resources::Exists(GuiTemplatePath(row.templatePath))) << row.name << " never registered";
-        PopupManager::Show(row.id);
+        PopupManager::instance()->Show(row.id);
         BasePopup* shown = PopupManager::CurrentPopup();
         ASSERT_NE(shown, nullptr) << row.name << " does not open";
         EXPECT_EQ(shown->popupID, row.id);
@@ -97,7 +97,7 @@ TEST_F(RegistriesTest, EveryEffectHasOneRowAndItsTemplateMakesAnObject) {
         EXPECT_TRUE(paths.insert(row.path).second) << row.path;
     }
     for (int i = 0; i < kEffectCount; ++i) EXPECT_TRUE(names.count(i)) << "EffectName " << i << " has no row";
-    ResourcesManager* resources = ResourcesManager::instance();
+    auto resources = ResourcesManager::instance();
     ASSERT_NE(resources, nullptr);
     for (const EffectRow& row : EffectTable()) {
         const engine::Template* effect = resources->Effect(row.name);

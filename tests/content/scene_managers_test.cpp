@@ -7,6 +7,11 @@
 #include <string>
 
 #include "board/base_grid.hpp"
+#include "board/grid_manager.hpp"
+#include "board/tutorial_caption.hpp"
+#include "board/undo_button_look.hpp"
+#include "presentation/mute_switches.hpp"
+#include "presentation/setting_board.hpp"
 #include "content/content.hpp"
 #include "items/base_shop_item.hpp"
 #include "presentation/gui_manager_main.hpp"
@@ -95,6 +100,13 @@ std::string WrongService(const GameServices& s) {
     return GameManager::instance() && DataManager::instance() ? "" : "no managers at all";
 }
 
+// Which of the play scene's own parts the context of a view shown over the board misses, or "".
+std::string WrongPlayPart(const GameServices& s, const GUIManager_Main* hud) {
+    if (!s.grids || s.grids.Get() != GridManager::instance()) return "grids";
+    if (!s.hud || s.hud.Get() != hud) return "hud";
+    return "";
+}
+
 TEST(SceneManagers, ThePlaySceneHandsOneContextToItsBoardHudItemsAndViews) {
     RegisterContent();
     for (const char* scene : {"Normal", "Arcade"}) {
@@ -112,12 +124,26 @@ TEST(SceneManagers, ThePlaySceneHandsOneContextToItsBoardHudItemsAndViews) {
             ASSERT_NE(o, nullptr) << button;
             EXPECT_EQ(WrongService(o->GetComponent<BaseShopItem>()->services), "") << scene << ": " << button;
         }
-        DialogManager::Show(DialogIndex::ShopDialog);
+        DialogManager::instance()->Show(DialogIndex::ShopDialog);
         ASSERT_NE(DialogManager::CurrentDialog(), nullptr);
         EXPECT_EQ(WrongService(DialogManager::CurrentDialog()->services), "") << scene << ": a dialog";
-        PopupManager::Show(PopupIndex::InfoPopup);
+        EXPECT_EQ(WrongPlayPart(DialogManager::CurrentDialog()->services, hud), "") << scene << ": a dialog";
+        PopupManager::instance()->Show(PopupIndex::InfoPopup);
         ASSERT_NE(PopupManager::CurrentPopup(), nullptr);
         EXPECT_EQ(WrongService(PopupManager::CurrentPopup()->services), "") << scene << ": a popup";
+        EXPECT_EQ(WrongPlayPart(PopupManager::CurrentPopup()->services, hud), "") << scene << ": a popup";
+        // The HUD's own parts that follow the board and the sound hold the scene's managers.
+        const auto* undoLook = hud->gameObject().GetComponentInChildren<UndoButtonLook>(true);
+        ASSERT_NE(undoLook, nullptr) << scene;
+        EXPECT_EQ(undoLook->grids.Get(), GridManager::instance().OrNull()) << scene << ": the undo button's look";
+        const auto* caption = hud->gameObject().GetComponentInChildren<TutorialCaption>(true);
+        ASSERT_NE(caption, nullptr) << scene;
+        EXPECT_EQ(caption->grids.Get(), GridManager::instance().OrNull()) << scene << ": the guided game's caption";
+        const auto* switches = hud->gameObject().GetComponentInChildren<MuteSwitches>(true);
+        const auto* soundBoard = hud->gameObject().GetComponentInChildren<SettingBoard>(true);
+        ASSERT_TRUE(switches && soundBoard) << scene;
+        EXPECT_EQ(switches->audio.Get(), AudioManager::instance().OrNull()) << scene << ": the sound switches";
+        EXPECT_EQ(soundBoard->audio.Get(), AudioManager::instance().OrNull()) << scene << ": the sound board";
     }
 }
 
@@ -126,12 +152,12 @@ TEST(SceneManagers, HomeHandsTheContextToItsViews) {
     TestWorld tw;
     tw.LoadScene("Home");
     tw.Step(2);
-    GUIManager_Home* home = GUIManager_Home::instance();
+    auto home = GUIManager_Home::instance();
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(WrongService(home->services), "") << "Home";
     ASSERT_NE(home->playGroup.Get(), nullptr);
     EXPECT_EQ(WrongService(home->playGroup->services), "") << "the mode carousel";
-    DialogManager::Show(DialogIndex::SettingDialog);
+    DialogManager::instance()->Show(DialogIndex::SettingDialog);
     ASSERT_NE(DialogManager::CurrentDialog(), nullptr);
     EXPECT_EQ(WrongService(DialogManager::CurrentDialog()->services), "") << "a dialog";
 }

@@ -90,7 +90,7 @@ TEST_F(FirstSessionTest, UndoKeysDoNothingUnderThePauseMenuOrTheGameOverDialog) 
     tw.RunSeconds(0.5);
     ASSERT_FALSE(DialogManager::isHaveDialog());
     grid().HoldPlay();  // the board has ended the game
-    DialogManager::Show(DialogIndex::GameOver);
+    DialogManager::instance()->Show(DialogIndex::GameOver);
     tw.RunSeconds(0.5);
     pressEveryUndoKey();
     EXPECT_EQ(grid().session.history.size(), 1u) << "under the game-over dialog";
@@ -261,7 +261,7 @@ TEST_F(FirstSessionTest, ANewBestIsOnHomeAlsoAfterARestart) {
     data().playerData->normalBestScore = 3;
     BaseGrid::Live()->session.score = 4;
     BaseGrid::Live()->HoldPlay();  // the board has ended the game
-    DialogManager::Show(DialogIndex::GameOver);
+    DialogManager::instance()->Show(DialogIndex::GameOver);
     tw.RunSeconds(0.5);
     EXPECT_EQ(data().playerData->normalBestScore, 4);
 

@@ -53,7 +53,7 @@ TEST_F(GuidedGameTest, TheArcadeClockStandsWhileADialogCoversTheBoard) {
     OpenPlay("Arcade");
     tw.RunSeconds(2.0);
     const float before = ArcadeTimer::instance()->remainingTime();
-    DialogManager::Show(DialogIndex::ShopDialog);  // as the shop button of a refusal opens it
+    DialogManager::instance()->Show(DialogIndex::ShopDialog);  // as the shop button of a refusal opens it
     tw.RunSeconds(10);
     EXPECT_FLOAT_EQ(ArcadeTimer::instance()->remainingTime(), before);
 }
@@ -62,7 +62,7 @@ TEST_F(GuidedGameTest, TheCountdownShowsTheSecondsLeftRedAtTheEndAndEveryBonusRi
     TutorialDone();
     OpenPlay("Arcade");
     tw.RunSeconds(2.0);
-    ArcadeTimer* timer = ArcadeTimer::instance();
+    auto timer = ArcadeTimer::instance();
     ASSERT_LT(timer->remainingTime(), GameConfig::ARCADE_TIME_CAP);
     EXPECT_EQ(Seconds(), std::to_string(static_cast<int>(std::ceil(timer->remainingTime()))));
     EXPECT_FALSE(countdown().warning());

@@ -205,7 +205,7 @@ TEST_F(PlayLoopTest, ANewcomerPlaysTheWholeLoop) {
     Arrive("Arcade");
 
     // Untouched, the countdown runs out and the game-over dialog opens.
-    ArcadeTimer* timer = ArcadeTimer::instance();
+    auto timer = ArcadeTimer::instance();
     ASSERT_NE(timer, nullptr);
     EXPECT_LT(timer->currentTime(), 1.0f) << "the clock ran on behind the advert";
     tw.RunSeconds(120.0 - timer->currentTime() - 1.0);

@@ -1,4 +1,5 @@
 // The bomb offer at a full Normal board: which offer, and each way out of it.
+#include <algorithm>
 #include <string>
 
 #include "board/board_fixture.hpp"
@@ -6,6 +7,7 @@
 #include "give_stock.hpp"
 #include "items/bomb_confirm_dialog.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "platform/sdk/ads_sdk.hpp"
 #include "platform/sdk/ads_test_support.hpp"
 #include "platform/widgets/button.hpp"
 #include "platform/widgets/text.hpp"
@@ -52,7 +54,9 @@ protected:
         GameManager::Place(tw.world()).loadSavedGame = true;
         tw.LoadScene("Normal");
         AdsManager::instance();
-        tw.RunSeconds(BaseGrid::GAME_OVER_WAIT + 0.5);
+        // Long enough for the new run's video to have loaded too: its load time is drawn from the
+        // advert layer's one generator, so it depends on how many loads ran before in the process.
+        tw.RunSeconds(std::max<double>(BaseGrid::GAME_OVER_WAIT + 0.5, engine::AdsSdk::kMaxLoadSeconds + 0.1));
         return dynamic_cast<BombConfirmDialog*>(DialogManager::CurrentDialog());
     }
     engine::GameObject* Part(const std::string& path) {
@@ -78,7 +82,7 @@ TEST_F(BombOfferTest, AnItemHeldOrCoinsForAHammerOfferTheItemsElseTheVideo) {
                          Row{"one bomb", {.bomb = 1}, Type::UseBomb}, Row{"one hammer", {.hammer = 1}, Type::UseBomb},
                          Row{"undo only", {.coins = 150, .undo = 3}, Type::WatchAds}}) {
         Give(r.stock);
-        EXPECT_EQ(BombConfirmDialog::AnalyzeType(DataManager::instance()), r.type) << r.name;
+        EXPECT_EQ(BombConfirmDialog::AnalyzeType(DataManager::instance().OrNull()), r.type) << r.name;
     }
 }
 

@@ -37,7 +37,7 @@ protected:
         data().SavePlayerData();
     }
     ShopDialog* Open() {
-        OpenShop();
+        OpenShop(GUIManager_Home::instance()->services);
         tw.RunSeconds(0.4);
         return dynamic_cast<ShopDialog*>(DialogManager::CurrentDialog());
     }

@@ -33,7 +33,7 @@ protected:
         GameManager::Place(tw.world()).mode = mode;
         BaseGrid::Live()->session.score = point;
         BaseGrid::Live()->session.collectedGold = collected;
-        DialogManager::Show(DialogIndex::GameOver);
+        DialogManager::instance()->Show(DialogIndex::GameOver);
         tw.RunSeconds(0.4);
         return dynamic_cast<GameOverDialog*>(DialogManager::CurrentDialog());
     }
@@ -148,7 +148,7 @@ TEST_P(GameOverFit, ScaleFollowsTheScreen) {
     EnsureContent();
     tw.LoadScene("Normal");
     tw.Step();
-    DialogManager::Show(DialogIndex::GameOver);
+    DialogManager::instance()->Show(DialogIndex::GameOver);
     BaseDialog* d = DialogManager::CurrentDialog();
     ASSERT_NE(d, nullptr);
     EXPECT_NEAR(d->transform().localScale.x, c.scale, 1e-3f);
@@ -187,7 +187,7 @@ TEST_F(GameOverTest, ShareAsksToConnectFirstThenPostsTheNormalBest) {
 // where the dialog's veil would otherwise swallow it.
 TEST_F(GameOverTest, AHintShowsAboveTheOpenDialogAndItsButtonTakesTheTap) {
     ASSERT_NE(Open(GameMode::Normal, 10, 0), nullptr);
-    RefuseForCoins();
+    RefuseForCoins(DialogManager::CurrentDialog()->services);
     tw.Step(2);
     HintBanner* hint = tw.world().FindObjectOfType<HintBanner>(true);
     ASSERT_NE(hint, nullptr);

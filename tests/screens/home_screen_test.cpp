@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(HomeScreenTest, ShowsTheBalanceAndTheNameOfThePlayer) {
-    DataManager* data = DataManager::instance();
+    auto data = DataManager::instance();
     data->playerData->gold = 250;
     data->localData.usedGold(-12);  // collected offline, not yet confirmed
     data->playerData->userName = "Ada";

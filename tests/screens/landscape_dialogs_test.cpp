@@ -25,7 +25,7 @@ engine::Vec2 ShareOfColumn(int width, int height, DialogIndex dialog, const char
     engine::EventSystem::Install(tw.world());
     AdsManager::Place(tw.world());
     tw.RunSeconds(2.0);
-    DialogManager::Show(dialog);
+    DialogManager::instance()->Show(dialog);
     tw.RunSeconds(1.0);  // the opening animation has ended
     BaseDialog* open = DialogManager::CurrentDialog();
     if (!open) return {};

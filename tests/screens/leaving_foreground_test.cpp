@@ -47,7 +47,7 @@ TEST_F(LeavingForegroundTest, ArcadeOpensThePauseMenuAndItsClockStandsStill) {
 TEST_F(LeavingForegroundTest, AnOpenDialogStaysTheOneOnScreen) {
     OpenPlay("Normal");
     tw.RunSeconds(2.0);
-    DialogManager::Show(DialogIndex::ShopDialog);
+    DialogManager::instance()->Show(DialogIndex::ShopDialog);
     tw.RunSeconds(0.5);
     LeaveForeground();
     EXPECT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::ShopDialog);

@@ -237,7 +237,8 @@ void SignInOnHome(NetworkWaitsTest& t) {
 }
 
 bool LinkedOnHome(NetworkWaitsTest& t) {
-    return SignedInAndLinked() && !HomeBusy(t) && t.home->connectCaption->text == GUIManager_Home::kSignedInCaption;
+    return SignedInAndLinked(t.home->services) && !HomeBusy(t) &&
+           t.home->connectCaption->text == GUIManager_Home::kSignedInCaption;
 }
 
 const std::vector<WaitingScreen>& Screens() {
@@ -314,7 +315,7 @@ const std::vector<WaitingScreen>& Screens() {
          SignInInRankings,
          [](NetworkWaitsTest& t) { return HomeBusy(t) || RankingsBusy(t); },
          [](NetworkWaitsTest& t) {
-             return RankingsShown(t) && t.Rankings()->inviteBtn->activeSelf() && SignedInAndLinked();
+             return RankingsShown(t) && t.Rankings()->inviteBtn->activeSelf() && SignedInAndLinked(t.home->services);
          },
          RankingsSay,
          SignInMessage(SignInEnd::Failed),
@@ -546,7 +547,7 @@ TEST_F(NewPlayerTest, ConnectingAfterAStartWithoutTheServiceLinksOnceItIsBack) {
     ASSERT_TRUE(SocialSdk::AnswerSignIn(true));
     ASSERT_TRUE(clienttest::StepUntil(tw, [] { return DataManager::instance()->playerData->uuid == 4242; }));
     service.Release("me");
-    ASSERT_TRUE(clienttest::StepUntil(tw, [] { return SignedInAndLinked(); }));
+    ASSERT_TRUE(clienttest::StepUntil(tw, [] { return SignedInAndLinked(GUIManager_Home::instance()->services); }));
     ASSERT_EQ(service.Count("CL_FaceBookConnect"), 1);
     EXPECT_EQ(service.Calls("CL_FaceBookConnect")[0].Param("uuid"), "4242");
 }

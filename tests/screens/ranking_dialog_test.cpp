@@ -225,7 +225,7 @@ TEST_F(RankingDialogTest, APictureArrivingForARecycledRowIsDropped) {
     ASSERT_NE(dialog, nullptr);
     InfiniteScrollView& list = List(dialog->normalRanking);
     RankingItem* row = list.items.front().Get();
-    FacebookManager* social = FacebookManager::instance();
+    auto social = FacebookManager::instance();
     ASSERT_EQ(row->rankingData().fbID, "f0");
     EXPECT_EQ(row->avatar->sprite, social->avatarDefault);  // still on its way
 
@@ -267,6 +267,9 @@ TEST_F(RankingDialogTest, TheOwnRowIsHighlightedInEveryListItIsIn) {
             const bool own = row->shownRank() == c.ownRank;
             EXPECT_EQ(row->focus->activeSelf(), own) << "rank " << row->shownRank();
             lit += row->focus->activeSelf() ? 1 : 0;
+            // Each row reads the dialog's context: its record finds the own row, its client the pictures.
+            EXPECT_TRUE(row->record && row->record == dialog->services.record) << "rank " << row->shownRank();
+            EXPECT_TRUE(row->social && row->social == dialog->services.social) << "rank " << row->shownRank();
         }
         EXPECT_EQ(lit, 1);
     }

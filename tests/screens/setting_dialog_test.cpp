@@ -29,7 +29,7 @@ protected:
     }
     SettingDialog* Open() {
         const std::size_t before = engine::Log::Captured().size();
-        DialogManager::Show(DialogIndex::SettingDialog);
+        DialogManager::instance()->Show(DialogIndex::SettingDialog);
         tw.RunSeconds(0.4);
         // The opening plays to its end without an error line (the browser's console shows them).
         const auto& lines = engine::Log::Captured();
@@ -94,7 +94,7 @@ TEST_F(SettingTest, SymbolsSwitchShowsASymbolOnEveryBallAndIsRemembered) {
 TEST_F(SettingTest, MusicSwitchedTwiceIsBackWhereItWasWithTheIconFollowing) {
     SettingDialog* d = Open();
     ASSERT_NE(d, nullptr);
-    AudioManager* audio = AudioManager::instance();
+    auto audio = AudioManager::instance();
     const bool before = audio->isMusicMuted();
     EXPECT_EQ(OffIconShown(d->musicBtn()), before);
     Tap(d->musicBtn());

@@ -113,7 +113,7 @@ TEST_F(SocialWindowsTest, AfterConnectingTheRankingsShowTheFriendsFromTheService
     }
     EXPECT_EQ(friends.items.back()->rankingData().uuid, own);
     EXPECT_TRUE(friends.items.back()->focus->activeSelf());
-    FacebookManager* social = FacebookManager::instance();
+    auto social = FacebookManager::instance();
     const std::string firstFriend = *friends.items.front()->rankingData().fbID;
     ASSERT_TRUE(Until([&] { return social->friendImages.count(firstFriend) > 0; }));
     tw.Step(2);
@@ -217,11 +217,11 @@ TEST_F(SocialWindowsTest, TheBadgeAsksToConnectAndTheDialogStaysAfterwards) {
 }
 
 TEST_F(SocialWindowsTest, InfoPopupOpensItsAddressesAndClosingLeavesTheDialogBeneath) {
-    DialogManager::Show(DialogIndex::ShopDialog);
+    DialogManager::instance()->Show(DialogIndex::ShopDialog);
     tw.RunSeconds(0.4);
     BaseDialog* shop = DialogManager::CurrentDialog();
     ASSERT_NE(shop, nullptr);
-    PopupManager::Show(PopupIndex::InfoPopup);
+    PopupManager::instance()->Show(PopupIndex::InfoPopup);
     tw.RunSeconds(0.4);
     BasePopup* info = PopupManager::CurrentPopup();
     ASSERT_NE(dynamic_cast<InfoPopup*>(info), nullptr);

@@ -204,7 +204,7 @@ TEST_F(RequestPipelineTest, GetCarriesTheParametersInItsQuery) {
 
 TEST_F(RequestPipelineTest, TransfersEndWithTheObjectTheyRunOn) {
     DataManager::Place(tw.world());
-    NetworkApiManager* host = NetworkApiManager::instance();  // the record placed its client, which runs the transfers
+    auto host = NetworkApiManager::instance();  // the record placed its client, which runs the transfers
     ASSERT_NE(host, nullptr);
     tw.Step(1);  // start-up has asked the (refusing) default address nothing that matters here
     service.Hold("CL_UseItem");

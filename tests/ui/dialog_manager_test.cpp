@@ -49,7 +49,7 @@ TEST(DialogManagerTemplates, EveryDialogTheGameOpensIsFoundUnderItsPath) {
 }
 
 TEST_F(DialogManagerTest, ShowWithoutATemplateLogsAndLeavesTheCurrentDialog) {
-    DialogManager::Show(DialogIndex::GameOver);
+    DialogManager::instance()->Show(DialogIndex::GameOver);
     BaseDialog* a = DialogManager::CurrentDialog();
     ASSERT_NE(a, nullptr);
     // An identifier outside the table, and the two rows without a template.
@@ -57,7 +57,7 @@ TEST_F(DialogManagerTest, ShowWithoutATemplateLogsAndLeavesTheCurrentDialog) {
                             std::pair{DialogIndex::BaseDialog, "View prefab not found BaseDialog"},
                             std::pair{DialogIndex::None, "View prefab not found None"}}) {
         engine::Log::ClearCaptured();
-        DialogManager::Show(id);
+        DialogManager::instance()->Show(id);
         EXPECT_EQ(engine::Log::Count(line), 1) << line;
         EXPECT_EQ(DialogManager::CurrentDialog(), a);
         EXPECT_EQ(DialogManager::instance()->dialogStack.size(), 1u);
@@ -65,10 +65,10 @@ TEST_F(DialogManagerTest, ShowWithoutATemplateLogsAndLeavesTheCurrentDialog) {
 }
 
 TEST_F(DialogManagerTest, ShowingASecondDialogReplacesTheFirstAtOnceWithoutWalkOut) {
-    DialogManager::Show(DialogIndex::GameOver);
+    DialogManager::instance()->Show(DialogIndex::GameOver);
     engine::GameObject* first = &DialogManager::CurrentDialog()->gameObject();
     engine::Handle<engine::GameObject> firstHandle(first);
-    DialogManager::Show(DialogIndex::RankingDialog);
+    DialogManager::instance()->Show(DialogIndex::RankingDialog);
     EXPECT_FALSE(firstHandle);  // destroyed within the call
     ASSERT_EQ(DialogManager::instance()->dialogStack.size(), 1u);
     EXPECT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::RankingDialog);
@@ -78,7 +78,7 @@ TEST_F(DialogManagerTest, ShowingASecondDialogReplacesTheFirstAtOnceWithoutWalkO
 }
 
 TEST_F(DialogManagerTest, HidingTheOnlyDialogEmptiesTheStackOneFrameLater) {
-    DialogManager::Show(DialogIndex::GameOver);
+    DialogManager::instance()->Show(DialogIndex::GameOver);
     DialogManager::Hide();
     // The walk-out spans a frame: still there and current meanwhile.
     EXPECT_TRUE(DialogManager::isHaveDialog());
@@ -97,7 +97,7 @@ TEST_F(DialogManagerTest, HidingTheOnlyDialogEmptiesTheStackOneFrameLater) {
 TEST_F(DialogManagerTest, WalkOutWaitsItsTimeInGameTime) {
     uitest::UseDialogTemplate(DialogIndex::ShopDialog,
                               uitest::BareDialog("Slow", [](ProbeDialog& d) { d.walkOutTime = 0.5f; }));
-    DialogManager::Show(DialogIndex::ShopDialog);
+    DialogManager::instance()->Show(DialogIndex::ShopDialog);
     bool ran = false;
     DialogManager::HideAndRun(DialogManager::CurrentDialog(), [&] { ran = true; });
     tw.RunSeconds(0.4);
@@ -115,9 +115,9 @@ TEST_F(DialogManagerTest, WalkOutWaitsItsTimeInGameTime) {
 TEST_F(DialogManagerTest, HidingADialogThatIsNotCurrentLogsThreeLinesAndChangesNothing) {
     // Ranking's Initialize shows the game-over dialog first, which then lies below it.
     uitest::UseDialogTemplate(DialogIndex::RankingDialog, uitest::BareDialog("Outer", [](ProbeDialog& d) {
-                                  d.onInitialize = [] { DialogManager::Show(DialogIndex::GameOver); };
+                                  d.onInitialize = [] { DialogManager::instance()->Show(DialogIndex::GameOver); };
                               }));
-    DialogManager::Show(DialogIndex::RankingDialog);
+    DialogManager::instance()->Show(DialogIndex::RankingDialog);
     auto& stack = DialogManager::instance()->dialogStack;
     ASSERT_EQ(stack.size(), 2u);
     BaseDialog* gameOver = stack.front().Get();
@@ -137,10 +137,10 @@ TEST_F(DialogManagerTest, HidingADialogThatIsNotCurrentLogsThreeLinesAndChangesN
 
 TEST_F(DialogManagerTest, HidingTheOuterDialogWalksTheInnerOneInAgainBeforeTheCallback) {
     uitest::UseDialogTemplate(DialogIndex::RankingDialog, uitest::BareDialog("Outer", [](ProbeDialog& d) {
-                                  d.onInitialize = [] { DialogManager::Show(DialogIndex::GameOver); };
+                                  d.onInitialize = [] { DialogManager::instance()->Show(DialogIndex::GameOver); };
                               }));
-    DialogManager::Show(DialogIndex::GameOver);  // replaced by the inner show below
-    DialogManager::Show(DialogIndex::RankingDialog);
+    DialogManager::instance()->Show(DialogIndex::GameOver);  // replaced by the inner show below
+    DialogManager::instance()->Show(DialogIndex::RankingDialog);
     EXPECT_EQ(Journal(), (std::vector<std::string>{"A:init", "A:in", "Outer:init", "A:init", "A:in", "Outer:in"}));
     Journal().clear();
     DialogManager::HideAndRun(DialogManager::CurrentDialog(), [] { Journal().push_back("callback"); });
@@ -151,7 +151,7 @@ TEST_F(DialogManagerTest, HidingTheOuterDialogWalksTheInnerOneInAgainBeforeTheCa
 }
 
 TEST_F(DialogManagerTest, ASecondHideDuringTheWalkOutDoesNotHideTwice) {
-    DialogManager::Show(DialogIndex::GameOver);
+    DialogManager::instance()->Show(DialogIndex::GameOver);
     int callbacks = 0;
     BaseDialog* d = DialogManager::CurrentDialog();
     DialogManager::HideAndRun(d, [&] { ++callbacks; });
@@ -170,7 +170,7 @@ TEST_F(DialogManagerTest, ListedTexturesAreReleasedAfterTheDialogCloses) {
             d.texturesUnloadWhenDestroy.push_back(engine::SvgLibrary::Texture("test_big_art", 64, 64));
         }));
     const std::size_t before = engine::SvgLibrary::CachedCount();
-    DialogManager::Show(DialogIndex::ShopDialog);
+    DialogManager::instance()->Show(DialogIndex::ShopDialog);
     std::weak_ptr<engine::Texture> art = DialogManager::CurrentDialog()->texturesUnloadWhenDestroy.at(0);
     ASSERT_FALSE(art.expired());
     EXPECT_EQ(engine::SvgLibrary::CachedCount(), before + 1);
@@ -190,7 +190,7 @@ TEST_P(DialogFitTest, NarrowScreensShrinkTheDialog) {
     const FitCase c = GetParam();
     TestWorld tw(c.width, c.height);
     uitest::UseDialogTemplate(DialogIndex::GameOver, uitest::BareDialog("Fit"));
-    DialogManager::Show(DialogIndex::GameOver);
+    DialogManager::instance()->Show(DialogIndex::GameOver);
     engine::Vec3 s = DialogManager::CurrentDialog()->transform().localScale;
     EXPECT_NEAR(s.x, c.scale, 1e-3);
     EXPECT_NEAR(s.y, c.scale, 1e-3);

@@ -24,7 +24,7 @@ protected:
     // Opened as the HUD's settings button does, by the pointer.
     void OpenByPointer() {
         tw.TapScreen({5, 5});
-        DialogManager::Show(DialogIndex::SettingDialog);
+        DialogManager::instance()->Show(DialogIndex::SettingDialog);
         tw.RunSeconds(0.4);
     }
     static std::vector<std::string> Order() {

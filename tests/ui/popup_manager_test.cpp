@@ -63,15 +63,15 @@ TEST(PopupManagerTemplates, TheShopsConfirmationAndTheInfoPopupAreFoundAndAMissi
     // A path that nothing registered.
     PopupManager::instance()->popupDictionary[PopupIndex::BasePopup] = "Popups/NoSuchPopup";
     engine::Log::ClearCaptured();
-    PopupManager::Show(PopupIndex::BasePopup);
+    PopupManager::instance()->Show(PopupIndex::BasePopup);
     EXPECT_EQ(engine::Log::Count("[PopupManager] Load prefab Prefabs/GUI/Popups/NoSuchPopup"), 1);
     EXPECT_EQ(engine::Log::Count("View prefab not found BasePopup"), 1);
     EXPECT_FALSE(PopupManager::isHavePopup());
 }
 
 TEST_F(FramedTest, APopupLiesOverTheDialogAndTakesTheTap) {
-    DialogManager::Show(DialogIndex::ShopDialog);
-    PopupManager::Show(PopupIndex::ShopConfirmPopup);
+    DialogManager::instance()->Show(DialogIndex::ShopDialog);
+    PopupManager::instance()->Show(PopupIndex::ShopConfirmPopup);
     tw.RunSeconds(0.5);  // both have opened
     EXPECT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::ShopDialog);
     ASSERT_NE(PopupManager::CurrentPopup(), nullptr);
@@ -108,7 +108,7 @@ TEST_F(FramedTest, TheBackdropKeepsTapsFromTheBoard) {
     tw.TapScreen({100, 100});
     EXPECT_EQ(probe->presses, 1);  // nothing shown: the board hears it
 
-    DialogManager::Show(DialogIndex::ShopDialog);
+    DialogManager::instance()->Show(DialogIndex::ShopDialog);
     tw.RunSeconds(0.5);
     for (engine::Vec2 at : {engine::Vec2{100, 100}, engine::Vec2{360, 640}, engine::Vec2{700, 1260}}) tw.TapScreen(at);
     EXPECT_EQ(probe->presses, 1);
@@ -116,7 +116,7 @@ TEST_F(FramedTest, TheBackdropKeepsTapsFromTheBoard) {
 
 TEST_F(FramedTest, CloseButtonPlaysCloseWhichHidesTheDialogEvenWhilePaused) {
     engine::Time::SetTimeScale(0);  // a dialog over a paused game
-    DialogManager::Show(DialogIndex::ShopDialog);
+    DialogManager::instance()->Show(DialogIndex::ShopDialog);
     tw.RunSeconds(0.5);
     auto* panel = DialogManager::CurrentDialog()->gameObject().Find("Panel");
     EXPECT_NEAR(panel->transform().localScale.x, 1.0f, 1e-3);  // the open animation ran on real time
@@ -130,7 +130,7 @@ TEST_F(FramedTest, CloseButtonPlaysCloseWhichHidesTheDialogEvenWhilePaused) {
 }
 
 TEST_F(FramedTest, CloseFollowUpRunsInsteadOfHidingThroughTheManager) {
-    DialogManager::Show(DialogIndex::ShopDialog);
+    DialogManager::instance()->Show(DialogIndex::ShopDialog);
     tw.RunSeconds(0.5);
     int followUps = 0;
     DialogManager::CurrentDialog()->PlayClose([&] { ++followUps; });

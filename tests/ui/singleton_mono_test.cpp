@@ -62,14 +62,34 @@ TEST(SingletonMono, FindsTheOnePlacedInTheSceneAndTheNewSceneOneAfterALoad) {
     engine::SceneManager::Register("ProbeA", BuildWithProbe);
     engine::SceneManager::Register("ProbeB", BuildWithProbe);
     tw.LoadScene("ProbeA");
-    ProbeManager* first = ProbeManager::instance();
+    auto first = ProbeManager::instance();
     EXPECT_EQ(first->gameObject().name, "Placed");
     tw.LoadScene("ProbeB");
     EXPECT_FALSE(ProbeManager::IsInstanceValid());  // the stored one died with its scene
-    ProbeManager* second = ProbeManager::instance();
+    auto second = ProbeManager::instance();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->gameObject().name, "Placed");
     EXPECT_TRUE(ProbeManager::IsInstanceValid());
+}
+
+// The lookup's answer says it may be none: read after a check, kept as a handle that empties with
+// the manager, and reaching through an empty one stops with the manager's name, never a null read.
+TEST(SingletonMono, ALookupAnswersMaybeWhichIsCheckedBeforeUse) {
+    TestWorld tw;
+    const Maybe<ProbeManager> none = ProbeManager::instance();
+    EXPECT_FALSE(none);
+    EXPECT_EQ(none.OrNull(), nullptr);
+    EXPECT_DEATH((void)none->awakeCalls, "ProbeManager used where there is none");
+    ProbeManager& p = ProbeManager::Place(tw.world());
+    const Maybe<ProbeManager> found = ProbeManager::instance();
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->awakeCalls, 1);
+    EXPECT_EQ(&*found, &p);
+    const engine::Handle<ProbeManager> kept = ProbeManager::instance();
+    EXPECT_EQ(kept.Get(), &p);
+    tw.world().Destroy(&p.gameObject());
+    tw.Step();
+    EXPECT_EQ(kept.Get(), nullptr) << "a kept answer empties when its manager goes";
 }
 
 TEST(SceneLoad, PersistentObjectSurvivesLoadsOnceAndTheRestIsReplaced) {

@@ -41,8 +41,8 @@ void BuildHomeScene(engine::World& world) {
     BackKeyHandler::Install(world);
     InstallFocusRing(world);
 
-    BuildHomeScreen(world);
-    if (GUIManager_Home* home = GUIManager_Home::instance()) {
+    engine::GameObject* screen = BuildHomeScreen(world);
+    if (GUIManager_Home* home = screen ? screen->GetComponentInChildren<GUIManager_Home>(true) : nullptr) {
         home->services = services;
         if (PlayGroup* group = home->playGroup.Get()) group->services = services;
         if (FacebookManager* fb = services.social.Get()) fb->ShowOn(*home);

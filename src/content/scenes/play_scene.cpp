@@ -52,7 +52,7 @@ void BuildPlayScene(engine::World& world, GameMode mode_) {
     InstallFocusRing(world);
 
     engine::GameObject* manager = world.CreateObject("GridManager");
-    manager->AddComponent<GridManager>();
+    services.grids.Reset(manager->AddComponent<GridManager>());
     manager->AddComponent<UndoShortcut>();
     engine::GameObject* grid = world.CreateObject("GameGrid", manager);
     engine::GameObject* frame = world.CreateObject("Frame", grid);
@@ -67,6 +67,9 @@ void BuildPlayScene(engine::World& world, GameMode mode_) {
 
     GUIManager_Main* hud = BuildPlayHud(world, {.grid = grid, .arcade = arcade, .services = services});
     board->playHud.Reset(hud);
+    // The views shown over the board reach the HUD through their context too.
+    services.hud.Reset(hud);
+    HandToModalManagers(services);
     if (arcade) {
         auto* timer = world.CreateObject("ArcadeTimer")->AddComponent<ArcadeTimer>();
         if (engine::GameObject* fill = hud ? hud->gameObject().Find(kTimerFillPath) : nullptr) {

@@ -19,8 +19,9 @@ GameServices PlaceLastingManagers(engine::World& world) {
     GameServices services;
     services.game.Reset(&GameManager::Place(world));
     // The player record places its service client itself.
-    services.record.Reset(&DataManager::Place(world));
-    services.client.Reset(NetworkApiManager::instance());
+    DataManager& record = DataManager::Place(world);
+    services.record.Reset(&record);
+    services.client.Reset(record.client());
     services.audio.Reset(&AudioManager::Place(world));
     services.adverts.Reset(&AdsManager::Place(world));
     FacebookManager& social = FacebookManager::Place(world);
@@ -34,8 +35,12 @@ GameServices PlaceLastingManagers(engine::World& world) {
 void PlaceModalManagers(engine::World& world, GameServices& services) {
     services.dialogs.Reset(world.CreateObject("DialogManager")->AddComponent<DialogManager>());
     services.popups.Reset(world.CreateObject("PopupManager")->AddComponent<PopupManager>());
-    services.dialogs->services = services;
-    services.popups->services = services;
+    HandToModalManagers(services);
+}
+
+void HandToModalManagers(const GameServices& services) {
+    if (DialogManager* dialogs = services.dialogs.Get()) dialogs->services = services;
+    if (PopupManager* popups = services.popups.Get()) popups->services = services;
 }
 
 }  // namespace marblix

@@ -18,4 +18,8 @@ GameServices PlaceLastingManagers(engine::World& world);
 // The scene's own dialog and popup layers; they go with the scene.
 void PlaceModalManagers(engine::World& world, GameServices& services);
 
+// Gives the dialog and popup layers the context again, once the scene has added to it (the play
+// scene's board and HUD): every view they show gets it.
+void HandToModalManagers(const GameServices& services);
+
 }  // namespace marblix

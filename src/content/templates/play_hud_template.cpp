@@ -208,16 +208,17 @@ void BuildCoinBoard(GameObject* bar, GUIManager_Main& hud) {
         const GameManager* game = self ? self->services.game.Get() : nullptr;
         if (game && game->TutorialPending()) return;
         RaiseSound(SoundCue::ButtonPressed);
-        OpenShop();
+        OpenShop(self->services);
     });
 }
 
 // The music and sound switches; each shows its "OffIcon" slash while that channel is muted.
-void BuildSettingBoard(GameObject* hud) {
+void BuildSettingBoard(GameObject* hud, const GameServices& services) {
     GameObject* root = UiNode(hud, "SettingBoard");
     // Laid out in the top bar's frame, so it lines up with the bar on any canvas width.
     RectOf(root)->Place({0.5f, 1}, {0, 0}, {kTopBarSize.x, 460}, {0.5f, 1});
     auto* settings = root->AddComponent<SettingBoard>();
+    settings->audio = services.audio;
 
     GameObject* bg = UiNode(root, "BG");
     // Folds up into its top edge, under the toggle.
@@ -236,6 +237,7 @@ void BuildSettingBoard(GameObject* hud) {
         off->SetActive(false);
     }
     auto* switches = root->AddComponent<MuteSwitches>();
+    switches->audio = services.audio;
     switches->musicPath = SettingBoard::MUSIC_BTN_PATH;
     switches->soundPath = SettingBoard::SOUND_BTN_PATH;
     OnClick(music, switches, &MuteSwitches::ToggleMusic);
@@ -294,14 +296,16 @@ void BuildTopBar(GameObject* hud, GUIManager_Main& gui) {
 }
 
 // The guided game's instruction, between the top bar (or the countdown) and the board.
-void BuildTutorialCaption(GameObject* hud, bool arcade) {
+void BuildTutorialCaption(GameObject* hud, bool arcade, const GameServices& services) {
     GameObject* holder = UiNode(hud, "TutorialCaption");
     RectOf(holder)->Place({0.5f, 1}, {0, 0}, {kTopBarSize.x, 10}, {0.5f, 1});
     engine::Text* line =
         AddLabel(holder, "Line", "", {kTopBarSize.x / 2, arcade ? 238.0f : 212.0f}, {560, 36}, HudLook(27, kDigit));
     line->bestFit = true;  // one line at every width
     line->gameObject().SetActive(false);
-    holder->AddComponent<TutorialCaption>()->label.Reset(line);
+    auto* caption = holder->AddComponent<TutorialCaption>();
+    caption->label.Reset(line);
+    caption->grids = services.grids;
 }
 
 void BuildTimerBar(GameObject* hud) {
@@ -371,6 +375,7 @@ void BuildBottomBar(GameObject* hud, GUIManager_Main& gui) {
         (gui.*look.hudCount).Reset(countLabel);
         BaseShopItem* item = look.addBehaviour(*button);
         item->services = gui.services;
+        if (auto* undoLook = button->GetComponent<UndoButtonLook>()) undoLook->grids = gui.services.grids;
         item->hud.Reset(&gui);
         if (auto* dragged = dynamic_cast<DragableShopItem*>(item))
             dragged->cursor.Reset(icon->GetComponent<engine::Image>());
@@ -393,8 +398,8 @@ GUIManager_Main* BuildPlayHud(engine::World& world, const PlayHudOptions& option
     if (options.arcade) BuildTimerBar(root);
     BuildBottomBar(root, *gui);
     if (engine::RectTransform* bar = gui->bottomTransform.Get()) BuildHintBanner(&bar->gameObject());
-    BuildTutorialCaption(root, options.arcade);
-    BuildSettingBoard(root);
+    BuildTutorialCaption(root, options.arcade, options.services);
+    BuildSettingBoard(root, options.services);
     return gui;
 }
 

@@ -19,7 +19,7 @@ protected:
         prefs().SetInt("TUTORIAL", 0);
         tw.LoadScene("Normal");
         tw.RunSeconds(2.0);  // the opening
-        hud = GUIManager_Main::instance();
+        hud = GUIManager_Main::instance().OrNull();
     }
     struct Move {
         TileLocation from, to;
@@ -92,7 +92,7 @@ TEST_F(HudInPlayTest, AResumedGameShowsItsScoreOnTheWheelsAtOnce) {
     const engine::Handle<GUIManager_Main> before(hud);
     tw.LoadScene("Normal");
     tw.Step(2);
-    GUIManager_Main* resumed = GUIManager_Main::instance();
+    auto resumed = GUIManager_Main::instance();
     // A new HUD (it may well live at the old one's address).
     ASSERT_EQ(before.Get(), nullptr);
     ASSERT_NE(resumed, nullptr);
