@@ -8,6 +8,7 @@
 #include "board/base_tile.hpp"
 #include "ui/game_manager.hpp"
 #include "board/grid_manager.hpp"
+#include "rules/daily_deal.hpp"
 #include "rules/item_turns.hpp"
 #include "presentation/gui_manager_main.hpp"
 #include "rules/saved_game.hpp"
@@ -87,7 +88,13 @@ void BaseGrid::Initialize() {
     // how many boards came before, so the same seed deals the same games as marblix-sim does.
     const std::uint64_t seed = SessionSeed(engine::Random::Shared().seed(), gm ? gm->boardsStarted++ : 0);
     const GameMode mode = gm && gm->mode == GameMode::Arcade ? GameMode::Arcade : GameMode::Normal;
-    session = PlaySession(seed, mode);
+    if (Daily()) {
+        // The day's deal is every player's: Normal rules on the day's seed, whatever the run's.
+        session = PlaySession(DailySeed(gm->dailyDay), GameMode::Normal);
+        session.dailyDay = gm->dailyDay;
+    } else {
+        session = PlaySession(seed, mode);
+    }
     currentItem.Reset();
     itemsBoard.clear();
     clickedDown.Reset();

@@ -150,6 +150,8 @@ protected:
     bool LayOutSavedGame(std::string_view text_, GameMode mode_);
     // The mode whose key and format this board saves under: the chosen mode, else Normal.
     GameMode SaveMode() const;
+    // Whether this board is the daily one (GameManager::dailyDay): its own save slot and replay keys.
+    bool Daily() const;
     // Free bombs the bomb offer may still grant in this game (the HUD counts them down).
     int FreeBombsLeft() const;
 
