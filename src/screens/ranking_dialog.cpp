@@ -15,6 +15,7 @@
 #include "screens/invite_text.hpp"
 #include "screens/social_login.hpp"
 #include "social/facebook_manager.hpp"
+#include "ui/game_manager.hpp"
 
 namespace marblix {
 
@@ -29,6 +30,19 @@ void Show(const engine::Handle<engine::GameObject>& o, bool on) {
 InfiniteScrollView* RankingDialog::ListOf(engine::GameObject* panel) {
     engine::GameObject* scroll = panel ? panel->Find("Scroll View") : nullptr;
     return scroll ? scroll->GetComponent<InfiniteScrollView>() : nullptr;
+}
+
+int RankingDialog::Today() const {
+    const GameManager* game = services.game.Get();
+    return game ? game->Today() : 0;
+}
+
+const std::vector<RankingData>& RankingDialog::TodayList() const {
+    static const std::vector<RankingData> none;
+    // The service ranks its own today; the device's clock only says when that day is over (a clock
+    // that is off by hours or years still shows the service's list until the next midnight).
+    if (!ranking || Today() != _answeredOn) return none;
+    return ranking->dailyRankingList;
 }
 
 void RankingDialog::Initialize(DialogParamsPtr dialogParams_) {
@@ -49,6 +63,7 @@ void RankingDialog::RequestRanking(bool quietly) {
         [self, ticket](const RankingJSON& data) {
             if (RankingDialog* d = self.Get(); d && d->_wait.Answer(ticket)) {
                 d->ranking = data;
+                d->_answeredOn = d->Today();
                 d->isLoaded = true;
             }
         },
@@ -112,6 +127,7 @@ void RankingDialog::ShowLists() {
     // The tab the player is on (Normal unless they switched while the lists were coming).
     engine::GameObject* shown = normalRanking.Get();
     if (engine::GameObject* arcade = arcadeRanking.Get(); arcade && arcade->activeSelf()) shown = arcade;
+    if (engine::GameObject* today = todayRanking.Get(); today && today->activeSelf()) shown = today;
     if (engine::GameObject* friends = fbRanking.Get(); friends && friends->activeSelf()) shown = friends;
     ShowPanel(shown);
     FillLists();
@@ -133,6 +149,11 @@ void RankingDialog::ScheduleRetry() {
 }
 
 void RankingDialog::Update() {
+    // At UTC midnight today's board starts over: its list empties and the new day's is asked for.
+    if (ranking && isLoaded && Today() != _answeredOn && _todayShown == _answeredOn) {
+        FillLists();
+        if (!_wait.waiting()) RequestRanking(true);
+    }
     if (_wait.ticket() == 0 || _wait.waiting() || _wait.end() == WaitEnd::Answered) return;
     // The lists did not come. Away from the network the dialog says so and asks again the moment
     // it is back; otherwise it asks again now and then, keeping its message until an answer.
@@ -168,12 +189,14 @@ void RankingDialog::FillLists() {
     };
     fill(normalRanking.Get(), ranking->normalRankingList, kNoScores);
     fill(arcadeRanking.Get(), ranking->arcadeRankingList, kNoScores);
+    fill(todayRanking.Get(), TodayList(), kNoScoresToday);
+    _todayShown = Today();
     fill(fbRanking.Get(), ranking->fbRankingList,
          services.social && services.social->IsLoggedIn() ? kNoFriendsScores : kConnectForFriends);
 }
 
 void RankingDialog::ShowPanel(engine::GameObject* panel) {
-    for (const auto* h : {&normalRanking, &arcadeRanking, &fbRanking})
+    for (const auto* h : {&normalRanking, &arcadeRanking, &todayRanking, &fbRanking})
         if (engine::GameObject* p = h->Get()) p->SetActive(p == panel);
 }
 
@@ -186,6 +209,8 @@ void RankingDialog::OnToggleChanged(engine::Toggle* item_) {
         ShowPanel(normalRanking.Get());
     else if (tab == kArcadeTab)
         ShowPanel(arcadeRanking.Get());
+    else if (tab == kTodayTab)
+        ShowPanel(todayRanking.Get());
     else if (tab == kFriendsTab)
         ShowPanel(fbRanking.Get());
 }

@@ -42,8 +42,7 @@ protected:
         world_.RunSeconds(1.0);
         EXPECT_EQ(group->FrontMode(), PlayGroup::kDailyCard);
         group->OnPlayBtn(group->FrontMode());
-        for (int frame = 0; frame < 300 && engine::SceneManager::ActiveSceneName() != "Normal"; ++frame)
-            world_.Step();
+        for (int frame = 0; frame < 300 && engine::SceneManager::ActiveSceneName() != "Normal"; ++frame) world_.Step();
         world_.RunSeconds(2.5);  // the opening deal
         const BaseGrid* board = BaseGrid::Live();
         return board ? &board->session : nullptr;

@@ -293,24 +293,68 @@ TEST_F(RankingDialogTest, TabsShowTheirOwnList) {
     ASSERT_NE(dialog, nullptr);
     auto shown = [&] {
         return std::vector<bool>{dialog->normalRanking->activeSelf(), dialog->arcadeRanking->activeSelf(),
-                                 dialog->fbRanking->activeSelf()};
+                                 dialog->todayRanking->activeSelf(), dialog->fbRanking->activeSelf()};
     };
-    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false, false}));
     engine::AudioSource* slide = AudioManager::instance()->playSlide;
     ASSERT_NE(slide, nullptr);
     tw.RunSeconds(1);
     ASSERT_FALSE(slide->isPlaying());
     Tap(DialogPart(RankingDialog::kArcadeTab));
-    EXPECT_EQ(shown(), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true, false, false}));
     EXPECT_TRUE(slide->isPlaying());  // the tabs slide
+    Tap(DialogPart(RankingDialog::kTodayTab));
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, true, false}));
     Tap(DialogPart(RankingDialog::kFriendsTab));
-    EXPECT_EQ(shown(), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, true}));
     // Signed out, the empty friends list says how to fill it.
     engine::GameObject* hint = dialog->fbRanking->Find("Empty");
     EXPECT_TRUE(hint->activeSelf());
     EXPECT_EQ(hint->GetComponent<engine::Text>()->text, RankingDialog::kConnectForFriends);
     Tap(DialogPart(RankingDialog::kNormalTab));
-    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false, false}));
+}
+
+TEST_F(RankingDialogTest, TheTodayTabStartsOverAtUtcMidnight) {
+    constexpr int kDay = 20457;
+    std::int64_t now = std::int64_t{kDay} * 86400 + 23 * 3600 + 59 * 60 + 58;  // 23:59:58 UTC
+    GameManager::instance()->utcClock = [&now] { return now; };
+    nlohmann::json answer = {{"respond", 1},
+                             {"normalRankingList", Entries(3)},
+                             {"arcadeRankingList", Entries(0)},
+                             {"fbRankingList", Entries(0)},
+                             {"dailyRankingList", Entries(4)},
+                             {"day", kDay}};
+    service.Answer("CL_GetRanking", Reply{200, answer.dump()});
+    RankingDialog* dialog = OpenRankings();
+    ASSERT_NE(dialog, nullptr);
+    Tap(DialogPart(RankingDialog::kTodayTab));
+    EXPECT_EQ(LiveRows(List(dialog->todayRanking)), 4);
+    EXPECT_FALSE(dialog->todayRanking->Find("Empty")->activeSelf());
+    const int asked = service.Count("CL_GetRanking");
+
+    // Midnight: the day's list goes at once and the new day's is asked for; the service's new
+    // day has no scores yet.
+    answer["dailyRankingList"] = Entries(0);
+    answer["day"] = kDay + 1;
+    service.Answer("CL_GetRanking", Reply{200, answer.dump()});
+    now += 3;
+    tw.Step(1);
+    EXPECT_EQ(LiveRows(List(dialog->todayRanking)), 0);
+    engine::GameObject* hint = dialog->todayRanking->Find("Empty");
+    EXPECT_TRUE(hint->activeSelf());
+    EXPECT_EQ(hint->GetComponent<engine::Text>()->text, RankingDialog::kNoScoresToday);
+    ASSERT_TRUE(clienttest::Settle(tw));
+    tw.RunSeconds(0.5);
+    EXPECT_EQ(service.Count("CL_GetRanking"), asked + 1);
+    EXPECT_TRUE(dialog->todayRanking->activeSelf());  // still the tab the player is on
+    EXPECT_EQ(LiveRows(List(dialog->todayRanking)), 0);
+    EXPECT_EQ(LiveRows(List(dialog->normalRanking)), 3);  // the other lists stay
+
+    // Later on the same day nothing is asked again by itself.
+    now += 3600;
+    tw.Step(1);
+    EXPECT_EQ(service.Count("CL_GetRanking"), asked + 1);  // not a new day: not asked again by itself
 }
 
 TEST_F(RankingDialogTest, SigningInFromTheDialogLinksTheAccountAndLoadsTheFriends) {
