@@ -59,6 +59,11 @@ void BaseGrid::Awake() {
 
 void BaseGrid::Start() {
     GameManager* gm = services.game.Get();
+    if (watching) {
+        // The watcher lays out the replay's deal; play never starts.
+        Initialize();
+        return;
+    }
     const bool tutorial = gm && gm->TutorialPending();
     Initialize();
     session.isTutorial = tutorial;
@@ -355,7 +360,27 @@ bool BaseGrid::Playing() const {
 
 void BaseGrid::OnDestroy() { HoldPlay(); }
 
+void BaseGrid::ShowTurn(const PlaySession& after_, TurnResult result_, bool move_) {
+    if (!watching || state != GridState::Idle) return;
+    BaseTile* start = Tile(result_.from);
+    BaseItem* ball = start ? start->item() : nullptr;
+    session = after_;
+    if (move_ && result_.Changed() && ball) {
+        state = GridState::Moving;
+        StartRoutine(MoveProcess(std::move(result_), engine::Handle<BaseItem>(ball)));
+        return;
+    }
+    // An undo, an item or a resume: the board as the turn left it.
+    ShowSession();
+    if (GUIManager_Main* hud = playHud.Get()) hud->InitializeScore(session.score);
+}
+
 void BaseGrid::GameOver() {
+    if (watching) {
+        // The watched game has ended: its last board stays, nothing is offered or cleared.
+        state = GridState::Idle;
+        return;
+    }
     HoldPlay();
     StartRoutine(GameOverProcess());
 }

@@ -81,6 +81,13 @@ public:
 
     void Awake() override;
     void Start() override;
+    // A game being watched (ReplayWatch beside the board): its turns come from a replay, input
+    // stays off, nothing is kept, and its end shows no dialog.
+    bool watching = false;
+    // Shows a watched turn: the session becomes after_ (the game once the turn is played) and the
+    // turn's result plays on the board with the animations of play (move_: a move; the other kinds
+    // of turn show the board they leave). Only while the board is idle.
+    void ShowTurn(const PlaySession& after_, TurnResult result_, bool move_);
     void Update() override;
 
     // A tap on a cell: the one way in for the pointer and the keyboard cursor alike. Refused (false)

@@ -6,6 +6,7 @@
 // a game's end or an offer, and lets it run again. Everyone else reads it.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "rules/board_types.hpp"
 #include "ui/singleton_mono.hpp"
@@ -23,6 +24,9 @@ public:
     // The daily board's UTC day being played (Normal rules on that day's deal, its own save slot);
     // 0 for the other games. Set by the home screen's DAILY card.
     int dailyDay = 0;
+    // A replay the next play scene shows instead of a game (board/replay_watch.hpp); the scene
+    // takes it, so the game after is played again.
+    std::string watchReplay;
     // Seconds since 1970 (UTC): the system clock, or a test's.
     std::function<std::int64_t()> utcClock;
     std::int64_t UtcNow() const;

@@ -6,6 +6,7 @@
 #include "ui/game_manager.hpp"
 #include "board/grid_manager.hpp"
 #include "board/normal_grid.hpp"
+#include "board/replay_watch.hpp"
 #include "board/undo_shortcut.hpp"
 #include "content/content.hpp"
 #include "content/kit/world_sprite.hpp"
@@ -63,6 +64,14 @@ void BuildPlayScene(engine::World& world, GameMode mode_) {
     BaseGrid* board =
         arcade ? static_cast<BaseGrid*>(grid->AddComponent<ArcadeGrid>()) : grid->AddComponent<NormalGrid>();
     board->services = services;
+    if (GameManager* game = services.game.Get(); game && !game->watchReplay.empty()) {
+        // Watching: the board shows the replay's turns and never starts a game of its own.
+        board->watching = true;
+        auto* watch = grid->AddComponent<ReplayWatch>();
+        watch->board.Reset(board);
+        watch->replay = std::move(game->watchReplay);
+        game->watchReplay.clear();
+    }
     BuildBoardCursor(world, *grid);
 
     GUIManager_Main* hud = BuildPlayHud(world, {.grid = grid, .arcade = arcade, .services = services});
