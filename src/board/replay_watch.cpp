@@ -4,9 +4,11 @@
 
 #include "board/base_grid.hpp"
 #include "platform/core/time.hpp"
+#include "platform/widgets/text.hpp"
 #include "platform/sys/log.hpp"
 #include "presentation/gui_manager_main.hpp"
 #include "rules/replay.hpp"
+#include "ui/key_map.hpp"
 
 namespace marblix {
 
@@ -27,7 +29,30 @@ void ReplayWatch::LayOut() {
     if (GUIManager_Main* hud = grid->playHud.Get()) hud->InitializeScore(grid->session.score);
 }
 
+std::string ReplayWatch::CaptionText(int speed_, int turn_, int turns_, bool paused_) {
+    return std::string(paused_ ? "PAUSED " : "WATCHING ") + std::to_string(speed_) + "x   TURN " +
+           std::to_string(turn_) + " / " + std::to_string(turns_);
+}
+
+void ReplayWatch::ReadKeys() {
+    if (!_playback) return;
+    if (KeyMap::Pressed(GameAction::Confirm)) _paused = !_paused;
+    if (KeyMap::Pressed(GameAction::Item1)) SetSpeed(1);
+    if (KeyMap::Pressed(GameAction::Item2)) SetSpeed(2);
+    if (KeyMap::Pressed(GameAction::Item3)) SetSpeed(4);
+    const int at = _seekTo.value_or(_playback->turn());
+    if (KeyMap::Pressed(GameAction::Left)) SeekTo(at - 1);
+    if (KeyMap::Pressed(GameAction::Right)) SeekTo(at + 1);
+    if (KeyMap::Pressed(GameAction::PageUp)) SeekTo(at - 10);
+    if (KeyMap::Pressed(GameAction::PageDown)) SeekTo(at + 10);
+}
+
 void ReplayWatch::Update() {
+    ReadKeys();
+    if (engine::Text* t = caption.Get(); t && _playback) {
+        const std::string text = CaptionText(_speed, _playback->turn(), _playback->turnCount(), _paused);
+        if (t->text != text) t->text = text;
+    }
     BaseGrid* grid = board.Get();
     if (!grid || !_playback || grid->state != GridState::Idle) return;
     if (!_laidOut) {

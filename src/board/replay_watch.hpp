@@ -9,6 +9,10 @@
 #include "platform/core/handle.hpp"
 #include "rules/replay_playback.hpp"
 
+namespace engine {
+class Text;
+}
+
 namespace marblix {
 
 class BaseGrid;
@@ -19,6 +23,11 @@ public:
 
     engine::Handle<BaseGrid> board;
     std::string replay;  // the text to watch (rules/replay.hpp)
+    // The line that says what is on show ("WATCHING 2x  TURN 35 / 120"); optional.
+    engine::Handle<engine::Text> caption;
+    // The keys: Confirm pauses and plays on, the item keys 1-3 pick 1x, 2x, 4x, Left and Right step
+    // a turn back or on, the page keys ten.
+    static std::string CaptionText(int speed_, int turn_, int turns_, bool paused_);
 
     void Start() override;
     void Update() override;
@@ -41,6 +50,7 @@ public:
 
 private:
     void LayOut();
+    void ReadKeys();
     std::optional<ReplayPlayback> _playback;
     std::optional<int> _seekTo;
     int _speed = 1;

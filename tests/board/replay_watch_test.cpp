@@ -7,6 +7,7 @@
 #include "board/base_tile.hpp"
 #include "board/replay_watch.hpp"
 #include "platform/core/time.hpp"
+#include "platform/widgets/text.hpp"
 #include "rules/replay.hpp"
 #include "rules/replay_verifier.hpp"
 #include "rules/saved_game.hpp"
@@ -118,6 +119,35 @@ TEST_F(ReplayWatchTest, PauseHoldsTheTurnAndTheScrubberSeeksAnyTurn) {
         watch->NextSpeed();
         EXPECT_EQ(watch->speed(), expected);
     }
+}
+
+TEST_F(ReplayWatchTest, TheKeysPauseSeekAndPickTheSpeedAndTheCaptionSaysSo) {
+    const testing_support::RecordedGame game = testing_support::PlayRecordedGame(7);
+    ReplayWatch* watch = Watch(game.replay);
+    ASSERT_NE(watch, nullptr);
+    tw.PressKey(engine::Key::Return);
+    EXPECT_TRUE(watch->paused());
+    tw.RunSeconds(2.0);
+    watch->SeekTo(0);
+    tw.Step(2);
+    ASSERT_EQ(watch->playback()->turn(), 0);
+    tw.PressKey(engine::Key::PageDown);
+    tw.Step(2);
+    tw.PressKey(engine::Key::Right);
+    tw.Step(2);
+    EXPECT_EQ(watch->playback()->turn(), 11);
+    tw.PressKey(engine::Key::Left);
+    tw.Step(2);
+    EXPECT_EQ(watch->playback()->turn(), 10);
+    tw.PressKey(engine::Key::Num3);
+    EXPECT_EQ(watch->speed(), 4);
+    tw.Step(1);
+    ASSERT_TRUE(watch->caption);
+    EXPECT_EQ(watch->caption->text, "PAUSED 4x   TURN 10 / " + std::to_string(game.turns));
+    tw.PressKey(engine::Key::Num1);
+    tw.PressKey(engine::Key::Return);
+    EXPECT_FALSE(watch->paused());
+    EXPECT_EQ(ReplayWatch::CaptionText(2, 3, 40, false), "WATCHING 2x   TURN 3 / 40");
 }
 
 }  // namespace

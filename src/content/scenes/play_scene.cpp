@@ -9,6 +9,8 @@
 #include "board/replay_watch.hpp"
 #include "board/undo_shortcut.hpp"
 #include "content/content.hpp"
+#include "content/kit/label.hpp"
+#include "content/kit/ui_node.hpp"
 #include "content/kit/world_sprite.hpp"
 #include "content/scenes/scene_managers.hpp"
 #include "content/templates/board_templates.hpp"
@@ -20,6 +22,8 @@
 #include "platform/render/sorting_layers.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/widgets/image.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/text.hpp"
 #include "presentation/background_fit.hpp"
 #include "presentation/board_backdrop.hpp"
 #include "presentation/camera_pixel_perfect_2d.hpp"
@@ -76,6 +80,13 @@ void BuildPlayScene(engine::World& world, GameMode mode_) {
 
     GUIManager_Main* hud = BuildPlayHud(world, {.grid = grid, .arcade = arcade, .services = services});
     board->playHud.Reset(hud);
+    if (auto* watch = grid->GetComponent<ReplayWatch>(); watch && hud) {
+        // Where the guided game's instruction goes: what is on show and how fast.
+        engine::GameObject* holder = UiNode(&hud->gameObject(), "WatchCaption");
+        RectOf(holder)->Place({0.5f, 1}, {0, 0}, {720, 10}, {0.5f, 1});
+        watch->caption.Reset(AddLabel(holder, "Line", "", {360, 212}, {560, 36},
+                                      {.fontSize = 27, .color = engine::Color::Hex(0xfff3c0)}));
+    }
     if (arcade) {
         auto* timer = world.CreateObject("ArcadeTimer")->AddComponent<ArcadeTimer>();
         if (engine::GameObject* fill = hud ? hud->gameObject().Find(kTimerFillPath) : nullptr) {
