@@ -13,7 +13,10 @@
 #include "presentation/raise_sound.hpp"
 #include "screens/infinite_scroll_view.hpp"
 #include "screens/invite_text.hpp"
+#include "screens/scene_flow.hpp"
 #include "screens/social_login.hpp"
+#include "service/network_api_manager.hpp"
+#include "service/replay_json.hpp"
 #include "social/facebook_manager.hpp"
 #include "ui/game_manager.hpp"
 
@@ -45,9 +48,49 @@ const std::vector<RankingData>& RankingDialog::TodayList() const {
     return ranking->dailyRankingList;
 }
 
+void RankingDialog::WatchRow(const RankingData& row_, int mode_) {
+    NetworkApiManager* client = services.client.Get();
+    if (!client || !DataManager::IsInternetConnected()) {
+        StartRoutine(TellAndShowLists(kCannotWatch));
+        return;
+    }
+    RaiseSound(SoundCue::ButtonPressed);
+    engine::Handle<RankingDialog> self(this);
+    engine::Handle<GameManager> game = services.game;
+    client->GetReplay(
+        row_.uuid, mode_, mode_ == 2 && ranking ? ranking->day : 0,
+        [game](const ReplayJSON& answer) {
+            GameManager* g = game.Get();
+            if (!g || answer.replay.empty()) return;
+            // Watched on the Normal board whatever the mode: the replay carries its own rules.
+            g->watchReplay = answer.replay;
+            g->mode = GameMode::Normal;
+            g->dailyDay = 0;
+            g->loadSavedGame = false;
+            TransitionToScene("Normal", false);
+        },
+        [self] {
+            if (RankingDialog* d = self.Get()) d->StartRoutine(d->TellAndShowLists(kCannotWatch));
+        });
+}
+
 void RankingDialog::Initialize(DialogParamsPtr dialogParams_) {
     RaiseSound(SoundCue::WindowOpened);
     BaseDialog::Initialize(dialogParams_);
+    // Today's games can all be watched; in the other lists the player's own best.
+    engine::Handle<RankingDialog> self(this);
+    const auto own = [this](const RankingData& row_) {
+        const DataManager* data = services.record.Get();
+        return data && data->playerData && data->playerData->uuid == row_.uuid && row_.uuid != 0;
+    };
+    const std::pair<const engine::Handle<engine::GameObject>*, int> lists[] = {
+        {&normalRanking, 0}, {&arcadeRanking, 1}, {&todayRanking, 2}};
+    for (const auto& [panel, mode] : lists)
+        if (InfiniteScrollView* list = ListOf(panel->Get()))
+            list->onRowTapped = [self, own, mode](const RankingData& row_) {
+                RankingDialog* d = self.Get();
+                if (d && (mode == 2 || own(row_))) d->WatchRow(row_, mode);
+            };
     RequestRanking();
 }
 

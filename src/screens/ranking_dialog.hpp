@@ -41,6 +41,7 @@ public:
     static constexpr double kSignInMessageSeconds = 3;
     static constexpr const char* kNoScores = "No scores yet: be the first!";
     static constexpr const char* kNoScoresToday = "No scores on today's board yet: be the first!";
+    static constexpr const char* kCannotWatch = "This game cannot be watched right now";
     static constexpr const char* kNoFriendsScores = "None of your friends has a score yet";
     static constexpr const char* kConnectForFriends = "Connect to see how your friends score";
 
@@ -64,6 +65,9 @@ public:
     void OnFbLoginClick();
     void OnInviteClick();
     void OnTryAgainClick();
+    // Asks the service for the game behind a row (mode 0 Normal, 1 Arcade, 2 today's board) and
+    // watches it on the board; a refusal or a failure says so where the lists are.
+    void WatchRow(const RankingData& row_, int mode_);
     void Update() override;
 
     // The wait for the lists under way or last ended.

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/base_grid.hpp"
+#include "board/replay_watch.hpp"
 #include "data/data_manager.hpp"
 #include "http/avatar_png.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -23,6 +25,7 @@
 #include "service/fake_game_service.hpp"
 #include "service/service_test_support.hpp"
 #include "social/facebook_manager.hpp"
+#include "support/recorded_games.hpp"
 
 namespace marblix::screentest {
 namespace {
@@ -355,6 +358,56 @@ TEST_F(RankingDialogTest, TheTodayTabStartsOverAtUtcMidnight) {
     now += 3600;
     tw.Step(1);
     EXPECT_EQ(service.Count("CL_GetRanking"), asked + 1);  // not a new day: not asked again by itself
+}
+
+TEST_F(RankingDialogTest, TappingATodayRowOrTheOwnBestWatchesThatGame) {
+    constexpr int kDay = 20457;
+    GameManager::instance()->utcClock = [] { return std::int64_t{kDay} * 86400 + 3600; };
+    const testing_support::RecordedGame game = testing_support::PlayDailyGame(kDay);
+    nlohmann::json answer = {{"respond", 1},
+                             {"normalRankingList", Entries(3, 1)},
+                             {"arcadeRankingList", Entries(0)},
+                             {"fbRankingList", Entries(0)},
+                             {"dailyRankingList", Entries(3)},
+                             {"day", kDay}};
+    service.Answer("CL_GetRanking", Reply{200, answer.dump()});
+    service.Answer("CL_GetReplay", Reply{200, nlohmann::json{{"respond", 1}, {"replay", game.replay}}.dump()});
+    RankingDialog* dialog = OpenRankings();
+    ASSERT_NE(dialog, nullptr);
+
+    // Another player's all-time row: nothing to watch there.
+    Tap(&List(dialog->normalRanking).items[0]->border->gameObject());
+    ASSERT_TRUE(clienttest::Settle(tw));
+    EXPECT_EQ(service.Count("CL_GetReplay"), 0);
+    // The player's own best is asked for by its row.
+    Tap(&List(dialog->normalRanking).items[1]->border->gameObject());
+    ASSERT_TRUE(clienttest::Settle(tw));
+    ASSERT_EQ(service.Count("CL_GetReplay"), 1);
+    EXPECT_EQ(service.Calls("CL_GetReplay")[0].Param("uuid"), std::to_string(kOwnUuid));
+    EXPECT_EQ(service.Calls("CL_GetReplay")[0].Param("mode"), "0");
+    tw.RunSeconds(1.5);
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Normal");
+
+    // From Home again: a row of today's board is watched on the board.
+    OpenHome();
+    dialog = OpenRankings();
+    ASSERT_NE(dialog, nullptr);
+    Tap(DialogPart(RankingDialog::kTodayTab));
+    Tap(&List(dialog->todayRanking).items[2]->border->gameObject());
+    ASSERT_TRUE(clienttest::Settle(tw));
+    ASSERT_EQ(service.Count("CL_GetReplay"), 2);
+    const auto asked = service.Calls("CL_GetReplay")[1];
+    EXPECT_EQ(asked.Param("uuid"), "1002");
+    EXPECT_EQ(asked.Param("mode"), "2");
+    EXPECT_EQ(asked.Param("day"), std::to_string(kDay));
+    tw.RunSeconds(1.5);
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Normal");
+    auto* watch = tw.world().FindObjectOfType<ReplayWatch>();
+    ASSERT_NE(watch, nullptr);
+    watch->SeekTo(game.turns);
+    tw.RunSeconds(3.0);
+    EXPECT_TRUE(watch->Ended());
+    EXPECT_EQ(BaseGrid::Live()->point(), game.score);
 }
 
 TEST_F(RankingDialogTest, SigningInFromTheDialogLinksTheAccountAndLoadsTheFriends) {

@@ -59,6 +59,12 @@ engine::GameObject* BuildRow(engine::World&, engine::GameObject* parent) {
                                        {kRowWidth, kRowHeight}, true);  // a row takes the drag that scrolls its list
     border->sprite = item->frames[3];
     item->border.Reset(border);
+    // A tap on the row watches its game where the list allows it; a drag still scrolls the list.
+    auto* tap = border->gameObject().AddComponent<engine::Button>();
+    engine::Handle<RankingItem> self(item);
+    tap->onClick.AddListener([self] {
+        if (RankingItem* r = self.Get()) r->OnTapped();
+    });
 
     engine::Image* focus =
         AddPicture(row, "Focus", "list_row_self", {kRowWidth / 2, kRowHeight / 2}, {kRowWidth, kRowHeight});
