@@ -125,7 +125,9 @@ TEST(DailyCardInfo, CountsDownToTheNextUtcMidnight) {
                  {midnight + kSecondsPerDay - 1, "NEXT BOARD 00:00:01"}};
     for (const auto& c : cases) EXPECT_EQ(DailyCardInfo::CountdownText(c.now), c.text) << c.now;
     EXPECT_EQ(DailyCardInfo::BestText(0), "SAME BOARD FOR ALL");
+    EXPECT_EQ(DailyCardInfo::BestText(0, 3), "SAME BOARD FOR ALL");
     EXPECT_EQ(DailyCardInfo::BestText(1230), "TODAY'S BEST 1,230");
+    EXPECT_EQ(DailyCardInfo::BestText(1230, 4), "TODAY'S BEST 1,230  #4");
 }
 
 TEST(DailyBest, IsTheKeptGameOfTheDayAsTheRulesReplayIt) {

@@ -17,6 +17,8 @@
 #include "platform/widgets/scroll_view.hpp"
 #include "platform/widgets/text.hpp"
 #include "presentation/audio_manager.hpp"
+#include "rules/replay.hpp"
+#include "screens/daily_card_info.hpp"
 #include "screens/infinite_scroll_view.hpp"
 #include "screens/invite_text.hpp"
 #include "screens/ranking_dialog.hpp"
@@ -408,6 +410,27 @@ TEST_F(RankingDialogTest, TappingATodayRowOrTheOwnBestWatchesThatGame) {
     tw.RunSeconds(3.0);
     EXPECT_TRUE(watch->Ended());
     EXPECT_EQ(BaseGrid::Live()->point(), game.score);
+}
+
+TEST_F(RankingDialogTest, TheDailyCardShowsTheDaysBestAndItsRank) {
+    constexpr int kDay = 20457;
+    const testing_support::RecordedGame game = testing_support::PlayDailyGame(kDay);
+    prefs().SetString(BestReplayKey(GameMode::Normal, true), game.replay);
+    nlohmann::json answer = {{"respond", 1},
+                             {"normalRankingList", Entries(0)},
+                             {"arcadeRankingList", Entries(0)},
+                             {"fbRankingList", Entries(0)},
+                             {"dailyRankingList", Entries(3, 1)},
+                             {"day", kDay}};
+    service.Answer("CL_GetRanking", Reply{200, answer.dump()});
+    tw.LoadScene("Home");
+    GameManager::instance()->utcClock = [] { return std::int64_t{kDay} * 86400 + 3600; };
+    ASSERT_TRUE(clienttest::Settle(tw));
+    tw.Step(2);
+    engine::GameObject* best = Find("DailyBest");
+    ASSERT_NE(best, nullptr);
+    EXPECT_EQ(best->GetComponent<engine::Text>()->text, DailyCardInfo::BestText(game.score, 2));
+    EXPECT_EQ(Find("DailyCountdown")->GetComponent<engine::Text>()->text, "NEXT BOARD 23:00:00");
 }
 
 TEST_F(RankingDialogTest, SigningInFromTheDialogLinksTheAccountAndLoadsTheFriends) {
