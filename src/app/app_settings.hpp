@@ -12,6 +12,7 @@ namespace marblix {
 std::map<std::string, std::string> DefaultSettings();
 
 // Launch flags that set game state before the first scene loads.
-void ApplyLaunchOptions(engine::World& world, bool resume);
+// watchFile_: a replay file the play scene shows instead of a game (empty: none).
+void ApplyLaunchOptions(engine::World& world, bool resume, const std::string& watchFile_ = "");
 
 }  // namespace marblix

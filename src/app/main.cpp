@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
     CLI::App cli{"Prismora: Marblix — a colour-lines puzzle game"};
     bool headless = false, offline = false, stats = false, resume = false;
     long long frames = -1;
-    std::string screenshot, dataDir, settingsFile, size, scene, rendererArg, scriptFile;
+    std::string screenshot, dataDir, settingsFile, size, scene, rendererArg, scriptFile, watchFile;
     std::uint64_t seed = 0;
     std::vector<std::string> overrides;
     cli.add_flag("--headless", headless, "Run without a window (fixed 1/60 s clock)");
@@ -112,6 +112,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--resume", resume, "Resume the saved game of the chosen mode");
     cli.add_option("--renderer", rendererArg, "Window renderer: auto, gpu or software");
     cli.add_option("--script", scriptFile, "Play a file of timed input (see the README)");
+    cli.add_option("--watch", watchFile, "Watch the game of a replay file (with --scene Normal)")
+        ->check(CLI::ExistingFile);
     cli.add_flag("--stats", stats, "At exit, print start-up time, peak memory and the renderer");
     cli.set_version_flag("--version", std::string("marblix ") + MARBLIX_VERSION_TEXT, "Print the version and stop");
     try {
@@ -251,7 +253,7 @@ int main(int argc, char** argv) {
     // Another game's folder is not touched at all, not even for the player record.
     if (problem.kind != marblix::DataFolderProblem::Kind::InUse) marblix::OnWorldCreated(world);
     marblix::BackKeyHandler::Install(world);
-    marblix::ApplyLaunchOptions(world, resume);
+    marblix::ApplyLaunchOptions(world, resume, watchFile);
     marblix::SetBootTarget(scene);
     if (problem) marblix::SetStartupNotice(problem.title, problem.text, problem.canPlayWithoutSaving());
     engine::SceneManager::LoadScene(problem ? "Notice" : "Boot");

@@ -8,6 +8,7 @@
 #include "board/base_tile.hpp"
 #include "ui/game_manager.hpp"
 #include "board/grid_manager.hpp"
+#include "rules/daily_deal.hpp"
 #include "rules/item_turns.hpp"
 #include "presentation/gui_manager_main.hpp"
 #include "rules/saved_game.hpp"
@@ -63,6 +64,11 @@ void BaseGrid::Awake() {
 
 void BaseGrid::Start() {
     GameManager* gm = services.game.Get();
+    if (watching) {
+        // The watcher lays out the replay's deal; play never starts.
+        Initialize();
+        return;
+    }
     const bool tutorial = gm && gm->TutorialPending();
     Initialize();
     session.isTutorial = tutorial;
@@ -92,7 +98,13 @@ void BaseGrid::Initialize() {
     // how many boards came before, so the same seed deals the same games as marblix-sim does.
     const std::uint64_t seed = SessionSeed(engine::Random::Shared().seed(), gm ? gm->boardsStarted++ : 0);
     const GameMode mode = gm && gm->mode == GameMode::Arcade ? GameMode::Arcade : GameMode::Normal;
-    session = PlaySession(seed, mode);
+    if (Daily()) {
+        // The day's deal is every player's: Normal rules on the day's seed, whatever the run's.
+        session = PlaySession(DailySeed(gm->dailyDay), GameMode::Normal);
+        session.dailyDay = gm->dailyDay;
+    } else {
+        session = PlaySession(seed, mode);
+    }
     currentItem.Reset();
     itemsBoard.clear();
     clickedDown.Reset();
@@ -353,7 +365,27 @@ bool BaseGrid::Playing() const {
 
 void BaseGrid::OnDestroy() { HoldPlay(); }
 
+void BaseGrid::ShowTurn(const PlaySession& after_, TurnResult result_, bool move_) {
+    if (!watching || state != GridState::Idle) return;
+    BaseTile* start = Tile(result_.from);
+    BaseItem* ball = start ? start->item() : nullptr;
+    session = after_;
+    if (move_ && result_.Changed() && ball) {
+        state = GridState::Moving;
+        StartRoutine(MoveProcess(std::move(result_), engine::Handle<BaseItem>(ball)));
+        return;
+    }
+    // An undo, an item or a resume: the board as the turn left it.
+    ShowSession();
+    if (GUIManager_Main* hud = playHud.Get()) hud->InitializeScore(session.score);
+}
+
 void BaseGrid::GameOver() {
+    if (watching) {
+        // The watched game has ended: its last board stays, nothing is offered or cleared.
+        state = GridState::Idle;
+        return;
+    }
     HoldPlay();
     StartRoutine(GameOverProcess());
 }

@@ -83,6 +83,13 @@ public:
 
     void Awake() override;
     void Start() override;
+    // A game being watched (ReplayWatch beside the board): its turns come from a replay, input
+    // stays off, nothing is kept, and its end shows no dialog.
+    bool watching = false;
+    // Shows a watched turn: the session becomes after_ (the game once the turn is played) and the
+    // turn's result plays on the board with the animations of play (move_: a move; the other kinds
+    // of turn show the board they leave). Only while the board is idle.
+    void ShowTurn(const PlaySession& after_, TurnResult result_, bool move_);
     void Update() override;
 
     // A tap on a cell: the one way in for the pointer and the keyboard cursor alike. Refused (false)
@@ -152,6 +159,8 @@ protected:
     bool LayOutSavedGame(std::string_view text_, GameMode mode_);
     // The mode whose key and format this board saves under: the chosen mode, else Normal.
     GameMode SaveMode() const;
+    // Whether this board is the daily one (GameManager::dailyDay): its own save slot and replay keys.
+    bool Daily() const;
     // Free bombs the bomb offer may still grant in this game (the HUD counts them down).
     int FreeBombsLeft() const;
 

@@ -21,6 +21,11 @@ GameMode BaseGrid::SaveMode() const {
     return mode == GameMode::None ? GameMode::Normal : mode;
 }
 
+bool BaseGrid::Daily() const {
+    const GameManager* gm = services.game.Get();
+    return gm && gm->dailyDay > 0;
+}
+
 bool BaseGrid::KeepsGame() const {
     // A full Normal board is not the end yet: its last chance (the bomb offer) is part of the game.
     return !session.isTutorial && (!session.isGameOver || AwaitsItem(session));
@@ -36,26 +41,30 @@ void BaseGrid::StoreGame(engine::PreferenceStore& store_) const {
     engine::PreferenceStore::Batch batch(store_);
     KeepBestReplay(store_);
     if (!KeepsGame()) {
-        store_.SetString(SavedGameKey(mode), "");
-        store_.DeleteKey(FreeBombsKey(mode));
-        store_.DeleteKey(ReplayKey(mode));
+        store_.SetString(SavedGameKey(mode, Daily()), "");
+        store_.DeleteKey(FreeBombsKey(mode, Daily()));
+        store_.DeleteKey(ReplayKey(mode, Daily()));
         return;
     }
-    store_.SetString(SavedGameKey(mode), session.SavedText());
-    store_.SetInt(FreeBombsKey(mode), FreeBombsLeft());
+    store_.SetString(SavedGameKey(mode, Daily()), session.SavedText());
+    store_.SetInt(FreeBombsKey(mode, Daily()), FreeBombsLeft());
     if (session.replay.Recording())
-        store_.SetString(ReplayKey(mode), session.replay.Text());
+        store_.SetString(ReplayKey(mode, Daily()), session.replay.Text());
     else
-        store_.DeleteKey(ReplayKey(mode));
+        store_.DeleteKey(ReplayKey(mode, Daily()));
 }
 
 void BaseGrid::KeepBestReplay(engine::PreferenceStore& store_) const {
     // A game that has ended (or waits at its last chance) with more points than the best kept:
     // its replay is what proves the best to the service.
     if (!session.isGameOver || !session.replay.Recording() || session.score <= 0) return;
-    const std::string key = BestReplayKey(SaveMode());
+    const std::string key = BestReplayKey(SaveMode(), Daily());
     const std::string kept = store_.GetString(key);
-    if (!kept.empty() && VerifyReplay(kept).score >= session.score) return;
+    // The daily slot keeps one day's best: a game of another day replaces it.
+    if (!kept.empty()) {
+        const ReplayVerdict verdict = VerifyReplay(kept);
+        if (verdict.day == session.dailyDay && verdict.score >= session.score) return;
+    }
     store_.SetString(key, session.replay.Text());
 }
 
@@ -90,19 +99,23 @@ bool BaseGrid::LayOutSavedGame(std::string_view text_, GameMode mode_) {
 
 void BaseGrid::LoadSavedGame() {
     const GameMode mode = SaveMode();
-    const std::string text = engine::PreferenceStore::Shared().GetString(SavedGameKey(mode));
+    const std::string text = engine::PreferenceStore::Shared().GetString(SavedGameKey(mode, Daily()));
     // A text that is not a whole game must not leave the player without a board.
     const bool laidOut = LayOutSavedGame(text, mode);
     // The replay goes on where the saved game stands; a game saved without one plays on unrecorded.
-    if (laidOut && !session.ContinueReplay(engine::PreferenceStore::Shared().GetString(ReplayKey(mode))))
+    // A daily game goes on as the board of the day it was dealt.
+    const std::string replay = engine::PreferenceStore::Shared().GetString(ReplayKey(mode, Daily()));
+    if (Daily())
+        if (const ReplayRead read = ReadReplay(replay); read && read.day > 0) session.dailyDay = read.day;
+    if (laidOut && !session.ContinueReplay(replay))
         engine::Log::Info("Replay ---> the saved game has no replay of its own: it plays on unrecorded");
     if (!laidOut) {
         if (HasSavedGame(text)) {
             // Kept aside as it was, and no longer offered as a game to resume.
             engine::PreferenceStore& store = engine::PreferenceStore::Shared();
             engine::PreferenceStore::Batch batch(store);
-            const std::string kept = store.KeepDamaged(SavedGameKey(mode), text);
-            store.SetString(SavedGameKey(mode), "");
+            const std::string kept = store.KeepDamaged(SavedGameKey(mode, Daily()), text);
+            store.SetString(SavedGameKey(mode, Daily()), "");
             engine::Log::Error("Load saved game ---> kept as \"" + kept + "\"");
         }
         StartNewGame();
@@ -111,7 +124,8 @@ void BaseGrid::LoadSavedGame() {
     // The free bombs are the game's: a resumed game has only those it had left (the offer it may
     // show asks for them only once it is on screen).
     if (GUIManager_Main* hud = playHud.Get()) {
-        const int left = engine::PreferenceStore::Shared().GetInt(FreeBombsKey(mode), GameConfig::REWARD_COUNT);
+        const int left =
+            engine::PreferenceStore::Shared().GetInt(FreeBombsKey(mode, Daily()), GameConfig::REWARD_COUNT);
         hud->rewardCount = std::clamp(left, 0, GameConfig::REWARD_COUNT);
     }
 }
@@ -126,7 +140,7 @@ void BaseGrid::OnApplicationQuit() {
     // last turn.
     if (session.isTutorial || !Playing()) return;
     SaveCurrentGame();
-    engine::Log::Info("Save game on quit ---> " + SavedGameKey(SaveMode()));
+    engine::Log::Info("Save game on quit ---> " + SavedGameKey(SaveMode(), Daily()));
 }
 
 void BaseGrid::DoTutorialStep(int) {

@@ -77,6 +77,11 @@ public:
     void SyncPlayerData(const PlayerData& data_) override;
     // After a game: keeps a better best score, posts it, and pushes the local counters.
     void UpdatePlayerDataOnServer(GameMode mode_, std::int32_t best_);
+    // Sends the daily best kept in the store (data/daily_best.hpp) with its replay, as mode 2,
+    // once: not while one is on its way, not again once the service has answered it. Offline or
+    // before the record has a uuid it waits in the store for the next call (after a daily game
+    // and at each reconciliation).
+    void PostDailyBest();
     // The service has not answered in this run (it was down or out of reach at start): asks it again
     // who this player is, at most once per request time limit unless `now_` (a player waits on the
     // answer: a sign-in needs the uuid). True when asked.
@@ -121,6 +126,7 @@ private:
 
     std::array<bool, kSlots> _inFlight{};
     std::array<bool, kSlots> _pushAgain{};
+    bool _dailyInFlight = false;                                // the daily best is on its way
     std::array<std::int32_t, 2> _bestInFlight{};                // the score being posted, per mode
     std::array<std::optional<std::int32_t>, 2> _serviceBest{};  // what the service holds, when known
     std::uint64_t _recordVersion = 0;

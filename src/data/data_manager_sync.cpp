@@ -3,6 +3,7 @@
 #include <climits>
 #include <random>
 
+#include "data/daily_best.hpp"
 #include "data/data_manager.hpp"
 #include "data/item_counter.hpp"
 #include "data/pending_change.hpp"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr const char* kAuthenticatePlatformKey = "AuthenticatePlatform";
 constexpr const char* kCoinKey = "usedGold";
+constexpr std::int32_t kDailyMode = 2;  // CL_PostScore's mode of the daily board
 
 // "Player" and four digits. Drawn from a generator of its own: a name must not shift the draws of
 // a seeded game.
@@ -173,6 +175,7 @@ void DataManager::SyncPlayerData(const PlayerData& data_) {
     for (const ItemCounter& item : kItemCounters) PushItem(item, uuid, data_.*item.member);
     SavePlayerData();
 
+    PostDailyBest();
     SyncName(data_);
     IsSynchronized = true;
 }
@@ -270,6 +273,28 @@ void DataManager::PostBest(GameMode mode_, std::int64_t uuid_, std::int32_t best
         [self, m, best_] {
             if (DataManager* d = self.Get(); d && d->_bestInFlight[m] == best_) d->_bestInFlight[m] = 0;
         });
+}
+
+void DataManager::PostDailyBest() {
+    if (_dailyInFlight || !playerData || playerData->uuid == 0 || !IsInternetConnected()) return;
+    engine::PreferenceStore& store = engine::PreferenceStore::Shared();
+    const DailyBest kept = KeptDailyBest(store);
+    if (kept.score <= 0 || DailyBestAnswered(store, kept)) return;
+    NetworkApiManager* api = client();
+    if (!api) return;
+    _dailyInFlight = true;
+    // Taken or refused, the service has answered this game: it is not sent again.
+    auto answered = [kept] {
+        engine::Log::Info("DAILY BEST OF DAY " + std::to_string(kept.day) + " ON SERVER ---> ANSWERED");
+        MarkDailyBestAnswered(engine::PreferenceStore::Shared(), kept);
+    };
+    engine::Handle<DataManager> self(this);
+    api->PostScore(
+        playerData->uuid, kept.score, kDailyMode, kept.replay, answered,
+        [self] {
+            if (DataManager* d = self.Get()) d->_dailyInFlight = false;
+        },
+        answered);
 }
 
 void DataManager::PushCoins(std::int64_t uuid_, std::optional<std::int32_t> received_) {

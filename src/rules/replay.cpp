@@ -65,9 +65,13 @@ void Replay::Resume(std::uint64_t seed_, float elapsed_) {
     Clock(elapsed_);
 }
 
-std::string ReplayKey(GameMode mode_) { return mode_ == GameMode::Arcade ? "REPLAY_ARCADE" : "REPLAY_NORMAL"; }
+std::string ReplayKey(GameMode mode_, bool daily_) {
+    if (daily_) return "REPLAY_DAILY";
+    return mode_ == GameMode::Arcade ? "REPLAY_ARCADE" : "REPLAY_NORMAL";
+}
 
-std::string BestReplayKey(GameMode mode_) {
+std::string BestReplayKey(GameMode mode_, bool daily_) {
+    if (daily_) return "BEST_REPLAY_DAILY";
     return mode_ == GameMode::Arcade ? "BEST_REPLAY_ARCADE" : "BEST_REPLAY_NORMAL";
 }
 

@@ -81,9 +81,10 @@ struct ReplayLimits {
 
 // Preference keys: the replay of a mode's saved game, written in the same store batch as the saved
 // game ("REPLAY_NORMAL"), and the replay of the player's best finished game of the mode, the one
-// sent with the best score ("BEST_REPLAY_NORMAL").
-std::string ReplayKey(GameMode mode_);
-std::string BestReplayKey(GameMode mode_);
+// sent with the best score ("BEST_REPLAY_NORMAL"). The daily board has its own slot (daily_):
+// "REPLAY_DAILY", and "BEST_REPLAY_DAILY" holding the best game of the latest day played.
+std::string ReplayKey(GameMode mode_, bool daily_ = false);
+std::string BestReplayKey(GameMode mode_, bool daily_ = false);
 
 ReplayRead ReadReplay(std::string_view text_, const ReplayLimits& limits_ = {});
 

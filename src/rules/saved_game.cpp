@@ -74,9 +74,11 @@ std::string KeyOf(std::string key_, GameMode mode_) {
 }
 }  // namespace
 
-std::string SavedGameKey(GameMode mode_) { return KeyOf("SAVE_", mode_); }
+std::string SavedGameKey(GameMode mode_, bool daily_) { return daily_ ? "SAVE_DAILY" : KeyOf("SAVE_", mode_); }
 
-std::string FreeBombsKey(GameMode mode_) { return KeyOf("FREE_BOMBS_", mode_); }
+std::string FreeBombsKey(GameMode mode_, bool daily_) {
+    return daily_ ? "FREE_BOMBS_DAILY" : KeyOf("FREE_BOMBS_", mode_);
+}
 
 bool HasSavedGame(std::string_view text_) { return !text_.empty(); }
 

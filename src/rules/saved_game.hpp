@@ -35,12 +35,12 @@ struct SavedGameRead {
     explicit operator bool() const { return game.has_value(); }
 };
 
-// Preference key of a mode's saved game: "SAVE_NORMAL", "SAVE_ARCADE".
-std::string SavedGameKey(GameMode mode_);
+// Preference key of a mode's saved game: "SAVE_NORMAL", "SAVE_ARCADE"; the daily board's "SAVE_DAILY".
+std::string SavedGameKey(GameMode mode_, bool daily_ = false);
 // Preference key of the free bombs the saved game of a mode may still get for a video
 // ("FREE_BOMBS_NORMAL"): written in the same store batch as the saved game, absent for a game
 // saved before it existed (which then has all of them).
-std::string FreeBombsKey(GameMode mode_);
+std::string FreeBombsKey(GameMode mode_, bool daily_ = false);
 
 bool HasSavedGame(std::string_view text_);
 

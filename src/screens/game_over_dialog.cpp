@@ -8,6 +8,7 @@
 #include "rules/replay.hpp"
 #include "rules/saved_game.hpp"
 #include "rules/saturating.hpp"
+#include "data/daily_best.hpp"
 #include "data/data_manager.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/store/preference_store.hpp"
@@ -49,13 +50,14 @@ void GameOverDialog::Initialize(DialogParamsPtr dialogParams_) {
 
     GameManager* game = services.game.Get();
     const GameMode mode = game ? game->mode : GameMode::None;
+    const bool daily = game && game->dailyDay > 0;
     // From this moment the mode's saved game is gone, whichever button follows, with its free bombs.
     if (game) {
         engine::PreferenceStore& store = engine::PreferenceStore::Shared();
         engine::PreferenceStore::Batch batch(store);
-        store.SetString(SavedGameKey(mode), "");
-        store.DeleteKey(FreeBombsKey(mode));
-        store.DeleteKey(ReplayKey(mode));
+        store.SetString(SavedGameKey(mode, daily), "");
+        store.DeleteKey(FreeBombsKey(mode, daily));
+        store.DeleteKey(ReplayKey(mode, daily));
         game->loadSavedGame = false;
     }
 
@@ -71,7 +73,12 @@ void GameOverDialog::Initialize(DialogParamsPtr dialogParams_) {
 
     DataManager* data = services.record.Get();
     std::int32_t stored = 0;
-    if (data && data->playerData) {
+    if (daily) {
+        // The day's best is the daily slot's kept game (its last turn kept this one if it is better).
+        const DailyBest kept = KeptDailyBest(engine::PreferenceStore::Shared());
+        const bool thisGame = grid && kept.replay == grid->session.replay.Text();
+        stored = thisGame ? 0 : kept.score;
+    } else if (data && data->playerData) {
         if (mode == GameMode::Normal) stored = data->playerData->normalBestScore;
         if (mode == GameMode::Arcade) stored = data->playerData->arcadeBestScore;
     }
@@ -83,13 +90,15 @@ void GameOverDialog::Initialize(DialogParamsPtr dialogParams_) {
 
     // A new best is the player's at once: kept in the record now, offline too; the service hears of
     // it with the next synchronisation.
-    if (data && data->playerData && point > stored) {
+    if (data && data->playerData && point > stored && !daily) {
         if (mode == GameMode::Normal) data->playerData->normalBestScore = point;
         if (mode == GameMode::Arcade) data->playerData->arcadeBestScore = point;
     }
     if (data) data->SavePlayerData();
     CountFinishedGame();
-    UpdatePlayerDataOnServer(data, mode, best);
+    // The daily board's best goes as its own score (mode 2); the counters go as after any game.
+    UpdatePlayerDataOnServer(data, mode, daily ? 0 : best);
+    if (daily && data) data->PostDailyBest();
 }
 
 void GameOverDialog::LayOut() {

@@ -2,11 +2,13 @@
 #include "ui/open_shop.hpp"
 
 #include "rules/board_types.hpp"
+#include "data/daily_best.hpp"
 #include "data/data_manager.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/time.hpp"
 #include "platform/core/transform.hpp"
 #include "platform/core/world.hpp"
+#include "platform/store/preference_store.hpp"
 #include "platform/sys/device.hpp"
 #include "platform/sys/log.hpp"
 #include "platform/widgets/image.hpp"
@@ -18,6 +20,7 @@
 #include "social/ads_manager.hpp"
 #include "social/facebook_manager.hpp"
 #include "ui/dialog_manager.hpp"
+#include "ui/game_manager.hpp"
 #include "ui/popup_manager.hpp"
 #include "ui/screen_fit.hpp"
 #include "ui/count_text.hpp"
@@ -82,13 +85,19 @@ void GUIManager_Home::RefreshModeInfo() {
     const DataManager* data = services.record.Get();
     if (!group || !data) return;
     const int mode = group->FrontMode();
+    const GameManager* game = services.game.Get();
     int best = 0;
-    if (data->playerData) best = mode == 1 ? data->playerData->arcadeBestScore : data->playerData->normalBestScore;
+    if (mode == PlayGroup::kDailyCard)
+        best = game ? DailyBestOf(engine::PreferenceStore::Shared(), game->Today()) : 0;
+    else if (data->playerData)
+        best = mode == 1 ? data->playerData->arcadeBestScore : data->playerData->normalBestScore;
     if (mode == _shownMode && best == _shownBest) return;
     _shownMode = mode;
     _shownBest = best;
     if (engine::Text* t = modeInfoLabel.Get())
-        t->text = mode == 1 ? "Beat the clock: 120 s, +5 s for every line" : "Relax: no clock, just you and the board";
+        t->text = mode == 1                       ? "Beat the clock: 120 s, +5 s for every line"
+                  : mode == PlayGroup::kDailyCard ? "Today's board: the same deal for every player"
+                                                  : "Relax: no clock, just you and the board";
     if (engine::Text* t = bestLabel.Get()) t->text = "BEST  " + CountText(best);
 }
 

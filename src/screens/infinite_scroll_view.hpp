@@ -6,6 +6,7 @@
 // Layout: `content` is the scrolled rectangle (top edge fixed, y growing as the list scrolls
 // towards its lower entries); its child "Grid" hangs from the content's top edge and holds the
 // rows, row j (from 1) with its bottom edge at -itemHeight * j.
+#include <functional>
 #include <vector>
 
 #include "platform/core/component.hpp"
@@ -35,6 +36,8 @@ public:
     int count = 0;
     int countCap = 2;
     engine::Handle<RankingItem> temp;
+    // A tap on a row (a drag scrolls instead); none: rows are not tapped.
+    std::function<void(const RankingData&)> onRowTapped;
 
     // Fills the list with these entries, from the top, each row reading the player record and the
     // social client of the context. The rows of an earlier fill go.

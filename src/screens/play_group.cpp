@@ -257,13 +257,18 @@ void PlayGroup::OnPlayBtn(int mode_) {
 
     const GameMode mode = mode_ == 1 ? GameMode::Arcade : GameMode::Normal;
     const std::string scene = ModeSceneName(mode);
-    if (GameManager* game = services.game.Get()) game->mode = mode;
+    // The daily card is the Normal scene on the day's deal, in a save slot of its own.
+    const bool daily = mode_ == kDailyCard;
+    if (GameManager* game = services.game.Get()) {
+        game->mode = mode;
+        game->dailyDay = daily ? game->Today() : 0;
+    }
 
     playBtnClicked = true;
     RaiseSound(SoundCue::PlayPressed);
 
     auto start = [scene] { TransitionToScene(scene, true); };
-    if (!isTutorial && HasSavedGame(prefs.GetString(SavedGameKey(mode)))) {
+    if (!isTutorial && HasSavedGame(prefs.GetString(SavedGameKey(mode, daily)))) {
         // Closing the question without an answer gives the carousel back.
         engine::Handle<PlayGroup> self(this);
         auto stay = [self] {

@@ -42,8 +42,10 @@ public:
     int leftIndex = 2;
     int subLeft = 3;
     int subRight = 4;
-    int subIndex = 5;                         // parked behind the carousel
-    std::array<int, ITEM_COUNT> itemModes{};  // the mode each card starts (0 Normal, 1 Arcade)
+    int subIndex = 5;  // parked behind the carousel
+    // The card that starts the daily board (Normal rules on the UTC day's deal).
+    static constexpr int kDailyCard = 2;
+    std::array<int, ITEM_COUNT> itemModes{};  // the mode each card starts (0 Normal, 1 Arcade, 2 daily)
 
     float eclipseA = 500;  // half-width of the ellipse; the scene sets at least PARKED_X
     float eclipseB = 70;   // rise of the ellipse at its ends
@@ -60,7 +62,8 @@ public:
     void OnDrag(engine::PointerEvent& e) override;
     void OnEndDrag(engine::PointerEvent& e) override;
 
-    // Starts a game of the mode (0 Normal, 1 Arcade); only the first press counts.
+    // Starts a game of the mode (0 Normal, 1 Arcade, kDailyCard the daily board); only the first
+    // press counts.
     void OnPlayBtn(int mode_);
     // Turn left: the right card comes to the front. Turn right: the left card does.
     void MoveLeft();

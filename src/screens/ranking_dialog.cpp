@@ -13,8 +13,12 @@
 #include "presentation/raise_sound.hpp"
 #include "screens/infinite_scroll_view.hpp"
 #include "screens/invite_text.hpp"
+#include "screens/scene_flow.hpp"
 #include "screens/social_login.hpp"
+#include "service/network_api_manager.hpp"
+#include "service/replay_json.hpp"
 #include "social/facebook_manager.hpp"
+#include "ui/game_manager.hpp"
 
 namespace marblix {
 
@@ -31,9 +35,62 @@ InfiniteScrollView* RankingDialog::ListOf(engine::GameObject* panel) {
     return scroll ? scroll->GetComponent<InfiniteScrollView>() : nullptr;
 }
 
+int RankingDialog::Today() const {
+    const GameManager* game = services.game.Get();
+    return game ? game->Today() : 0;
+}
+
+const std::vector<RankingData>& RankingDialog::TodayList() const {
+    static const std::vector<RankingData> none;
+    // The service ranks its own today; the device's clock only says when that day is over (a clock
+    // that is off by hours or years still shows the service's list until the next midnight).
+    if (!ranking || Today() != _answeredOn) return none;
+    return ranking->dailyRankingList;
+}
+
+void RankingDialog::WatchRow(const RankingData& row_, int mode_) {
+    NetworkApiManager* client = services.client.Get();
+    if (!client || !DataManager::IsInternetConnected()) {
+        StartRoutine(TellAndShowLists(kCannotWatch));
+        return;
+    }
+    RaiseSound(SoundCue::ButtonPressed);
+    engine::Handle<RankingDialog> self(this);
+    engine::Handle<GameManager> game = services.game;
+    client->GetReplay(
+        row_.uuid, mode_, mode_ == 2 && ranking ? ranking->day : 0,
+        [game](const ReplayJSON& answer) {
+            GameManager* g = game.Get();
+            if (!g || answer.replay.empty()) return;
+            // Watched on the Normal board whatever the mode: the replay carries its own rules.
+            g->watchReplay = answer.replay;
+            g->mode = GameMode::Normal;
+            g->dailyDay = 0;
+            g->loadSavedGame = false;
+            TransitionToScene("Normal", false);
+        },
+        [self] {
+            if (RankingDialog* d = self.Get()) d->StartRoutine(d->TellAndShowLists(kCannotWatch));
+        });
+}
+
 void RankingDialog::Initialize(DialogParamsPtr dialogParams_) {
     RaiseSound(SoundCue::WindowOpened);
     BaseDialog::Initialize(dialogParams_);
+    // Today's games can all be watched; in the other lists the player's own best.
+    engine::Handle<RankingDialog> self(this);
+    const auto own = [this](const RankingData& row_) {
+        const DataManager* data = services.record.Get();
+        return data && data->playerData && data->playerData->uuid == row_.uuid && row_.uuid != 0;
+    };
+    const std::pair<const engine::Handle<engine::GameObject>*, int> lists[] = {
+        {&normalRanking, 0}, {&arcadeRanking, 1}, {&todayRanking, 2}};
+    for (const auto& [panel, mode] : lists)
+        if (InfiniteScrollView* list = ListOf(panel->Get()))
+            list->onRowTapped = [self, own, mode](const RankingData& row_) {
+                RankingDialog* d = self.Get();
+                if (d && (mode == 2 || own(row_))) d->WatchRow(row_, mode);
+            };
     RequestRanking();
 }
 
@@ -50,6 +107,7 @@ void RankingDialog::RequestRanking(bool quietly) {
         [self, ticket](const RankingJSON& data) {
             if (RankingDialog* d = self.Get(); d && d->_wait.Answer(ticket)) {
                 d->ranking = data;
+                d->_answeredOn = d->Today();
                 d->isLoaded = true;
             }
         },
@@ -113,6 +171,7 @@ void RankingDialog::ShowLists() {
     // The tab the player is on (Normal unless they switched while the lists were coming).
     engine::GameObject* shown = normalRanking.Get();
     if (engine::GameObject* arcade = arcadeRanking.Get(); arcade && arcade->activeSelf()) shown = arcade;
+    if (engine::GameObject* today = todayRanking.Get(); today && today->activeSelf()) shown = today;
     if (engine::GameObject* friends = fbRanking.Get(); friends && friends->activeSelf()) shown = friends;
     ShowPanel(shown);
     FillLists();
@@ -134,6 +193,11 @@ void RankingDialog::ScheduleRetry() {
 }
 
 void RankingDialog::Update() {
+    // At UTC midnight today's board starts over: its list empties and the new day's is asked for.
+    if (ranking && isLoaded && Today() != _answeredOn && _todayShown == _answeredOn) {
+        FillLists();
+        if (!_wait.waiting()) RequestRanking(true);
+    }
     if (_wait.ticket() == 0 || _wait.waiting() || _wait.end() == WaitEnd::Answered) return;
     // The lists did not come. Away from the network the dialog says so and asks again the moment
     // it is back; otherwise it asks again now and then, keeping its message until an answer.
@@ -169,12 +233,14 @@ void RankingDialog::FillLists() {
     };
     fill(normalRanking.Get(), ranking->normalRankingList, kNoScores);
     fill(arcadeRanking.Get(), ranking->arcadeRankingList, kNoScores);
+    fill(todayRanking.Get(), TodayList(), kNoScoresToday);
+    _todayShown = Today();
     fill(fbRanking.Get(), ranking->fbRankingList,
          services.social && services.social->IsLoggedIn() ? kNoFriendsScores : kConnectForFriends);
 }
 
 void RankingDialog::ShowPanel(engine::GameObject* panel) {
-    for (const auto* h : {&normalRanking, &arcadeRanking, &fbRanking})
+    for (const auto* h : {&normalRanking, &arcadeRanking, &todayRanking, &fbRanking})
         if (engine::GameObject* p = h->Get()) p->SetActive(p == panel);
 }
 
@@ -187,6 +253,8 @@ void RankingDialog::OnToggleChanged(engine::Toggle* item_) {
         ShowPanel(normalRanking.Get());
     else if (tab == kArcadeTab)
         ShowPanel(arcadeRanking.Get());
+    else if (tab == kTodayTab)
+        ShowPanel(todayRanking.Get());
     else if (tab == kFriendsTab)
         ShowPanel(fbRanking.Get());
 }

@@ -7,6 +7,7 @@
 #include "platform/widgets/image.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/text.hpp"
+#include "screens/infinite_scroll_view.hpp"
 #include "screens/ranking_rows.hpp"
 #include "social/facebook_manager.hpp"
 
@@ -26,6 +27,14 @@ void Write(const engine::Handle<engine::Text>& label, const std::string& text) {
 
 void RankingItem::Awake() {
     if (!rectTransform) rectTransform.Reset(gameObject().GetComponent<engine::RectTransform>());
+}
+
+void RankingItem::OnTapped() {
+    for (engine::GameObject* o = gameObject().parent(); o; o = o->parent())
+        if (auto* list = o->GetComponent<InfiniteScrollView>()) {
+            if (list->onRowTapped) list->onRowTapped(_rankingData);
+            return;
+        }
 }
 
 void RankingItem::Initialize(int rank_, const RankingData& data_) {

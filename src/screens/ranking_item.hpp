@@ -44,6 +44,8 @@ public:
 
     void Awake() override;
     void Initialize(int rank_, const RankingData& data_);
+    // The row was tapped: its list's onRowTapped hears of the entry it shows.
+    void OnTapped();
 
     const RankingData& rankingData() const { return _rankingData; }
     int shownRank() const { return _rank; }

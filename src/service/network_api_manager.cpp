@@ -187,12 +187,12 @@ void NetworkApiManager::GetDataPlayerByUUID(std::int64_t uuid_, GotPlayer onSucc
 }
 
 void NetworkApiManager::PostScore(std::int64_t uuid_, std::int32_t score_, std::int32_t mode_,
-                                  const std::string& replay_, Done onSuccess_, Done onSettled_) {
+                                  const std::string& replay_, Done onSuccess_, Done onSettled_, Done onRefused_) {
     if (uuid_ == 0) return;
     HttpParams params{{"uuid", uuid_}, {"bestScore", std::int64_t{score_}}, {"mode", std::int64_t{mode_}}};
     if (!replay_.empty()) params.Add("replay", replay_);
     Call<BaseJSON>(this, "CL_PostScore", uuid_, std::move(params), Confirmed(std::move(onSuccess_)),
-                   {nullptr, std::move(onSettled_)});
+                   {nullptr, std::move(onSettled_), std::move(onRefused_)});
 }
 
 void NetworkApiManager::ChangeUserName(std::int64_t uuid_, const std::string& userName, Done onSuccess_) {

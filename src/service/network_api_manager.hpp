@@ -58,8 +58,9 @@ public:
     // Sends nothing for uuid 0.
     // replay_: the game that scored it (the service ranks only a score its replay proves); empty
     // for a best that has none, which the service keeps out of the rankings.
+    // onRefused_: the service answered and did not take it (a replay it refuses or has already).
     void PostScore(std::int64_t uuid_, std::int32_t score_, std::int32_t mode_, const std::string& replay_,
-                   Done onSuccess_, Done onSettled_ = {});
+                   Done onSuccess_, Done onSettled_ = {}, Done onRefused_ = {});
     // Sends nothing for uuid 0.
     void ChangeUserName(std::int64_t uuid_, const std::string& userName, Done onSuccess_);
     // coin_ is the new balance, not a change.

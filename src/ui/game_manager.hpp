@@ -4,6 +4,10 @@
 //
 // The state of play has one writer, the board (BaseGrid): it holds play while it deals, waits on
 // a game's end or an offer, and lets it run again. Everyone else reads it.
+#include <cstdint>
+#include <functional>
+#include <string>
+
 #include "rules/board_types.hpp"
 #include "ui/singleton_mono.hpp"
 
@@ -17,6 +21,17 @@ public:
     // only where plain games are wanted from the start.
     bool tutorialAvailable = true;
     int boardsStarted = 0;  // boards set up in this run: the n-th one deals from SessionSeed(seed, n)
+    // The daily board's UTC day being played (Normal rules on that day's deal, its own save slot);
+    // 0 for the other games. Set by the home screen's DAILY card.
+    int dailyDay = 0;
+    // A replay the next play scene shows instead of a game (board/replay_watch.hpp); the scene
+    // takes it, so the game after is played again.
+    std::string watchReplay;
+    // Seconds since 1970 (UTC): the system clock, or a test's.
+    std::function<std::int64_t()> utcClock;
+    std::int64_t UtcNow() const;
+    // The UTC day of now: the day whose board the DAILY card deals.
+    int Today() const;
 
     // The board takes input only in Playing.
     GameState state() const { return _state; }

@@ -4,14 +4,17 @@
 
 #include <regex>
 
+#include "data/daily_best.hpp"
 #include "data/data_manager.hpp"
 #include "platform/sdk/games_service.hpp"
 #include "platform/store/preference_store.hpp"
 #include "platform/sys/device.hpp"
 #include "platform/sys/log.hpp"
 #include "platform/sys/settings.hpp"
+#include "rules/replay.hpp"
 #include "service/fake_game_service.hpp"
 #include "service/service_test_support.hpp"
+#include "support/recorded_games.hpp"
 
 namespace marblix {
 namespace {
@@ -221,6 +224,47 @@ TEST_F(SynchronisationTest, AnOfflineBestIsKeptAndPostedWhenTheServiceIsBack) {
     EXPECT_EQ(again.playerData->normalBestScore, 640);
     EXPECT_EQ(again.GetCoin(), 15);
     EXPECT_EQ(again.localData.usedGold(), 0);
+}
+
+TEST_F(SynchronisationTest, AnOfflineDailyBestWaitsAndIsSentOnceTheServiceAnswers) {
+    const testing_support::RecordedGame game = testing_support::PlayDailyGame(20457);
+    ASSERT_GT(game.score, 0);
+    const struct {
+        const char* name;
+        Reply answer;
+        int postsAfterTwoStarts;  // a lost answer is sent again; an answer, taken or refused, is final
+    } cases[] = {{"taken", Reply{200, R"({"respond":1})"}, 1},
+                 {"refused", Reply{200, R"({"respond":0})"}, 1},
+                 {"service down", Reply{503, "down"}, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = service.Count("CL_PostScore");
+        prefs().DeleteKey(kDailySentKey);
+        ServiceHas(Stored(77));
+        service.Answer("CL_PostScore", c.answer);
+        prefs().SetString(BestReplayKey(GameMode::Normal, true), game.replay);
+
+        tw.SetOffline(true);
+        Start().PostDailyBest();
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(service.Count("CL_PostScore"), before);  // it waits in the store
+
+        tw.SetOffline(false);
+        Restart();
+        Start();  // the reconciliation sends it
+        ASSERT_TRUE(Settle());
+        ASSERT_EQ(service.Count("CL_PostScore"), before + 1);
+        const auto post = service.Calls("CL_PostScore").back();
+        EXPECT_EQ(post.Param("mode"), "2");
+        EXPECT_EQ(post.Param("bestScore"), std::to_string(game.score));
+        EXPECT_EQ(post.Param("replay"), game.replay);
+
+        Restart();
+        Start();
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(service.Count("CL_PostScore"), before + c.postsAfterTwoStarts);
+        Restart();
+    }
 }
 
 TEST_F(SynchronisationTest, AfterAGamePostsABetterBestAndPushesOnlyWhatChanged) {

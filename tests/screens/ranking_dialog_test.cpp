@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/base_grid.hpp"
+#include "board/replay_watch.hpp"
 #include "data/data_manager.hpp"
 #include "http/avatar_png.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -15,6 +17,8 @@
 #include "platform/widgets/scroll_view.hpp"
 #include "platform/widgets/text.hpp"
 #include "presentation/audio_manager.hpp"
+#include "rules/replay.hpp"
+#include "screens/daily_card_info.hpp"
 #include "screens/infinite_scroll_view.hpp"
 #include "screens/invite_text.hpp"
 #include "screens/ranking_dialog.hpp"
@@ -23,6 +27,7 @@
 #include "service/fake_game_service.hpp"
 #include "service/service_test_support.hpp"
 #include "social/facebook_manager.hpp"
+#include "support/recorded_games.hpp"
 
 namespace marblix::screentest {
 namespace {
@@ -296,24 +301,139 @@ TEST_F(RankingDialogTest, TabsShowTheirOwnList) {
     ASSERT_NE(dialog, nullptr);
     auto shown = [&] {
         return std::vector<bool>{dialog->normalRanking->activeSelf(), dialog->arcadeRanking->activeSelf(),
-                                 dialog->fbRanking->activeSelf()};
+                                 dialog->todayRanking->activeSelf(), dialog->fbRanking->activeSelf()};
     };
-    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false, false}));
     engine::AudioSource* slide = AudioManager::instance()->playSlide;
     ASSERT_NE(slide, nullptr);
     tw.RunSeconds(1);
     ASSERT_FALSE(slide->isPlaying());
     Tap(DialogPart(RankingDialog::kArcadeTab));
-    EXPECT_EQ(shown(), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true, false, false}));
     EXPECT_TRUE(slide->isPlaying());  // the tabs slide
+    Tap(DialogPart(RankingDialog::kTodayTab));
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, true, false}));
     Tap(DialogPart(RankingDialog::kFriendsTab));
-    EXPECT_EQ(shown(), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, true}));
     // Signed out, the empty friends list says how to fill it.
     engine::GameObject* hint = dialog->fbRanking->Find("Empty");
     EXPECT_TRUE(hint->activeSelf());
     EXPECT_EQ(hint->GetComponent<engine::Text>()->text, RankingDialog::kConnectForFriends);
     Tap(DialogPart(RankingDialog::kNormalTab));
-    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false, false}));
+}
+
+TEST_F(RankingDialogTest, TheTodayTabStartsOverAtUtcMidnight) {
+    constexpr int kDay = 20457;
+    std::int64_t now = std::int64_t{kDay} * 86400 + 23 * 3600 + 59 * 60 + 58;  // 23:59:58 UTC
+    GameManager::instance()->utcClock = [&now] { return now; };
+    nlohmann::json answer = {{"respond", 1},
+                             {"normalRankingList", Entries(3)},
+                             {"arcadeRankingList", Entries(0)},
+                             {"fbRankingList", Entries(0)},
+                             {"dailyRankingList", Entries(4)},
+                             {"day", kDay}};
+    service.Answer("CL_GetRanking", Reply{200, answer.dump()});
+    RankingDialog* dialog = OpenRankings();
+    ASSERT_NE(dialog, nullptr);
+    Tap(DialogPart(RankingDialog::kTodayTab));
+    EXPECT_EQ(LiveRows(List(dialog->todayRanking)), 4);
+    EXPECT_FALSE(dialog->todayRanking->Find("Empty")->activeSelf());
+    const int asked = service.Count("CL_GetRanking");
+
+    // Midnight: the day's list goes at once and the new day's is asked for; the service's new
+    // day has no scores yet.
+    answer["dailyRankingList"] = Entries(0);
+    answer["day"] = kDay + 1;
+    service.Answer("CL_GetRanking", Reply{200, answer.dump()});
+    now += 3;
+    tw.Step(1);
+    EXPECT_EQ(LiveRows(List(dialog->todayRanking)), 0);
+    engine::GameObject* hint = dialog->todayRanking->Find("Empty");
+    EXPECT_TRUE(hint->activeSelf());
+    EXPECT_EQ(hint->GetComponent<engine::Text>()->text, RankingDialog::kNoScoresToday);
+    ASSERT_TRUE(clienttest::Settle(tw));
+    tw.RunSeconds(0.5);
+    EXPECT_EQ(service.Count("CL_GetRanking"), asked + 1);
+    EXPECT_TRUE(dialog->todayRanking->activeSelf());  // still the tab the player is on
+    EXPECT_EQ(LiveRows(List(dialog->todayRanking)), 0);
+    EXPECT_EQ(LiveRows(List(dialog->normalRanking)), 3);  // the other lists stay
+
+    // Later on the same day nothing is asked again by itself.
+    now += 3600;
+    tw.Step(1);
+    EXPECT_EQ(service.Count("CL_GetRanking"), asked + 1);  // not a new day: not asked again by itself
+}
+
+TEST_F(RankingDialogTest, TappingATodayRowOrTheOwnBestWatchesThatGame) {
+    constexpr int kDay = 20457;
+    GameManager::instance()->utcClock = [] { return std::int64_t{kDay} * 86400 + 3600; };
+    const testing_support::RecordedGame game = testing_support::PlayDailyGame(kDay);
+    nlohmann::json answer = {{"respond", 1},
+                             {"normalRankingList", Entries(3, 1)},
+                             {"arcadeRankingList", Entries(0)},
+                             {"fbRankingList", Entries(0)},
+                             {"dailyRankingList", Entries(3)},
+                             {"day", kDay}};
+    service.Answer("CL_GetRanking", Reply{200, answer.dump()});
+    service.Answer("CL_GetReplay", Reply{200, nlohmann::json{{"respond", 1}, {"replay", game.replay}}.dump()});
+    RankingDialog* dialog = OpenRankings();
+    ASSERT_NE(dialog, nullptr);
+
+    // Another player's all-time row: nothing to watch there.
+    Tap(&List(dialog->normalRanking).items[0]->border->gameObject());
+    ASSERT_TRUE(clienttest::Settle(tw));
+    EXPECT_EQ(service.Count("CL_GetReplay"), 0);
+    // The player's own best is asked for by its row.
+    Tap(&List(dialog->normalRanking).items[1]->border->gameObject());
+    ASSERT_TRUE(clienttest::Settle(tw));
+    ASSERT_EQ(service.Count("CL_GetReplay"), 1);
+    EXPECT_EQ(service.Calls("CL_GetReplay")[0].Param("uuid"), std::to_string(kOwnUuid));
+    EXPECT_EQ(service.Calls("CL_GetReplay")[0].Param("mode"), "0");
+    tw.RunSeconds(1.5);
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Normal");
+
+    // From Home again: a row of today's board is watched on the board.
+    OpenHome();
+    dialog = OpenRankings();
+    ASSERT_NE(dialog, nullptr);
+    Tap(DialogPart(RankingDialog::kTodayTab));
+    Tap(&List(dialog->todayRanking).items[2]->border->gameObject());
+    ASSERT_TRUE(clienttest::Settle(tw));
+    ASSERT_EQ(service.Count("CL_GetReplay"), 2);
+    const auto asked = service.Calls("CL_GetReplay")[1];
+    EXPECT_EQ(asked.Param("uuid"), "1002");
+    EXPECT_EQ(asked.Param("mode"), "2");
+    EXPECT_EQ(asked.Param("day"), std::to_string(kDay));
+    tw.RunSeconds(1.5);
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Normal");
+    auto* watch = tw.world().FindObjectOfType<ReplayWatch>();
+    ASSERT_NE(watch, nullptr);
+    watch->SeekTo(game.turns);
+    tw.RunSeconds(3.0);
+    EXPECT_TRUE(watch->Ended());
+    EXPECT_EQ(BaseGrid::Live()->point(), game.score);
+}
+
+TEST_F(RankingDialogTest, TheDailyCardShowsTheDaysBestAndItsRank) {
+    constexpr int kDay = 20457;
+    const testing_support::RecordedGame game = testing_support::PlayDailyGame(kDay);
+    prefs().SetString(BestReplayKey(GameMode::Normal, true), game.replay);
+    nlohmann::json answer = {{"respond", 1},
+                             {"normalRankingList", Entries(0)},
+                             {"arcadeRankingList", Entries(0)},
+                             {"fbRankingList", Entries(0)},
+                             {"dailyRankingList", Entries(3, 1)},
+                             {"day", kDay}};
+    service.Answer("CL_GetRanking", Reply{200, answer.dump()});
+    tw.LoadScene("Home");
+    GameManager::instance()->utcClock = [] { return std::int64_t{kDay} * 86400 + 3600; };
+    ASSERT_TRUE(clienttest::Settle(tw));
+    tw.Step(2);
+    engine::GameObject* best = Find("DailyBest");
+    ASSERT_NE(best, nullptr);
+    EXPECT_EQ(best->GetComponent<engine::Text>()->text, DailyCardInfo::BestText(game.score, 2));
+    EXPECT_EQ(Find("DailyCountdown")->GetComponent<engine::Text>()->text, "NEXT BOARD 23:00:00");
 }
 
 TEST_F(RankingDialogTest, SigningInFromTheDialogLinksTheAccountAndLoadsTheFriends) {

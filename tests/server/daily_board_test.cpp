@@ -16,18 +16,7 @@ using marblix::testing_support::RecordedGame;
 constexpr int kDay = 20457;  // 2026-01-04
 constexpr std::int64_t kMicrosPerDay = 86400LL * 1000000;
 
-// A daily board of day played by the bot through the rules: the replay names the day.
-RecordedGame DailyGame(int day) {
-    RecordedGame game = marblix::testing_support::PlayRecordedGame(marblix::DailySeed(day), marblix::GameMode::Normal);
-    // The same moves on the daily session: its replay says "D <day>" and the deal is the day's.
-    marblix::PlaySession daily(marblix::DailySeed(day));
-    daily.dailyDay = day;
-    daily.NewGame();
-    const marblix::ReplayRead read = marblix::ReadReplay(game.replay);
-    marblix::TurnResult result;
-    for (const marblix::ReplayTurn& turn : read.turns) daily.Move(turn.from, turn.to, result);
-    return {daily.replay.Text(), daily.score, static_cast<int>(read.turns.size())};
-}
+RecordedGame DailyGame(int day) { return marblix::testing_support::PlayDailyGame(day); }
 
 class DailyBoard : public ServiceFixture {
 protected:

@@ -6,12 +6,31 @@
 #include <set>
 
 #include "bot.hpp"
+#include "rules/daily_deal.hpp"
 #include "rules/play_session.hpp"
 
 namespace marblix::testing_support {
 
+namespace {
+
+RecordedGame PlayOut(PlaySession& game, std::uint64_t seed_, GameMode mode_, float secondsPerTurn_);
+
+}  // namespace
+
 RecordedGame PlayRecordedGame(std::uint64_t seed_, GameMode mode_, float secondsPerTurn_) {
     PlaySession game(seed_, mode_);
+    return PlayOut(game, seed_, mode_, secondsPerTurn_);
+}
+
+RecordedGame PlayDailyGame(int day_) {
+    PlaySession game(DailySeed(day_));
+    game.dailyDay = day_;
+    return PlayOut(game, DailySeed(day_), GameMode::Normal, 0);
+}
+
+namespace {
+
+RecordedGame PlayOut(PlaySession& game, std::uint64_t seed_, GameMode mode_, float secondsPerTurn_) {
     game.NewGame();
     Dice bot(~seed_);
     TurnResult result;
@@ -30,6 +49,8 @@ RecordedGame PlayRecordedGame(std::uint64_t seed_, GameMode mode_, float seconds
     recorded.score = game.score;
     return recorded;
 }
+
+}  // namespace
 
 const std::vector<RecordedGame>& RecordedGames(GameMode mode_, std::size_t count_) {
     static std::mutex mutex;

@@ -6,8 +6,11 @@
 #include "ui/game_manager.hpp"
 #include "board/grid_manager.hpp"
 #include "board/normal_grid.hpp"
+#include "board/replay_watch.hpp"
 #include "board/undo_shortcut.hpp"
 #include "content/content.hpp"
+#include "content/kit/label.hpp"
+#include "content/kit/ui_node.hpp"
 #include "content/kit/world_sprite.hpp"
 #include "content/scenes/scene_managers.hpp"
 #include "content/templates/board_templates.hpp"
@@ -19,6 +22,8 @@
 #include "platform/render/sorting_layers.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/widgets/image.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/text.hpp"
 #include "presentation/background_fit.hpp"
 #include "presentation/board_backdrop.hpp"
 #include "presentation/camera_pixel_perfect_2d.hpp"
@@ -63,6 +68,14 @@ void BuildPlayScene(engine::World& world, GameMode mode_) {
     BaseGrid* board =
         arcade ? static_cast<BaseGrid*>(grid->AddComponent<ArcadeGrid>()) : grid->AddComponent<NormalGrid>();
     board->services = services;
+    if (GameManager* game = services.game.Get(); game && !game->watchReplay.empty()) {
+        // Watching: the board shows the replay's turns and never starts a game of its own.
+        board->watching = true;
+        auto* watch = grid->AddComponent<ReplayWatch>();
+        watch->board.Reset(board);
+        watch->replay = std::move(game->watchReplay);
+        game->watchReplay.clear();
+    }
     BuildBoardCursor(world, *grid);
 
     GUIManager_Main* hud = BuildPlayHud(world, {.grid = grid, .arcade = arcade, .services = services});
@@ -70,6 +83,13 @@ void BuildPlayScene(engine::World& world, GameMode mode_) {
     // The views shown over the board reach the HUD through their context too.
     services.hud.Reset(hud);
     HandToModalManagers(services);
+    if (auto* watch = grid->GetComponent<ReplayWatch>(); watch && hud) {
+        // Where the guided game's instruction goes: what is on show and how fast.
+        engine::GameObject* holder = UiNode(&hud->gameObject(), "WatchCaption");
+        RectOf(holder)->Place({0.5f, 1}, {0, 0}, {720, 10}, {0.5f, 1});
+        watch->caption.Reset(AddLabel(holder, "Line", "", {360, 212}, {560, 36},
+                                      {.fontSize = 27, .color = engine::Color::Hex(0xfff3c0)}));
+    }
     if (arcade) {
         auto* timer = world.CreateObject("ArcadeTimer")->AddComponent<ArcadeTimer>();
         if (engine::GameObject* fill = hud ? hud->gameObject().Find(kTimerFillPath) : nullptr) {

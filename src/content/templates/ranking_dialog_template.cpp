@@ -59,6 +59,12 @@ engine::GameObject* BuildRow(engine::World&, engine::GameObject* parent) {
                                        {kRowWidth, kRowHeight}, true);  // a row takes the drag that scrolls its list
     border->sprite = item->frames[3];
     item->border.Reset(border);
+    // A tap on the row watches its game where the list allows it; a drag still scrolls the list.
+    auto* tap = border->gameObject().AddComponent<engine::Button>();
+    engine::Handle<RankingItem> self(item);
+    tap->onClick.AddListener([self] {
+        if (RankingItem* r = self.Get()) r->OnTapped();
+    });
 
     engine::Image* focus =
         AddPicture(row, "Focus", "list_row_self", {kRowWidth / 2, kRowHeight / 2}, {kRowWidth, kRowHeight});
@@ -91,10 +97,10 @@ engine::GameObject* BuildRow(engine::World&, engine::GameObject* parent) {
 
 // One tab of the three; the lit face shows while it is on.
 engine::Toggle* AddTab(engine::GameObject* parent, engine::ToggleGroup* group, const char* name, const char* label,
-                       float x, bool on) {
-    engine::Image* off = AddPicture(parent, name, "tab_off", {x, 31}, {170, 62}, true);
-    engine::Image* lit = AddPicture(&off->gameObject(), "On", "tab_on", {85, 31}, {170, 62});
-    AddLabel(&off->gameObject(), "Label", label, {85, 29}, {150, 44}, 27);
+                       float x, float width, bool on) {
+    engine::Image* off = AddPicture(parent, name, "tab_off", {x, 31}, {width, 62}, true);
+    engine::Image* lit = AddPicture(&off->gameObject(), "On", "tab_on", {width / 2, 31}, {width, 62});
+    AddLabel(&off->gameObject(), "Label", label, {width / 2, 29}, {width - 18, 44}, 25);
     auto* tab = off->gameObject().AddComponent<engine::Toggle>();
     tab->graphic = lit;
     tab->SetIsOnWithoutNotify(on);
@@ -172,10 +178,13 @@ engine::GameObject* BuildDialog(engine::World& world, engine::GameObject* parent
     };
     const TabSpec specs[] = {{RankingDialog::kNormalTab, "NORMAL"},
                              {RankingDialog::kArcadeTab, "ARCADE"},
+                             {RankingDialog::kTodayTab, "TODAY"},
                              {RankingDialog::kFriendsTab, "FRIENDS"}};
-    for (int i = 0; i < 3; ++i) {
-        engine::Toggle* tab =
-            AddTab(tabs, group, specs[i].name, specs[i].label, 85.0f + 185.0f * static_cast<float>(i), i == 0);
+    // Four tabs across the 540 of the dialog, 4 apart.
+    constexpr float kTabWidth = 132, kTabStep = 136;
+    for (int i = 0; i < 4; ++i) {
+        engine::Toggle* tab = AddTab(tabs, group, specs[i].name, specs[i].label,
+                                     kTabWidth / 2 + kTabStep * static_cast<float>(i), kTabWidth, i == 0);
         engine::Handle<engine::Toggle> t(tab);
         tab->onValueChanged.AddListener([self, t](bool) {
             if (RankingDialog* d = self.Get()) d->OnToggleChanged(t.Get());
@@ -184,6 +193,7 @@ engine::GameObject* BuildDialog(engine::World& world, engine::GameObject* parent
 
     dialog->normalRanking.Reset(AddList(c, "NormalRanking"));
     dialog->arcadeRanking.Reset(AddList(c, "ArcadeRanking"));
+    dialog->todayRanking.Reset(AddList(c, "TodayRanking"));
     dialog->fbRanking.Reset(AddList(c, "FbRanking"));
     dialog->loading.Reset(AddBusy(c, *dialog));
 
