@@ -67,16 +67,14 @@ SavedGame SavedGame::FromMirrorGrid(const MirrorGrid& grid_, int score_, float e
     return game;
 }
 
-namespace {
-std::string KeyOf(std::string key_, GameMode mode_) {
+std::string StoreKeyOf(std::string key_, GameMode mode_) {
     for (char c : ToString(mode_)) key_.push_back(static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c));
     return key_;
 }
-}  // namespace
 
-std::string SavedGameKey(GameMode mode_) { return KeyOf("SAVE_", mode_); }
+std::string SavedGameKey(GameMode mode_) { return StoreKeyOf("SAVE_", mode_); }
 
-std::string FreeBombsKey(GameMode mode_) { return KeyOf("FREE_BOMBS_", mode_); }
+std::string FreeBombsKey(GameMode mode_) { return StoreKeyOf("FREE_BOMBS_", mode_); }
 
 bool HasSavedGame(std::string_view text_) { return !text_.empty(); }
 
