@@ -13,6 +13,8 @@
 #include "rules/saved_game.hpp"
 #include "rules/saturating.hpp"
 #include "data/local_player_data.hpp"
+#include "data/stored_statistics.hpp"
+#include "platform/core/time.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/input.hpp"
 #include "platform/core/resources.hpp"
@@ -158,7 +160,15 @@ int BaseGrid::CalculateScore(int count_) { return ::marblix::CalculateScore(coun
 void BaseGrid::CommitTurn(const TurnResult& result_, ItemCharge charge_, PowerItemID chargedItem_) {
     engine::PreferenceStore& store = engine::PreferenceStore::Shared();
     engine::PreferenceStore::Batch batch(store);
-    if (!session.isTutorial) StoreGame(store);
+    if (!session.isTutorial) {
+        const GameMode mode = SaveMode();
+        Statistics stats = LoadStatistics(store, mode);
+        const auto seconds = static_cast<std::int64_t>(unsettledPlaySeconds);
+        stats.CountTurn(result_, session.score, seconds);
+        unsettledPlaySeconds -= static_cast<float>(seconds);
+        StoreStatistics(store, mode, stats);
+        StoreGame(store);  // after the turn's count: a game that ends here counts once, in this write
+    }
     LocalPlayerData local(store);
     const std::int64_t coins = std::int64_t{result_.coins} - charge_.coins;
     if (coins != 0) local.usedGold(SaturatingAdd(local.usedGold(), -coins));
@@ -209,6 +219,7 @@ engine::Collider2D* BaseGrid::HitTile() const {
 
 void BaseGrid::Update() {
     const bool playing = Playing();
+    if (playing && !session.isTutorial) unsettledPlaySeconds += engine::Time::deltaTime();
     if (!clickedDown && playing && engine::Input::GetMouseButtonDown(0) && state == GridState::Idle) {
         if (engine::Collider2D* hit = HitTile()) {
             clickedDown.Reset(hit);

@@ -51,6 +51,9 @@ public:
     GridState state = GridState::None;     // Moving while a turn is being shown
     engine::Handle<engine::GameObject> hand;
     engine::Handle<engine::Collider2D> clickedDown;
+    // Seconds of play (input taken, not the tutorial) not yet counted in the statistics: the next
+    // committed turn counts their whole seconds.
+    float unsettledPlaySeconds = 0;
 
     // Timings of a turn, in seconds.
     static constexpr float SPAWN_WAIT = 0.25f;

@@ -4,6 +4,7 @@
 
 #include "board/base_grid.hpp"
 #include "board/base_tile.hpp"
+#include "data/stored_statistics.hpp"
 #include "ui/game_manager.hpp"
 #include "presentation/gui_manager_main.hpp"
 #include "rules/item_turns.hpp"
@@ -36,9 +37,7 @@ void BaseGrid::StoreGame(engine::PreferenceStore& store_) const {
     engine::PreferenceStore::Batch batch(store_);
     KeepBestReplay(store_);
     if (!KeepsGame()) {
-        store_.SetString(SavedGameKey(mode), "");
-        store_.DeleteKey(FreeBombsKey(mode));
-        store_.DeleteKey(ReplayKey(mode));
+        if (!session.isTutorial) ForgetKeptGame(store_, mode, session.score);
         return;
     }
     store_.SetString(SavedGameKey(mode), session.SavedText());

@@ -9,6 +9,7 @@
 #include "rules/saved_game.hpp"
 #include "rules/saturating.hpp"
 #include "data/data_manager.hpp"
+#include "data/stored_statistics.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/store/preference_store.hpp"
 #include "platform/sys/log.hpp"
@@ -50,16 +51,13 @@ void GameOverDialog::Initialize(DialogParamsPtr dialogParams_) {
     GameManager* game = services.game.Get();
     const GameMode mode = game ? game->mode : GameMode::None;
     // From this moment the mode's saved game is gone, whichever button follows, with its free bombs.
+    const BaseGrid* grid = BaseGrid::Live();
     if (game) {
-        engine::PreferenceStore& store = engine::PreferenceStore::Shared();
-        engine::PreferenceStore::Batch batch(store);
-        store.SetString(SavedGameKey(mode), "");
-        store.DeleteKey(FreeBombsKey(mode));
-        store.DeleteKey(ReplayKey(mode));
+        // A game still kept (a Normal board at its last chance) counts in the statistics now.
+        ForgetKeptGame(engine::PreferenceStore::Shared(), mode, grid ? grid->point() : 0);
         game->loadSavedGame = false;
     }
 
-    const BaseGrid* grid = BaseGrid::Live();
     const std::int32_t collected = grid ? grid->collectedGold() : 0;
     if (engine::GameObject* x2 = x2Label.Get())
         x2->SetActive(services.adverts && services.adverts->IsRewardLoaded() && collected >= 1);
