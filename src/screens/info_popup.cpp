@@ -3,6 +3,7 @@
 #include "platform/sys/device.hpp"
 #include "platform/sys/settings.hpp"
 #include "presentation/raise_sound.hpp"
+#include "ui/dialog_manager.hpp"
 #include "ui/popup_manager.hpp"
 
 namespace marblix {
@@ -22,6 +23,13 @@ void InfoPopup::OnFbBtnClick() {
 
 void InfoPopup::OnStoreBtnClick() {
     if (const std::string url = StoreUrl(); !url.empty()) engine::Application::OpenURL(url);
+}
+
+void InfoPopup::OnStatsBtnClick() {
+    PlayClose([] {
+        PopupManager::Hide();
+        DialogManager::Show(DialogIndex::StatsDialog);
+    });
 }
 
 void InfoPopup::OnCloseBtnClick() {

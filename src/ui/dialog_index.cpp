@@ -17,6 +17,7 @@ constexpr std::array kDialogs{
     DialogRow{DialogIndex::LoadGameDialog, "LoadGameDialog", "Dialogs/LoadGameDialog"},
     DialogRow{DialogIndex::RankingDialog, "RankingDialog", "Dialogs/RankingDialog"},
     DialogRow{DialogIndex::LoginFacebook, "LoginFacebook", "Dialogs/LoginFacebookDialog"},
+    DialogRow{DialogIndex::StatsDialog, "StatsDialog", "Dialogs/StatsDialog"},
 };
 
 const DialogRow* RowOf(DialogIndex dialogID) {

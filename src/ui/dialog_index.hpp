@@ -20,6 +20,7 @@ enum class DialogIndex : int {
     LoadGameDialog = 105,
     RankingDialog = 106,
     LoginFacebook = 107,
+    StatsDialog = 108,
 };
 
 struct DialogRow {

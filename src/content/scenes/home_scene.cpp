@@ -10,6 +10,7 @@
 #include "content/templates/ranking_dialog_template.hpp"
 #include "content/templates/setting_dialog_template.hpp"
 #include "content/templates/social_templates.hpp"
+#include "content/templates/stats_dialog_template.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/core/world.hpp"
@@ -20,6 +21,7 @@
 #include "screens/gui_manager_home.hpp"
 #include "screens/play_group.hpp"
 #include "social/facebook_manager.hpp"
+#include "ui/dialog_manager.hpp"
 
 namespace marblix {
 
@@ -53,6 +55,12 @@ void BuildHomeScene(engine::World& world) {
     }
 }
 
+// Home with the statistics page open (`--scene Stats`).
+void BuildStatsScene(engine::World& world) {
+    BuildHomeScene(world);
+    DialogManager::Show(DialogIndex::StatsDialog);
+}
+
 }  // namespace
 
 void RegisterHomeScene() {
@@ -62,7 +70,9 @@ void RegisterHomeScene() {
     RegisterQuitConfirmDialogTemplate();
     RegisterSocialTemplates();
     RegisterRankingDialogTemplate();
+    RegisterStatsDialogTemplate();
     engine::SceneManager::Register(kHomeSceneName, BuildHomeScene);
+    engine::SceneManager::Register("Stats", BuildStatsScene);
     engine::SceneManager::Alias("Main", kHomeSceneName);
 }
 
