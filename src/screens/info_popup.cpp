@@ -25,12 +25,19 @@ void InfoPopup::OnStoreBtnClick() {
     if (const std::string url = StoreUrl(); !url.empty()) engine::Application::OpenURL(url);
 }
 
-void InfoPopup::OnStatsBtnClick() {
-    PlayClose([] {
+namespace {
+// Closes the popup, then shows the page in its place.
+void ReplaceWith(InfoPopup& popup_, DialogIndex page_) {
+    popup_.PlayClose([page_] {
         PopupManager::Hide();
-        DialogManager::Show(DialogIndex::StatsDialog);
+        DialogManager::Show(page_);
     });
 }
+}  // namespace
+
+void InfoPopup::OnStatsBtnClick() { ReplaceWith(*this, DialogIndex::StatsDialog); }
+
+void InfoPopup::OnHowToPlayBtnClick() { ReplaceWith(*this, DialogIndex::HowToPlayDialog); }
 
 void InfoPopup::OnCloseBtnClick() {
     RaiseSound(SoundCue::WindowClosed);

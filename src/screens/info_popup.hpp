@@ -1,5 +1,5 @@
 #pragma once
-// The Home screen's information window: the player's statistics, the maker's page on the social
+// The Home screen's information window: how to play, the player's statistics, the maker's page on the social
 // network, the game's store page, and a close button. Both addresses are settings ("info.page_url", "info.store_url").
 #include "ui/base_popup.hpp"
 
@@ -16,6 +16,8 @@ public:
     void OnCloseBtnClick();
     // The statistics page, in place of this popup.
     void OnStatsBtnClick();
+    // The how-to-play pages, in place of this popup.
+    void OnHowToPlayBtnClick();
 
     static std::string PageUrl();
     static std::string StoreUrl();

@@ -38,6 +38,11 @@ void SettingDialog::Initialize(DialogParamsPtr dialogParams_) {
     if (AdsManager* ads = services.adverts.Get()) ads->HideBanner();
 }
 
+void SettingDialog::OnHowToPlayBtnClick() {
+    RaiseSound(SoundCue::ButtonPressed);
+    DialogManager::Show(DialogIndex::HowToPlayDialog);
+}
+
 void SettingDialog::OnSymbolsBtnClick() {
     SetColorSymbolsEnabled(!ColorSymbolsEnabled());
     RaiseSound(SoundCue::ButtonPressed);

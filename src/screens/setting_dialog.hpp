@@ -28,6 +28,9 @@ public:
     void OnHomeBtnClick();
     void OnResumeBtnClick();
     void OnReplayBtnClick();
+    // "?": how to play in the pause menu's place (game time stays stopped); closing the pages brings
+    // the pause menu back.
+    void OnHowToPlayBtnClick();
     // End of the close animation: the banner comes back, then the follow-up runs.
     void Hide() override;
     void OnBackKey() override { OnResumeBtnClick(); }

@@ -18,6 +18,7 @@ constexpr std::array kDialogs{
     DialogRow{DialogIndex::RankingDialog, "RankingDialog", "Dialogs/RankingDialog"},
     DialogRow{DialogIndex::LoginFacebook, "LoginFacebook", "Dialogs/LoginFacebookDialog"},
     DialogRow{DialogIndex::StatsDialog, "StatsDialog", "Dialogs/StatsDialog"},
+    DialogRow{DialogIndex::HowToPlayDialog, "HowToPlayDialog", "Dialogs/HowToPlayDialog"},
 };
 
 const DialogRow* RowOf(DialogIndex dialogID) {

@@ -21,6 +21,7 @@ enum class DialogIndex : int {
     RankingDialog = 106,
     LoginFacebook = 107,
     StatsDialog = 108,
+    HowToPlayDialog = 109,
 };
 
 struct DialogRow {

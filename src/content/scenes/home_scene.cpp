@@ -5,6 +5,7 @@
 #include "content/templates/focus_ring_template.hpp"
 #include "content/templates/game_over_dialog_template.hpp"
 #include "content/templates/home_screen_template.hpp"
+#include "content/templates/how_to_play_dialog_template.hpp"
 #include "content/templates/load_game_dialog_template.hpp"
 #include "content/templates/quit_confirm_dialog_template.hpp"
 #include "content/templates/ranking_dialog_template.hpp"
@@ -55,10 +56,11 @@ void BuildHomeScene(engine::World& world) {
     }
 }
 
-// Home with the statistics page open (`--scene Stats`).
-void BuildStatsScene(engine::World& world) {
+// Home with one of its pages open (`--scene Stats`, `--scene HowToPlay`).
+template <DialogIndex Page>
+void BuildHomeWithPage(engine::World& world) {
     BuildHomeScene(world);
-    DialogManager::Show(DialogIndex::StatsDialog);
+    DialogManager::Show(Page);
 }
 
 }  // namespace
@@ -71,8 +73,10 @@ void RegisterHomeScene() {
     RegisterSocialTemplates();
     RegisterRankingDialogTemplate();
     RegisterStatsDialogTemplate();
+    RegisterHowToPlayDialogTemplate();
     engine::SceneManager::Register(kHomeSceneName, BuildHomeScene);
-    engine::SceneManager::Register("Stats", BuildStatsScene);
+    engine::SceneManager::Register("Stats", BuildHomeWithPage<DialogIndex::StatsDialog>);
+    engine::SceneManager::Register("HowToPlay", BuildHomeWithPage<DialogIndex::HowToPlayDialog>);
     engine::SceneManager::Alias("Main", kHomeSceneName);
 }
 

@@ -44,7 +44,13 @@ engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
     engine::Button* replay = AddPillButton(f.content, "ReplayBtn", "REPLAY", PillColor::Blue, {270, 384}, 320);
     engine::Button* home = AddPillButton(f.content, "HomeBtn", "HOME", PillColor::Orange, {270, 500}, 320);
 
+    // "?" in the corner facing the close button: how to play, over the pause menu.
+    engine::Button* rules = AddRoundIconButton(f.panel, "HowToPlayBtn", "icon_info", PillColor::Blue, {45, 45}, 84);
+    if (engine::GameObject* glyph = rules->gameObject().Find("Icon")) glyph->SetActive(false);
+    AddLabel(&rules->gameObject(), "Label", "?", {42, 38}, {60, 60}, 48);
+
     auto* dialog = AddView<SettingDialog>(f);
+    OnClick(rules, dialog, &SettingDialog::OnHowToPlayBtnClick);
     auto* switches = f.root->AddComponent<MuteSwitches>();
     switches->musicPath = SettingDialog::MUSIC_BTN_PATH;
     switches->soundPath = SettingDialog::SOUND_BTN_PATH;
