@@ -163,6 +163,8 @@ private:
     engine::Routine OpeningProcess(FixedList<TileLocation, 2 * GameConfig::RESPAWN_COUNT> cells_);
     engine::Routine MoveProcess(TurnResult result_, engine::Handle<BaseItem> ball_);
     engine::Routine UndoProcess(TurnResult result_);
+    // The how-to-play card at the end of the guided game, shown once (kRulesCardShownKey).
+    engine::Routine RulesCardProcess();
     // The vanish swirl of the result's lines, then their coins and floating scores.
     engine::Routine MatchedProcess(TurnResult result_);
     // Coins of one vanished line, waiting on its cells.

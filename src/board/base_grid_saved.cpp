@@ -13,6 +13,9 @@
 #include "platform/core/game_object.hpp"
 #include "platform/store/preference_store.hpp"
 #include "platform/sys/log.hpp"
+#include "platform/core/routine.hpp"
+#include "ui/dialog_manager.hpp"
+#include "ui/how_to_play_params.hpp"
 
 namespace marblix {
 
@@ -128,6 +131,17 @@ void BaseGrid::OnApplicationQuit() {
     engine::Log::Info("Save game on quit ---> " + SavedGameKey(SaveMode()));
 }
 
+engine::Routine BaseGrid::RulesCardProcess() {
+    // Once the last scripted line has vanished: what the three guided moves did not teach.
+    co_await engine::WaitSeconds(VANISH_WAIT + SCORE_WAIT);
+    engine::PreferenceStore& store = engine::PreferenceStore::Shared();
+    if (store.GetInt(kRulesCardShownKey, 0)) co_return;
+    if (!services.dialogs || DialogManager::CurrentDialog()) co_return;  // another dialog comes first
+    store.SetInt(kRulesCardShownKey, 1);
+    DialogManager::Show(DialogIndex::HowToPlayDialog,
+                        std::make_shared<HowToPlayParams>(HowToPlayOpening::AfterGuidedGame));
+}
+
 void BaseGrid::DoTutorialStep(int) {
     auto selectable = [this](TileLocation at_, bool on_) {
         if (BaseTile* tile = Tile(at_)) tile->isSelectable = on_;
@@ -141,12 +155,15 @@ void BaseGrid::DoTutorialStep(int) {
     const int step = currentStep();
     if (!session.isTutorial || step >= TUTORIAL_LAST_STEP) {
         if (engine::GameObject* h = hand.Get()) h->SetActive(false);
+        const bool guidedGameEnded = step >= TUTORIAL_LAST_STEP;  // the last scripted move, just played
         session.isTutorial = false;
         all(true);
         // From here on it is an ordinary game, kept as it is played.
         engine::PreferenceStore::Batch batch(engine::PreferenceStore::Shared());
         GameManager::MarkTutorialPlayed();
         CommitTurn(TurnResult{});
+        if (guidedGameEnded && !engine::PreferenceStore::Shared().GetInt(kRulesCardShownKey, 0))
+            StartRoutine(RulesCardProcess());
         return;
     }
     if (step <= 0)

@@ -22,7 +22,10 @@ const engine::Color kDotOff{1, 1, 1, 0.3f};
 void HowToPlayDialog::Initialize(DialogParamsPtr dialogParams_) {
     BaseDialog::Initialize(dialogParams_);
     RaiseSound(SoundCue::WindowOpened);
-    offersDemo = BaseGrid::Live() == nullptr;
+    if (auto params = std::dynamic_pointer_cast<HowToPlayParams>(dialogParams_))
+        opening = params->opening;
+    else
+        opening = BaseGrid::Live() ? HowToPlayOpening::FromPause : HowToPlayOpening::FromHome;
     ShowPage(0);
 }
 
@@ -40,7 +43,7 @@ void HowToPlayDialog::ShowPage(int page_) {
         if (engine::Image* d = dots[i].Get()) d->color = static_cast<int>(i) == page ? kDotOn : kDotOff;
     const bool last = page + 1 >= static_cast<int>(pages.size());
     if (engine::Text* t = nextLabel.Get()) t->text = std::string(last ? player_texts::kGotIt : player_texts::kNext);
-    if (engine::GameObject* demo = demoBtn.Get()) demo->SetActive(last && offersDemo);
+    if (engine::GameObject* demo = demoBtn.Get()) demo->SetActive(last && opening == HowToPlayOpening::FromHome);
     if (engine::GameObject* skip = skipBtn.Get()) skip->SetActive(!last);
 }
 
@@ -63,8 +66,8 @@ void HowToPlayDialog::OnDemoBtnClick() {
 
 void HowToPlayDialog::OnCloseBtnClick() {
     RaiseSound(SoundCue::WindowClosed);
-    if (offersDemo) return PlayClose();
-    // Over a board the pages took the pause menu's place: it comes back, and play stays paused.
+    if (opening != HowToPlayOpening::FromPause) return PlayClose();
+    // The pages took the pause menu's place: it comes back, and play stays paused.
     PlayClose([] { DialogManager::Show(DialogIndex::SettingDialog); });
 }
 

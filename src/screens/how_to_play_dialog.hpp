@@ -10,6 +10,7 @@
 #include "platform/widgets/drag_handler.hpp"
 #include "screens/back_key_target.hpp"
 #include "ui/base_dialog.hpp"
+#include "ui/how_to_play_params.hpp"
 
 namespace engine {
 class GameObject;
@@ -29,7 +30,7 @@ public:
     engine::Handle<engine::GameObject> demoBtn;
     engine::Handle<engine::GameObject> skipBtn;  // on every page but the last
     int page = 0;
-    bool offersDemo = false;  // the demonstration follows the last page (not over a board)
+    HowToPlayOpening opening = HowToPlayOpening::FromHome;
 
     void Initialize(DialogParamsPtr dialogParams_) override;
     // A swipe across the dialog turns the page: leftwards on, rightwards back.

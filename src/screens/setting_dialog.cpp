@@ -21,6 +21,7 @@
 #include "social/ads_manager.hpp"
 #include "social/interstitial_policy.hpp"
 #include "ui/dialog_manager.hpp"
+#include "ui/how_to_play_params.hpp"
 
 namespace marblix {
 
@@ -40,7 +41,7 @@ void SettingDialog::Initialize(DialogParamsPtr dialogParams_) {
 
 void SettingDialog::OnHowToPlayBtnClick() {
     RaiseSound(SoundCue::ButtonPressed);
-    DialogManager::Show(DialogIndex::HowToPlayDialog);
+    DialogManager::Show(DialogIndex::HowToPlayDialog, std::make_shared<HowToPlayParams>(HowToPlayOpening::FromPause));
 }
 
 void SettingDialog::OnSymbolsBtnClick() {
