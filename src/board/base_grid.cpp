@@ -28,6 +28,7 @@
 #include "platform/tween/wait_for_tween.hpp"
 #include "presentation/raise_sound.hpp"
 #include "presentation/cell_look.hpp"
+#include "presentation/move_hints.hpp"
 #include "presentation/refusal_feedback.hpp"
 #include "presentation/resources_manager.hpp"
 #include "ui/dialog_manager.hpp"
@@ -158,6 +159,7 @@ int BaseGrid::CalculateScore(int count_) { return ::marblix::CalculateScore(coun
 // Committing a turn
 
 void BaseGrid::CommitTurn(const TurnResult& result_, ItemCharge charge_, PowerItemID chargedItem_) {
+    PutOutMoveHint();
     engine::PreferenceStore& store = engine::PreferenceStore::Shared();
     engine::PreferenceStore::Batch batch(store);
     if (!session.isTutorial) {
@@ -220,6 +222,7 @@ engine::Collider2D* BaseGrid::HitTile() const {
 void BaseGrid::Update() {
     const bool playing = Playing();
     if (playing && !session.isTutorial) unsettledPlaySeconds += engine::Time::deltaTime();
+    if (playing) RunMoveHint(engine::Time::deltaTime());
     if (!clickedDown && playing && engine::Input::GetMouseButtonDown(0) && state == GridState::Idle) {
         if (engine::Collider2D* hit = HitTile()) {
             clickedDown.Reset(hit);
@@ -234,9 +237,30 @@ void BaseGrid::Update() {
     }
 }
 
+void BaseGrid::RunMoveHint(float dt_) {
+    if (session.isTutorial || session.isGameOver || SaveMode() != GameMode::Normal || state != GridState::Idle ||
+        shownHint || !MoveHintsEnabled())
+        return;
+    secondsWithoutMove += dt_;
+    if (secondsWithoutMove < kMoveHintSeconds) return;
+    shownHint = FindMoveHint(session.grid);
+    if (!shownHint) return;
+    for (const TileLocation cell : {shownHint->from, shownHint->to})
+        if (BaseTile* tile = Tile(cell)) tile->ShowLight(true);
+}
+
+void BaseGrid::PutOutMoveHint() {
+    secondsWithoutMove = 0;
+    if (!shownHint) return;
+    for (const TileLocation cell : {shownHint->from, shownHint->to})
+        if (BaseTile* tile = Tile(cell)) tile->ShowLight(false);
+    shownHint.reset();
+}
+
 bool BaseGrid::TapTile(BaseTile* tile_) {
     if (!tile_ || !tile_->isSelectable) return false;
     if (!Playing() || state != GridState::Idle) return false;
+    PutOutMoveHint();
     tile_->OnTouch();
     if (session.isTutorial) {
         session.AdvanceTutorial();

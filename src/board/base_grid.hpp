@@ -12,6 +12,7 @@
 #include "board/grid_row.hpp"
 #include "rules/board_geometry.hpp"
 #include "rules/board_types.hpp"
+#include "rules/move_hint.hpp"
 #include "rules/play_session.hpp"
 #include "rules/power_item_rules.hpp"
 #include "rules/saved_game.hpp"
@@ -54,6 +55,9 @@ public:
     // Seconds of play (input taken, not the tutorial) not yet counted in the statistics: the next
     // committed turn counts their whole seconds.
     float unsettledPlaySeconds = 0;
+    // Seconds of play in Normal since the last move (or tap); at kMoveHintSeconds the hint lights.
+    float secondsWithoutMove = 0;
+    std::optional<MoveHint> shownHint;  // lit on the board until the next tap or turn
 
     // Timings of a turn, in seconds.
     static constexpr float SPAWN_WAIT = 0.25f;
@@ -171,6 +175,10 @@ private:
     void SpawnCoin(const VanishedGroup& group_);
     // Back to taking taps once a turn has been shown.
     void EndOfTurn();
+    // The hint's clock runs in Normal play while the board waits for a move; at its time the ball
+    // and cell of the rules' hint light up. Any tap or turn puts them out and starts it again.
+    void RunMoveHint(float dt_);
+    void PutOutMoveHint();
     void RefreshHud();
     // The pointer's cell collider, when it is a selectable cell.
     engine::Collider2D* HitTile() const;

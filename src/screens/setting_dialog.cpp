@@ -15,6 +15,7 @@
 #include "presentation/ball_look.hpp"
 #include "presentation/color_symbols.hpp"
 #include "presentation/gui_manager_main.hpp"
+#include "presentation/move_hints.hpp"
 #include "presentation/mute_switches.hpp"
 #include "screens/game_loss_popup.hpp"
 #include "screens/scene_flow.hpp"
@@ -36,12 +37,19 @@ void SettingDialog::Initialize(DialogParamsPtr dialogParams_) {
     BaseDialog::Initialize(dialogParams_);
     if (auto* switches = gameObject().GetComponent<MuteSwitches>()) switches->Refresh();
     MuteSwitches::ShowOffIcon(gameObject().Find(SYMBOLS_BTN_PATH), !ColorSymbolsEnabled());
+    MuteSwitches::ShowOffIcon(gameObject().Find(HINTS_BTN_PATH), !MoveHintsEnabled());
     if (AdsManager* ads = services.adverts.Get()) ads->HideBanner();
 }
 
 void SettingDialog::OnHowToPlayBtnClick() {
     RaiseSound(SoundCue::ButtonPressed);
     DialogManager::Show(DialogIndex::HowToPlayDialog, std::make_shared<HowToPlayParams>(HowToPlayOpening::FromPause));
+}
+
+void SettingDialog::OnHintsBtnClick() {
+    SetMoveHintsEnabled(!MoveHintsEnabled());
+    RaiseSound(SoundCue::ButtonPressed);
+    MuteSwitches::ShowOffIcon(gameObject().Find(HINTS_BTN_PATH), !MoveHintsEnabled());
 }
 
 void SettingDialog::OnSymbolsBtnClick() {

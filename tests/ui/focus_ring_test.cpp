@@ -37,7 +37,7 @@ protected:
 TEST_F(FocusRingTest, ButtonsAreVisitedInReadingOrderAndTheRingWrapsRound) {
     OpenByPointer();
     EXPECT_EQ(Order(), (std::vector<std::string>{"HowToPlayBtn", "CloseBtn", "MusicBtn", "SoundBtn", "SymbolsBtn",
-                                                 "ResumeBtn", "ReplayBtn", "HomeBtn"}));
+                                                 "HintsBtn", "ResumeBtn", "ReplayBtn", "HomeBtn"}));
     tw.PressKey(Key::Tab);  // shows the ring on the default
     ASSERT_EQ(Focused(), "ResumeBtn");
     for (const char* expected : {"ReplayBtn", "HomeBtn", "HowToPlayBtn", "CloseBtn", "MusicBtn"}) {

@@ -35,9 +35,10 @@ engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
 
     engine::GameObject* buttons = UiNode(f.content, "Buttons");
     RectOf(buttons)->Stretch();
-    engine::Button* music = AddSwitch(buttons, "MusicBtn", "icon_music", "MUSIC", {110, 80});
-    engine::Button* sound = AddSwitch(buttons, "SoundBtn", "icon_sound_on", "SOUND", {270, 80});
-    engine::Button* symbols = AddSwitch(buttons, "SymbolsBtn", "symbol_yellow", "SYMBOLS", {430, 80});
+    engine::Button* music = AddSwitch(buttons, "MusicBtn", "icon_music", "MUSIC", {75, 80});
+    engine::Button* sound = AddSwitch(buttons, "SoundBtn", "icon_sound_on", "SOUND", {205, 80});
+    engine::Button* symbols = AddSwitch(buttons, "SymbolsBtn", "symbol_yellow", "SYMBOLS", {335, 80});
+    engine::Button* hints = AddSwitch(buttons, "HintsBtn", "icon_star", "HINTS", {465, 80});
 
     engine::Button* resume = AddPillButton(f.content, "ResumeBtn", "RESUME", PillColor::Green, {270, 268}, 320);
     resume->gameObject().AddComponent<FocusDefault>();  // where the keys start
@@ -57,6 +58,7 @@ engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
     OnClick(music, switches, &MuteSwitches::ToggleMusic);
     OnClick(sound, switches, &MuteSwitches::ToggleSound);
     OnClick(symbols, dialog, &SettingDialog::OnSymbolsBtnClick);
+    OnClick(hints, dialog, &SettingDialog::OnHintsBtnClick);
     OnClick(resume, dialog, &SettingDialog::OnResumeBtnClick);
     OnClick(replay, dialog, &SettingDialog::OnReplayBtnClick);
     OnClick(home, dialog, &SettingDialog::OnHomeBtnClick);
