@@ -13,7 +13,9 @@
 #include "rules/saved_game.hpp"
 #include "rules/saturating.hpp"
 #include "data/local_player_data.hpp"
+#include "data/stored_daily_reward.hpp"
 #include "data/stored_statistics.hpp"
+#include "platform/sys/local_day.hpp"
 #include "platform/core/time.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/input.hpp"
@@ -169,6 +171,8 @@ void BaseGrid::CommitTurn(const TurnResult& result_, ItemCharge charge_, PowerIt
         stats.CountTurn(result_, session.score, seconds);
         unsettledPlaySeconds -= static_cast<float>(seconds);
         StoreStatistics(store, mode, stats);
+        // The first game of a local day brings the day's reward, credited in this same write.
+        if (result_.Changed()) ClaimStoredDailyReward(store, engine::LocalCalendarDay());
         StoreGame(store);  // after the turn's count: a game that ends here counts once, in this write
     }
     LocalPlayerData local(store);

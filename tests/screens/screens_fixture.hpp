@@ -7,6 +7,8 @@
 
 #include "ui/game_manager.hpp"
 #include "content/content.hpp"
+#include "data/stored_daily_reward.hpp"
+#include "platform/sys/local_day.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/core/time.hpp"
@@ -62,6 +64,11 @@ protected:
 
     engine::PreferenceStore& prefs() { return engine::PreferenceStore::Shared(); }
     void TutorialDone() { prefs().SetInt("TUTORIAL", 0); }
+    // Today's reward already paid: the coins a test counts are its turns' alone.
+    void DailyRewardPaid() {
+        prefs().SetString(kDailyRewardKey,
+                          WriteDailyReward({.lastDay = engine::LocalCalendarDay() + 1000, .streak = 1}));
+    }
 
     // A play scene opened directly, with what the Home scene would have left running.
     void OpenPlay(const std::string& scene) {

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "data/stored_statistics.hpp"
+#include "platform/widgets/image.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/text.hpp"
 #include "screens/screens_fixture.hpp"
 #include "screens/stats_dialog.hpp"
