@@ -1,5 +1,7 @@
 #include "screens/gui_manager_home.hpp"
 
+#include "screens/daily_reward_popup.hpp"
+
 #include "rules/board_types.hpp"
 #include "data/data_manager.hpp"
 #include "platform/core/game_object.hpp"
@@ -37,6 +39,8 @@ void GUIManager_Home::Start() {
     RefreshPlayerInfo();
     RefreshModeInfo();
     ActiveFbAvatar();
+    // The reward the day's first game brought, once.
+    if (services.popups) DailyRewardPopup::ShowPending();
 }
 
 void GUIManager_Home::Update() {

@@ -35,4 +35,10 @@ inline constexpr std::string_view kGotIt = "GOT IT";
 inline constexpr std::string_view kSeeItPlay = "SEE IT PLAY";
 inline constexpr std::string_view kSkip = "SKIP";
 
+inline constexpr std::string_view kDailyRewardTitle = "DAILY REWARD";
+inline constexpr std::string_view kDailyRewardFirstDay = "Your first game today. Come back tomorrow for more!";
+inline constexpr std::string_view kDailyRewardStreak =
+    "days in a row. Come back tomorrow for more!";  // after the count
+inline constexpr std::string_view kCollect = "COLLECT";
+
 }  // namespace marblix::player_texts

@@ -21,7 +21,6 @@ protected:
     void SetUp() override {
         ScreensTest::SetUp();
         TutorialDone();
-        DailyRewardPaid();
         OpenPlay("Normal");
         tw.RunSeconds(2.0);
         ASSERT_EQ(GameManager::Place(tw.world()).state(), GameState::Playing);

@@ -59,6 +59,7 @@ protected:
     void SetUp() override {
         EnsureContent();
         engine::Time::SetTimeScale(1);
+        DailyRewardPaid();  // unless a test is about it, no reward comes between its turns and Home
     }
     void TearDown() override { engine::Time::SetTimeScale(1); }
 

@@ -2,6 +2,7 @@
 // game-wide managers it needs. Also registers the templates of the screens' dialogs, which the
 // play scenes use as well.
 #include "content/scenes/scene_managers.hpp"
+#include "content/templates/daily_reward_popup_template.hpp"
 #include "content/templates/focus_ring_template.hpp"
 #include "content/templates/game_over_dialog_template.hpp"
 #include "content/templates/home_screen_template.hpp"
@@ -74,6 +75,7 @@ void RegisterHomeScene() {
     RegisterRankingDialogTemplate();
     RegisterStatsDialogTemplate();
     RegisterHowToPlayDialogTemplate();
+    RegisterDailyRewardPopupTemplate();
     engine::SceneManager::Register(kHomeSceneName, BuildHomeScene);
     engine::SceneManager::Register("Stats", BuildHomeWithPage<DialogIndex::StatsDialog>);
     engine::SceneManager::Register("HowToPlay", BuildHomeWithPage<DialogIndex::HowToPlayDialog>);
