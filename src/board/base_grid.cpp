@@ -14,6 +14,10 @@
 #include "rules/saved_game.hpp"
 #include "rules/saturating.hpp"
 #include "data/local_player_data.hpp"
+#include "data/stored_daily_reward.hpp"
+#include "data/stored_statistics.hpp"
+#include "platform/sys/local_day.hpp"
+#include "platform/core/time.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/input.hpp"
 #include "platform/core/resources.hpp"
@@ -27,6 +31,7 @@
 #include "platform/tween/wait_for_tween.hpp"
 #include "presentation/raise_sound.hpp"
 #include "presentation/cell_look.hpp"
+#include "presentation/move_hints.hpp"
 #include "presentation/refusal_feedback.hpp"
 #include "presentation/resources_manager.hpp"
 #include "ui/dialog_manager.hpp"
@@ -173,9 +178,20 @@ int BaseGrid::CalculateScore(int count_) { return ::marblix::CalculateScore(coun
 // Committing a turn
 
 void BaseGrid::CommitTurn(const TurnResult& result_, ItemCharge charge_, PowerItemID chargedItem_) {
+    PutOutMoveHint();
     engine::PreferenceStore& store = engine::PreferenceStore::Shared();
     engine::PreferenceStore::Batch batch(store);
-    if (!session.isTutorial) StoreGame(store);
+    if (!session.isTutorial) {
+        const GameMode mode = SaveMode();
+        Statistics stats = LoadStatistics(store, mode);
+        const auto seconds = static_cast<std::int64_t>(unsettledPlaySeconds);
+        stats.CountTurn(result_, session.score, seconds);
+        unsettledPlaySeconds -= static_cast<float>(seconds);
+        StoreStatistics(store, mode, stats);
+        // The first game of a local day brings the day's reward, credited in this same write.
+        if (result_.Changed()) ClaimStoredDailyReward(store, engine::LocalCalendarDay());
+        StoreGame(store);  // after the turn's count: a game that ends here counts once, in this write
+    }
     LocalPlayerData local(store);
     const std::int64_t coins = std::int64_t{result_.coins} - charge_.coins;
     if (coins != 0) local.usedGold(SaturatingAdd(local.usedGold(), -coins));
@@ -226,6 +242,8 @@ engine::Collider2D* BaseGrid::HitTile() const {
 
 void BaseGrid::Update() {
     const bool playing = Playing();
+    if (playing && !session.isTutorial) unsettledPlaySeconds += engine::Time::deltaTime();
+    if (playing) RunMoveHint(engine::Time::deltaTime());
     if (!clickedDown && playing && engine::Input::GetMouseButtonDown(0) && state == GridState::Idle) {
         if (engine::Collider2D* hit = HitTile()) {
             clickedDown.Reset(hit);
@@ -240,9 +258,30 @@ void BaseGrid::Update() {
     }
 }
 
+void BaseGrid::RunMoveHint(float dt_) {
+    if (session.isTutorial || session.isGameOver || SaveMode() != GameMode::Normal || state != GridState::Idle ||
+        shownHint || !MoveHintsEnabled())
+        return;
+    secondsWithoutMove += dt_;
+    if (secondsWithoutMove < kMoveHintSeconds) return;
+    shownHint = FindMoveHint(session.grid);
+    if (!shownHint) return;
+    for (const TileLocation cell : {shownHint->from, shownHint->to})
+        if (BaseTile* tile = Tile(cell)) tile->ShowLight(true);
+}
+
+void BaseGrid::PutOutMoveHint() {
+    secondsWithoutMove = 0;
+    if (!shownHint) return;
+    for (const TileLocation cell : {shownHint->from, shownHint->to})
+        if (BaseTile* tile = Tile(cell)) tile->ShowLight(false);
+    shownHint.reset();
+}
+
 bool BaseGrid::TapTile(BaseTile* tile_) {
     if (!tile_ || !tile_->isSelectable) return false;
     if (!Playing() || state != GridState::Idle) return false;
+    PutOutMoveHint();
     tile_->OnTouch();
     if (session.isTutorial) {
         session.AdvanceTutorial();

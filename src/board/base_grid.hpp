@@ -12,6 +12,7 @@
 #include "board/grid_row.hpp"
 #include "rules/board_geometry.hpp"
 #include "rules/board_types.hpp"
+#include "rules/move_hint.hpp"
 #include "rules/play_session.hpp"
 #include "rules/power_item_rules.hpp"
 #include "rules/saved_game.hpp"
@@ -51,6 +52,12 @@ public:
     GridState state = GridState::None;     // Moving while a turn is being shown
     engine::Handle<engine::GameObject> hand;
     engine::Handle<engine::Collider2D> clickedDown;
+    // Seconds of play (input taken, not the tutorial) not yet counted in the statistics: the next
+    // committed turn counts their whole seconds.
+    float unsettledPlaySeconds = 0;
+    // Seconds of play in Normal since the last move (or tap); at kMoveHintSeconds the hint lights.
+    float secondsWithoutMove = 0;
+    std::optional<MoveHint> shownHint;  // lit on the board until the next tap or turn
 
     // Timings of a turn, in seconds.
     static constexpr float SPAWN_WAIT = 0.25f;
@@ -171,12 +178,18 @@ private:
     engine::Routine OpeningProcess(FixedList<TileLocation, 2 * GameConfig::RESPAWN_COUNT> cells_);
     engine::Routine MoveProcess(TurnResult result_, engine::Handle<BaseItem> ball_);
     engine::Routine UndoProcess(TurnResult result_);
+    // The how-to-play card at the end of the guided game, shown once (kRulesCardShownKey).
+    engine::Routine RulesCardProcess();
     // The vanish swirl of the result's lines, then their coins and floating scores.
     engine::Routine MatchedProcess(TurnResult result_);
     // Coins of one vanished line, waiting on its cells.
     void SpawnCoin(const VanishedGroup& group_);
     // Back to taking taps once a turn has been shown.
     void EndOfTurn();
+    // The hint's clock runs in Normal play while the board waits for a move; at its time the ball
+    // and cell of the rules' hint light up. Any tap or turn puts them out and starts it again.
+    void RunMoveHint(float dt_);
+    void PutOutMoveHint();
     void RefreshHud();
     // The pointer's cell collider, when it is a selectable cell.
     engine::Collider2D* HitTile() const;

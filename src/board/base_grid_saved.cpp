@@ -4,6 +4,7 @@
 
 #include "board/base_grid.hpp"
 #include "board/base_tile.hpp"
+#include "data/stored_statistics.hpp"
 #include "ui/game_manager.hpp"
 #include "presentation/gui_manager_main.hpp"
 #include "rules/item_turns.hpp"
@@ -12,6 +13,9 @@
 #include "platform/core/game_object.hpp"
 #include "platform/store/preference_store.hpp"
 #include "platform/sys/log.hpp"
+#include "platform/core/routine.hpp"
+#include "ui/dialog_manager.hpp"
+#include "ui/how_to_play_params.hpp"
 
 namespace marblix {
 
@@ -41,9 +45,7 @@ void BaseGrid::StoreGame(engine::PreferenceStore& store_) const {
     engine::PreferenceStore::Batch batch(store_);
     KeepBestReplay(store_);
     if (!KeepsGame()) {
-        store_.SetString(SavedGameKey(mode, Daily()), "");
-        store_.DeleteKey(FreeBombsKey(mode, Daily()));
-        store_.DeleteKey(ReplayKey(mode, Daily()));
+        if (!session.isTutorial) ForgetKeptGame(store_, mode, session.score, Daily());
         return;
     }
     store_.SetString(SavedGameKey(mode, Daily()), session.SavedText());
@@ -143,6 +145,18 @@ void BaseGrid::OnApplicationQuit() {
     engine::Log::Info("Save game on quit ---> " + SavedGameKey(SaveMode(), Daily()));
 }
 
+engine::Routine BaseGrid::RulesCardProcess() {
+    // Once the last scripted line has vanished: what the three guided moves did not teach.
+    co_await engine::WaitSeconds(VANISH_WAIT + SCORE_WAIT);
+    engine::PreferenceStore& store = engine::PreferenceStore::Shared();
+    if (store.GetInt(kRulesCardShownKey, 0)) co_return;
+    if (!services.dialogs || DialogManager::CurrentDialog()) co_return;  // another dialog comes first
+    store.SetInt(kRulesCardShownKey, 1);
+    if (DialogManager* dialogs = services.dialogs.Get())
+        dialogs->Show(DialogIndex::HowToPlayDialog,
+                      std::make_shared<HowToPlayParams>(HowToPlayOpening::AfterGuidedGame));
+}
+
 void BaseGrid::DoTutorialStep(int) {
     auto selectable = [this](TileLocation at_, bool on_) {
         if (BaseTile* tile = Tile(at_)) tile->isSelectable = on_;
@@ -156,12 +170,15 @@ void BaseGrid::DoTutorialStep(int) {
     const int step = currentStep();
     if (!session.isTutorial || step >= TUTORIAL_LAST_STEP) {
         if (engine::GameObject* h = hand.Get()) h->SetActive(false);
+        const bool guidedGameEnded = step >= TUTORIAL_LAST_STEP;  // the last scripted move, just played
         session.isTutorial = false;
         all(true);
         // From here on it is an ordinary game, kept as it is played.
         engine::PreferenceStore::Batch batch(engine::PreferenceStore::Shared());
         GameManager::MarkTutorialPlayed();
         CommitTurn(TurnResult{});
+        if (guidedGameEnded && !engine::PreferenceStore::Shared().GetInt(kRulesCardShownKey, 0))
+            StartRoutine(RulesCardProcess());
         return;
     }
     if (step <= 0)

@@ -67,17 +67,15 @@ SavedGame SavedGame::FromMirrorGrid(const MirrorGrid& grid_, int score_, float e
     return game;
 }
 
-namespace {
-std::string KeyOf(std::string key_, GameMode mode_) {
+std::string StoreKeyOf(std::string key_, GameMode mode_) {
     for (char c : ToString(mode_)) key_.push_back(static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c));
     return key_;
 }
-}  // namespace
 
-std::string SavedGameKey(GameMode mode_, bool daily_) { return daily_ ? "SAVE_DAILY" : KeyOf("SAVE_", mode_); }
+std::string SavedGameKey(GameMode mode_, bool daily_) { return daily_ ? "SAVE_DAILY" : StoreKeyOf("SAVE_", mode_); }
 
 std::string FreeBombsKey(GameMode mode_, bool daily_) {
-    return daily_ ? "FREE_BOMBS_DAILY" : KeyOf("FREE_BOMBS_", mode_);
+    return daily_ ? "FREE_BOMBS_DAILY" : StoreKeyOf("FREE_BOMBS_", mode_);
 }
 
 bool HasSavedGame(std::string_view text_) { return !text_.empty(); }

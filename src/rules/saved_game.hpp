@@ -35,6 +35,8 @@ struct SavedGameRead {
     explicit operator bool() const { return game.has_value(); }
 };
 
+// A preference key of a mode: prefix_ followed by the mode's name in capitals.
+std::string StoreKeyOf(std::string prefix_, GameMode mode_);
 // Preference key of a mode's saved game: "SAVE_NORMAL", "SAVE_ARCADE"; the daily board's "SAVE_DAILY".
 std::string SavedGameKey(GameMode mode_, bool daily_ = false);
 // Preference key of the free bombs the saved game of a mode may still get for a video

@@ -10,6 +10,7 @@
 #include "rules/saturating.hpp"
 #include "data/daily_best.hpp"
 #include "data/data_manager.hpp"
+#include "data/stored_statistics.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/store/preference_store.hpp"
 #include "platform/sys/log.hpp"
@@ -52,16 +53,13 @@ void GameOverDialog::Initialize(DialogParamsPtr dialogParams_) {
     const GameMode mode = game ? game->mode : GameMode::None;
     const bool daily = game && game->dailyDay > 0;
     // From this moment the mode's saved game is gone, whichever button follows, with its free bombs.
+    const BaseGrid* grid = BaseGrid::Of(services.grids);
     if (game) {
-        engine::PreferenceStore& store = engine::PreferenceStore::Shared();
-        engine::PreferenceStore::Batch batch(store);
-        store.SetString(SavedGameKey(mode, daily), "");
-        store.DeleteKey(FreeBombsKey(mode, daily));
-        store.DeleteKey(ReplayKey(mode, daily));
+        // A game still kept (a Normal board at its last chance) counts in the statistics now.
+        ForgetKeptGame(engine::PreferenceStore::Shared(), mode, grid ? grid->point() : 0, daily);
         game->loadSavedGame = false;
     }
 
-    const BaseGrid* grid = BaseGrid::Of(services.grids);
     const std::int32_t collected = grid ? grid->collectedGold() : 0;
     if (engine::GameObject* x2 = x2Label.Get())
         x2->SetActive(services.adverts && services.adverts->IsRewardLoaded() && collected >= 1);

@@ -1,6 +1,8 @@
 #include "screens/gui_manager_home.hpp"
 #include "ui/open_shop.hpp"
 
+#include "screens/daily_reward_popup.hpp"
+
 #include "rules/board_types.hpp"
 #include "data/daily_best.hpp"
 #include "data/data_manager.hpp"
@@ -41,6 +43,8 @@ void GUIManager_Home::Start() {
     RefreshPlayerInfo();
     RefreshModeInfo();
     ActiveFbAvatar();
+    // The reward the day's first game brought, once.
+    if (PopupManager* popups = services.popups.Get()) DailyRewardPopup::ShowPending(*popups);
 }
 
 void GUIManager_Home::Update() {

@@ -3,6 +3,7 @@
 #include "platform/sys/device.hpp"
 #include "platform/sys/settings.hpp"
 #include "presentation/raise_sound.hpp"
+#include "ui/dialog_manager.hpp"
 #include "ui/popup_manager.hpp"
 
 namespace marblix {
@@ -23,6 +24,20 @@ void InfoPopup::OnFbBtnClick() {
 void InfoPopup::OnStoreBtnClick() {
     if (const std::string url = StoreUrl(); !url.empty()) engine::Application::OpenURL(url);
 }
+
+namespace {
+// Closes the popup, then shows the page in its place.
+void ReplaceWith(InfoPopup& popup_, DialogIndex page_) {
+    popup_.PlayClose([page_, dialogs = popup_.services.dialogs] {
+        PopupManager::Hide();
+        if (DialogManager* d = dialogs.Get()) d->Show(page_);
+    });
+}
+}  // namespace
+
+void InfoPopup::OnStatsBtnClick() { ReplaceWith(*this, DialogIndex::StatsDialog); }
+
+void InfoPopup::OnHowToPlayBtnClick() { ReplaceWith(*this, DialogIndex::HowToPlayDialog); }
 
 void InfoPopup::OnCloseBtnClick() {
     RaiseSound(SoundCue::WindowClosed);

@@ -1,6 +1,6 @@
 #pragma once
-// The Home screen's information window: the maker's page on the social network, the game's store
-// page, and a close button. Both addresses are settings ("info.page_url", "info.store_url").
+// The Home screen's information window: how to play, the player's statistics, the maker's page on the social
+// network, the game's store page, and a close button. Both addresses are settings ("info.page_url", "info.store_url").
 #include "ui/base_popup.hpp"
 
 namespace marblix {
@@ -14,6 +14,10 @@ public:
     // With no store address set (the default), nothing opens.
     void OnStoreBtnClick();
     void OnCloseBtnClick();
+    // The statistics page, in place of this popup.
+    void OnStatsBtnClick();
+    // The how-to-play pages, in place of this popup.
+    void OnHowToPlayBtnClick();
 
     static std::string PageUrl();
     static std::string StoreUrl();

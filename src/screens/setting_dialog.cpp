@@ -15,12 +15,14 @@
 #include "presentation/ball_look.hpp"
 #include "presentation/color_symbols.hpp"
 #include "presentation/gui_manager_main.hpp"
+#include "presentation/move_hints.hpp"
 #include "presentation/mute_switches.hpp"
 #include "screens/game_loss_popup.hpp"
 #include "screens/scene_flow.hpp"
 #include "social/ads_manager.hpp"
 #include "social/interstitial_policy.hpp"
 #include "ui/dialog_manager.hpp"
+#include "ui/how_to_play_params.hpp"
 
 namespace marblix {
 
@@ -38,7 +40,20 @@ void SettingDialog::Initialize(DialogParamsPtr dialogParams_) {
         switches->Refresh();
     }
     MuteSwitches::ShowOffIcon(gameObject().Find(SYMBOLS_BTN_PATH), !ColorSymbolsEnabled());
+    MuteSwitches::ShowOffIcon(gameObject().Find(HINTS_BTN_PATH), !MoveHintsEnabled());
     if (AdsManager* ads = services.adverts.Get()) ads->HideBanner();
+}
+
+void SettingDialog::OnHowToPlayBtnClick() {
+    RaiseSound(SoundCue::ButtonPressed);
+    if (DialogManager* dialogs = services.dialogs.Get())
+        dialogs->Show(DialogIndex::HowToPlayDialog, std::make_shared<HowToPlayParams>(HowToPlayOpening::FromPause));
+}
+
+void SettingDialog::OnHintsBtnClick() {
+    SetMoveHintsEnabled(!MoveHintsEnabled());
+    RaiseSound(SoundCue::ButtonPressed);
+    MuteSwitches::ShowOffIcon(gameObject().Find(HINTS_BTN_PATH), !MoveHintsEnabled());
 }
 
 void SettingDialog::OnSymbolsBtnClick() {

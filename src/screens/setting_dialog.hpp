@@ -18,6 +18,7 @@ public:
     static constexpr const char* MUSIC_BTN_PATH = "Panel/Content/Buttons/MusicBtn";
     static constexpr const char* SOUND_BTN_PATH = "Panel/Content/Buttons/SoundBtn";
     static constexpr const char* SYMBOLS_BTN_PATH = "Panel/Content/Buttons/SymbolsBtn";
+    static constexpr const char* HINTS_BTN_PATH = "Panel/Content/Buttons/HintsBtn";
 
     engine::GameObject* musicBtn() const;
     engine::GameObject* soundBtn() const;
@@ -25,9 +26,14 @@ public:
     void Initialize(DialogParamsPtr dialogParams_) override;
     // Colour-blind aid: a symbol on every ball.
     void OnSymbolsBtnClick();
+    // The move hint of Normal games, on or off.
+    void OnHintsBtnClick();
     void OnHomeBtnClick();
     void OnResumeBtnClick();
     void OnReplayBtnClick();
+    // "?": how to play in the pause menu's place (game time stays stopped); closing the pages brings
+    // the pause menu back.
+    void OnHowToPlayBtnClick();
     // End of the close animation: the banner comes back, then the follow-up runs.
     void Hide() override;
     void OnBackKey() override { OnResumeBtnClick(); }

@@ -17,6 +17,8 @@ constexpr std::array kDialogs{
     DialogRow{DialogIndex::LoadGameDialog, "LoadGameDialog", "Dialogs/LoadGameDialog"},
     DialogRow{DialogIndex::RankingDialog, "RankingDialog", "Dialogs/RankingDialog"},
     DialogRow{DialogIndex::LoginFacebook, "LoginFacebook", "Dialogs/LoginFacebookDialog"},
+    DialogRow{DialogIndex::StatsDialog, "StatsDialog", "Dialogs/StatsDialog"},
+    DialogRow{DialogIndex::HowToPlayDialog, "HowToPlayDialog", "Dialogs/HowToPlayDialog"},
 };
 
 const DialogRow* RowOf(DialogIndex dialogID) {

@@ -20,6 +20,8 @@ enum class DialogIndex : int {
     LoadGameDialog = 105,
     RankingDialog = 106,
     LoginFacebook = 107,
+    StatsDialog = 108,
+    HowToPlayDialog = 109,
 };
 
 struct DialogRow {

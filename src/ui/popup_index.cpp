@@ -11,6 +11,7 @@ constexpr std::array kPopups{
     PopupRow{PopupIndex::BasePopup, "BasePopup", ""},
     PopupRow{PopupIndex::ShopConfirmPopup, "ShopConfirmPopup", "Popups/ShopConfirmPopup"},
     PopupRow{PopupIndex::InfoPopup, "InfoPopup", "Popups/InfoPopup"},
+    PopupRow{PopupIndex::DailyRewardPopup, "DailyRewardPopup", "Popups/DailyRewardPopup"},
     PopupRow{PopupIndex::GameLossPopup, "GameLossPopup", "Popups/GameLossPopup"},
 };
 

@@ -15,6 +15,7 @@ enum class PopupIndex : int {
     ShopConfirmPopup = 100,
     InfoPopup = 101,
     GameLossPopup = 102,
+    DailyRewardPopup = 103,
 };
 
 struct PopupRow {

@@ -11,6 +11,8 @@
 #include "board/base_tile.hpp"
 #include "ui/game_manager.hpp"
 #include "board/grid_manager.hpp"
+#include "data/stored_daily_reward.hpp"
+#include "platform/sys/local_day.hpp"
 #include "presentation/gui_manager_main.hpp"
 #include "support/content_once.hpp"
 #include "platform/core/game_object.hpp"
@@ -34,11 +36,16 @@ protected:
         testsupport::RegisterContentOnce();
         // Unless a test is about it, the first-game tutorial is behind this player.
         if (TutorialDone()) prefs().SetInt("TUTORIAL", 0);
+        // Unless a test is about it, today's reward is already paid: coins counted are the turns'.
+        if (!DailyRewardDue())
+            prefs().SetString(kDailyRewardKey,
+                              WriteDailyReward({.lastDay = engine::LocalCalendarDay() + 1000, .streak = 1}));
         tw.LoadScene(SceneName());
     }
     static engine::PreferenceStore& prefs() { return engine::PreferenceStore::Shared(); }
     virtual const char* SceneName() const { return "Normal"; }
     virtual bool TutorialDone() const { return true; }
+    virtual bool DailyRewardDue() const { return false; }
 
     BaseGrid& grid() { return *GridManager::instance()->GetGrid(); }
     static BaseTile& tile(int x, int y) { return *BaseGrid::GetTile({x, y}); }

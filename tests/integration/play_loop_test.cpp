@@ -118,6 +118,12 @@ TEST_F(PlayLoopTest, ANewcomerPlaysTheWholeLoop) {
     EXPECT_EQ(prefs().GetInt("TUTORIAL", 1), 0);
     EXPECT_EQ(BaseGrid::Live()->point(), 2 + 2 + 4);  // five, five and six in a line
     EXPECT_EQ(coins(), coinsAtStart + BaseGrid::Live()->session.collectedGold);
+    // What comes next: the card of how to play, read to its end.
+    tw.RunSeconds(1.0);
+    ASSERT_EQ(DialogManager::CurrentDialogIndex(), DialogIndex::HowToPlayDialog);
+    for (int page = 0; page < 3; ++page) Tap(DialogPart("NextBtn"));
+    tw.RunSeconds(0.8);
+    EXPECT_FALSE(DialogManager::isHaveDialog());
 
     // An ordinary move, then (much later) a crowded board; the pause menu stops the game.
     ASSERT_TRUE(MoveAnyBall());

@@ -7,6 +7,8 @@
 
 #include "ui/game_manager.hpp"
 #include "content/content.hpp"
+#include "data/stored_daily_reward.hpp"
+#include "platform/sys/local_day.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/core/time.hpp"
@@ -57,11 +59,17 @@ protected:
     void SetUp() override {
         EnsureContent();
         engine::Time::SetTimeScale(1);
+        DailyRewardPaid();  // unless a test is about it, no reward comes between its turns and Home
     }
     void TearDown() override { engine::Time::SetTimeScale(1); }
 
     engine::PreferenceStore& prefs() { return engine::PreferenceStore::Shared(); }
     void TutorialDone() { prefs().SetInt("TUTORIAL", 0); }
+    // Today's reward already paid: the coins a test counts are its turns' alone.
+    void DailyRewardPaid() {
+        prefs().SetString(kDailyRewardKey,
+                          WriteDailyReward({.lastDay = engine::LocalCalendarDay() + 1000, .streak = 1}));
+    }
 
     // A play scene opened directly, with what the Home scene would have left running.
     void OpenPlay(const std::string& scene) {

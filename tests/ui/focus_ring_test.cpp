@@ -36,18 +36,18 @@ protected:
 
 TEST_F(FocusRingTest, ButtonsAreVisitedInReadingOrderAndTheRingWrapsRound) {
     OpenByPointer();
-    EXPECT_EQ(Order(), (std::vector<std::string>{"CloseBtn", "MusicBtn", "SoundBtn", "SymbolsBtn", "ResumeBtn",
-                                                 "ReplayBtn", "HomeBtn"}));
+    EXPECT_EQ(Order(), (std::vector<std::string>{"HowToPlayBtn", "CloseBtn", "MusicBtn", "SoundBtn", "SymbolsBtn",
+                                                 "HintsBtn", "ResumeBtn", "ReplayBtn", "HomeBtn"}));
     tw.PressKey(Key::Tab);  // shows the ring on the default
     ASSERT_EQ(Focused(), "ResumeBtn");
-    for (const char* expected : {"ReplayBtn", "HomeBtn", "CloseBtn", "MusicBtn"}) {
+    for (const char* expected : {"ReplayBtn", "HomeBtn", "HowToPlayBtn", "CloseBtn", "MusicBtn"}) {
         tw.PressKey(Key::Tab);
         EXPECT_EQ(Focused(), expected);
     }
     tw.PressKey(Key::Left);
     tw.PressKey(Key::Up);
     tw.PressChord(Key::RightShift, Key::Tab);
-    EXPECT_EQ(Focused(), "ReplayBtn") << "three steps back from Music, round the end";
+    EXPECT_EQ(Focused(), "HomeBtn") << "three steps back from Music, round the end";
 }
 
 TEST_F(FocusRingTest, OpenedByThePointerTheFirstKeyOnlyShowsTheRingAndATapHidesIt) {

@@ -2,14 +2,17 @@
 // game-wide managers it needs. Also registers the templates of the screens' dialogs, which the
 // play scenes use as well.
 #include "content/scenes/scene_managers.hpp"
+#include "content/templates/daily_reward_popup_template.hpp"
 #include "content/templates/focus_ring_template.hpp"
 #include "content/templates/game_over_dialog_template.hpp"
 #include "content/templates/home_screen_template.hpp"
+#include "content/templates/how_to_play_dialog_template.hpp"
 #include "content/templates/load_game_dialog_template.hpp"
 #include "content/templates/quit_confirm_dialog_template.hpp"
 #include "content/templates/ranking_dialog_template.hpp"
 #include "content/templates/setting_dialog_template.hpp"
 #include "content/templates/social_templates.hpp"
+#include "content/templates/stats_dialog_template.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/core/world.hpp"
@@ -20,6 +23,7 @@
 #include "screens/gui_manager_home.hpp"
 #include "screens/play_group.hpp"
 #include "social/facebook_manager.hpp"
+#include "ui/dialog_manager.hpp"
 
 namespace marblix {
 
@@ -53,6 +57,13 @@ void BuildHomeScene(engine::World& world) {
     }
 }
 
+// Home with one of its pages open (`--scene Stats`, `--scene HowToPlay`).
+template <DialogIndex Page>
+void BuildHomeWithPage(engine::World& world) {
+    BuildHomeScene(world);
+    if (auto dialogs = DialogManager::instance()) dialogs->Show(Page);
+}
+
 }  // namespace
 
 void RegisterHomeScene() {
@@ -62,7 +73,12 @@ void RegisterHomeScene() {
     RegisterQuitConfirmDialogTemplate();
     RegisterSocialTemplates();
     RegisterRankingDialogTemplate();
+    RegisterStatsDialogTemplate();
+    RegisterHowToPlayDialogTemplate();
+    RegisterDailyRewardPopupTemplate();
     engine::SceneManager::Register(kHomeSceneName, BuildHomeScene);
+    engine::SceneManager::Register("Stats", BuildHomeWithPage<DialogIndex::StatsDialog>);
+    engine::SceneManager::Register("HowToPlay", BuildHomeWithPage<DialogIndex::HowToPlayDialog>);
     engine::SceneManager::Alias("Main", kHomeSceneName);
 }
 

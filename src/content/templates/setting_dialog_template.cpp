@@ -35,22 +35,30 @@ engine::GameObject* Build(engine::World& world, engine::GameObject* parent) {
 
     engine::GameObject* buttons = UiNode(f.content, "Buttons");
     RectOf(buttons)->Stretch();
-    engine::Button* music = AddSwitch(buttons, "MusicBtn", "icon_music", "MUSIC", {110, 80});
-    engine::Button* sound = AddSwitch(buttons, "SoundBtn", "icon_sound_on", "SOUND", {270, 80});
-    engine::Button* symbols = AddSwitch(buttons, "SymbolsBtn", "symbol_yellow", "SYMBOLS", {430, 80});
+    engine::Button* music = AddSwitch(buttons, "MusicBtn", "icon_music", "MUSIC", {75, 80});
+    engine::Button* sound = AddSwitch(buttons, "SoundBtn", "icon_sound_on", "SOUND", {205, 80});
+    engine::Button* symbols = AddSwitch(buttons, "SymbolsBtn", "symbol_yellow", "SYMBOLS", {335, 80});
+    engine::Button* hints = AddSwitch(buttons, "HintsBtn", "icon_star", "HINTS", {465, 80});
 
     engine::Button* resume = AddPillButton(f.content, "ResumeBtn", "RESUME", PillColor::Green, {270, 268}, 320);
     resume->gameObject().AddComponent<FocusDefault>();  // where the keys start
     engine::Button* replay = AddPillButton(f.content, "ReplayBtn", "REPLAY", PillColor::Blue, {270, 384}, 320);
     engine::Button* home = AddPillButton(f.content, "HomeBtn", "HOME", PillColor::Orange, {270, 500}, 320);
 
+    // "?" in the corner facing the close button: how to play, over the pause menu.
+    engine::Button* rules = AddRoundIconButton(f.panel, "HowToPlayBtn", "icon_info", PillColor::Blue, {45, 45}, 84);
+    if (engine::GameObject* glyph = rules->gameObject().Find("Icon")) glyph->SetActive(false);
+    AddLabel(&rules->gameObject(), "Label", "?", {42, 38}, {60, 60}, 48);
+
     auto* dialog = AddView<SettingDialog>(f);
+    OnClick(rules, dialog, &SettingDialog::OnHowToPlayBtnClick);
     auto* switches = f.root->AddComponent<MuteSwitches>();
     switches->musicPath = SettingDialog::MUSIC_BTN_PATH;
     switches->soundPath = SettingDialog::SOUND_BTN_PATH;
     OnClick(music, switches, &MuteSwitches::ToggleMusic);
     OnClick(sound, switches, &MuteSwitches::ToggleSound);
     OnClick(symbols, dialog, &SettingDialog::OnSymbolsBtnClick);
+    OnClick(hints, dialog, &SettingDialog::OnHintsBtnClick);
     OnClick(resume, dialog, &SettingDialog::OnResumeBtnClick);
     OnClick(replay, dialog, &SettingDialog::OnReplayBtnClick);
     OnClick(home, dialog, &SettingDialog::OnHomeBtnClick);

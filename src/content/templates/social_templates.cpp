@@ -9,6 +9,7 @@
 #include "platform/widgets/button.hpp"
 #include "platform/widgets/text.hpp"
 #include "screens/info_popup.hpp"
+#include "screens/player_texts.hpp"
 #include "screens/login_facebook_dialog.hpp"
 #include "ui/focus_default.hpp"
 #include "ui/popup_index.hpp"
@@ -22,15 +23,21 @@ engine::GameObject* BuildInfo(engine::World& world, engine::GameObject* parent) 
     DialogFrame f = BuildDialogFrame(
         world, parent,
         {.name = "InfoPopup", .title = "ABOUT", .popup = true, .closeButton = true, .closeOnBackdropTap = true});
-    AddMessage(f, "Prismora: Marblix\nLine up five of a colour and watch them vanish. Follow us for news and events!",
-               26);
+    engine::Text* message = AddMessage(f, "Prismora: Marblix. Follow us for news and events!", 24);
+    PlaceAt(&message->gameObject(), {250, 40}, {470, 60});
+    engine::Button* rules = AddPillButton(f.panel, "HowToPlayBtn", std::string(player_texts::kHowToPlayButton),
+                                          PillColor::Orange, {160, 262}, 236);
+    rules->gameObject().AddComponent<FocusDefault>();
+    engine::Button* stats =
+        AddPillButton(f.panel, "StatsBtn", std::string(player_texts::kStatsButton), PillColor::Orange, {420, 262}, 236);
     engine::Button* page = AddPillButton(f.panel, "FbBtn", "FOLLOW US", PillColor::Blue, {160, 362}, 236);
-    page->gameObject().AddComponent<FocusDefault>();
     // Without a store address the button still answers, but looks as quiet as it is.
     const bool hasStore = !InfoPopup::StoreUrl().empty();
     engine::Button* store =
         AddPillButton(f.panel, "StoreBtn", "RATE US", hasStore ? PillColor::Green : PillColor::Grey, {420, 362}, 236);
     auto* popup = AddView<InfoPopup>(f);
+    OnClick(rules, popup, &InfoPopup::OnHowToPlayBtnClick);
+    OnClick(stats, popup, &InfoPopup::OnStatsBtnClick);
     OnClick(page, popup, &InfoPopup::OnFbBtnClick);
     OnClick(store, popup, &InfoPopup::OnStoreBtnClick);
     // The close button goes to the popup's own handler, which plays its sound.

@@ -6,6 +6,8 @@
 
 #include "board/board_fixture.hpp"
 #include "platform/store/preference_store.hpp"
+#include "screens/how_to_play_dialog.hpp"
+#include "ui/dialog_manager.hpp"
 
 namespace marblix::testing {
 namespace {
@@ -99,6 +101,12 @@ TEST_P(BoardTutorialTest, ThreeScriptedMovesEachCompleteALineAndEndTheTutorialFo
     tw.RunSeconds(2.5);
     EXPECT_EQ(BaseGrid::Live()->point(), 2 + 2 + 4);
     EXPECT_EQ(CountBalls(ItemState::Half), 3) << "the preset's announced balls are still waiting";
+    // The card of what comes next, skipped.
+    auto* card = dynamic_cast<HowToPlayDialog*>(DialogManager::CurrentDialog());
+    ASSERT_NE(card, nullptr);
+    card->OnCloseBtnClick();
+    tw.RunSeconds(0.8);
+    EXPECT_FALSE(DialogManager::isHaveDialog());
 
     // The game goes on as usual: a move without a line grows them.
     Move(8, 0, 8, 1);
