@@ -85,9 +85,9 @@ void RankingDialog::Initialize(DialogParamsPtr dialogParams_) {
     };
     const std::pair<const engine::Handle<engine::GameObject>*, int> lists[] = {
         {&normalRanking, 0}, {&arcadeRanking, 1}, {&todayRanking, 2}};
-    for (const auto& [panel, mode] : lists)
-        if (InfiniteScrollView* list = ListOf(panel->Get()))
-            list->onRowTapped = [self, own, mode](const RankingData& row_) {
+    for (const auto& entry : lists)
+        if (InfiniteScrollView* list = ListOf(entry.first->Get()))
+            list->onRowTapped = [self, own, mode = entry.second](const RankingData& row_) {
                 RankingDialog* d = self.Get();
                 if (d && (mode == 2 || own(row_))) d->WatchRow(row_, mode);
             };
