@@ -145,6 +145,12 @@ test('the tutorial is played by touch: each move makes a line and the score chan
     await tap(to);
     await page.waitForTimeout(2500);  // the ball's route, the line vanishing, the points rolling in
   }
+  // What comes next: the card of how to play, shown once; the back key is its way out.
+  await logLine('Load prefab Prefabs/GUI/Dialogs/HowToPlayDialog', 0);
+  await page.waitForTimeout(800);
+  await shot('03-rules-card.png');
+  await page.keyboard.press('Escape');
+  await page.waitForTimeout(1500);
   await shot('03-after-tutorial.png');
   const scoreAfter = await shot('03-score.png', SCORE);
   assert.notDeepEqual(scoreAfter, scoreBefore, 'the score display did not change');
