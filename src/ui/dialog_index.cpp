@@ -21,25 +21,14 @@ constexpr std::array kDialogs{
     DialogRow{DialogIndex::HowToPlayDialog, "HowToPlayDialog", "Dialogs/HowToPlayDialog"},
 };
 
-const DialogRow* RowOf(DialogIndex dialogID) {
-    for (const DialogRow& row : kDialogs)
-        if (row.id == dialogID) return &row;
-    return nullptr;
-}
-
 }  // namespace
 
 std::span<const DialogRow> DialogTable() { return kDialogs; }
 
-std::string ToString(DialogIndex dialogID) {
-    if (const DialogRow* row = RowOf(dialogID)) return std::string(row->name);
-    return std::to_string(static_cast<int>(dialogID));
-}
+std::string ToString(DialogIndex dialogID) { return ModalRowName(DialogTable(), dialogID); }
 
 std::optional<std::string_view> DialogTemplatePath(DialogIndex dialogID) {
-    const DialogRow* row = RowOf(dialogID);
-    if (!row || row->templatePath.empty()) return std::nullopt;
-    return row->templatePath;
+    return ModalRowTemplatePath(DialogTable(), dialogID);
 }
 
 }  // namespace marblix

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/modal_table.hpp"
+
 namespace marblix {
 
 enum class DialogIndex : int {
@@ -24,11 +26,7 @@ enum class DialogIndex : int {
     HowToPlayDialog = 109,
 };
 
-struct DialogRow {
-    DialogIndex id;
-    std::string_view name;          // as log lines print it
-    std::string_view templatePath;  // relative to the GUI template folder; empty: no template
-};
+using DialogRow = ModalRow<DialogIndex>;
 
 // Every identifier, once, with its name and template path.
 std::span<const DialogRow> DialogTable();

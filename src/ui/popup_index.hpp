@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/modal_table.hpp"
+
 namespace marblix {
 
 enum class PopupIndex : int {
@@ -18,11 +20,7 @@ enum class PopupIndex : int {
     DailyRewardPopup = 103,
 };
 
-struct PopupRow {
-    PopupIndex id;
-    std::string_view name;          // as log lines print it
-    std::string_view templatePath;  // relative to the GUI template folder; empty: no template
-};
+using PopupRow = ModalRow<PopupIndex>;
 
 // Every identifier, once, with its name and template path.
 std::span<const PopupRow> PopupTable();
