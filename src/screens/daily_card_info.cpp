@@ -1,9 +1,11 @@
 #include "screens/daily_card_info.hpp"
 
+#include <chrono>
 #include <cstdio>
 
 #include "data/daily_best.hpp"
 #include "data/data_manager.hpp"
+#include "platform/core/frame_demand.hpp"
 #include "platform/store/preference_store.hpp"
 #include "platform/widgets/text.hpp"
 #include "rules/daily_deal.hpp"
@@ -60,7 +62,14 @@ const GameManager* Clock(const engine::Handle<PlayGroup>& group_) {
 
 void DailyCardInfo::Update() {
     const GameManager* game = Clock(group);
-    if (game && game->UtcNow() != _shownAt) Refresh();
+    if (!game) return;
+    if (game->UtcNow() != _shownAt) Refresh();
+    // Nothing else may move on Home, and a resting loop sleeps until input: the countdown asks for
+    // the frame of its next second itself.
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const double intoSecond =
+        static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000) / 1000.0;
+    engine::FrameDemand::WakeIn(1.0 - intoSecond);
 }
 
 void DailyCardInfo::Refresh() {
